@@ -1,0 +1,44 @@
+#pragma once
+// Conversions between register values and the texts the window shows,
+// plus resource lookup, catalogue loading and the serial-port list.
+// No widgets here: any thread and any test may use these.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QJsonDocument;
+
+// A text that does not read as a whole number.
+class ConversionError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Reads an optional sign and decimal digits with blanks around; throws
+// ConversionError for anything else, the empty text included.
+long long parse_whole_number(const std::string& text);
+
+// Throw std::invalid_argument when given fewer than three values.
+std::string convert_date_to_str(const std::vector<long long>& values);
+std::string convert_time_to_str(const std::vector<long long>& values);
+// Empty for the empty text; throw ConversionError for a piece that is no whole number.
+std::vector<long long> convert_str_to_date(const std::string& text);
+std::vector<long long> convert_str_to_time(const std::string& text);
+// Prints "Error converting country code to int: ..." and gives null on failure.
+std::optional<long long> convert_country_code_to_int(const std::string& text);
+std::string convert_country_code_to_str(long long value);
+long long int_to_signed(long long value, int bits = 16);
+long long bytes_to_unsigned(long long high, long long low);
+
+// A relative path placed below the resource directory; an absolute one unchanged.
+std::string resource_path(const std::string& path);
+// The parsed file, or null after printing a line when it cannot be read or parsed.
+std::optional<QJsonDocument> load_json(const std::string& path);
+
+// Device names of the serial ports, in the platform's order.
+std::vector<std::string> get_serial_ports();
+// Tests replace the port list; an empty function restores the platform's.
+void set_serial_ports_provider(std::function<std::vector<std::string>()> provider);

@@ -1,0 +1,67 @@
+#pragma once
+// Small Modbus RTU client (functions 3, 6, 16) and its inspecting variant.
+
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "modbus/modbus.h"
+#include "serial/serial_port.h"
+
+namespace modbus {
+
+class ModbusRtuClient {
+public:
+    ModbusRtuClient(std::string port, unsigned baudrate, double timeout_seconds);
+    virtual ~ModbusRtuClient();
+    ModbusRtuClient(const ModbusRtuClient&) = delete;
+    ModbusRtuClient& operator=(const ModbusRtuClient&) = delete;
+
+    // Opens the port; false (after printing nothing) when it cannot be opened.
+    bool connect();
+    // Ends a waiting receive at once, then under the link lock discards
+    // pending bytes and closes. Any thread may call it.
+    void close();
+    bool is_open() const;
+
+    // Each request throws on failure (time-out, bad frame, closed port);
+    // an exception response is returned with is_error set.
+    Response read_holding_registers(std::uint16_t address, std::uint16_t count, std::uint8_t slave);
+    Response write_register(std::uint16_t address, std::uint16_t value, std::uint8_t slave);
+    Response write_registers(std::uint16_t address, const std::vector<std::uint16_t>& values,
+                             std::uint8_t slave);
+
+    serial::SerialPort& serial_port() { return port_; }
+    // Held for a whole transaction, by flush and by close.
+    std::mutex& link_lock() { return link_lock_; }
+    const std::string& port_name() const { return port_name_; }
+
+protected:
+    // Hooks: send one framed request; receive up to size bytes (what arrived
+    // before the read time-out).
+    virtual std::size_t send(const std::vector<std::uint8_t>& request);
+    virtual std::vector<std::uint8_t> recv(std::size_t size);
+
+private:
+    std::string port_name_;
+    unsigned baudrate_;
+    std::chrono::milliseconds timeout_;
+    serial::SerialPort port_;
+    std::mutex link_lock_;  // guards port_ for one whole transaction
+};
+
+// Prints every frame sent and received and fails at once on silence.
+class InspectorModbusSerialClient : public ModbusRtuClient {
+public:
+    using ModbusRtuClient::ModbusRtuClient;
+
+    [[noreturn]] void handle_empty_response();
+
+protected:
+    std::size_t send(const std::vector<std::uint8_t>& request) override;
+    std::vector<std::uint8_t> recv(std::size_t size) override;
+};
+
+}  // namespace modbus

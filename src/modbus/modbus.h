@@ -1,0 +1,95 @@
+#pragma once
+// Modbus RTU register link: the client, the link operations, the command
+// worker and the hand-off of results to the GUI thread.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "serial/serial_port.h"
+
+namespace modbus {
+
+// A device's answer. For an exception response is_error is set and
+// exception_code holds the device's code.
+struct Response {
+    std::uint8_t slave = 0;
+    std::uint8_t function = 0;       // as received, 0x80 set for exceptions
+    bool is_error = false;
+    std::uint8_t exception_code = 0;
+    std::uint16_t address = 0;       // echoed by writes
+    std::uint16_t count = 0;         // echoed by function 16
+    std::vector<std::uint16_t> registers;  // values read (function 3), value written (function 6)
+
+    std::string to_string() const;   // readable form for console lines
+    bool operator==(const Response&) const = default;
+};
+
+// (address text of the request, response or null).
+struct ResultPair {
+    std::string address;
+    std::optional<Response> response;
+};
+
+// The register values of one write. write_multiple stands for the leading
+// "0x10" marker: send with function 16 even for one value. Values are kept
+// wide so that one that does not fit a register is refused, not truncated.
+struct ValueList {
+    bool write_multiple = false;
+    std::vector<long long> values;
+
+    std::size_t element_count() const { return values.size() + (write_multiple ? 1 : 0); }
+    std::string to_string() const;   // readable form, e.g. ['0x10', 1, 2]
+    bool operator==(const ValueList&) const = default;
+};
+
+inline constexpr const char* WRITE_MULTIPLE_MARKER = "0x10";
+
+class EmptyResponseError : public std::runtime_error {
+public:
+    explicit EmptyResponseError(const std::string& message = "Received empty response!")
+        : std::runtime_error(message) {}
+};
+
+class InspectorModbusSerialClient;
+
+// Link operations: never throw; print failures; return a null response on failure.
+ResultPair modbus_read(InspectorModbusSerialClient& client, const std::string& address,
+                       long long slave = 1, long long count = 1);
+ResultPair modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
+                                long long count = 1, long long slave = 1);
+ResultPair modbus_write(InspectorModbusSerialClient& client, const std::string& address,
+                        const ValueList& values, long long slave = 1);
+// Discards pending input, then output, under the link lock.
+void flush(InspectorModbusSerialClient& client);
+
+// One queued request; func is the bound link operation.
+struct ModbusCommand {
+    std::function<ResultPair()> func;
+    std::function<void(const ResultPair&)> callback;  // may be empty
+
+    ResultPair execute();
+};
+
+struct StopMarker {};
+using WorkItem = std::variant<ModbusCommand, StopMarker>;
+
+using WindowHandler = std::function<void(const ResultPair&)>;
+
+// Posts handler(pair) to the GUI thread with zero delay and returns at once.
+// Throws when there is no GUI thread to post to any more.
+void gui_action(WindowHandler handler, ResultPair pair);
+
+}  // namespace modbus
+
+#include "modbus/client.h"
+#include "modbus/worker.h"

@@ -1,0 +1,61 @@
+#pragma once
+// Serial line: 8 data bits, no parity, one stop bit, no flow control.
+// A port is held exclusively while open. cancel() may be called from any
+// thread and ends a waiting read at once.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace serial {
+
+// Carries the platform's text for the failure.
+class SerialError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A read ended by cancel() or by close() from another thread.
+class ReadCancelled : public SerialError {
+public:
+    using SerialError::SerialError;
+};
+
+class SerialPort {
+public:
+    SerialPort();
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    // Throws SerialError; a port held elsewhere gives a message saying it is busy.
+    void open(const std::string& name, unsigned baudrate, std::chrono::milliseconds read_timeout);
+    bool is_open() const;
+    void set_read_timeout(std::chrono::milliseconds read_timeout);
+
+    // Returns once n bytes have arrived or the read time-out has passed, with
+    // what arrived (possibly nothing). Throws ReadCancelled or SerialError.
+    std::vector<std::uint8_t> read(std::size_t n);
+    void write(std::span<const std::uint8_t> data);
+    void drain();
+    void discard_input();
+    void discard_output();
+    void cancel();
+    void close();
+
+    const std::string& name() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Device names of the serial ports the platform lists, in its order.
+std::vector<std::string> list_ports();
+
+}  // namespace serial
