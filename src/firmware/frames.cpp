@@ -1,0 +1,302 @@
+#include "firmware/frames.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+namespace firmware {
+
+namespace {
+
+constexpr std::array<std::uint16_t, 256> make_crc_table() {
+    std::array<std::uint16_t, 256> table{};
+    for (unsigned n = 0; n < 256; ++n) {
+        std::uint16_t crc = static_cast<std::uint16_t>(n);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1u) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001u)
+                             : static_cast<std::uint16_t>(crc >> 1);
+        table[n] = crc;
+    }
+    return table;
+}
+
+constexpr auto CRC_TABLE = make_crc_table();
+
+inline std::uint16_t crc_step(std::uint16_t crc, std::uint8_t byte) {
+    return static_cast<std::uint16_t>((crc >> 8) ^ CRC_TABLE[(crc ^ byte) & 0xFFu]);
+}
+
+std::uint8_t checked_byte(int value, const char* what) {
+    if (value < 0 || value > 255)
+        throw FrameError(fmt::format("{} must lie in 0..255, got {}", what, value));
+    return static_cast<std::uint8_t>(value);
+}
+
+void append(Bytes& out, std::span<const std::uint8_t> bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+// Little-endian 16-bit read of the two bytes at pos.
+inline std::uint16_t le16_at(std::span<const std::uint8_t> s, std::size_t pos) {
+    return static_cast<std::uint16_t>(s[pos] | (s[pos + 1] << 8));
+}
+
+bool is_ascii_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string base_name(const std::string& path) {
+#ifdef _WIN32
+    std::size_t cut = path.find_last_of("/\\");
+    std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (cut == std::string::npos && name.size() >= 2 && name[1] == ':')
+        name = name.substr(2);
+    return name;
+#else
+    std::size_t cut = path.rfind('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+#endif
+}
+
+// Stem and extension at the last dot; leading dots never start an extension.
+std::pair<std::string, std::string> split_ext(const std::string& name) {
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return {name, ""};
+    std::size_t first = name.find_first_not_of('.');
+    if (first == std::string::npos || first > dot) return {name, ""};
+    return {name.substr(0, dot), name.substr(dot)};
+}
+
+bool iequals_ascii(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// Drops one trailing copy number: blanks, digits, optional blanks at the end.
+std::string drop_copy_number(const std::string& stem) {
+    std::size_t end = stem.size();
+    while (end > 0 && is_ascii_space(stem[end - 1])) --end;
+    std::size_t digits_end = end;
+    while (end > 0 && stem[end - 1] >= '0' && stem[end - 1] <= '9') --end;
+    if (end == digits_end) return stem;
+    std::size_t blanks_end = end;
+    while (end > 0 && is_ascii_space(stem[end - 1])) --end;
+    if (end == blanks_end) return stem;
+    return stem.substr(0, end);
+}
+
+// Length of the shortest CRC-valid frame at the start of s, trying lengths
+// 4..limit in increasing order; 0 when none. The CRC grows one byte per
+// candidate, so a start costs a single pass.
+std::size_t shortest_valid_frame(std::span<const std::uint8_t> s, std::size_t limit) {
+    if (limit < 4) return 0;
+    std::uint16_t crc = crc_step(crc_step(0xFFFF, s[0]), s[1]);
+    for (std::size_t len = 4; len <= limit; ++len) {
+        if (crc == le16_at(s, len - 2)) return len;
+        crc = crc_step(crc, s[len - 2]);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::uint16_t _crc16(std::span<const std::uint8_t> data) {
+    std::uint16_t crc = 0xFFFF;
+    for (std::uint8_t b : data) crc = crc_step(crc, b);
+    return crc;
+}
+
+Bytes _add_crc(std::span<const std::uint8_t> frame) {
+    Bytes out(frame.begin(), frame.end());
+    std::uint16_t crc = _crc16(frame);
+    out.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(crc >> 8));
+    return out;
+}
+
+bool _crc_ok(std::span<const std::uint8_t> frame) {
+    if (frame.size() < 4) return false;
+    return _crc16(frame.first(frame.size() - 2)) == le16_at(frame, frame.size() - 2);
+}
+
+Bytes _u16be(std::uint64_t x) {
+    return {static_cast<std::uint8_t>((x >> 8) & 0xFF), static_cast<std::uint8_t>(x & 0xFF)};
+}
+
+Bytes _u32ws(std::uint64_t x) {
+    Bytes out = _u16be(x & 0xFFFF);
+    Bytes high = _u16be((x >> 16) & 0xFFFF);
+    out.insert(out.end(), high.begin(), high.end());
+    return out;
+}
+
+Bytes _session_id(std::span<const std::uint8_t> fw) {
+    uLong crc = crc32_z(0L, Z_NULL, 0);
+    crc = crc32_z(crc, fw.data(), fw.size());
+    auto c = static_cast<std::uint32_t>(crc);
+    return {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+            static_cast<std::uint8_t>((c >> 16) & 0xFF), static_cast<std::uint8_t>(c >> 24)};
+}
+
+std::string _remote_fname(const std::string& path) {
+    auto [stem, ext] = split_ext(base_name(path));
+    if (iequals_ascii(ext, ".vexa")) ext = ".tilmo";
+    std::string name = drop_copy_number(stem) + ext;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+Bytes _build_announce(int addr, const std::string& fname, std::uint64_t size,
+                      std::span<const std::uint8_t> sid) {
+    Bytes out{checked_byte(addr, "slave address"), 0x50, 0x01};
+    for (char c : fname) {
+        if (static_cast<unsigned char>(c) > 0x7F)
+            throw FrameError(fmt::format("remote file name is not ASCII: '{}'", fname));
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
+    out.insert(out.end(), {0x00, 0x00});
+    append(out, _u32ws(size));
+    append(out, sid);
+    return _add_crc(out);
+}
+
+Bytes _build_arm(int addr) {
+    Bytes out{checked_byte(addr, "slave address"), 0x50, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};
+    return _add_crc(out);
+}
+
+Bytes _build_data_block(int addr, std::span<const std::uint8_t> sid, std::uint64_t offset,
+                        std::span<const std::uint8_t> payload) {
+    std::uint8_t a = checked_byte(addr, "slave address");
+    if (payload.size() > 255)
+        throw FrameError(fmt::format("data block payload of {} bytes exceeds 255", payload.size()));
+    Bytes out{a, 0x50, 0x02};
+    append(out, sid);
+    append(out, _u32ws(offset));
+    out.push_back(0x00);
+    out.push_back(static_cast<std::uint8_t>(payload.size()));
+    append(out, payload);
+    return _add_crc(out);
+}
+
+Bytes _build_finalize(int addr, std::span<const std::uint8_t> sid, bool magic) {
+    Bytes out{checked_byte(addr, "slave address"), 0x50, 0x03};
+    append(out, sid);
+    if (magic) out.insert(out.end(), {0x55, 0xAA});
+    return _add_crc(out);
+}
+
+Bytes _build_start_flash(int addr) {
+    Bytes out{checked_byte(addr, "slave address"), 0x51, 0x01};
+    return _add_crc(out);
+}
+
+Bytes _build_bitmap_query(int addr, std::int64_t page) {
+    Bytes out{checked_byte(addr, "slave address"), 0x51, 0x03, 0x00,
+              static_cast<std::uint8_t>(page & 0xFF), 0x00, 0x00};
+    return _add_crc(out);
+}
+
+Bytes _build_progress_query(int addr, int sub, int comp) {
+    Bytes out{checked_byte(addr, "slave address"), 0x51, 0x06, 0x01,
+              checked_byte(sub, "sub-device byte"), checked_byte(comp, "component byte"),
+              0x00, 0x00};
+    return _add_crc(out);
+}
+
+std::vector<Bytes> _extract_frames(Bytes& rxbuf, const std::set<std::uint8_t>& allowed,
+                                   std::size_t max_frame) {
+    std::array<bool, 256> is_allowed{};
+    for (std::uint8_t b : allowed) is_allowed[b] = true;
+
+    std::vector<Bytes> frames;
+    const std::span<const std::uint8_t> buf(rxbuf);
+    const std::size_t n = buf.size();
+    // Taking a frame drops everything before its end; the scan then starts
+    // over right after it, which is where `base` points.
+    std::size_t base = 0;
+    std::size_t i = 0;
+    while (i + 4 <= n) {
+        if (!is_allowed[buf[i]]) {
+            ++i;
+            continue;
+        }
+        std::size_t len = 0;
+        if (i + 12 < n && buf[i + 1] == 0x50 && buf[i + 2] == 0x02) {
+            std::size_t total = 15 + std::size_t{buf[i + 12]};
+            if (total <= max_frame && i + total <= n && _crc_ok(buf.subspan(i, total)))
+                len = total;
+        }
+        if (len == 0) len = shortest_valid_frame(buf.subspan(i), std::min(max_frame, n - i));
+        if (len == 0) {
+            ++i;
+            continue;
+        }
+        frames.emplace_back(buf.begin() + static_cast<std::ptrdiff_t>(i),
+                            buf.begin() + static_cast<std::ptrdiff_t>(i + len));
+        base = i + len;
+        i = base;
+    }
+    rxbuf.erase(rxbuf.begin(), rxbuf.begin() + static_cast<std::ptrdiff_t>(base));
+    if (rxbuf.size() > 8192)
+        rxbuf.erase(rxbuf.begin(), rxbuf.end() - 2048);
+    return frames;
+}
+
+std::pair<int, std::uint32_t> _parse_announce(std::span<const std::uint8_t> fr) {
+    if (fr.size() < 5 || fr[1] != 0x50 || fr[2] != 0x01) return {-1, 0};
+    int code = fr[3];
+    std::uint32_t offset = 0;
+    if (code == 1 && fr.size() >= 10) {
+        std::uint32_t low = (std::uint32_t{fr[4]} << 8) | fr[5];
+        std::uint32_t high = (std::uint32_t{fr[6]} << 8) | fr[7];
+        offset = (high << 16) | low;
+    }
+    return {code, offset};
+}
+
+int _parse_validate(std::span<const std::uint8_t> fr) {
+    if (fr.size() != 6 || fr[1] != 0x50 || fr[2] != 0x03) return -1;
+    return fr[3];
+}
+
+std::vector<int> _parse_missing_blocks(std::span<const std::uint8_t> frame, int page_blocks) {
+    std::vector<int> missing;
+    if (frame.size() < 8 || frame[1] != 0x51 || frame[2] != 0x03) return missing;
+    auto bitmap = frame.subspan(5, frame.size() - 7);
+    for (std::size_t j = 0; j < bitmap.size(); ++j) {
+        for (int b = 0; b < 8; ++b) {
+            long long index = static_cast<long long>(j) * 8 + b;
+            if (index >= page_blocks) return missing;
+            if (!(bitmap[j] & (1u << b))) missing.push_back(static_cast<int>(index));
+        }
+    }
+    return missing;
+}
+
+namespace detail {
+
+const std::map<int, std::string> ANNOUNCE_CODES = {
+    {0, "OK – ready"},      {1, "Breakpoint resume"}, {2, "System busy"},
+    {3, "Flash exception"}, {4, "Filename error"},    {5, "File size error"},
+    {6, "Device type error"},
+};
+
+const std::map<int, std::string> VALIDATE_CODES = {
+    {0, "OK – validated"},   {1, "CRC failure"},      {2, "Time error"},
+    {3, "Session mismatch"}, {4, "Re-verify failed"},
+};
+
+std::string code_text(const std::map<int, std::string>& table, int code) {
+    auto it = table.find(code);
+    return it != table.end() ? it->second : fmt::format("code={}", code);
+}
+
+}  // namespace detail
+
+}  // namespace firmware
