@@ -1,0 +1,285 @@
+#include "serial/serial_port.h"
+
+#include <asio.hpp>
+
+#include <atomic>
+#include <mutex>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <sys/file.h>
+#include <termios.h>
+#endif
+
+namespace serial {
+
+namespace {
+
+// Reads longer than a day count as waiting without limit.
+constexpr std::chrono::milliseconds kNoTimeout = std::chrono::hours(24);
+
+[[noreturn]] void fail(const std::string& what, const asio::error_code& ec)
+{
+    throw SerialError(what.empty() ? ec.message() : what + ": " + ec.message());
+}
+
+#ifdef _WIN32
+std::string last_error_text()
+{
+    return std::system_category().message(static_cast<int>(::GetLastError()));
+}
+#else
+std::string errno_text(int err)
+{
+    return std::system_category().message(err);
+}
+#endif
+
+}  // namespace
+
+struct SerialPort::Impl {
+    asio::io_context io;
+    asio::serial_port port{io};
+    asio::steady_timer timer{io};
+    std::string name;
+    std::chrono::milliseconds read_timeout{0};
+    std::atomic<bool> open{false};
+
+    // Held by the thread that runs the io_context (a read or a write) and by
+    // open/close, so the descriptor is never closed under a running operation.
+    std::mutex io_mutex;
+
+    // Guards cancelled and busy, and orders cancel() against the end of an operation.
+    std::mutex state_mutex;
+    bool cancelled = false;  // sticky until the next open()
+    bool busy = false;       // an operation is running the io_context
+
+    void post_cancel()
+    {
+        asio::post(io, [this] {
+            asio::error_code ignored;
+            port.cancel(ignored);
+            timer.cancel();
+        });
+    }
+
+    void begin_operation()
+    {
+        std::lock_guard lock(state_mutex);
+        if (cancelled) throw ReadCancelled("Operation cancelled");
+        busy = true;
+    }
+
+    // Returns whether a cancel arrived while the operation ran.
+    bool end_operation()
+    {
+        bool was_cancelled;
+        {
+            std::lock_guard lock(state_mutex);
+            busy = false;
+            was_cancelled = cancelled;
+        }
+        // A cancel posted while the operation finished on its own would
+        // otherwise run at the start of the next one.
+        io.restart();
+        io.poll();
+        io.restart();
+        return was_cancelled;
+    }
+
+    void require_open() const
+    {
+        if (!open) throw SerialError("Port is not open");
+    }
+};
+
+SerialPort::SerialPort() : impl_(std::make_unique<Impl>()) {}
+
+SerialPort::~SerialPort()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+namespace {
+
+void lock_exclusively(asio::serial_port& port, const std::string& name)
+{
+#ifdef _WIN32
+    (void)port;
+    (void)name;  // Windows opens COM ports exclusively by itself.
+#else
+    if (::flock(port.native_handle(), LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK) throw SerialError("Port " + name + " is busy");
+        throw SerialError("could not lock port " + name + ": " + errno_text(err));
+    }
+#endif
+}
+
+void configure(asio::serial_port& port, unsigned baudrate)
+{
+    using base = asio::serial_port_base;
+    asio::error_code ec;
+    port.set_option(base::baud_rate(baudrate), ec);
+    if (ec) fail("could not set baud rate " + std::to_string(baudrate), ec);
+    port.set_option(base::character_size(8), ec);
+    if (!ec) port.set_option(base::parity(base::parity::none), ec);
+    if (!ec) port.set_option(base::stop_bits(base::stop_bits::one), ec);
+    if (!ec) port.set_option(base::flow_control(base::flow_control::none), ec);
+    if (ec) fail("could not configure port", ec);
+}
+
+}  // namespace
+
+void SerialPort::open(const std::string& name, unsigned baudrate, std::chrono::milliseconds read_timeout)
+{
+    close();
+    std::lock_guard io_lock(impl_->io_mutex);
+    asio::error_code ec;
+    impl_->port.open(name, ec);
+    if (ec) {
+#ifdef _WIN32
+        if (ec.value() == ERROR_ACCESS_DENIED) throw SerialError("Port " + name + " is busy");
+#endif
+        fail("could not open port " + name, ec);
+    }
+    try {
+        lock_exclusively(impl_->port, name);
+        configure(impl_->port, baudrate);
+    } catch (...) {
+        impl_->port.close(ec);
+        throw;
+    }
+    {
+        std::lock_guard lock(impl_->state_mutex);
+        impl_->cancelled = false;
+    }
+    impl_->name = name;
+    impl_->read_timeout = read_timeout;
+    impl_->open = true;
+}
+
+bool SerialPort::is_open() const
+{
+    return impl_->open;
+}
+
+void SerialPort::set_read_timeout(std::chrono::milliseconds read_timeout)
+{
+    impl_->read_timeout = read_timeout;
+}
+
+std::vector<std::uint8_t> SerialPort::read(std::size_t n)
+{
+    std::lock_guard io_lock(impl_->io_mutex);
+    impl_->require_open();
+    std::vector<std::uint8_t> data(n);
+    if (n == 0) return data;
+    impl_->begin_operation();
+
+    std::size_t got = 0;
+    asio::error_code read_ec;
+    asio::async_read(impl_->port, asio::buffer(data), [&](const asio::error_code& ec, std::size_t len) {
+        got = len;
+        read_ec = ec;
+        impl_->timer.cancel();
+    });
+    const auto timeout = impl_->read_timeout;
+    if (timeout >= std::chrono::milliseconds::zero() && timeout < kNoTimeout) {
+        impl_->timer.expires_after(timeout);
+        impl_->timer.async_wait([this](const asio::error_code& ec) {
+            if (ec) return;
+            asio::error_code ignored;
+            impl_->port.cancel(ignored);
+        });
+    }
+    impl_->io.run();
+    if (impl_->end_operation()) throw ReadCancelled("Read cancelled");
+    if (read_ec && read_ec != asio::error::operation_aborted) fail("", read_ec);
+    data.resize(got);
+    return data;
+}
+
+void SerialPort::write(std::span<const std::uint8_t> data)
+{
+    std::lock_guard io_lock(impl_->io_mutex);
+    impl_->require_open();
+    if (data.empty()) return;
+    impl_->begin_operation();
+    asio::error_code write_ec;
+    asio::async_write(impl_->port, asio::buffer(data.data(), data.size()),
+                      [&](const asio::error_code& ec, std::size_t) { write_ec = ec; });
+    impl_->io.run();
+    if (impl_->end_operation()) throw ReadCancelled("Write cancelled");
+    if (write_ec) fail("", write_ec);
+}
+
+void SerialPort::drain()
+{
+    std::lock_guard io_lock(impl_->io_mutex);
+    impl_->require_open();
+#ifdef _WIN32
+    if (!::FlushFileBuffers(impl_->port.native_handle())) throw SerialError(last_error_text());
+#else
+    if (::tcdrain(impl_->port.native_handle()) != 0) throw SerialError(errno_text(errno));
+#endif
+}
+
+namespace {
+
+void discard(asio::serial_port& port, bool input)
+{
+#ifdef _WIN32
+    const DWORD what = input ? PURGE_RXCLEAR : PURGE_TXCLEAR;
+    if (!::PurgeComm(port.native_handle(), what)) throw SerialError(last_error_text());
+#else
+    if (::tcflush(port.native_handle(), input ? TCIFLUSH : TCOFLUSH) != 0) throw SerialError(errno_text(errno));
+#endif
+}
+
+}  // namespace
+
+void SerialPort::discard_input()
+{
+    std::lock_guard io_lock(impl_->io_mutex);
+    impl_->require_open();
+    discard(impl_->port, true);
+}
+
+void SerialPort::discard_output()
+{
+    std::lock_guard io_lock(impl_->io_mutex);
+    impl_->require_open();
+    discard(impl_->port, false);
+}
+
+void SerialPort::cancel()
+{
+    std::lock_guard lock(impl_->state_mutex);
+    impl_->cancelled = true;
+    if (impl_->busy) impl_->post_cancel();
+}
+
+void SerialPort::close()
+{
+    cancel();
+    std::lock_guard io_lock(impl_->io_mutex);
+    impl_->open = false;
+    if (impl_->port.is_open()) {
+        asio::error_code ignored;
+        impl_->port.close(ignored);
+    }
+}
+
+const std::string& SerialPort::name() const
+{
+    return impl_->name;
+}
+
+}  // namespace serial
