@@ -45,7 +45,12 @@ public:
     void drain();
     void discard_input();
     void discard_output();
+    // Ends the read or write in progress at once (it throws ReadCancelled);
+    // every later read or write fails the same way until the port is opened
+    // again, so a transaction being shut down cannot start a new wait.
     void cancel();
+    // Safe to call from another thread: cancels first, then closes once the
+    // operation in progress has let go of the port.
     void close();
 
     const std::string& name() const;
