@@ -1,0 +1,218 @@
+#include "firmware/device_info.h"
+
+#include <algorithm>
+#include <array>
+#include <regex>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace firmware {
+
+namespace {
+
+struct ManifestPattern {
+    const char* pattern;
+    const char* component;
+};
+
+// Tested in this order; the first that matches decides the component.
+constexpr std::array<ManifestPattern, 5> MANIFEST_PATTERNS{{
+    {"_DM_T", "DSP-Main"},
+    {"_DS_T", "DSP-Sub"},
+    {"DSPC", "DSP-C"},
+    {"SAFETY", "Safety"},
+    {"ARM", "ARM"},
+}};
+
+const std::map<std::string, std::string> SUB_DEVICE_NAMES = {
+    {"1", "ARM"}, {"2", "DSP-Sub"}, {"3", "DSP-C"}, {"50", "other"}};
+
+constexpr std::size_t MANIFEST_WINDOW = 8192;
+
+std::uint8_t checked_byte(int value, const char* what) {
+    if (value < 0 || value > 255)
+        throw FrameError(fmt::format("{} must lie in 0..255, got {}", what, value));
+    return static_cast<std::uint8_t>(value);
+}
+
+void push_u16be(Bytes& out, unsigned value) {
+    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+}
+
+std::uint16_t checked_register(int reg_addr) {
+    if (reg_addr < 0 || reg_addr > 0xFFFF)
+        throw FrameError(fmt::format("register address must lie in 0..65535, got {}", reg_addr));
+    return static_cast<std::uint16_t>(reg_addr);
+}
+
+// The characters that count as blanks when a text is trimmed.
+bool is_blank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || (c >= '\x1c' && c <= '\x1f');
+}
+
+std::string trim(const std::string& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && is_blank(text[begin])) ++begin;
+    while (end > begin && is_blank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+bool is_ascii_alnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Decimal key as a number; keys too long to be one we use read as -1.
+int key_number(const std::string& digits) {
+    std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    if (digits.size() - first > 9) return -1;
+    return std::stoi(digits.substr(first));
+}
+
+std::string component_name(const std::string& sub_id) {
+    auto it = SUB_DEVICE_NAMES.find(sub_id);
+    return it != SUB_DEVICE_NAMES.end() ? it->second : "sub" + sub_id;
+}
+
+// key=value items of one identification object; a repeated key keeps its later value.
+std::map<int, std::string> object_items(std::span<const std::uint8_t> value) {
+    std::string text;
+    for (std::uint8_t b : value)
+        if (b <= 0x7F) text.push_back(static_cast<char>(b));
+    static const std::regex item(R"((\d+)=([^;]+))");
+    std::map<int, std::string> items;
+    for (std::sregex_iterator it(text.begin(), text.end(), item), end; it != end; ++it)
+        items[key_number((*it)[1].str())] = trim((*it)[2].str());
+    return items;
+}
+
+bool absent_or_empty(const std::optional<std::string>& field) {
+    return !field || field->empty();
+}
+
+void apply_object(DeviceInfo& info, const std::map<int, std::string>& items) {
+    auto sub = items.find(6);
+    if (sub == items.end()) return;
+    const std::string name = component_name(sub->second);
+    for (const auto& [key, value] : items) {
+        if (key == 1 && absent_or_empty(info.model)) info.model = value;
+        if (key == 2 && name != "other") info.versions[name] = value;
+        if (key == 4 && absent_or_empty(info.safety_version)) info.safety_version = value;
+        if (key == 5 && sub->second == "1") info.serial = value;
+    }
+}
+
+// Maximal runs of at least 4 printable ASCII bytes, in order.
+std::vector<std::string> printable_strings(std::span<const std::uint8_t> data) {
+    std::vector<std::string> strings;
+    std::string run;
+    auto close_run = [&] {
+        if (run.size() >= 4) strings.push_back(run);
+        run.clear();
+    };
+    for (std::uint8_t b : data) {
+        if (b >= 0x20 && b <= 0x7E)
+            run.push_back(static_cast<char>(b));
+        else
+            close_run();
+    }
+    close_run();
+    return strings;
+}
+
+bool looks_like_version(const std::string& text) {
+    return text.size() >= 2 && (text[0] == 'V' || text[0] == 'v') && !is_blank(text[1]);
+}
+
+}  // namespace
+
+Bytes _build_mei_request(int addr) {
+    Bytes out{checked_byte(addr, "slave address"), 0x2B, 0x0E, 0x04, 0x87};
+    return _add_crc(out);
+}
+
+std::optional<DeviceInfo> _parse_mei_frame(std::span<const std::uint8_t> data) {
+    const std::size_t n = data.size();
+    if (n < 14 || data[1] != 0x2B || data[2] != 0x0E || !_crc_ok(data)) return std::nullopt;
+    DeviceInfo info;
+    std::size_t p = 8;
+    while (p + 1 < n - 2) {
+        std::size_t m = data[p + 1];
+        if (m == 0 || p + 2 + m > n - 2) break;
+        auto items = object_items(data.subspan(p + 2, m));
+        if (!items.empty()) apply_object(info, items);
+        p += 2 + m;
+    }
+    return info;
+}
+
+Manifest _parse_manifest(std::span<const std::uint8_t> fw) {
+    auto tail = fw.size() > MANIFEST_WINDOW ? fw.last(MANIFEST_WINDOW) : fw;
+    const auto strings = printable_strings(tail);
+    Manifest manifest;
+    for (std::size_t k = 0; k < strings.size(); ++k) {
+        std::string test = strings[k];
+        if (!is_ascii_alnum(test[0])) test.erase(0, 1);
+        for (const auto& row : MANIFEST_PATTERNS) {
+            if (test.find(row.pattern) == std::string::npos) continue;
+            if (k + 1 < strings.size()) {
+                std::string candidate = trim(strings[k + 1]);
+                if (looks_like_version(candidate)) manifest[row.component] = candidate;
+            }
+            break;
+        }
+    }
+    return manifest;
+}
+
+Bytes _build_raw_read_request(int addr, int reg_addr) {
+    Bytes out{checked_byte(addr, "slave address"), 0x03};
+    push_u16be(out, checked_register(reg_addr));
+    push_u16be(out, 1);
+    return _add_crc(out);
+}
+
+Bytes _build_raw_write_request(int addr, int reg_addr, std::span<const std::uint16_t> values) {
+    std::uint8_t a = checked_byte(addr, "slave address");
+    std::uint16_t reg = checked_register(reg_addr);
+    if (values.size() > 127)
+        throw FrameError(fmt::format("at most 127 registers fit one write, got {}", values.size()));
+    Bytes out{a, 0x10};
+    push_u16be(out, reg);
+    push_u16be(out, static_cast<unsigned>(values.size()));
+    out.push_back(static_cast<std::uint8_t>(2 * values.size()));
+    for (std::uint16_t v : values) push_u16be(out, v);
+    return _add_crc(out);
+}
+
+std::optional<DeviceInfo> _scan_mei_answer(std::span<const std::uint8_t> data, int addr) {
+    const std::size_t len = data.size();
+    for (std::size_t s = 0; s + 4 <= len; ++s) {
+        if (data[s] != addr || data[s + 1] != 0x2B) continue;
+        for (std::size_t e = s + 4; e <= std::min(s + 300, len); ++e) {
+            auto candidate = data.subspan(s, e - s);
+            if (!_crc_ok(candidate)) continue;
+            auto info = _parse_mei_frame(candidate);
+            if (info && !absent_or_empty(info->model)) return info;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint16_t> _scan_reg_answer(std::span<const std::uint8_t> data, int addr) {
+    const std::size_t len = data.size();
+    for (std::size_t s = 0; s + 4 <= len; ++s) {
+        if (data[s] != addr || data[s + 1] != 0x03) continue;
+        for (std::size_t e = s + 4; e <= std::min(s + 20, len); ++e) {
+            auto candidate = data.subspan(s, e - s);
+            if (candidate.size() >= 5 && _crc_ok(candidate))
+                return static_cast<std::uint16_t>((candidate[3] << 8) | candidate[4]);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace firmware
