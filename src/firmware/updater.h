@@ -1,0 +1,168 @@
+#pragma once
+// One complete firmware update of the inverter over its serial line, run on a
+// thread of its own. It talks to the update window only through a message
+// queue (log lines, progress values, exactly one `done` per run) and a stop
+// flag that the window sets.
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "firmware/clock.h"
+#include "firmware/frames.h"
+
+namespace serial {
+class SerialPort;
+}
+
+namespace firmware {
+
+struct UpdaterMessage {
+    enum class Kind { log, progress, done };
+
+    Kind kind = Kind::log;
+    std::string text;    // log: one line
+    double value = 0.0;  // progress: 0 to 100
+    bool ok = false;     // done: success flag
+
+    static UpdaterMessage log(std::string line) { return {Kind::log, std::move(line), 0.0, false}; }
+    static UpdaterMessage progress(double p) { return {Kind::progress, {}, p, false}; }
+    static UpdaterMessage done(bool success) { return {Kind::done, {}, 0.0, success}; }
+};
+
+// First-in-first-out queue of updater messages, safe between one producer
+// and one consumer on different threads. put never waits for the consumer.
+class MessageQueue {
+public:
+    void put(UpdaterMessage msg);
+    // The oldest message, or nothing when the queue is empty; never waits.
+    std::optional<UpdaterMessage> try_get();
+    // Waits up to `timeout` for a message (for callers off the GUI thread).
+    std::optional<UpdaterMessage> get_for(std::chrono::milliseconds timeout);
+
+private:
+    std::mutex mutex_;  // guards items_
+    std::condition_variable arrived_;
+    std::deque<UpdaterMessage> items_;
+};
+
+// Set by the window to ask a run to stop; read by the updater at its check points.
+using StopFlag = std::atomic<bool>;
+
+class FirmwareUpdater {
+public:
+    static constexpr std::size_t CHUNK = 220;
+    static constexpr int BLOCKS_PER_PAGE = 800;
+    static constexpr int BITMAP_PASSES = 3;
+    static constexpr double ARM_WAIT_MS = 1500.0;
+    static constexpr double ANNOUNCE_WAIT_MS = 300.0;
+    static constexpr double FINAL_WAIT_MS = 500.0;
+    static constexpr double ACK_TIMEOUT_MS = 400.0;
+    static constexpr double QUERY_GAP_MS = 565.0;
+    static constexpr int PROGRESS_SECS = 300;
+    static constexpr double G4_SWITCH_WAIT_S = 5.0;
+
+    // Read time-out the port is opened with.
+    static constexpr std::chrono::milliseconds READ_TIMEOUT{50};
+
+    struct ProgressComponent {
+        std::uint8_t sub;   // sub-device byte of the PROGRESS QUERY
+        std::uint8_t comp;  // component byte
+        const char* name;   // shown in the log
+    };
+    static constexpr std::array<ProgressComponent, 4> PROGRESS_COMPONENTS{{
+        {0, 2, "DSP-Main"},
+        {0, 3, "DSP-Sub"},
+        {4, 255, "Safety"},
+        {0, 33, "ARM"},
+    }};
+
+    // No input or output here. A null clock means the steady clock.
+    FirmwareUpdater(std::string port, int baudrate, int unit_id, std::string fw_path,
+                    std::shared_ptr<MessageQueue> msg_q, std::shared_ptr<StopFlag> stop_evt,
+                    std::shared_ptr<Clock> clock = nullptr);
+    ~FirmwareUpdater();
+    FirmwareUpdater(const FirmwareUpdater&) = delete;
+    FirmwareUpdater& operator=(const FirmwareUpdater&) = delete;
+
+    // The whole update on the calling thread. Lets no error escape, reports
+    // only through the queue, ends with exactly one `done` and closes the
+    // port it opened. Call once.
+    void run();
+
+private:
+    struct Run;  // working data of one run: image, frames, counters
+
+    // Message operations.
+    void _log(const std::string& msg);
+    void _pct(double p);
+    void _done(bool ok);
+
+    // Receive operations.
+    std::vector<Bytes> _pump();
+    int _check_exceptions(const std::string& tag, double listen_ms);
+    bool _wait_ack();
+    std::optional<Bytes> _bitmap_page(int page);
+    void _flush();
+    bool _cancelled();
+
+    // The procedure; each phase returns false when it ended the run.
+    void _execute();
+    bool _open_port();
+    void _mode_check();
+    void _device_info(const Run& r);
+    bool _announce(Run& r);
+    void _arm();
+    void _data(Run& r);
+    void _bitmap(Run& r);
+    void _finalize(const Run& r);
+    void _start_flash();
+    void _flash_progress();
+    void _complete();
+
+    void _write(const Bytes& frame);
+    void _sleep_ms(double ms);
+    double _now_s() const;
+
+    std::string _port;
+    int _baud;
+    int _uid;
+    std::string _fwpath;
+    std::shared_ptr<MessageQueue> _q;
+    std::shared_ptr<StopFlag> _stop;
+    std::shared_ptr<Clock> _clock;
+    std::unique_ptr<serial::SerialPort> _ser;
+    Bytes _rxbuf;
+    std::set<std::uint8_t> _allowed;
+};
+
+// A run on a detached thread of its own. The thread owns the updater, and
+// through it the shared queue and stop flag, so the caller may drop the
+// handle or quit the program while the run goes on: the thread never keeps
+// the process alive, and a run that is still going when the program exits
+// simply dies with it. Stopping a run is asked for through the stop flag.
+class UpdaterThread {
+public:
+    UpdaterThread() = default;
+    static UpdaterThread start(std::unique_ptr<FirmwareUpdater> updater);
+
+    // True from start until run() has returned (its port closed).
+    bool running() const;
+    // Waits up to `timeout` for run() to return; true when it has.
+    bool wait_for(std::chrono::milliseconds timeout) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace firmware
