@@ -1,0 +1,43 @@
+#pragma once
+// Misbehaviours of the simulated inverter that a test switches on by name.
+// The firmware-update faults live in FirmwareDevice.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace sim {
+
+// Modbus exception codes.
+inline constexpr std::uint8_t ILLEGAL_FUNCTION = 0x01;
+inline constexpr std::uint8_t ILLEGAL_DATA_ADDRESS = 0x02;
+inline constexpr std::uint8_t ILLEGAL_DATA_VALUE = 0x03;
+inline constexpr std::uint8_t SERVER_DEVICE_FAILURE = 0x04;
+inline constexpr std::uint8_t SERVER_DEVICE_BUSY = 0x06;
+
+// Answer requests of `function` with exception `code`. `address` is the
+// first register of a function 3, 6 or 16 request, or the sub-function byte
+// of a 0x50/0x51 frame; null matches any request of that function.
+struct ExceptionRule {
+    std::uint8_t function = 0;
+    std::optional<std::uint16_t> address;
+    std::uint8_t code = SERVER_DEVICE_FAILURE;
+};
+
+struct Faults {
+    // Receive and record, never answer.
+    bool silent = false;
+    // Checked in order; the first match answers with its exception.
+    std::vector<ExceptionRule> exceptions;
+    // Written right before every reply, and right after it.
+    std::vector<std::uint8_t> noise_before_reply;
+    std::vector<std::uint8_t> noise_after_reply;
+    // Cut the line (close the master side) when this many more frames have
+    // been received; the last of them is not answered.
+    std::optional<std::size_t> cut_after_frames;
+    // Cut the line after this many bytes of the next reply have gone out.
+    std::optional<std::size_t> cut_after_reply_bytes;
+};
+
+}  // namespace sim

@@ -1,0 +1,109 @@
+#pragma once
+// The simulated inverter: plays the device on the master side of a
+// pseudo-terminal, on its own thread. The program under test opens
+// port_path() through the real serial layer.
+//
+// It answers Modbus RTU functions 3, 6 and 16 over its register store,
+// function 0x2B / MEI 0x0E (device identification), and hands function 0x50
+// and 0x51 frames to its FirmwareDevice. It answers only frames addressed to
+// its slave address and only while the line's baud rate, as the port set it,
+// equals its own. Every frame it receives is recorded with a time stamp.
+
+#include "faults.h"
+#include "firmware_device.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// The device's baud-rate codes (register 0x100C) are positions in this list.
+inline const std::vector<unsigned> SIM_BAUDRATES = {4800, 9600, 19200, 38400, 57600, 115200};
+
+// Registers the configuration window uses.
+inline constexpr std::uint16_t REG_DATETIME = 0x1004;      // 0x1004..0x100A: yy, mon, day, h, min, s, flag
+inline constexpr std::uint16_t REG_SLAVE = 0x100B;         // 0x100B..0x100F: RS-485 settings
+inline constexpr std::uint16_t REG_BAUD_CODE = 0x100C;
+inline constexpr std::uint16_t REG_SWITCH_FIRST = 0x10C4;  // 0x10C4..0x10C8: generation switch
+inline constexpr std::uint16_t REG_COUNTRY_CODE = 0x2004;
+inline constexpr std::uint16_t REG_SAFETY_VERSION = 0x2005;
+inline constexpr std::uint16_t REG_GENERATION = 0x4E20;    // 0 = G3, 1 = G4; read-only on the line
+
+struct SimConfig {
+    std::uint8_t slave = 1;
+    unsigned baudrate = 115200;
+    int generation = 3;  // 3 or 4
+    // Values of the identification objects (ids 0x87, 0x88, ...), "key=value;" text.
+    std::vector<std::string> identification = {
+        "1=VX-5000TL;6=1;2=V1.04.07;5=SN20240307001",
+        "6=2;2=V2.11.00",
+        "6=3;2=V3.02.01;4=S-1.05",
+    };
+    // Pace the line: a reply waits for the request's wire time plus 3.5
+    // characters, and its bytes go out at 10 bit times each.
+    bool wire_time = false;
+};
+
+struct ReceivedFrame {
+    std::chrono::steady_clock::time_point time;  // when its last byte was read
+    std::vector<std::uint8_t> bytes;
+    bool crc_ok = false;
+    unsigned line_baudrate = 0;  // the rate the port had set when it arrived
+    bool answered = false;       // a reply (or exception) went out for it
+};
+
+class InverterSim {
+public:
+    explicit InverterSim(SimConfig config = {});
+    ~InverterSim();  // stops
+    InverterSim(const InverterSim&) = delete;
+    InverterSim& operator=(const InverterSim&) = delete;
+
+    // Opens the pseudo-terminal and starts serving. Throws std::runtime_error.
+    void start();
+    // Asks the thread to end, joins it and closes the pseudo-terminal.
+    void stop();
+    // Slave side path, e.g. /dev/pts/3; valid after start().
+    const std::string& port_path() const;
+
+    // Register store (thread-safe). get_register of an unknown address throws std::out_of_range.
+    std::uint16_t get_register(std::uint16_t address) const;
+    void set_register(std::uint16_t address, std::uint16_t value);
+    bool has_register(std::uint16_t address) const;
+
+    // The settings the device answers with right now.
+    std::uint8_t slave_address() const;
+    unsigned baudrate() const;
+    int generation() const;  // 3 or 4, from register 0x4E20
+
+    // Recorded frames, in arrival order.
+    std::vector<ReceivedFrame> frames() const;
+    void clear_frames();
+    // Waits until at least n frames are recorded; false on time-out.
+    bool wait_for_frames(std::size_t n, std::chrono::milliseconds timeout) const;
+
+    // Faults (thread-safe, take effect with the next frame).
+    void set_faults(Faults faults);
+    Faults faults() const;
+    void set_silent(bool silent);
+    void add_exception(ExceptionRule rule);
+    void set_noise(std::vector<std::uint8_t> before_reply, std::vector<std::uint8_t> after_reply = {});
+    void cut_after_frames(std::size_t n);
+    void cut_after_reply_bytes(std::size_t n);
+    void set_wire_time(bool on);
+    // True once the line has been cut.
+    bool line_cut() const;
+
+    // The firmware-update side; its own switches reach its faults.
+    FirmwareDevice& firmware();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sim
