@@ -1,9 +1,11 @@
 #pragma once
 // Small Modbus RTU client (functions 3, 6, 16) and its inspecting variant.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,14 @@ public:
     // Opens the port; false (after printing nothing) when it cannot be opened.
     bool connect();
     // Ends a waiting receive at once, then under the link lock discards
-    // pending bytes and closes. Any thread may call it.
+    // pending bytes and closes. Any thread may call it; never throws.
     void close();
     bool is_open() const;
 
-    // Each request throws on failure (time-out, bad frame, closed port);
-    // an exception response is returned with is_error set.
+    // Each request holds the link lock for its whole transaction and throws
+    // on failure (time-out, bad frame, closed port, count out of range); an
+    // exception response is returned with is_error set. A silent device is
+    // not asked again.
     Response read_holding_registers(std::uint16_t address, std::uint16_t count, std::uint8_t slave);
     Response write_register(std::uint16_t address, std::uint16_t value, std::uint8_t slave);
     Response write_registers(std::uint16_t address, const std::vector<std::uint16_t>& values,
@@ -37,6 +41,8 @@ public:
     // Held for a whole transaction, by flush and by close.
     std::mutex& link_lock() { return link_lock_; }
     const std::string& port_name() const { return port_name_; }
+    unsigned baudrate() const { return baudrate_; }
+    std::chrono::milliseconds timeout() const { return timeout_; }
 
 protected:
     // Hooks: send one framed request; receive up to size bytes (what arrived
@@ -45,11 +51,16 @@ protected:
     virtual std::vector<std::uint8_t> recv(std::size_t size);
 
 private:
+    Response transact(const std::vector<std::uint8_t>& request);
+
     std::string port_name_;
     unsigned baudrate_;
     std::chrono::milliseconds timeout_;
     serial::SerialPort port_;
     std::mutex link_lock_;  // guards port_ for one whole transaction
+    // Set by close() before it waits for the link lock: a transaction that
+    // has not started its receive yet fails instead of waiting.
+    std::atomic<bool> closing_{false};
 };
 
 // Prints every frame sent and received and fails at once on silence.

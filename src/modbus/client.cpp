@@ -1,0 +1,128 @@
+#include "modbus/client.h"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "modbus/console.h"
+#include "modbus/rtu.h"
+
+namespace modbus {
+
+namespace {
+
+void check_range(std::uint16_t address, std::size_t count, std::size_t max_count) {
+    if (count == 0 || count > max_count) {
+        throw std::invalid_argument(
+            fmt::format("Register count {} is out of range (1 to {})", count, max_count));
+    }
+    if (address + count > 0x10000) {
+        throw std::invalid_argument(
+            fmt::format("{} register(s) from address 0x{:04X} go past 0xFFFF", count, address));
+    }
+}
+
+}  // namespace
+
+ModbusRtuClient::ModbusRtuClient(std::string port, unsigned baudrate, double timeout_seconds)
+    : port_name_(std::move(port)),
+      baudrate_(baudrate),
+      timeout_(static_cast<long long>(timeout_seconds * 1000.0 + 0.5)) {}
+
+ModbusRtuClient::~ModbusRtuClient() { close(); }
+
+bool ModbusRtuClient::connect() {
+    std::lock_guard lock(link_lock_);
+    closing_ = false;
+    try {
+        port_.open(port_name_, baudrate_, timeout_);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void ModbusRtuClient::close() {
+    closing_ = true;
+    // Keep cancelling until the transaction in progress, if any, lets go of
+    // the port: a receive that starts right after one cancel meets the next.
+    std::unique_lock lock(link_lock_, std::defer_lock);
+    while (!lock.try_lock()) {
+        try {
+            port_.cancel();
+        } catch (const std::exception&) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    try {
+        if (port_.is_open()) {
+            port_.discard_input();
+            port_.discard_output();
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        port_.close();
+    } catch (const std::exception&) {
+    }
+}
+
+bool ModbusRtuClient::is_open() const { return port_.is_open(); }
+
+Response ModbusRtuClient::read_holding_registers(std::uint16_t address, std::uint16_t count,
+                                                 std::uint8_t slave) {
+    check_range(address, count, MAX_READ_COUNT);
+    return transact(build_read_holding_registers(slave, address, count));
+}
+
+Response ModbusRtuClient::write_register(std::uint16_t address, std::uint16_t value, std::uint8_t slave) {
+    return transact(build_write_register(slave, address, value));
+}
+
+Response ModbusRtuClient::write_registers(std::uint16_t address, const std::vector<std::uint16_t>& values,
+                                          std::uint8_t slave) {
+    check_range(address, values.size(), MAX_WRITE_COUNT);
+    return transact(build_write_registers(slave, address, values));
+}
+
+Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
+    std::lock_guard lock(link_lock_);
+    if (closing_ || !port_.is_open()) {
+        throw serial::SerialError(fmt::format("Serial port {} is not open", port_name_));
+    }
+    // Bytes left over from an earlier, late or broken answer would be taken
+    // for this one.
+    port_.discard_input();
+    send(request);
+    std::vector<std::uint8_t> frame = recv(RESPONSE_HEADER_LENGTH);
+    const std::size_t remaining = remaining_response_length(request, frame);
+    const std::vector<std::uint8_t> rest = recv(remaining);
+    frame.insert(frame.end(), rest.begin(), rest.end());
+    return parse_response(request, frame);
+}
+
+std::size_t ModbusRtuClient::send(const std::vector<std::uint8_t>& request) {
+    port_.write(request);
+    return request.size();
+}
+
+std::vector<std::uint8_t> ModbusRtuClient::recv(std::size_t size) {
+    if (closing_) throw serial::ReadCancelled("Read cancelled: the port is closing");
+    return port_.read(size);
+}
+
+void InspectorModbusSerialClient::handle_empty_response() { throw EmptyResponseError(); }
+
+std::size_t InspectorModbusSerialClient::send(const std::vector<std::uint8_t>& request) {
+    print_line("Sent: " + to_hex(request));
+    return ModbusRtuClient::send(request);
+}
+
+std::vector<std::uint8_t> InspectorModbusSerialClient::recv(std::size_t size) {
+    std::vector<std::uint8_t> data = ModbusRtuClient::recv(size);
+    print_line("Received: " + to_hex(data));
+    if (data.empty()) handle_empty_response();
+    return data;
+}
+
+}  // namespace modbus

@@ -1,0 +1,16 @@
+#pragma once
+// One line on standard output, flushed, never interleaved with a line that
+// another thread prints at the same time.
+
+#include <streambuf>
+#include <string>
+
+namespace modbus {
+
+void print_line(const std::string& line);
+
+// Points standard output at buffer (restore with the returned one); taken
+// under the same lock as print_line, so it is safe while other threads print.
+std::streambuf* swap_console_buffer(std::streambuf* buffer);
+
+}  // namespace modbus

@@ -1,0 +1,170 @@
+// The link operations: one request each, every failure printed and turned
+// into a null response.
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "modbus/console.h"
+#include "modbus/modbus.h"
+#include "modbus/rtu.h"
+
+namespace modbus {
+
+namespace {
+
+constexpr const char* NOT_A_SERVER = "Choosen serial port is not a Modbus Server, but exception is";
+
+std::uint16_t parse_address_text(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    if (end - begin > 2 && text[begin] == '0' && (text[begin + 1] == 'x' || text[begin + 1] == 'X')) {
+        begin += 2;
+    }
+    if (begin == end) throw std::invalid_argument(fmt::format("Invalid register address: '{}'", text));
+    unsigned long value = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            throw std::invalid_argument(fmt::format("Invalid register address: '{}'", text));
+        }
+        const int c = std::tolower(static_cast<unsigned char>(text[i]));
+        value = value * 16 + static_cast<unsigned long>(std::isdigit(c) ? c - '0' : c - 'a' + 10);
+        if (value > 0xFFFF) {
+            throw std::invalid_argument(
+                fmt::format("Register address '{}' is out of range (0x0000 to 0xFFFF)", text));
+        }
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+std::uint8_t checked_slave(long long slave) {
+    if (slave < 0 || slave > 255) {
+        throw std::invalid_argument(fmt::format("Slave id {} is out of range (0 to 255)", slave));
+    }
+    return static_cast<std::uint8_t>(slave);
+}
+
+std::uint16_t checked_count(long long count) {
+    if (count < 1 || count > static_cast<long long>(MAX_READ_COUNT)) {
+        throw std::invalid_argument(
+            fmt::format("Register count {} is out of range (1 to {})", count, MAX_READ_COUNT));
+    }
+    return static_cast<std::uint16_t>(count);
+}
+
+std::vector<std::uint16_t> checked_values(const std::vector<long long>& values) {
+    std::vector<std::uint16_t> registers;
+    registers.reserve(values.size());
+    for (long long value : values) {
+        if (value < 0 || value > 0xFFFF) {
+            throw std::invalid_argument(
+                fmt::format("Register value {} does not fit in 16 bits (0 to 65535)", value));
+        }
+        registers.push_back(static_cast<std::uint16_t>(value));
+    }
+    return registers;
+}
+
+std::string failure_text(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+Response read_request(InspectorModbusSerialClient& client, const std::string& address, long long slave,
+                      long long count) {
+    const std::uint16_t start = parse_address_text(address);
+    return client.read_holding_registers(start, checked_count(count), checked_slave(slave));
+}
+
+// Chooses function 6 or 16 by the value list and sends it; nothing for an empty list.
+std::optional<Response> write_request(InspectorModbusSerialClient& client, const std::string& address,
+                                      const ValueList& values, long long slave) {
+    const std::uint16_t start = parse_address_text(address);
+    switch (values.element_count()) {
+        case 0:
+            return std::nullopt;
+        case 1:
+            if (values.write_multiple) {
+                print_line(fmt::format("writing:  {}", WRITE_MULTIPLE_MARKER));
+                throw std::invalid_argument(
+                    fmt::format("Register value '{}' is not a number", WRITE_MULTIPLE_MARKER));
+            }
+            print_line(fmt::format("writing:  {}", values.values.front()));
+            return client.write_register(start, checked_values(values.values).front(), checked_slave(slave));
+        default:
+            if (values.write_multiple) {
+                print_line("writing:  " + ValueList{false, values.values}.to_string());
+            }
+            return client.write_registers(start, checked_values(values.values), checked_slave(slave));
+    }
+}
+
+}  // namespace
+
+ResultPair modbus_read(InspectorModbusSerialClient& client, const std::string& address, long long slave,
+                       long long count) {
+    ResultPair result{address, std::nullopt};
+    try {
+        result.response = read_request(client, address, slave, count);
+    } catch (...) {
+        print_line(failure_text(std::current_exception()));
+        return result;
+    }
+    if (result.response->is_error) {
+        print_line(fmt::format("Error reading register at address {}: {}", address,
+                               result.response->to_string()));
+    }
+    return result;
+}
+
+ResultPair modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
+                                long long count, long long slave) {
+    ResultPair result{address, std::nullopt};
+    try {
+        result.response = read_request(client, address, slave, count);
+    } catch (...) {
+        print_line(NOT_A_SERVER);
+        print_line(failure_text(std::current_exception()));
+        return result;
+    }
+    if (result.response->is_error) print_line(fmt::format("Error reading registers at address {}", address));
+    return result;
+}
+
+ResultPair modbus_write(InspectorModbusSerialClient& client, const std::string& address,
+                        const ValueList& values, long long slave) {
+    print_line("modbus_write debug  " + values.to_string());
+    ResultPair result{address, std::nullopt};
+    try {
+        result.response = write_request(client, address, values, slave);
+    } catch (...) {
+        print_line(NOT_A_SERVER);
+        print_line(failure_text(std::current_exception()));
+        return result;
+    }
+    if (result.response && result.response->is_error) {
+        print_line(fmt::format("Error writing register at address {}", address));
+    }
+    return result;
+}
+
+void flush(InspectorModbusSerialClient& client) {
+    std::lock_guard lock(client.link_lock());
+    try {
+        serial::SerialPort& port = client.serial_port();
+        if (port.is_open()) {
+            port.discard_input();
+            port.discard_output();
+        }
+    } catch (const std::exception& e) {
+        print_line(e.what());
+    }
+}
+
+}  // namespace modbus

@@ -1,0 +1,59 @@
+// Readable forms of responses and value lists for the console.
+#include <fmt/format.h>
+
+#include "modbus/modbus.h"
+#include "modbus/rtu.h"
+
+namespace modbus {
+
+namespace {
+
+const char* exception_name(std::uint8_t code) {
+    switch (code) {
+        case 0x01: return "Illegal Function";
+        case 0x02: return "Illegal Data Address";
+        case 0x03: return "Illegal Data Value";
+        case 0x04: return "Server Device Failure";
+        case 0x05: return "Acknowledge";
+        case 0x06: return "Server Device Busy";
+        case 0x08: return "Memory Parity Error";
+        case 0x0A: return "Gateway Path Unavailable";
+        case 0x0B: return "Gateway Target Device Failed to Respond";
+        default: return "Unknown Exception";
+    }
+}
+
+}  // namespace
+
+std::string Response::to_string() const {
+    if (is_error) {
+        return fmt::format("ExceptionResponse(slave={}, function=0x{:02X}, code={} {})", slave, function,
+                           exception_code, exception_name(exception_code));
+    }
+    switch (function) {
+        case READ_HOLDING_REGISTERS:
+            return fmt::format("ReadHoldingRegistersResponse(slave={}, address=0x{:04X}, registers=[{}])",
+                               slave, address, fmt::join(registers, ", "));
+        case WRITE_SINGLE_REGISTER:
+            return fmt::format("WriteSingleRegisterResponse(slave={}, address=0x{:04X}, value={})", slave,
+                               address, registers.empty() ? 0 : registers.front());
+        case WRITE_MULTIPLE_REGISTERS:
+            return fmt::format("WriteMultipleRegistersResponse(slave={}, address=0x{:04X}, count={})", slave,
+                               address, count);
+        default:
+            return fmt::format("Response(slave={}, function=0x{:02X}, registers=[{}])", slave, function,
+                               fmt::join(registers, ", "));
+    }
+}
+
+std::string ValueList::to_string() const {
+    std::string text = "[";
+    if (write_multiple) text += fmt::format("'{}'", WRITE_MULTIPLE_MARKER);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (write_multiple || i) text += ", ";
+        text += std::to_string(values[i]);
+    }
+    return text + "]";
+}
+
+}  // namespace modbus

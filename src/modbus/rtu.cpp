@@ -1,0 +1,145 @@
+#include "modbus/rtu.h"
+
+#include <fmt/format.h>
+
+namespace modbus {
+
+namespace {
+
+void append_u16(std::vector<std::uint8_t>& frame, std::uint16_t value) {
+    frame.push_back(static_cast<std::uint8_t>(value >> 8));
+    frame.push_back(static_cast<std::uint8_t>(value & 0xFF));
+}
+
+std::uint16_t u16_at(std::span<const std::uint8_t> bytes, std::size_t index) {
+    return static_cast<std::uint16_t>((bytes[index] << 8) | bytes[index + 1]);
+}
+
+std::vector<std::uint8_t> with_crc(std::vector<std::uint8_t> frame) {
+    const std::uint16_t crc = crc16(frame);
+    frame.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+    frame.push_back(static_cast<std::uint8_t>(crc >> 8));
+    return frame;
+}
+
+std::vector<std::uint8_t> header(std::uint8_t slave, std::uint8_t function, std::uint16_t address) {
+    std::vector<std::uint8_t> frame{slave, function};
+    append_u16(frame, address);
+    return frame;
+}
+
+[[noreturn]] void malformed(const std::string& what) {
+    throw MalformedResponseError("Invalid response: " + what);
+}
+
+}  // namespace
+
+std::uint16_t crc16(std::span<const std::uint8_t> data) {
+    std::uint16_t crc = 0xFFFF;
+    for (std::uint8_t byte : data) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001)
+                            : static_cast<std::uint16_t>(crc >> 1);
+        }
+    }
+    return crc;
+}
+
+std::vector<std::uint8_t> build_read_holding_registers(std::uint8_t slave, std::uint16_t address,
+                                                       std::uint16_t count) {
+    auto frame = header(slave, READ_HOLDING_REGISTERS, address);
+    append_u16(frame, count);
+    return with_crc(std::move(frame));
+}
+
+std::vector<std::uint8_t> build_write_register(std::uint8_t slave, std::uint16_t address,
+                                               std::uint16_t value) {
+    auto frame = header(slave, WRITE_SINGLE_REGISTER, address);
+    append_u16(frame, value);
+    return with_crc(std::move(frame));
+}
+
+std::vector<std::uint8_t> build_write_registers(std::uint8_t slave, std::uint16_t address,
+                                                std::span<const std::uint16_t> values) {
+    if (values.empty() || values.size() > MAX_WRITE_COUNT) {
+        throw std::invalid_argument(fmt::format(
+            "Register count {} is out of range (1 to {})", values.size(), MAX_WRITE_COUNT));
+    }
+    auto frame = header(slave, WRITE_MULTIPLE_REGISTERS, address);
+    append_u16(frame, static_cast<std::uint16_t>(values.size()));
+    frame.push_back(static_cast<std::uint8_t>(values.size() * 2));
+    for (std::uint16_t value : values) append_u16(frame, value);
+    return with_crc(std::move(frame));
+}
+
+std::size_t remaining_response_length(std::span<const std::uint8_t> request,
+                                      std::span<const std::uint8_t> header) {
+    if (header.size() < RESPONSE_HEADER_LENGTH) {
+        malformed(fmt::format("{} byte(s) received, the answer is incomplete", header.size()));
+    }
+    if (header[0] != request[0]) {
+        malformed(fmt::format("slave id {}, expected {}", header[0], request[0]));
+    }
+    const std::uint8_t function = request[1];
+    if (header[1] == (function | EXCEPTION_FLAG)) return 2;
+    if (header[1] != function) {
+        malformed(fmt::format("function 0x{:02X} in answer to function 0x{:02X}", header[1], function));
+    }
+    if (function == READ_HOLDING_REGISTERS) {
+        const std::size_t expected = 2u * u16_at(request, 4);
+        if (header[2] != expected) malformed(fmt::format("{} data bytes, expected {}", header[2], expected));
+        return expected + 2;
+    }
+    return 5;  // address, value or count, CRC
+}
+
+Response parse_response(std::span<const std::uint8_t> request, std::span<const std::uint8_t> frame) {
+    const std::size_t needed = RESPONSE_HEADER_LENGTH + remaining_response_length(request, frame);
+    if (frame.size() != needed) {
+        malformed(fmt::format("{} byte(s) received, expected {}", frame.size(), needed));
+    }
+    const std::uint16_t crc = crc16(frame.first(frame.size() - 2));
+    if (frame[frame.size() - 2] != (crc & 0xFF) || frame[frame.size() - 1] != (crc >> 8)) {
+        malformed("CRC mismatch");
+    }
+
+    Response response;
+    response.slave = frame[0];
+    response.function = frame[1];
+    if (frame[1] & EXCEPTION_FLAG) {
+        response.is_error = true;
+        response.exception_code = frame[2];
+        return response;
+    }
+    if (frame[1] == READ_HOLDING_REGISTERS) {
+        response.address = u16_at(request, 2);
+        response.count = u16_at(request, 4);
+        for (std::size_t i = 3; i + 2 < frame.size(); i += 2) response.registers.push_back(u16_at(frame, i));
+        return response;
+    }
+    // Writes echo address and value (function 6) or address and count (function 16).
+    if (u16_at(frame, 2) != u16_at(request, 2) || u16_at(frame, 4) != u16_at(request, 4)) {
+        malformed("the echo does not match the request");
+    }
+    response.address = u16_at(frame, 2);
+    if (frame[1] == WRITE_SINGLE_REGISTER) {
+        response.count = 1;
+        response.registers.push_back(u16_at(frame, 4));
+    } else {
+        response.count = u16_at(frame, 4);
+    }
+    return response;
+}
+
+std::string to_hex(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 3);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i) text += ' ';
+        text += fmt::format("{:02X}", bytes[i]);
+    }
+    return text;
+}
+
+}  // namespace modbus
