@@ -122,7 +122,7 @@ private:
     void _device_info(const Run& r);
     bool _announce(Run& r);
     void _arm();
-    void _data(Run& r);
+    bool _data(Run& r);
     void _bitmap(Run& r);
     void _finalize(const Run& r);
     void _start_flash();
@@ -143,6 +143,7 @@ private:
     std::unique_ptr<serial::SerialPort> _ser;
     Bytes _rxbuf;
     std::set<std::uint8_t> _allowed;
+    bool _done_sent = false;
 };
 
 // A run on a detached thread of its own. The thread owns the updater, and

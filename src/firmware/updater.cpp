@@ -1,0 +1,231 @@
+// FirmwareUpdater plumbing: the message queue, the thread handle, run() and
+// the receive operations. The phases of the procedure are in updater_phases.cpp.
+
+#include "firmware/updater.h"
+
+#include <thread>
+
+#include "serial/serial_port.h"
+
+namespace firmware {
+
+// ---- MessageQueue ---------------------------------------------------------
+
+void MessageQueue::put(UpdaterMessage msg)
+{
+    {
+        std::lock_guard lock(mutex_);
+        items_.push_back(std::move(msg));
+    }
+    arrived_.notify_one();
+}
+
+std::optional<UpdaterMessage> MessageQueue::try_get()
+{
+    std::lock_guard lock(mutex_);
+    if (items_.empty()) return std::nullopt;
+    UpdaterMessage msg = std::move(items_.front());
+    items_.pop_front();
+    return msg;
+}
+
+std::optional<UpdaterMessage> MessageQueue::get_for(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mutex_);
+    if (!arrived_.wait_for(lock, timeout, [this] { return !items_.empty(); })) return std::nullopt;
+    UpdaterMessage msg = std::move(items_.front());
+    items_.pop_front();
+    return msg;
+}
+
+// ---- UpdaterThread --------------------------------------------------------
+
+struct UpdaterThread::State {
+    std::mutex mutex;  // guards running
+    std::condition_variable finished;
+    bool running = true;
+};
+
+UpdaterThread UpdaterThread::start(std::unique_ptr<FirmwareUpdater> updater)
+{
+    UpdaterThread handle;
+    handle.state_ = std::make_shared<State>();
+    std::thread([updater = std::move(updater), state = handle.state_]() mutable {
+        updater->run();
+        updater.reset();  // the port and its I/O context go before we report the end
+        {
+            std::lock_guard lock(state->mutex);
+            state->running = false;
+        }
+        state->finished.notify_all();
+    }).detach();
+    return handle;
+}
+
+bool UpdaterThread::running() const
+{
+    if (!state_) return false;
+    std::lock_guard lock(state_->mutex);
+    return state_->running;
+}
+
+bool UpdaterThread::wait_for(std::chrono::milliseconds timeout) const
+{
+    if (!state_) return true;
+    std::unique_lock lock(state_->mutex);
+    return state_->finished.wait_for(lock, timeout, [this] { return !state_->running; });
+}
+
+// ---- FirmwareUpdater ------------------------------------------------------
+
+FirmwareUpdater::FirmwareUpdater(std::string port, int baudrate, int unit_id, std::string fw_path,
+                                 std::shared_ptr<MessageQueue> msg_q,
+                                 std::shared_ptr<StopFlag> stop_evt, std::shared_ptr<Clock> clock)
+    : _port(std::move(port)),
+      _baud(baudrate),
+      _uid(unit_id),
+      _fwpath(std::move(fw_path)),
+      _q(std::move(msg_q)),
+      _stop(std::move(stop_evt)),
+      _clock(clock ? std::move(clock) : std::make_shared<SteadyClock>()),
+      _allowed{static_cast<std::uint8_t>(unit_id), 0}
+{
+}
+
+FirmwareUpdater::~FirmwareUpdater() = default;
+
+void FirmwareUpdater::run()
+{
+    try {
+        _execute();
+    } catch (const std::exception& e) {
+        _log(std::string("[ERROR] ") + e.what());
+        _done(false);
+    } catch (...) {
+        _log("[ERROR] unknown error");
+        _done(false);
+    }
+    if (_ser) {
+        try {
+            if (_ser->is_open()) _ser->close();
+        } catch (...) {
+            // The run is over either way.
+        }
+    }
+}
+
+void FirmwareUpdater::_log(const std::string& msg)
+{
+    _q->put(UpdaterMessage::log(msg));
+}
+
+void FirmwareUpdater::_pct(double p)
+{
+    _q->put(UpdaterMessage::progress(p));
+}
+
+void FirmwareUpdater::_done(bool ok)
+{
+    // One `done` per run, even when an error escapes after it was sent.
+    if (_done_sent) return;
+    _done_sent = true;
+    _q->put(UpdaterMessage::done(ok));
+}
+
+// ---- Receive operations ---------------------------------------------------
+
+std::vector<Bytes> FirmwareUpdater::_pump()
+{
+    const Bytes got = _ser->read(4096);
+    _rxbuf.insert(_rxbuf.end(), got.begin(), got.end());
+    return _extract_frames(_rxbuf, _allowed, 600);
+}
+
+namespace {
+
+bool is_exception(const Bytes& fr)
+{
+    return fr.size() >= 3 && (fr[1] & 0x80) != 0;
+}
+
+bool is_data_ack(const Bytes& fr)
+{
+    return fr.size() >= 4 && fr[1] == 0x50 && fr[2] == 0x02;
+}
+
+}  // namespace
+
+int FirmwareUpdater::_check_exceptions(const std::string& tag, double listen_ms)
+{
+    const double start = _now_s();
+    int count = 0;
+    while ((_now_s() - start) * 1000.0 < listen_ms) {
+        for (const Bytes& fr : _pump()) {
+            if (!is_exception(fr)) continue;
+            ++count;
+            _log("  !! Exception after " + tag);
+        }
+        _sleep_ms(10);
+    }
+    return count;
+}
+
+bool FirmwareUpdater::_wait_ack()
+{
+    const double start = _now_s();
+    while ((_now_s() - start) * 1000.0 < ACK_TIMEOUT_MS) {
+        for (const Bytes& fr : _pump())
+            if (is_data_ack(fr)) return true;
+        _sleep_ms(2);
+    }
+    return false;
+}
+
+std::optional<Bytes> FirmwareUpdater::_bitmap_page(int page)
+{
+    _write(_build_bitmap_query(_uid, page));
+    _sleep_ms(300);
+    for (Bytes& fr : _pump()) {
+        if (fr.size() >= 5 && fr[0] == static_cast<std::uint8_t>(_uid) && fr[1] == 0x51 && fr[2] == 0x03)
+            return std::move(fr);
+    }
+    return std::nullopt;
+}
+
+void FirmwareUpdater::_flush()
+{
+    _rxbuf.clear();
+    try {
+        _ser->discard_input();
+    } catch (...) {
+        // Stale input is harmless; the next read will fail loudly if the port is gone.
+    }
+}
+
+bool FirmwareUpdater::_cancelled()
+{
+    if (!_stop->load()) return false;
+    _log("Cancelled.");
+    _done(false);
+    return true;
+}
+
+// ---- Small helpers --------------------------------------------------------
+
+void FirmwareUpdater::_write(const Bytes& frame)
+{
+    _ser->write(frame);
+    _ser->drain();
+}
+
+void FirmwareUpdater::_sleep_ms(double ms)
+{
+    _clock->sleep_for(Seconds(ms / 1000.0));
+}
+
+double FirmwareUpdater::_now_s() const
+{
+    return _clock->now().count();
+}
+
+}  // namespace firmware

@@ -1,0 +1,401 @@
+// The update procedure, phase by phase. The log texts, the waits and the
+// progress values are what the update window and the inverter expect.
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "firmware/device_info.h"
+#include "firmware/updater.h"
+#include "serial/serial_port.h"
+
+namespace firmware {
+
+struct FirmwareUpdater::Run {
+    Bytes fw;
+    std::size_t size = 0;
+    std::string fname;
+    Bytes sid;
+    std::vector<Bytes> frames;  // every DATA BLOCK, built before ANNOUNCE
+    long total = 0;             // blocks
+    long pages = 0;
+    long resume = 0;            // first block to send
+};
+
+namespace {
+
+std::string base_name(const std::string& path)
+{
+#ifdef _WIN32
+    const auto cut = path.find_last_of("\\/");
+#else
+    const auto cut = path.find_last_of('/');
+#endif
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool ends_with_vexa(const std::string& path)
+{
+    static constexpr std::string_view ext = ".vexa";
+    if (path.size() < ext.size()) return false;
+    std::string tail = path.substr(path.size() - ext.size());
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == ext;
+}
+
+[[noreturn]] void read_failed(const std::string& path, int err)
+{
+    const std::string why = err ? std::system_category().message(err) : "cannot read file";
+    throw std::runtime_error(fmt::format("{}: '{}'", why, path));
+}
+
+Bytes read_image(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path p(std::u8string(path.begin(), path.end()));
+    std::error_code ec;
+    if (fs::is_directory(p, ec)) read_failed(path, EISDIR);
+    errno = 0;
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
+    if (!in) read_failed(path, errno);
+    const std::streamoff size = in.tellg();
+    if (size < 0) read_failed(path, errno);
+    Bytes data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) read_failed(path, errno);
+    return data;
+}
+
+std::string hex_bytes(const Bytes& b)
+{
+    std::string out;
+    for (std::uint8_t x : b) out += fmt::format("{:02X}", x);
+    return out;
+}
+
+bool is_exception(const Bytes& fr)
+{
+    return fr.size() >= 2 && (fr[1] & 0x80) != 0;
+}
+
+constexpr const char* LISTED_COMPONENTS[] = {"ARM", "DSP-Main", "DSP-Sub", "DSP-C", "Safety"};
+
+std::string version_or_unknown(const std::map<std::string, std::string>& m, const std::string& name)
+{
+    const auto it = m.find(name);
+    return it == m.end() ? "?" : it->second;
+}
+
+}  // namespace
+
+void FirmwareUpdater::_execute()
+{
+    if (!ends_with_vexa(_fwpath)) {
+        _log("Invalid file – need .vexa");
+        _done(false);
+        return;
+    }
+
+    Run r;
+    r.fw = read_image(_fwpath);
+    r.size = r.fw.size();
+    r.fname = _remote_fname(_fwpath);
+    r.sid = _session_id(r.fw);
+    _log(fmt::format("File        : {}  ({} bytes)", base_name(_fwpath), r.size));
+    _log(fmt::format("Session ID  : {}  (CRC32-LE)", hex_bytes(r.sid)));
+    _log(fmt::format("Slave addr  : {}   Baudrate: {}", _uid, _baud));
+    _log(fmt::format("\nOpening {} @ {} baud…", _port, _baud));
+
+    if (!_open_port()) return;
+    _flush();
+
+    _mode_check();
+    if (_cancelled()) return;
+
+    _device_info(r);
+    if (_cancelled()) return;
+
+    for (std::size_t off = 0; off < r.size; off += CHUNK) {
+        const std::size_t len = std::min(CHUNK, r.size - off);
+        r.frames.push_back(_build_data_block(
+            _uid, r.sid, off, std::span<const std::uint8_t>(r.fw.data() + off, len)));
+    }
+    r.total = static_cast<long>(r.frames.size());
+    r.pages = (r.total + BLOCKS_PER_PAGE - 1) / BLOCKS_PER_PAGE;
+    _flush();
+
+    if (!_announce(r)) return;
+    if (_cancelled()) return;
+
+    _arm();
+    if (_cancelled()) return;
+
+    if (!_data(r)) return;
+
+    _bitmap(r);
+    if (_cancelled()) return;
+
+    _finalize(r);
+    _start_flash();
+    _flash_progress();
+    _complete();
+}
+
+bool FirmwareUpdater::_open_port()
+{
+    for (int attempt = 1;; ++attempt) {
+        auto port = std::make_unique<serial::SerialPort>();
+        try {
+            port->open(_port, static_cast<unsigned>(_baud), _clock->read_timeout(READ_TIMEOUT));
+            _ser = std::move(port);
+            return true;
+        } catch (const serial::SerialError& e) {
+            if (attempt >= 2) {
+                _log(std::string("Cannot open port: ") + e.what());
+                _done(false);
+                return false;
+            }
+            _log("Port busy – retrying in 1 s…");
+            _sleep_ms(1000);
+        }
+    }
+}
+
+void FirmwareUpdater::_mode_check()
+{
+    const Sleeper sleep = [this](std::chrono::milliseconds d) { _clock->sleep_for(d); };
+    _log("\n─── G4 mode check ───");
+    const auto mode = _raw_read_reg(*_ser, _uid, 0x4E20, sleep);
+    if (!mode) {
+        _log("  Could not read mode register – proceeding anyway");
+    } else if (*mode == 0) {
+        _log("  Inverter in G3 – switching to G4…");
+        _raw_write_regs(*_ser, _uid, 0x10C4, {1, 1, 1, 1, 1}, sleep);
+        _log(fmt::format("  Waiting {:.0f} s for comm stack restart…", G4_SWITCH_WAIT_S));
+        _sleep_ms(G4_SWITCH_WAIT_S * 1000.0);
+        _flush();
+        _log("  G4 mode set");
+    } else {
+        _log("  Inverter already in G4 mode");
+    }
+}
+
+void FirmwareUpdater::_device_info(const Run& r)
+{
+    const Sleeper sleep = [this](std::chrono::milliseconds d) { _clock->sleep_for(d); };
+    _log("\n─── Device & Firmware Info ───");
+    const auto info = _read_device_info(*_ser, _uid, sleep);
+    const Manifest manifest = _parse_manifest(r.fw);
+
+    std::map<std::string, std::string> device;
+    if (info) {
+        if (info->model && !info->model->empty()) _log("  Model  : " + *info->model);
+        if (info->serial && !info->serial->empty()) _log("  Serial : " + *info->serial);
+        device = info->versions;
+        if (info->safety_version && !info->safety_version->empty())
+            device["Safety"] = *info->safety_version;
+    }
+    if (device.empty() && manifest.empty()) {
+        _log("  (no MEI response)");
+        return;
+    }
+    _log(fmt::format("  {:<10}  {:>10}  {:>10}", "Component", "Device", "File"));
+    _log("  ----------  ----------  ----------");
+    for (const char* name : LISTED_COMPONENTS) {
+        const std::string dev = version_or_unknown(device, name);
+        const std::string file = version_or_unknown(manifest, name);
+        const bool differ = dev != "?" && file != "?" && dev != file;
+        _log(fmt::format("  {:<10}  {:>10}  {:>10}{}", name, dev, file, differ ? "  ->" : ""));
+    }
+}
+
+bool FirmwareUpdater::_announce(Run& r)
+{
+    _log("\n═══ Phase 1 – ANNOUNCE ═══");
+    _write(_build_announce(_uid, r.fname, r.size, r.sid));
+    _sleep_ms(ANNOUNCE_WAIT_MS);
+    r.resume = 0;
+    for (const Bytes& fr : _pump()) {
+        if (is_exception(fr)) {
+            _log("  !! Exception");
+            continue;
+        }
+        if (fr.size() < 3 || fr[1] != 0x50 || fr[2] != 0x01) continue;
+        const auto [code, offset] = _parse_announce(fr);
+        _log("  Response: " + announce_code_text(code));
+        if (code == 1 && offset != 0) {
+            r.resume = static_cast<long>(offset / CHUNK);
+            _log(fmt::format("  Breakpoint resume from block {}", r.resume));
+        } else if (code >= 2) {
+            _log("  Device rejected – aborting.");
+            _done(false);
+            return false;
+        }
+    }
+    _check_exceptions("announce", 100);
+    return true;
+}
+
+void FirmwareUpdater::_arm()
+{
+    _log("\n═══ Phase 2 – ARM ═══");
+    _write(_build_arm(_uid));
+    _log(fmt::format("  Waiting {:.0f} ms…", ARM_WAIT_MS));
+    _sleep_ms(ARM_WAIT_MS);
+    if (_check_exceptions("arm", 300) > 0) _log("  WARNING: exception after ARM – continuing anyway");
+}
+
+bool FirmwareUpdater::_data(Run& r)
+{
+    const std::string resume_note = r.resume ? fmt::format(", resume from {}", r.resume) : "";
+    _log(fmt::format("\n═══ Phase 3 – DATA  ({} blocks{}) ═══", r.total, resume_note));
+    const double start = _now_s();
+    double last_line = start;
+    long received = 0;
+    long timed_out = 0;
+    for (long i = r.resume; i < r.total; ++i) {
+        if (_cancelled()) return false;
+        _write(r.frames[static_cast<std::size_t>(i)]);
+        if (_wait_ack())
+            ++received;
+        else
+            ++timed_out;
+        const double pct = std::min(100.0, static_cast<double>(i) * CHUNK / static_cast<double>(r.size) * 100.0);
+        _pct(pct * 0.7);
+        const long seq = i + 1;
+        const double now = _now_s();
+        if (seq == 1 || seq == r.total || now - last_line >= 5.0) {
+            const double elapsed = now - start;
+            const double rate = elapsed > 0 ? static_cast<double>(seq) / elapsed : 0.0;
+            const double eta = rate > 0 ? static_cast<double>(r.total - seq) / rate : 0.0;
+            _log(fmt::format("  Block {:5d}/{}  {:5.1f}%  {:.0f} blk/s  ETA {:.0f}s", seq, r.total,
+                             pct, rate, eta));
+            last_line = now;
+        }
+    }
+    const double elapsed = _now_s() - start;
+    // A resume point past the end sends nothing; never report a negative count.
+    const long sent = std::max(0L, r.total - r.resume);
+    const double rate = elapsed > 0 ? static_cast<double>(sent) / elapsed : 0.0;
+    _log(fmt::format("  DATA done – {} blocks in {:.1f}s  ({:.0f} blk/s)", sent, elapsed, rate));
+    _log(fmt::format("  ACK: {} received, {} timeouts", received, timed_out));
+    _sleep_ms(FINAL_WAIT_MS);
+    _flush();
+    return true;
+}
+
+void FirmwareUpdater::_bitmap(Run& r)
+{
+    _log("\n═══ Phase 3b – BITMAP ═══");
+    _pct(72);
+    const long last_page = r.pages - 1;
+    for (int pass = 1; pass <= BITMAP_PASSES; ++pass) {
+        std::vector<long> missing;
+        for (long p = 0; p < r.pages; ++p) {
+            const auto answer = _bitmap_page(static_cast<int>(p));
+            const long first = p * BLOCKS_PER_PAGE;
+            const long count = std::min<long>(BLOCKS_PER_PAGE, r.total - first);
+            if (!answer) {
+                _log(fmt::format("  Page {}: no response", p));
+            } else {
+                const auto idx = _parse_missing_blocks(*answer, static_cast<int>(count));
+                if (p != last_page)
+                    for (int k : idx) missing.push_back(first + k);
+                const bool note = p == last_page && !idx.empty();
+                _log(fmt::format("  Page {}/{}: {} missing{}", p, last_page, idx.size(),
+                                 note ? " (last page – not retransmitting)" : ""));
+            }
+            if (p != last_page) _sleep_ms(QUERY_GAP_MS);
+        }
+        if (missing.empty()) {
+            _log(fmt::format("  Pass {}: all blocks OK", pass));
+            return;
+        }
+        _log(fmt::format("  Pass {}: retransmitting {} blocks…", pass, missing.size()));
+        std::size_t k = 0;
+        for (long block : missing) {
+            _log(fmt::format("    [{}/{}] block {}  offset 0x{:08X}", ++k, missing.size(), block,
+                             static_cast<unsigned long long>(block) * CHUNK));
+            _write(r.frames[static_cast<std::size_t>(block)]);
+            _log(_wait_ack() ? "    ACK" : "    timeout");
+        }
+        if (pass != BITMAP_PASSES) _sleep_ms(2300);
+    }
+}
+
+void FirmwareUpdater::_finalize(const Run& r)
+{
+    _log("\n═══ Phase 4 – FINALIZE ═══");
+    _pct(80);
+    _write(_build_finalize(_uid, r.sid, true));
+    _sleep_ms(FINAL_WAIT_MS);
+    for (const Bytes& fr : _pump()) {
+        const int code = _parse_validate(fr);
+        if (code >= 0) _log("  Validate: " + validate_code_text(code));
+    }
+    _write(_build_finalize(_uid, r.sid, false));
+    _pump();
+    _sleep_ms(FINAL_WAIT_MS);
+}
+
+void FirmwareUpdater::_start_flash()
+{
+    _log("\n═══ Phase 4b – START FLASH ═══");
+    _pct(85);
+    _write(_build_start_flash(_uid));
+    _sleep_ms(400);
+    bool acked = false;
+    for (const Bytes& fr : _pump())
+        if (fr.size() == 5 && fr[1] == 0x51 && fr[2] == 0x01) acked = true;
+    _log(acked ? "  Device ACK'd – programming begun" : "  No START FLASH ACK (may still be programming)");
+    _flush();
+}
+
+void FirmwareUpdater::_flash_progress()
+{
+    _log(fmt::format("\n═══ Phase 5 – FLASH PROGRESS  (max {}s) ═══", PROGRESS_SECS));
+    const double end = _now_s() + PROGRESS_SECS;
+    std::map<unsigned, long> latest;  // component key -> latest percentage
+    std::set<unsigned> finished;
+    while (_now_s() < end && !_stop->load()) {
+        for (const ProgressComponent& row : PROGRESS_COMPONENTS) {
+            _write(_build_progress_query(_uid, row.sub, row.comp));
+            _sleep_ms(120);
+            for (const Bytes& fr : _pump()) {
+                if (fr.size() != 12 || fr[1] != 0x51 || fr[2] != 0x06) continue;
+                const long pct = (fr[8] << 8) | fr[9];
+                const unsigned key = (static_cast<unsigned>(fr[4]) << 8) | fr[5];
+                latest[key] = pct;
+                if (pct >= 100) finished.insert(key);
+                _log(fmt::format("  {}: {}%", row.name, pct));
+                long sum = 0;
+                for (const auto& [k, v] : latest) sum += v;
+                const double rows = static_cast<double>(PROGRESS_COMPONENTS.size());
+                _pct(std::min(99.0, 85.0 + 15.0 * static_cast<double>(sum) / (rows * 100.0)));
+            }
+        }
+        if (finished.size() >= PROGRESS_COMPONENTS.size()) {
+            _log("  All components at 100% – rebooting…");
+            _sleep_ms(3000);
+            break;
+        }
+        _sleep_ms(1000);
+    }
+}
+
+void FirmwareUpdater::_complete()
+{
+    _log("\nFirmware update complete!");
+    _log("Inverter is rebooting. Reconnect once it is ready.");
+    _pct(100);
+    _done(true);
+}
+
+}  // namespace firmware
