@@ -1,0 +1,16 @@
+#pragma once
+// The frame every picker dialog shares: a top-level window owned by the root
+// window, resizable in height only, destroyed when it closes.
+
+#include <string>
+
+class QWidget;
+
+// Builds (does not show) the picker window with its title and starting size.
+QWidget* make_picker_frame(QWidget* root, const char* title, int width, int height);
+
+// Shows a picker window built by make_picker_frame.
+void show_picker_frame(QWidget* frame);
+
+// One diagnostic line on standard output.
+void picker_print(const std::string& line);
