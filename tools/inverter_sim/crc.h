@@ -7,13 +7,18 @@
 
 namespace sim {
 
+inline std::uint16_t crc16_update(std::uint16_t crc, std::uint8_t byte)
+{
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit)
+        crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : static_cast<std::uint16_t>(crc >> 1);
+    return crc;
+}
+
 inline std::uint16_t crc16(const std::uint8_t* data, std::size_t size)
 {
     std::uint16_t crc = 0xFFFF;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : static_cast<std::uint16_t>(crc >> 1);
-    }
+    for (std::size_t i = 0; i < size; ++i) crc = crc16_update(crc, data[i]);
     return crc;
 }
 

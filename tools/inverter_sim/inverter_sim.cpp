@@ -1,0 +1,359 @@
+#include "inverter_sim.h"
+
+#include "device_registers.h"
+#include "framing.h"
+#include "line_writer.h"
+#include "sim_pty.h"
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+std::uint16_t be16(const std::vector<std::uint8_t>& frame, std::size_t pos)
+{
+    return static_cast<std::uint16_t>((frame[pos] << 8) | frame[pos + 1]);
+}
+
+// The key an exception rule matches for this request, if it has one.
+std::optional<std::uint16_t> rule_key(const std::vector<std::uint8_t>& frame)
+{
+    switch (frame[1]) {
+    case 0x03:
+    case 0x06:
+    case 0x10:
+        return be16(frame, 2);
+    default:
+        return frame.size() > 4 ? std::optional<std::uint16_t>(frame[2]) : std::nullopt;
+    }
+}
+
+bool matches(const ExceptionRule& rule, const std::vector<std::uint8_t>& frame)
+{
+    if (rule.function != frame[1]) return false;
+    return !rule.address || rule.address == rule_key(frame);
+}
+
+}  // namespace
+
+struct InverterSim::Impl {
+    explicit Impl(SimConfig cfg)
+        : config(std::move(cfg)), registers(default_registers(config)), slave(config.slave),
+          baudrate(config.baudrate), wire_time(config.wire_time)
+    {
+    }
+
+    const SimConfig config;
+    FirmwareDevice firmware;
+    Pty pty;
+    int wake[2] = {-1, -1};  // written once by stop()
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> cut{false};
+    std::vector<std::uint8_t> rx;  // sim thread only
+
+    // Guards registers, slave, baudrate, faults and wire_time.
+    mutable std::mutex mutex;
+    RegisterMap registers;
+    std::uint8_t slave;
+    unsigned baudrate;
+    Faults faults;
+    bool wire_time;
+
+    // Guards received.
+    mutable std::mutex frames_mutex;
+    mutable std::condition_variable frames_cv;
+    std::vector<ReceivedFrame> received;
+
+    void run();
+    void read_input();
+    void handle(CutFrame frame);
+    std::vector<std::vector<std::uint8_t>> replies_for(const std::vector<std::uint8_t>& frame, bool& settings_written);
+    void send(const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size);
+    void record(ReceivedFrame frame);
+    void cut_line();
+};
+
+void InverterSim::Impl::run()
+{
+    while (!stopping && !cut) {
+        pollfd fds[2] = {{pty.master, POLLIN, 0}, {wake[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (fds[1].revents != 0) break;
+        if (fds[0].revents & POLLIN) {
+            read_input();
+        } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            // Nothing to read yet the line reports trouble: do not spin.
+            ::poll(&fds[1], 1, 10);
+        }
+    }
+}
+
+void InverterSim::Impl::read_input()
+{
+    std::uint8_t buf[4096];
+    const ssize_t n = ::read(pty.master, buf, sizeof buf);
+    if (n <= 0) return;
+    rx.insert(rx.end(), buf, buf + n);
+    while (!cut && !stopping) {
+        auto frame = next_frame(rx);
+        if (!frame) break;
+        handle(std::move(*frame));
+    }
+}
+
+void InverterSim::Impl::handle(CutFrame frame)
+{
+    ReceivedFrame rec{std::chrono::steady_clock::now(), frame.bytes, frame.crc_ok, line_baudrate(pty.master), false};
+    bool cut_now = false;
+    bool answer = false;
+    {
+        std::lock_guard lock(mutex);
+        if (faults.cut_after_frames) {
+            cut_now = *faults.cut_after_frames <= 1;
+            if (cut_now)
+                faults.cut_after_frames.reset();
+            else
+                --*faults.cut_after_frames;
+        }
+        answer = !cut_now && !faults.silent && frame.crc_ok && rec.line_baudrate == baudrate &&
+                 frame.bytes[0] == slave;
+    }
+    if (!answer) {
+        record(std::move(rec));
+        if (cut_now) cut_line();
+        return;
+    }
+    bool settings_written = false;
+    const auto replies = replies_for(frame.bytes, settings_written);
+    rec.answered = !replies.empty();
+    record(std::move(rec));
+    send(replies, frame.bytes.size());
+    if (settings_written) {
+        std::lock_guard lock(mutex);
+        slave = static_cast<std::uint8_t>(registers.at(REG_SLAVE));
+        baudrate = baudrate_of_code(registers.at(REG_BAUD_CODE));
+    }
+}
+
+std::vector<std::vector<std::uint8_t>> InverterSim::Impl::replies_for(const std::vector<std::uint8_t>& frame,
+                                                                      bool& settings_written)
+{
+    const std::uint8_t function = frame[1];
+    {
+        std::lock_guard lock(mutex);
+        for (const ExceptionRule& rule : faults.exceptions)
+            if (matches(rule, frame)) return {exception_reply(frame[0], function, rule.code)};
+        if (function == 0x03 || function == 0x06 || function == 0x10) {
+            RegisterReply reply = serve_register_request(frame, registers);
+            settings_written = reply.settings_written;
+            return {std::move(reply.reply)};
+        }
+    }
+    if (function == 0x2B) return {serve_identification(frame, config.identification)};
+    if (function == 0x50 || function == 0x51) return firmware.on_frame(frame);
+    return {exception_reply(frame[0], function, ILLEGAL_FUNCTION)};
+}
+
+void InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size)
+{
+    if (replies.empty()) return;
+    std::vector<std::uint8_t> out;
+    std::optional<std::size_t> cut_at;
+    bool paced;
+    unsigned rate;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto& reply : replies) {
+            out.insert(out.end(), faults.noise_before_reply.begin(), faults.noise_before_reply.end());
+            out.insert(out.end(), reply.begin(), reply.end());
+            out.insert(out.end(), faults.noise_after_reply.begin(), faults.noise_after_reply.end());
+        }
+        cut_at = faults.cut_after_reply_bytes;
+        faults.cut_after_reply_bytes.reset();
+        paced = wire_time;
+        rate = baudrate;
+    }
+    if (cut_at && *cut_at < out.size()) out.resize(*cut_at);
+    LineWriter writer(pty.master, wake[0], paced ? rate : 0);
+    if (!writer.wait_request(request_size)) return;
+    if (!writer.write(out)) return;
+    if (cut_at) cut_line();
+}
+
+void InverterSim::Impl::record(ReceivedFrame frame)
+{
+    {
+        std::lock_guard lock(frames_mutex);
+        received.push_back(std::move(frame));
+    }
+    frames_cv.notify_all();
+}
+
+void InverterSim::Impl::cut_line()
+{
+    cut = true;
+    close_pty(pty);
+}
+
+InverterSim::InverterSim(SimConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {}
+
+InverterSim::~InverterSim()
+{
+    stop();
+}
+
+void InverterSim::start()
+{
+    if (impl_->thread.joinable()) throw std::runtime_error("simulator already started");
+    impl_->pty = open_pty();
+    if (::pipe(impl_->wake) != 0) {
+        close_pty(impl_->pty);
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    }
+    impl_->thread = std::thread([this] { impl_->run(); });
+}
+
+void InverterSim::stop()
+{
+    if (!impl_->thread.joinable()) return;
+    impl_->stopping = true;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(impl_->wake[1], &byte, 1);
+    impl_->thread.join();
+    close_pty(impl_->pty);
+    ::close(impl_->wake[0]);
+    ::close(impl_->wake[1]);
+    impl_->wake[0] = impl_->wake[1] = -1;
+}
+
+const std::string& InverterSim::port_path() const
+{
+    return impl_->pty.path;
+}
+
+std::uint16_t InverterSim::get_register(std::uint16_t address) const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->registers.at(address);
+}
+
+void InverterSim::set_register(std::uint16_t address, std::uint16_t value)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->registers[address] = value;
+}
+
+bool InverterSim::has_register(std::uint16_t address) const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->registers.contains(address);
+}
+
+std::uint8_t InverterSim::slave_address() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->slave;
+}
+
+unsigned InverterSim::baudrate() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->baudrate;
+}
+
+int InverterSim::generation() const
+{
+    return get_register(REG_GENERATION) == 1 ? 4 : 3;
+}
+
+std::vector<ReceivedFrame> InverterSim::frames() const
+{
+    std::lock_guard lock(impl_->frames_mutex);
+    return impl_->received;
+}
+
+void InverterSim::clear_frames()
+{
+    std::lock_guard lock(impl_->frames_mutex);
+    impl_->received.clear();
+}
+
+bool InverterSim::wait_for_frames(std::size_t n, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(impl_->frames_mutex);
+    return impl_->frames_cv.wait_for(lock, timeout, [&] { return impl_->received.size() >= n; });
+}
+
+void InverterSim::set_faults(Faults faults)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults = std::move(faults);
+}
+
+Faults InverterSim::faults() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->faults;
+}
+
+void InverterSim::set_silent(bool silent)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.silent = silent;
+}
+
+void InverterSim::add_exception(ExceptionRule rule)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.exceptions.push_back(rule);
+}
+
+void InverterSim::set_noise(std::vector<std::uint8_t> before_reply, std::vector<std::uint8_t> after_reply)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.noise_before_reply = std::move(before_reply);
+    impl_->faults.noise_after_reply = std::move(after_reply);
+}
+
+void InverterSim::cut_after_frames(std::size_t n)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.cut_after_frames = n;
+}
+
+void InverterSim::cut_after_reply_bytes(std::size_t n)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.cut_after_reply_bytes = n;
+}
+
+void InverterSim::set_wire_time(bool on)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->wire_time = on;
+}
+
+bool InverterSim::line_cut() const
+{
+    return impl_->cut;
+}
+
+FirmwareDevice& InverterSim::firmware()
+{
+    return impl_->firmware;
+}
+
+}  // namespace sim

@@ -1,0 +1,92 @@
+// Serves a simulated inverter on a pseudo-terminal until SIGINT or SIGTERM.
+
+#include "inverter_sim.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: inverter_sim [--slave N] [--baud N] [--generation 3|4] [--wire-time]\n"
+    "Plays the inverter on a pseudo-terminal and prints the path to open.\n"
+    "  --slave N         Modbus slave address (default 1)\n"
+    "  --baud N          baud rate the device answers at (default 115200)\n"
+    "  --generation 3|4  protocol generation (default 3)\n"
+    "  --wire-time       pace replies at the line's baud rate\n";
+
+unsigned long number(const char* text, const char* option)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (end == text || *end != '\0') {
+        std::cerr << "inverter_sim: bad value for " << option << ": " << text << "\n" << USAGE;
+        std::exit(2);
+    }
+    return value;
+}
+
+sim::SimConfig parse(int argc, char** argv)
+{
+    sim::SimConfig config;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << USAGE;
+            std::exit(0);
+        } else if (arg == "--wire-time") {
+            config.wire_time = true;
+        } else if (arg == "--slave" && has_value) {
+            const auto slave = number(argv[++i], "--slave");
+            if (slave < 1 || slave > 247) {
+                std::cerr << "inverter_sim: --slave must be 1 to 247\n";
+                std::exit(2);
+            }
+            config.slave = static_cast<std::uint8_t>(slave);
+        } else if (arg == "--baud" && has_value) {
+            config.baudrate = static_cast<unsigned>(number(argv[++i], "--baud"));
+        } else if (arg == "--generation" && has_value) {
+            config.generation = static_cast<int>(number(argv[++i], "--generation"));
+            if (config.generation != 3 && config.generation != 4) {
+                std::cerr << "inverter_sim: --generation must be 3 or 4\n";
+                std::exit(2);
+            }
+        } else {
+            std::cerr << "inverter_sim: unknown or incomplete option " << arg << "\n" << USAGE;
+            std::exit(2);
+        }
+    }
+    return config;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const sim::SimConfig config = parse(argc, argv);
+
+    // Block the signals before any thread starts, then wait for them here.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    sim::InverterSim inverter(config);
+    try {
+        inverter.start();
+    } catch (const std::exception& e) {
+        std::cerr << "inverter_sim: " << e.what() << std::endl;
+        return 1;
+    }
+    std::cout << inverter.port_path() << std::endl;
+
+    int signal = 0;
+    sigwait(&signals, &signal);
+    inverter.stop();
+    return 0;
+}
