@@ -12,6 +12,7 @@
 #include <mutex>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -204,6 +205,21 @@ void InverterSim::Impl::record(ReceivedFrame frame)
 
 void InverterSim::Impl::cut_line()
 {
+    // A hang-up drops what the port has not read yet; give the reader the
+    // bytes that went over the line before the cut. Written bytes reach the
+    // port's queue a moment later, so first wait for them to show up.
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    bool seen = false;
+    for (;;) {
+        int pending = 0;
+        if (::ioctl(pty.slave, FIONREAD, &pending) != 0) break;
+        seen = seen || pending > 0;
+        const auto waited = Clock::now() - start;
+        if (seen ? pending == 0 || waited > std::chrono::seconds(2) : waited > std::chrono::milliseconds(50)) break;
+        pollfd fd{wake[0], POLLIN, 0};
+        if (::poll(&fd, 1, 1) != 0) break;
+    }
     cut = true;
     close_pty(pty);
 }

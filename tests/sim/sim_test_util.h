@@ -1,0 +1,37 @@
+#pragma once
+// Helpers shared by the serial-layer and simulator tests.
+
+#include "inverter_sim.h"
+#include "serial/serial_port.h"
+
+#include <chrono>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sim_test {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+// "01 03 4E 20" -> bytes.
+inline Bytes hex(const std::string& text)
+{
+    Bytes out;
+    std::istringstream in(text);
+    std::string byte;
+    while (in >> byte) out.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
+    return out;
+}
+
+// Sends a request and reads up to n bytes of the answer.
+inline Bytes exchange(serial::SerialPort& port, const std::string& request, std::size_t n)
+{
+    const Bytes bytes = hex(request);
+    port.write(bytes);
+    port.drain();
+    return port.read(n);
+}
+
+}  // namespace sim_test
