@@ -1,0 +1,95 @@
+#pragma once
+// Shared pieces of the link tests: console capture, a simulator with a
+// connected client, and a collector for results that arrive on other threads.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "inverter_sim.h"
+#include "modbus/console.h"
+#include "modbus/modbus.h"
+
+namespace link_test {
+
+// Lines printed through the console helper while it lives.
+class ConsoleCapture {
+public:
+    ConsoleCapture() : previous_(modbus::swap_console_buffer(&buffer_)) {}
+    ~ConsoleCapture() { modbus::swap_console_buffer(previous_); }
+
+    // Read only once the printing threads are done (or have signalled).
+    std::vector<std::string> lines() {
+        std::vector<std::string> result;
+        std::istringstream in(buffer_.str());
+        for (std::string line; std::getline(in, line);) result.push_back(line);
+        return result;
+    }
+
+private:
+    std::stringbuf buffer_;
+    std::streambuf* previous_;
+};
+
+inline std::string hex(const std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    for (std::uint8_t b : bytes) {
+        static const char digits[] = "0123456789ABCDEF";
+        if (!text.empty()) text += ' ';
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+// The simulator on a pseudo-terminal and a client opened on it.
+class SimulatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim.start();
+        client = std::make_shared<modbus::InspectorModbusSerialClient>(sim.port_path(), 115200, 2.0);
+        ASSERT_TRUE(client->connect());
+    }
+    void TearDown() override { client->close(); }
+
+    // Frames the simulator received, as hex text.
+    std::vector<std::string> wire() {
+        std::vector<std::string> result;
+        for (const auto& frame : sim.frames()) result.push_back(hex(frame.bytes));
+        return result;
+    }
+
+    sim::InverterSim sim;
+    std::shared_ptr<modbus::InspectorModbusSerialClient> client;
+};
+
+// Collects result pairs handed over by other threads.
+class Results {
+public:
+    void add(const modbus::ResultPair& pair) {
+        std::lock_guard lock(mutex_);
+        pairs_.push_back(pair);
+        changed_.notify_all();
+    }
+    bool wait_for(std::size_t n, std::chrono::milliseconds timeout) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] { return pairs_.size() >= n; });
+    }
+    std::vector<modbus::ResultPair> pairs() {
+        std::lock_guard lock(mutex_);
+        return pairs_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<modbus::ResultPair> pairs_;
+};
+
+}  // namespace link_test

@@ -1,0 +1,181 @@
+// The command worker and the hand-off of results to the GUI thread.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "link_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using link_test::ConsoleCapture;
+using link_test::Results;
+using modbus::ModbusCommand;
+using modbus::ModbusWorker;
+using modbus::ResultPair;
+using Lines = std::vector<std::string>;
+
+class Worker : public link_test::SimulatorTest {
+protected:
+    ModbusCommand read(const std::string& address, Results* results) {
+        ModbusCommand command{[client = client, address] { return modbus::modbus_read(*client, address); }, {}};
+        if (results) command.callback = [results](const ResultPair& pair) { results->add(pair); };
+        return command;
+    }
+
+    static std::vector<std::string> addresses(const std::vector<ResultPair>& pairs) {
+        std::vector<std::string> result;
+        for (const auto& pair : pairs) result.push_back(pair.address);
+        return result;
+    }
+};
+
+TEST_F(Worker, RunsCommandsInQueueOrder) {
+    ConsoleCapture console;
+    Results results;
+    ModbusWorker worker(client);
+    const Lines queued{"0x1104", "0x1105", "0x1106", "0x1107", "0x1108", "0x1109"};
+    for (const auto& address : queued) worker.add_command(read(address, &results));
+    ASSERT_TRUE(results.wait_for(queued.size(), 10s));
+    const auto pairs = results.pairs();
+    EXPECT_EQ(addresses(pairs), queued);
+    std::vector<std::uint16_t> values;
+    for (const auto& pair : pairs) values.push_back(pair.response.value().registers.at(0));
+    EXPECT_EQ(values, (std::vector<std::uint16_t>{1, 3, 1000, 1000, 0, 100}));
+    worker.add_command(modbus::StopMarker{});
+    EXPECT_TRUE(worker.wait_stopped(5s));
+}
+
+TEST_F(Worker, StopMarkerEndsTheWorkerAndWhatFollowsNeverRuns) {
+    ConsoleCapture console;
+    Results results;
+    ModbusWorker worker(client);
+    worker.add_command(read("0x1104", &results));
+    worker.add_command(modbus::StopMarker{});
+    worker.add_command(read("0x1105", &results));
+    EXPECT_TRUE(worker.wait_stopped(5s));
+    EXPECT_EQ(addresses(results.pairs()), Lines{"0x1104"});
+    EXPECT_EQ(wire(), Lines{"01 03 11 04 00 01 C0 F7"});
+}
+
+TEST_F(Worker, ClearingTheQueueLeavesTheTransactionInProgress) {
+    sim.set_silent(true);
+    ConsoleCapture console;
+    Results results;
+    ModbusWorker worker(client);
+    worker.add_command(read("0x1104", &results));
+    worker.add_command(read("0x1105", &results));
+    worker.add_command(read("0x1106", &results));
+    ASSERT_TRUE(sim.wait_for_frames(1, 5s));
+    worker.clear_queue();
+    worker.add_command(modbus::StopMarker{});
+    ASSERT_TRUE(results.wait_for(1, 5s));  // the silent device's time-out
+    EXPECT_TRUE(worker.wait_stopped(5s));
+    const auto pairs = results.pairs();
+    EXPECT_EQ(addresses(pairs), Lines{"0x1104"});
+    EXPECT_FALSE(pairs[0].response.has_value());
+    EXPECT_EQ(wire().size(), 1u);
+}
+
+TEST_F(Worker, ClosingTheClientEndsAWaitingRequestAtOnce) {
+    sim.set_silent(true);
+    ConsoleCapture console;
+    Results results;
+    ModbusWorker worker(client);
+    worker.add_command(read("0x4E20", &results));
+    worker.add_command(read("0x1104", &results));
+    ASSERT_TRUE(sim.wait_for_frames(1, 5s));
+    worker.clear_queue();
+    worker.add_command(modbus::StopMarker{});
+    client->close();
+    // Well below the 2 s read time-out: the receive was ended, not timed out.
+    ASSERT_TRUE(results.wait_for(1, 1500ms));
+    EXPECT_TRUE(worker.wait_stopped(5s));
+    const auto pairs = results.pairs();
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].address, "0x4E20");
+    EXPECT_FALSE(pairs[0].response.has_value());
+    EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Read cancelled"}));
+}
+
+TEST_F(Worker, GivenUpWithoutWaitingWhileARequestWaits) {
+    sim.set_silent(true);
+    ConsoleCapture console;
+    Results results;
+    auto worker = std::make_unique<ModbusWorker>(client);
+    worker->add_command(read("0x4E20", &results));
+    ASSERT_TRUE(sim.wait_for_frames(1, 5s));
+    const auto start = std::chrono::steady_clock::now();
+    worker.reset();  // must not wait for the command in progress
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_TRUE(results.pairs().empty());
+    client->close();
+    ASSERT_TRUE(results.wait_for(1, 1500ms));
+    EXPECT_FALSE(results.pairs()[0].response.has_value());
+}
+
+TEST_F(Worker, FailingCallbackIsPrintedAndTheWorkerGoesOn) {
+    ConsoleCapture console;
+    Results results;
+    ModbusWorker worker(client);
+    ModbusCommand failing = read("0x1104", nullptr);
+    failing.callback = [](const ResultPair&) { throw std::runtime_error("window gone"); };
+    worker.add_command(std::move(failing));
+    worker.add_command(read("0x1105", &results));
+    ASSERT_TRUE(results.wait_for(1, 5s));
+    const Lines lines = console.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error executing command: window gone"), lines.end());
+    worker.add_command(modbus::StopMarker{});
+    EXPECT_TRUE(worker.wait_stopped(5s));
+}
+
+TEST_F(Worker, WithoutApplicationTheHandOffFailsAndIsPrinted) {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    ConsoleCapture console;
+    ModbusWorker worker(client);
+    ModbusCommand command = read("0x1104", nullptr);
+    command.callback = [](const ResultPair& pair) { modbus::gui_action([](const ResultPair&) {}, pair); };
+    worker.add_command(std::move(command));
+    worker.add_command(modbus::StopMarker{});
+    ASSERT_TRUE(worker.wait_stopped(5s));
+    EXPECT_EQ(console.lines().back(), "Error executing command: The GUI event loop is gone, result dropped");
+}
+
+TEST_F(Worker, HandOffReachesTheGuiThreadInQueueOrder) {
+    int argc = 1;
+    char name[] = "link_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    ConsoleCapture console;
+
+    std::vector<ResultPair> received;
+    bool all_on_gui_thread = true;
+    const Lines queued{"0x100C", "0x1004", "0x4E20"};
+    const modbus::WindowHandler handler = [&](const ResultPair& pair) {
+        all_on_gui_thread = all_on_gui_thread && QThread::currentThread() == app.thread();
+        received.push_back(pair);
+        if (received.size() == queued.size()) app.quit();
+    };
+
+    ModbusWorker worker(client);
+    for (const auto& address : queued) {
+        ModbusCommand command = read(address, nullptr);
+        command.callback = [handler](const ResultPair& pair) { modbus::gui_action(handler, pair); };
+        worker.add_command(std::move(command));
+    }
+    QTimer::singleShot(10000, &app, [&] { app.quit(); });  // catches a hang
+    app.exec();
+
+    EXPECT_TRUE(all_on_gui_thread);
+    EXPECT_EQ(addresses(received), queued);
+    worker.add_command(modbus::StopMarker{});
+    EXPECT_TRUE(worker.wait_stopped(5s));
+}
+
+}  // namespace
