@@ -70,6 +70,9 @@ int main(int argc, char** argv)
     const sim::SimConfig config = parse(argc, argv);
 
     // Block the signals before any thread starts, then wait for them here.
+    // A shell starts background jobs with SIGINT ignored; take it anyway.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
