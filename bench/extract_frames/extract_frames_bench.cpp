@@ -6,9 +6,10 @@
 // The extractor runs over 1 MiB; the plain search, being hundreds of times
 // slower, over the first reference_bytes (32 KiB unless given) of the same
 // stream, and the extractor's frames on that prefix must match its frames.
+// Times are CPU time of this process, so a busy machine does not skew them.
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -111,7 +112,7 @@ Run feed(Extractor extract, const Bytes& stream) {
     std::uniform_int_distribution<std::size_t> chunk(1, CHUNK);
     Bytes rxbuf;
     Run run;
-    auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     for (std::size_t pos = 0; pos < stream.size();) {
         std::size_t n = std::min(chunk(rng), stream.size() - pos);
         rxbuf.insert(rxbuf.end(), stream.begin() + static_cast<std::ptrdiff_t>(pos),
@@ -119,7 +120,7 @@ Run feed(Extractor extract, const Bytes& stream) {
         pos += n;
         for (auto& f : extract(rxbuf, ALLOWED, MAX_FRAME)) run.frames.push_back(std::move(f));
     }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     return run;
 }
 
