@@ -101,7 +101,11 @@ TEST_F(Worker, ClosingTheClientEndsAWaitingRequestAtOnce) {
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs[0].address, "0x4E20");
     EXPECT_FALSE(pairs[0].response.has_value());
-    EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Read cancelled"}));
+    // The request may be caught finishing its write or already receiving.
+    const Lines lines = console.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Sent: 01 03 4E 20 00 01 92 E8");
+    EXPECT_TRUE(lines[1] == "Read cancelled" || lines[1] == "Write cancelled") << lines[1];
 }
 
 TEST_F(Worker, GivenUpWithoutWaitingWhileARequestWaits) {
