@@ -157,6 +157,24 @@ TEST_F(InverterSimTest, RecordsFramesInOrderWithTimeStamps)
     EXPECT_FALSE(inverter->wait_for_frames(1, 50ms));
 }
 
+TEST_F(InverterSimTest, RecordKeepsTheLatestFramesUpToItsLimit)
+{
+    sim::SimConfig config;
+    config.record_limit = 2;
+    start(config);
+    open();
+    exchange(port, "01 03 4E 20 00 01 92 E8", 7);
+    exchange(port, "01 03 10 04 00 06 80 C9", 17);
+    exchange(port, "01 06 20 04 01 02 43 9A", 8);
+    ASSERT_TRUE(inverter->wait_for_frames(3, 5s));
+
+    EXPECT_EQ(inverter->frames_received(), 3u);
+    const auto frames = inverter->frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].bytes, hex("01 03 10 04 00 06 80 C9"));
+    EXPECT_EQ(frames[1].bytes, hex("01 06 20 04 01 02 43 9A"));
+}
+
 TEST_F(InverterSimTest, BadCrcIsIgnoredAndGarbageSkipped)
 {
     start();

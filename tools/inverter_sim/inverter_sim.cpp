@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <poll.h>
 #include <stdexcept>
@@ -70,10 +71,11 @@ struct InverterSim::Impl {
     Faults faults;
     bool wire_time;
 
-    // Guards received.
+    // Guards received and received_total.
     mutable std::mutex frames_mutex;
     mutable std::condition_variable frames_cv;
-    std::vector<ReceivedFrame> received;
+    std::deque<ReceivedFrame> received;
+    std::size_t received_total = 0;
 
     void run();
     void read_input();
@@ -199,6 +201,8 @@ void InverterSim::Impl::record(ReceivedFrame frame)
     {
         std::lock_guard lock(frames_mutex);
         received.push_back(std::move(frame));
+        ++received_total;
+        while (received.size() > config.record_limit) received.pop_front();
     }
     frames_cv.notify_all();
 }
@@ -298,19 +302,26 @@ int InverterSim::generation() const
 std::vector<ReceivedFrame> InverterSim::frames() const
 {
     std::lock_guard lock(impl_->frames_mutex);
-    return impl_->received;
+    return {impl_->received.begin(), impl_->received.end()};
+}
+
+std::size_t InverterSim::frames_received() const
+{
+    std::lock_guard lock(impl_->frames_mutex);
+    return impl_->received_total;
 }
 
 void InverterSim::clear_frames()
 {
     std::lock_guard lock(impl_->frames_mutex);
     impl_->received.clear();
+    impl_->received_total = 0;
 }
 
 bool InverterSim::wait_for_frames(std::size_t n, std::chrono::milliseconds timeout) const
 {
     std::unique_lock lock(impl_->frames_mutex);
-    return impl_->frames_cv.wait_for(lock, timeout, [&] { return impl_->received.size() >= n; });
+    return impl_->frames_cv.wait_for(lock, timeout, [&] { return impl_->received_total >= n; });
 }
 
 void InverterSim::set_faults(Faults faults)

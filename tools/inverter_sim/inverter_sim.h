@@ -46,6 +46,8 @@ struct SimConfig {
     // Pace the line: a reply waits for the request's wire time plus 3.5
     // characters, and its bytes go out at 10 bit times each.
     bool wire_time = false;
+    // The record keeps the latest this many frames, so long transfers stay bounded.
+    std::size_t record_limit = 100000;
 };
 
 struct ReceivedFrame {
@@ -70,7 +72,9 @@ public:
     // Slave side path, e.g. /dev/pts/3; valid after start().
     const std::string& port_path() const;
 
-    // Register store (thread-safe). get_register of an unknown address throws std::out_of_range.
+    // Register store (thread-safe). get_register of an unknown address throws
+    // std::out_of_range. set_register changes the store only, not the slave
+    // address or baud rate the device answers with.
     std::uint16_t get_register(std::uint16_t address) const;
     void set_register(std::uint16_t address, std::uint16_t value);
     bool has_register(std::uint16_t address) const;
@@ -82,8 +86,10 @@ public:
 
     // Recorded frames, in arrival order.
     std::vector<ReceivedFrame> frames() const;
+    // Frames received since start or the last clear_frames(), also those the record let go.
+    std::size_t frames_received() const;
     void clear_frames();
-    // Waits until at least n frames are recorded; false on time-out.
+    // Waits until at least n frames have been received; false on time-out.
     bool wait_for_frames(std::size_t n, std::chrono::milliseconds timeout) const;
 
     // Faults (thread-safe, take effect with the next frame).
