@@ -1,10 +1,3 @@
-#include <QApplication>
-#include <QWidget>
+#include "gui/gui.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Lintaro");
-    window.show();
-    return app.exec();
-}
+int main(int argc, char* argv[]) { return init(argc, argv); }

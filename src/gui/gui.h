@@ -27,8 +27,6 @@ class QPushButton;
 class QWidget;
 
 class GUI : public QObject {
-    Q_OBJECT
-
 public:
     // Keeps the root window, routes its close request to _on_close, sets its
     // title and fixed size and creates the main frame.
