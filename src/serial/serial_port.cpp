@@ -1,5 +1,7 @@
 #include "serial/serial_port.h"
 
+#include "serial/custom_baud.h"
+
 #include <asio.hpp>
 
 #include <atomic>
@@ -9,7 +11,6 @@
 #include <windows.h>
 #else
 #include <cerrno>
-#include <cstring>
 #include <sys/file.h>
 #include <termios.h>
 #endif
@@ -126,13 +127,21 @@ void configure(asio::serial_port& port, unsigned baudrate)
 {
     using base = asio::serial_port_base;
     asio::error_code ec;
-    port.set_option(base::baud_rate(baudrate), ec);
-    if (ec) fail("could not set baud rate " + std::to_string(baudrate), ec);
     port.set_option(base::character_size(8), ec);
     if (!ec) port.set_option(base::parity(base::parity::none), ec);
     if (!ec) port.set_option(base::stop_bits(base::stop_bits::one), ec);
     if (!ec) port.set_option(base::flow_control(base::flow_control::none), ec);
     if (ec) fail("could not configure port", ec);
+    port.set_option(base::baud_rate(baudrate), ec);
+    if (ec == asio::error::invalid_argument) {
+#ifndef _WIN32
+        // No termios constant for this rate: ask the driver for it directly.
+        const std::string error = detail::set_custom_baudrate(port.native_handle(), baudrate);
+        if (error.empty()) return;
+        throw SerialError("could not set baud rate " + std::to_string(baudrate) + ": " + error);
+#endif
+    }
+    if (ec) fail("could not set baud rate " + std::to_string(baudrate), ec);
 }
 
 }  // namespace

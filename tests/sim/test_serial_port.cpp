@@ -36,6 +36,17 @@ TEST_F(SerialPortTest, OpensWritesAndReadsAnAnswer)
     EXPECT_THROW(port.read(1), serial::SerialError);
 }
 
+TEST(SerialPortRate, RateWithoutATermiosConstantWorks)
+{
+    sim::SimConfig config;
+    config.baudrate = 250000;
+    sim::InverterSim inverter(config);
+    inverter.start();
+    serial::SerialPort port;
+    port.open(inverter.port_path(), 250000, 2000ms);
+    EXPECT_EQ(exchange(port, "01 03 4E 20 00 01 92 E8", 7), hex("01 03 02 00 00 B8 44"));
+}
+
 TEST_F(SerialPortTest, ReadReturnsWhatArrivedWhenTheTimeoutPasses)
 {
     port.open(inverter.port_path(), 115200, 200ms);

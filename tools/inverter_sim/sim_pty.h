@@ -15,7 +15,8 @@ struct Pty {
 Pty open_pty();
 void close_pty(Pty& pty);
 
-// The baud rate the port at the slave side has set; 0 when unknown.
+// The baud rate the port at the slave side has set, also one without a
+// termios constant; 0 when unknown.
 unsigned line_baudrate(int fd);
 
 }  // namespace sim
