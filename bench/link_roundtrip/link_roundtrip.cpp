@@ -1,0 +1,181 @@
+// One pass of the main window's twelve reads through ModbusWorker and the
+// hand-off to a Qt event loop, beside the same requests made with libmodbus,
+// against the simulated inverter pacing the line at 115200 baud.
+#include <modbus.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "inverter_sim.h"
+#include "modbus/console.h"
+#include "modbus/modbus.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Millis = std::chrono::duration<double, std::milli>;
+
+constexpr unsigned BAUDRATE = 115200;
+constexpr int PASSES = 60;
+constexpr int WARMUP = 3;
+
+struct Read {
+    const char* address;
+    int start;
+    int count;
+};
+
+const std::vector<Read> READS = {
+    {"0x100C", 0x100C, 1}, {"0x100B", 0x100B, 1}, {"0x1004", 0x1004, 6}, {"0x1007", 0x1007, 3},
+    {"0x2004", 0x2004, 1}, {"0x2005", 0x2005, 1}, {"0x1104", 0x1104, 1}, {"0x1105", 0x1105, 1},
+    {"0x1106", 0x1106, 1}, {"0x1107", 0x1107, 1}, {"0x1108", 0x1108, 2}, {"0x1109", 0x1109, 1},
+};
+
+// Request, the device's 3.5-character pause, answer; 10 bit times a byte.
+double wire_bound_ms() {
+    double chars = 0;
+    for (const Read& r : READS) chars += 8 + 3.5 + 5 + 2 * r.count;
+    return chars * 10.0 / BAUDRATE * 1000.0;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+class OurPass {
+public:
+    explicit OurPass(const std::string& port)
+        : client_(std::make_shared<modbus::InspectorModbusSerialClient>(port, BAUDRATE, 2.0)) {
+        if (!client_->connect()) throw std::runtime_error("cannot open " + port);
+        worker_ = std::make_unique<modbus::ModbusWorker>(client_);
+    }
+    ~OurPass() {
+        worker_->clear_queue();
+        worker_->add_command(modbus::StopMarker{});
+        client_->close();
+        worker_->wait_stopped(std::chrono::seconds(5));
+    }
+
+    // Queues the twelve reads and runs the event loop until every result is back.
+    double run() {
+        QEventLoop loop;
+        std::size_t received = 0;
+        bool all_answered = true;
+        const modbus::WindowHandler handler = [&](const modbus::ResultPair& pair) {
+            all_answered = all_answered && pair.response && !pair.response->is_error;
+            if (++received == READS.size()) loop.quit();
+        };
+        const auto start = Clock::now();
+        for (const Read& r : READS) {
+            modbus::ModbusCommand command;
+            auto client = client_;
+            const std::string address = r.address;
+            if (r.count == 1) {
+                command.func = [client, address] { return modbus::modbus_read(*client, address, 1); };
+            } else {
+                command.func = [client, address, count = r.count] {
+                    return modbus::modbus_read_multiple(*client, address, count, 1);
+                };
+            }
+            command.callback = [handler](const modbus::ResultPair& pair) { modbus::gui_action(handler, pair); };
+            worker_->add_command(std::move(command));
+        }
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double ms = Millis(Clock::now() - start).count();
+        if (received != READS.size() || !all_answered) throw std::runtime_error("our pass lost an answer");
+        return ms;
+    }
+
+private:
+    std::shared_ptr<modbus::InspectorModbusSerialClient> client_;
+    std::unique_ptr<modbus::ModbusWorker> worker_;
+};
+
+class LibmodbusPass {
+public:
+    explicit LibmodbusPass(const std::string& port) : ctx_(modbus_new_rtu(port.c_str(), BAUDRATE, 'N', 8, 1)) {
+        if (!ctx_) throw std::runtime_error("modbus_new_rtu failed");
+        modbus_set_slave(ctx_, 1);
+        modbus_set_response_timeout(ctx_, 2, 0);
+        if (modbus_connect(ctx_) != 0) throw std::runtime_error("libmodbus cannot open " + port);
+    }
+    ~LibmodbusPass() {
+        modbus_close(ctx_);
+        modbus_free(ctx_);
+    }
+
+    double run() {
+        std::uint16_t values[8];
+        const auto start = Clock::now();
+        for (const Read& r : READS) {
+            if (modbus_read_registers(ctx_, r.start, r.count, values) != r.count) {
+                throw std::runtime_error(std::string("libmodbus read failed: ") + modbus_strerror(errno));
+            }
+        }
+        return Millis(Clock::now() - start).count();
+    }
+
+private:
+    modbus_t* ctx_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    sim::SimConfig config;
+    config.baudrate = BAUDRATE;
+    config.wire_time = true;
+    sim::InverterSim sim(config);
+    sim.start();
+
+    // Our client prints every frame; the lines go where a user would not look.
+    std::ofstream devnull("/dev/null");
+    std::streambuf* console = modbus::swap_console_buffer(devnull.rdbuf());
+
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    try {
+        OurPass our_pass(sim.port_path());
+        LibmodbusPass libmodbus_pass(sim.port_path());
+        // Alternate, so that both see the same machine load.
+        for (int i = 0; i < WARMUP + PASSES; ++i) {
+            const double a = our_pass.run();
+            const double b = libmodbus_pass.run();
+            if (i >= WARMUP) {
+                ours.push_back(a);
+                theirs.push_back(b);
+            }
+        }
+    } catch (const std::exception& e) {
+        modbus::swap_console_buffer(console);
+        std::fprintf(stderr, "link_roundtrip: %s\n", e.what());
+        return 1;
+    }
+    modbus::swap_console_buffer(console);
+
+    const double bound = wire_bound_ms();
+    const double our_median = median(ours);
+    const double their_median = median(theirs);
+    std::printf("twelve reads at %u baud, median of %d passes\n", BAUDRATE, PASSES);
+    std::printf("  wire-time lower bound      %8.2f ms\n", bound);
+    std::printf("  ModbusWorker + hand-off    %8.2f ms   %.3f x bound\n", our_median, our_median / bound);
+    std::printf("  libmodbus (direct calls)   %8.2f ms   %.3f x bound\n", their_median, their_median / bound);
+    std::printf("  ours / libmodbus           %8.3f\n", our_median / their_median);
+    const bool met = our_median <= 1.2 * bound && our_median <= 1.05 * their_median;
+    std::printf("goals (<= 1.2 x bound, <= 1.05 x libmodbus): %s\n", met ? "met" : "MISSED");
+    return 0;
+}
