@@ -27,7 +27,7 @@ TEST(Crc16, CrcOk) {
     EXPECT_FALSE(_crc_ok(hex("01 51 02 DC 50")));
     // Three bytes never pass, even when the last two are the CRC of the first.
     EXPECT_FALSE(_crc_ok(hex("FF FF FF")));
-    EXPECT_FALSE(_crc_ok(hex("00 40 BF")));
+    EXPECT_FALSE(_crc_ok(hex("00 BF 40")));  // 40BF is the CRC of 00
     EXPECT_FALSE(_crc_ok(Bytes{}));
 }
 
