@@ -17,8 +17,9 @@ inline constexpr std::uint8_t SERVER_DEVICE_FAILURE = 0x04;
 inline constexpr std::uint8_t SERVER_DEVICE_BUSY = 0x06;
 
 // Answer requests of `function` with exception `code`. `address` is the
-// first register of a function 3, 6 or 16 request, or the sub-function byte
-// of a 0x50/0x51 frame; null matches any request of that function.
+// first register of a function 3, 6 or 16 request, or byte 2 of any other
+// (the sub-function of 0x50/0x51, the MEI type of 0x2B); null matches any
+// request of that function.
 struct ExceptionRule {
     std::uint8_t function = 0;
     std::optional<std::uint16_t> address;
@@ -34,7 +35,7 @@ struct Faults {
     std::vector<std::uint8_t> noise_before_reply;
     std::vector<std::uint8_t> noise_after_reply;
     // Cut the line (close the master side) when this many more frames have
-    // been received; the last of them is not answered.
+    // been received; the last of them is not answered (0 acts as 1).
     std::optional<std::size_t> cut_after_frames;
     // Cut the line after this many bytes of the next reply have gone out.
     std::optional<std::size_t> cut_after_reply_bytes;
