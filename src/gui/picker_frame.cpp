@@ -1,7 +1,8 @@
 #include "gui/picker_frame.h"
 
 #include <QWidget>
-#include <iostream>
+
+#include "modbus/console.h"
 
 QWidget* make_picker_frame(QWidget* root, const char* title, int width, int height) {
     Qt::WindowFlags flags = Qt::Window;
@@ -30,5 +31,5 @@ void show_picker_frame(QWidget* frame) {
 }
 
 void picker_print(const std::string& line) {
-    std::cout << line << std::endl;
+    modbus::print_line(line);
 }

@@ -9,10 +9,17 @@
 #include <system_error>
 
 #include "gui/utils.h"
+#include "gui/utils_resources.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Set by tests; empty means search.
+fs::path& resource_dir_override() {
+    static fs::path dir;
+    return dir;
+}
 
 fs::path executable_dir() {
     if (QCoreApplication::instance() != nullptr) {
@@ -34,6 +41,7 @@ bool holds_assets(const fs::path& dir) {
 // The installed tree first (<prefix>/bin/../share/lintaro), then the source
 // tree the program was built from; empty when neither is there.
 fs::path resource_dir() {
+    if (!resource_dir_override().empty()) return resource_dir_override();
     const fs::path exe_dir = executable_dir();
     if (!exe_dir.empty()) {
         const fs::path installed = exe_dir / ".." / "share" / "lintaro";
@@ -52,6 +60,10 @@ std::optional<QJsonDocument> fail(const std::string& error) {
 }
 
 }  // namespace
+
+void set_resource_dir(const std::string& dir) {
+    resource_dir_override() = fs::path(dir);
+}
 
 std::string resource_path(const std::string& path) {
     const fs::path given(path);
