@@ -1,0 +1,58 @@
+// Saves pictures of the update window: idle, during a run and after it.
+// Usage: fwwindow_screenshots <output directory>; run it under a display
+// (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <iostream>
+
+#include "inverter_sim.h"
+#include "support.h"
+
+using namespace fwwin;
+
+namespace {
+
+bool save(QWidget* w, const QString& dir, const QString& name) {
+    const QString path = QDir(dir).filePath(name);
+    const bool ok = w->grab().save(path);
+    std::cout << (ok ? "saved " : "could not save ") << path.toStdString() << std::endl;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QTemporaryDir dir;
+    sim::SimConfig config;
+    config.generation = 4;
+    sim::InverterSim sim(config);
+    sim.start();
+    RecordingDialogs dialogs;
+    const std::string image = write_file(dir, "VX5000_fw_v1.04.08.vexa", make_image(220 * 600 + 17));
+
+    auto* w = new FirmwareUpdateWindow(nullptr, sim.port_path(), 115200, 1,
+                                       std::make_shared<firmware::ScaledClock>(10.0));
+    pump_events(300ms);
+    bool ok = save(w, out, "fw_idle.png");
+
+    dialogs.file_answers = {QString::fromStdString(image)};
+    w->browse_button()->click();
+    w->start_button()->click();
+    ok &= wait_until([w] { return w->progress() > 30.0; });
+    pump_events(150ms);
+    ok &= save(w, out, "fw_running.png");
+
+    ok &= wait_until([&dialogs] { return !dialogs.calls.empty() && dialogs.calls.back().kind ==
+                                             DialogCall::Kind::information; });
+    pump_events(150ms);
+    ok &= save(w, out, "fw_done.png");
+    w->close();
+    pump_events(100ms);
+    return ok ? 0 : 1;
+}

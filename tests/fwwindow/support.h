@@ -1,0 +1,67 @@
+#pragma once
+// Shared by the update window tests: recorded dialogs, event-loop waits,
+// image files and the simulated inverter.
+
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/firmware_update.h"
+
+namespace fwwin {
+
+using namespace std::chrono_literals;
+
+struct DialogCall {
+    enum class Kind { warning, information, error, open_file };
+    Kind kind;
+    QWidget* parent;
+    QString title;
+    QString text;  // the filter for open_file
+};
+
+// Answers every dialog at once and keeps what was asked; installed while alive.
+class RecordingDialogs : public UpdateDialogs {
+public:
+    RecordingDialogs() { set_update_dialogs(this); }
+    ~RecordingDialogs() override { set_update_dialogs(nullptr); }
+
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    void error(QWidget* parent, const QString& title, const QString& text) override;
+    // Gives the next queued answer; the empty text (a cancelled dialog) when none is left.
+    QString open_file(QWidget* parent, const QString& title, const QString& filter) override;
+
+    std::vector<DialogCall> calls;
+    std::deque<QString> file_answers;
+    // Runs inside each message box, as a person would act while it is shown.
+    std::function<void()> on_box;
+};
+
+// Processes events until pred holds; false when `timeout` passed first.
+bool wait_until(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 60s);
+// Processes events for a while.
+void pump_events(std::chrono::milliseconds duration);
+
+// Image bytes of the given size; not a whole number of blocks.
+std::vector<std::uint8_t> make_image(std::size_t size);
+// Writes the file into dir; returns its path.
+std::string write_file(const QTemporaryDir& dir, const std::string& name,
+                       const std::vector<std::uint8_t>& data);
+
+// True when the port opens, i.e. no run holds it any more.
+bool port_free(const std::string& port, unsigned baud = 115200);
+
+// Log lines, without the trailing empty one.
+std::vector<std::string> log_lines(const FirmwareUpdateWindow& w);
+bool has_line(const FirmwareUpdateWindow& w, const std::string& line);
+bool has_line_starting(const FirmwareUpdateWindow& w, const std::string& prefix);
+
+}  // namespace fwwin
