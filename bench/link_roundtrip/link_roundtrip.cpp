@@ -2,6 +2,7 @@
 // hand-off to a Qt event loop, beside the same requests made with libmodbus,
 // against the simulated inverter pacing the line at 115200 baud.
 #include <modbus.h>
+#include <termios.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -26,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::duration<double, std::milli>;
 
 constexpr unsigned BAUDRATE = 115200;
-constexpr int PASSES = 60;
+constexpr int PASSES = 100;
 constexpr int WARMUP = 3;
 
 struct Read {
@@ -72,9 +75,11 @@ public:
     double run() {
         QEventLoop loop;
         std::size_t received = 0;
-        bool all_answered = true;
+        std::string failed;
         const modbus::WindowHandler handler = [&](const modbus::ResultPair& pair) {
-            all_answered = all_answered && pair.response && !pair.response->is_error;
+            if (failed.empty() && (!pair.response || pair.response->is_error)) {
+                failed = pair.address + ": " + (pair.response ? pair.response->to_string() : "no answer");
+            }
             if (++received == READS.size()) loop.quit();
         };
         const auto start = Clock::now();
@@ -95,7 +100,8 @@ public:
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         loop.exec();
         const double ms = Millis(Clock::now() - start).count();
-        if (received != READS.size() || !all_answered) throw std::runtime_error("our pass lost an answer");
+        if (received != READS.size()) throw std::runtime_error("our pass timed out");
+        if (!failed.empty()) throw std::runtime_error("our pass failed at " + failed);
         return ms;
     }
 
@@ -111,6 +117,17 @@ public:
         modbus_set_slave(ctx_, 1);
         modbus_set_response_timeout(ctx_, 2, 0);
         if (modbus_connect(ctx_) != 0) throw std::runtime_error("libmodbus cannot open " + port);
+        // libmodbus leaves the terminal in polling reads (VMIN 0), which the
+        // other client on the same line would take for an end of file.
+        // libmodbus waits in select() before it reads, so blocking reads of
+        // at least one byte serve it just the same.
+        termios tios{};
+        const int fd = modbus_get_socket(ctx_);
+        if (::tcgetattr(fd, &tios) == 0) {
+            tios.c_cc[VMIN] = 1;
+            tios.c_cc[VTIME] = 0;
+            ::tcsetattr(fd, TCSANOW, &tios);
+        }
     }
     ~LibmodbusPass() {
         modbus_close(ctx_);
@@ -144,14 +161,15 @@ int main(int argc, char* argv[]) {
 
     // Our client prints every frame; the lines go where a user would not look.
     std::ofstream devnull("/dev/null");
-    std::streambuf* console = modbus::swap_console_buffer(devnull.rdbuf());
+    const bool verbose = std::getenv("LINK_ROUNDTRIP_VERBOSE") != nullptr;
+    std::streambuf* console = modbus::swap_console_buffer(verbose ? std::cout.rdbuf() : devnull.rdbuf());
 
     std::vector<double> ours;
     std::vector<double> theirs;
     try {
         OurPass our_pass(sim.port_path());
         LibmodbusPass libmodbus_pass(sim.port_path());
-        // Alternate, so that both see the same machine load.
+        // Pass by pass, so that both see the same machine load.
         for (int i = 0; i < WARMUP + PASSES; ++i) {
             const double a = our_pass.run();
             const double b = libmodbus_pass.run();
@@ -170,7 +188,7 @@ int main(int argc, char* argv[]) {
     const double bound = wire_bound_ms();
     const double our_median = median(ours);
     const double their_median = median(theirs);
-    std::printf("twelve reads at %u baud, median of %d passes\n", BAUDRATE, PASSES);
+    std::printf("twelve reads at %u baud, median of %d passes each\n", BAUDRATE, PASSES);
     std::printf("  wire-time lower bound      %8.2f ms\n", bound);
     std::printf("  ModbusWorker + hand-off    %8.2f ms   %.3f x bound\n", our_median, our_median / bound);
     std::printf("  libmodbus (direct calls)   %8.2f ms   %.3f x bound\n", their_median, their_median / bound);
