@@ -204,7 +204,7 @@ QWidget* show_time_popup(QWidget* root, RegWritePair& write_time) {
     layout->setSpacing(0);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(10, 20, 10, 20);
-    row->setSpacing(4);
+    row->setSpacing(6);
     popup->hour = datetime::add_spin_box(row, "Hour:", "hour", 23, popup);
     popup->minute = datetime::add_spin_box(row, "Minute:", "minute", 59, popup);
     popup->second = datetime::add_spin_box(row, "Second:", "second", 59, popup);

@@ -1,6 +1,7 @@
 #include "gui/picker_frame.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "modbus/console.h"
 
@@ -25,6 +26,10 @@ QWidget* make_picker_frame(QWidget* root, const char* title, int width, int heig
 }
 
 void show_picker_frame(QWidget* frame) {
+    // Wider fonts than the requested width allows: widen rather than clip.
+    const int width = std::max(frame->minimumWidth(), frame->minimumSizeHint().width());
+    frame->setMinimumWidth(width);
+    frame->setMaximumWidth(width);
     frame->show();
     frame->raise();
     frame->activateWindow();
