@@ -178,6 +178,10 @@ struct BadCatalogue {
     const char* console_part;
 };
 
+void PrintTo(const BadCatalogue& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class BadCatalogueTest : public CountryCodePicker, public ::testing::WithParamInterface<BadCatalogue> {};
 
 TEST_P(BadCatalogueTest, ExplainsAndStaysUsable) {

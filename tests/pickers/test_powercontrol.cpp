@@ -55,6 +55,10 @@ struct Unchanged {
     const char* submitted;
 };
 
+void PrintTo(const Unchanged& c, std::ostream* out) {
+    *out << '"' << c.display << '"';
+}
+
 class PowerControlUnchanged : public PowerControlPicker, public ::testing::WithParamInterface<Unchanged> {};
 
 TEST_P(PowerControlUnchanged, SubmitsTheWordItWasGiven) {
@@ -75,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(Values, PowerControlUnchanged,
                          ::testing::Values(Unchanged{"259", {0, 1, 8}, "259"}, Unchanged{"64", {}, "64"},
                                            Unchanged{"128", {}, "128"}, Unchanged{"1024", {}, "0"},
                                            Unchanged{" 197 ", {0, 2}, "197"},
-                                           Unchanged{"65535", {0, 1, 2, 3, 4, 5, 8}, "511"}));
+                                           Unchanged{"65535", {0, 1, 2, 3, 4, 5, 8}, "511"}),
+                         [](const ::testing::TestParamInfo<Unchanged>& info) {
+                             std::string digits;
+                             for (const char* c = info.param.display; *c != 0; ++c)
+                                 if (*c != ' ') digits += *c;
+                             return "Display" + digits;
+                         });
 
 TEST_F(PowerControlPicker, UntickingEverythingGivesZero) {
     open("319");
