@@ -200,7 +200,7 @@ QWidget* GUI::gui_create_reg_read_entry(const Register& reg) {
     auto* label = new QLabel(frame);
     label->setObjectName(QString::fromStdString("read_" + reg.address));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFixedWidth(char_width(label, 10, 6));
+    label->setFixedWidth(char_width(label, 10, 12));
     bind_label(label, display);
     place(label, row, 2, 10, 2);
     return label;

@@ -1,0 +1,63 @@
+// Renders the main window disconnected and connected, and both popups, to
+// PNG files in the directory given as the first argument, against the
+// simulated inverter.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <chrono>
+#include <iostream>
+
+#include "data/gl.h"
+#include "gui/gui.h"
+#include "gui/utils.h"
+#include "inverter_sim.h"
+
+namespace {
+
+bool wait_until(const std::function<bool()>& pred, int timeout_ms = 8000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+void save(QWidget* widget, const QString& dir, const char* name) {
+    QTest::qWait(100);
+    widget->grab().save(dir + "/" + name + ".png");
+    std::cout << "wrote " << (dir + "/" + name + ".png").toStdString() << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString dir = argc > 1 ? argv[1] : ".";
+    sim::SimConfig config;
+    config.generation = 4;
+    sim::InverterSim device(config);
+    device.start();
+    set_serial_ports_provider([&] { return std::vector<std::string>{device.port_path()}; });
+
+    GUI* gui = create_application_window();
+    QWidget* root = gui->root;
+    root->show();
+    save(root, dir, "disconnected");
+
+    gui->btn_conn->click();
+    if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
+    save(root, dir, "connected");
+    if (gui->popup_g3) save(gui->popup_g3, dir, "popup_g3");
+    gui->popup_setg4();
+    save(gui->popup_g4, dir, "popup_g4");
+
+    gui->modbus_disconnect();
+    delete root;
+    app_gui = nullptr;
+    set_serial_ports_provider({});
+    return 0;
+}
