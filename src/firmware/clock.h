@@ -43,8 +43,8 @@ public:
 // port's read time-out is divided by the same factor (at least 1 ms), so a
 // pump that finds nothing costs the same share of every wait as in
 // production. Device answers still take real time: keep the speedup low
-// enough that the shortest scaled wait (the 100 ms of exception listening)
-// still outlasts the peer's reply latency.
+// enough that the shortest wait for an answer (0.12 s per progress query)
+// still outlasts the peer's reply latency once scaled.
 class ScaledClock final : public Clock {
 public:
     explicit ScaledClock(double speedup) : speedup_(std::max(1.0, speedup)) {}

@@ -382,6 +382,17 @@ std::vector<Scenario> scenarios()
         t.push_back(s);
     }
 
+    {
+        Scenario s;
+        s.name = "unit_id_out_of_range";
+        s.setup = [](Env& e) { e.options.uid = 300; };
+        s.expect_ok = false;
+        s.expect = {"Slave addr  : 300   Baudrate: 115200", "\n─── G4 mode check ───", "[ERROR] *"};
+        s.image_equal = false;
+        s.check = [](Env& e) { EXPECT_TRUE(e.sim.frames().empty()); };
+        t.push_back(s);
+    }
+
     // Images that cannot be used.
     auto bad_image = [](std::string name, std::function<void(Env&)> setup, std::vector<std::string> expect,
                         bool port_opened) {
