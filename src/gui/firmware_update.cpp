@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,6 +127,8 @@ void FirmwareUpdateWindow::_build_ui() {
     auto* log = new QVBoxLayout;
     _log_widget = new QPlainTextEdit;
     _log_widget->setReadOnly(true);
+    // The log's listings and block lines line up in columns.
+    _log_widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     _log_widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     _log_widget->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const int frame = _log_widget->frameWidth();
