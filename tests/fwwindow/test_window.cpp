@@ -285,7 +285,6 @@ TEST_F(FwWindowTest, ClosingDuringARunShowsNothingAndTheRunEnds) {
         auto* w = open();
         start_with(large_image);
         ASSERT_TRUE(wait_until([this] { return in_data_phase(); }));
-        const auto sent_before = sim.firmware().block_sendings();
 
         c.close(w);
         EXPECT_FALSE(w->isVisible());
