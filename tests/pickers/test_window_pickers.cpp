@@ -1,0 +1,186 @@
+// The pickers opened from the connected main window: their result goes
+// through the row's edit rule and is written to the simulated inverter.
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <chrono>
+#include <functional>
+
+#include "data/gl.h"
+#include "gui/datetime.h"
+#include "gui/gui.h"
+#include "gui/utils.h"
+#include "inverter_sim.h"
+#include "support.h"
+
+using namespace pickers_test;
+
+namespace {
+
+bool wait_until(const std::function<bool()>& condition, int timeout_ms = 8000) {
+    return QTest::qWaitFor(condition, timeout_ms);
+}
+
+// A function 16 request as the device received it.
+struct Write16 {
+    int address = 0;
+    std::vector<int> values;
+};
+
+class WindowPickers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device.start();
+        const std::string port = device.port_path();
+        set_serial_ports_provider([port] { return std::vector<std::string>{port}; });
+        gui = create_application_window();
+        root = gui->root;
+        root->show();
+    }
+
+    void TearDown() override {
+        if (root) {
+            gui->modbus_disconnect();
+            delete root.data();
+        }
+        app_gui = nullptr;
+        QTest::qWait(20);  // results still posted by the ending worker find no window
+        set_serial_ports_provider({});
+        device.stop();
+    }
+
+    void connect_and_read() {
+        QTest::mouseClick(gui->btn_conn, Qt::LeftButton);
+        ASSERT_TRUE(wait_until([this] { return gui->bindings_enabled; }));
+        ASSERT_TRUE(wait_until([this] { return gui->reg_read.at("0x1109").get() != "N/A"; }));
+        QTest::qWait(30);
+    }
+
+    // Left press on the row's write field, as the user opens a picker.
+    QWidget* open_picker(const std::string& address, const QString& title) {
+        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == title) return widget;
+        }
+        return nullptr;
+    }
+
+    int visible_windows() const {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) count += widget->isVisible() ? 1 : 0;
+        return count;
+    }
+
+    // Presses Write and waits for the device to take a function 16 request at address.
+    Write16 write_and_wait(int address) {
+        device.clear_frames();
+        QTest::mouseClick(gui->btn_write, Qt::LeftButton);
+        Write16 found;
+        wait_until([&] {
+            for (const auto& frame : device.frames()) {
+                const auto& b = frame.bytes;
+                if (b.size() < 9 || b[1] != 16 || ((b[2] << 8) | b[3]) != address) continue;
+                found.address = address;
+                const int count = (b[4] << 8) | b[5];
+                for (int i = 0; i < count && 8 + 2 * i < static_cast<int>(b.size()); ++i)
+                    found.values.push_back((b[7 + 2 * i] << 8) | b[8 + 2 * i]);
+                return true;
+            }
+            return false;
+        });
+        return found;
+    }
+
+    sim::InverterSim device;
+    GUI* gui = nullptr;
+    QPointer<QWidget> root;
+};
+
+TEST_F(WindowPickers, NothingOpensBeforeTheConnection) {
+    const int before = visible_windows();
+    for (const char* address : {"0x1004", "0x1007", "0x2004", "0x1105"}) {
+        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+    }
+    EXPECT_EQ(visible_windows(), before);
+}
+
+TEST_F(WindowPickers, PowerControlWordAbove318IsWrittenAs318) {
+    connect_and_read();
+    EXPECT_EQ(gui->reg_read.at("0x1105").get(), "3");
+    QPointer<QWidget> picker = open_picker("0x1105", "Power control");
+    ASSERT_NE(picker, nullptr);
+    const auto boxes = picker->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 7);
+    for (QCheckBox* box : boxes) {
+        if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+    }
+    click(picker, "submit");
+    // 319 went through the row's numeric rule.
+    EXPECT_EQ(gui->reg_write.at("0x1105").text.get(), "318");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at("0x1105"))->text(), "318");
+    EXPECT_EQ(gui->reg_write.at("0x1105").pending, PendingValues(modbus::ValueList{true, {318}}));
+    EXPECT_TRUE(destroyed(picker));
+
+    const Write16 written = write_and_wait(0x1105);
+    EXPECT_EQ(written.values, std::vector<int>({318}));
+    EXPECT_TRUE(wait_until([this] { return device.get_register(0x1105) == 318; }));
+    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at("0x1105").get() == "318"; }));
+}
+
+TEST_F(WindowPickers, CountryCodeIsWrittenAsOneRegisterWithFunction16) {
+    TempResources resources;
+    resources.write_catalogue(R"([{"name": "Germany", "id": 49, "codes": [
+        {"norm": "VDE-AR-N 4105", "code": 1}]}])");
+    connect_and_read();
+    QPointer<QWidget> picker = open_picker("0x2004", "Country Code");
+    ASSERT_NE(picker, nullptr);
+    click_row(child<QListWidget>(picker, "country_list"), 0);
+    click_row(child<QListWidget>(picker, "norms_list"), 0);
+    click(picker, "submit");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at("0x2004"))->text(), "049-001");
+
+    const Write16 written = write_and_wait(0x2004);
+    EXPECT_EQ(written.values, std::vector<int>({12545}));
+    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at("0x2004").get() == "049-001"; }));
+}
+
+TEST_F(WindowPickers, PickedTimeGoesWithTheDisplayedDate) {
+    connect_and_read();
+    ASSERT_EQ(gui->reg_read.at("0x1004").get(), "2024-3-7");
+    QPointer<QWidget> picker = open_picker("0x1007", "Time");
+    ASSERT_NE(picker, nullptr);
+    const char* values[] = {"10", "20", "30"};
+    const char* names[] = {"hour", "minute", "second"};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = child<datetime::FreeSpinBox>(picker, names[i]);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+        box->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(values[i]));
+    }
+    click(picker, "submit");
+    EXPECT_EQ(gui->reg_write.at("0x1007").text.get(), "10:20:30");
+    EXPECT_EQ(gui->reg_write.at("0x1007").pending, PendingValues(NothingToWrite{}));
+    EXPECT_EQ(gui->reg_write.at("0x1004").pending,
+              PendingValues(modbus::ValueList{false, {24, 3, 7, 10, 20, 30, 1}}));
+
+    const Write16 written = write_and_wait(0x1004);
+    EXPECT_EQ(written.values, std::vector<int>({24, 3, 7, 10, 20, 30, 1}));
+    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at("0x1007").get() == "10:20:30"; }));
+}
+
+TEST_F(WindowPickers, PickedDateGoesWithTheDisplayedTime) {
+    connect_and_read();
+    QPointer<QWidget> picker = open_picker("0x1004", "Date");
+    ASSERT_NE(picker, nullptr);
+    child<QCalendarWidget>(picker, "calendar")->setSelectedDate(QDate(2025, 11, 30));
+    click(picker, "submit");
+    EXPECT_EQ(gui->reg_write.at("0x1004").text.get(), "2025-11-30");
+    EXPECT_EQ(gui->reg_write.at("0x1004").pending,
+              PendingValues(modbus::ValueList{false, {25, 11, 30, 9, 5, 0, 1}}));
+    EXPECT_EQ(gui->reg_write.at("0x1007").pending, PendingValues(NothingToWrite{}));
+}
+
+}  // namespace
