@@ -4,13 +4,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QScreen>
 #include <QListWidget>
 #include <QTest>
 #include <QWidget>
+#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "data/gl.h"
 #include "gui/countrycodes.h"
+#include "gui/gui.h"
+#include "gui/utils.h"
+#include "inverter_sim.h"
 #include "gui/datetime.h"
 #include "gui/powercontrol.h"
 #include "gui/utils_resources.h"
@@ -25,6 +32,46 @@ void save(QWidget* window, const QString& dir, const char* name) {
 void select_row(QWidget* window, const char* list_name, int row) {
     auto* list = window->findChild<QListWidget*>(list_name);
     if (list != nullptr && row < list->count()) list->setCurrentRow(row);
+}
+
+// The whole screen: the main window with the picker a click on a row opened.
+void save_screen(const QString& dir, const char* name) {
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name + ".png");
+}
+
+void close_pickers(QWidget* root) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != root && widget->isVisible()) widget->close();
+    }
+}
+
+// Connected to the simulated inverter, the pickers as a click opens them.
+void snapshot_window(const QString& dir) {
+    sim::InverterSim device;
+    device.start();
+    const std::string port = device.port_path();
+    set_serial_ports_provider([port] { return std::vector<std::string>{port}; });
+    GUI* gui = create_application_window();
+    QWidget* root = gui->root;
+    root->move(0, 0);
+    root->show();
+    QTest::mouseClick(gui->btn_conn, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return gui->reg_read.at("0x1109").get() != "N/A"; }, 5000)) {
+        std::fprintf(stderr, "no answer from the simulated inverter\n");
+    }
+    const std::pair<const char*, const char*> rows[] = {
+        {"0x2004", "window_countrycode"}, {"0x1004", "window_date"},
+        {"0x1007", "window_time"}, {"0x1105", "window_powercontrol"}};
+    for (const auto& [address, name] : rows) {
+        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        save_screen(dir, name);
+        close_pickers(root);
+    }
+    gui->modbus_disconnect();
+    delete root;
+    app_gui = nullptr;
+    set_serial_ports_provider({});
 }
 
 }  // namespace
@@ -54,5 +101,7 @@ int main(int argc, char** argv) {
     save(show_time_popup(&root, pair), dir, "time");
     save(show_powercontrol_popup(&root, pair, display), dir, "powercontrol");
     save(show_powercontrol_popup(&root, pair, unread), dir, "powercontrol_unread");
+    close_pickers(nullptr);
+    snapshot_window(dir);
     return 0;
 }
