@@ -281,13 +281,13 @@ std::vector<int> _parse_missing_blocks(std::span<const std::uint8_t> frame, int 
 
 namespace detail {
 
-const std::map<int, std::string> ANNOUNCE_CODES = {
+const std::map<int, std::string>& ANNOUNCE_CODES = *new const std::map<int, std::string>{
     {0, "OK – ready"},      {1, "Breakpoint resume"}, {2, "System busy"},
     {3, "Flash exception"}, {4, "Filename error"},    {5, "File size error"},
     {6, "Device type error"},
 };
 
-const std::map<int, std::string> VALIDATE_CODES = {
+const std::map<int, std::string>& VALIDATE_CODES = *new const std::map<int, std::string>{
     {0, "OK – validated"},   {1, "CRC failure"},      {2, "Time error"},
     {3, "Session mismatch"}, {4, "Re-verify failed"},
 };

@@ -69,8 +69,9 @@ int _parse_validate(std::span<const std::uint8_t> fr);
 std::vector<int> _parse_missing_blocks(std::span<const std::uint8_t> frame, int page_blocks);
 
 namespace detail {
-extern const std::map<int, std::string> ANNOUNCE_CODES;
-extern const std::map<int, std::string> VALIDATE_CODES;
+// Never destroyed: an updater thread may still read them while the program exits.
+extern const std::map<int, std::string>& ANNOUNCE_CODES;
+extern const std::map<int, std::string>& VALIDATE_CODES;
 // The table's text for the code, or "code={code}".
 std::string code_text(const std::map<int, std::string>& table, int code);
 }  // namespace detail
