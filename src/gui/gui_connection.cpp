@@ -209,6 +209,8 @@ void GUI::popup_setg4() {
     layout->addWidget(buttons, 0, Qt::AlignHCenter);
     layout->addStretch(1);
 
+    // Each button closes its own popup rather than the newest one in
+    // popup_g4, so an older popup can still be closed by its own buttons.
     QPointer<QWidget> self(popup);
     connect(btn_switch, &QPushButton::clicked, this, [this, self] {
         if (!worker) return;
