@@ -257,6 +257,29 @@ TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
     EXPECT_EQ(display("0x100C"), "9600");
 }
 
+TEST_F(WriteTest, RateChosenFromTheListWritesTheDisplayedSlaveAddress) {
+    connect_and_read();
+    auto* box = qobject_cast<QComboBox*>(gui->reg_widgets.at("0x100C"));
+    ASSERT_NE(box, nullptr);
+    // 4800 is the list's first entry: choosing it must count as a change too.
+    for (const auto& [index, code] : {std::pair{0, 0}, std::pair{1, 1}}) {
+        box->setCurrentIndex(index);
+        EXPECT_EQ(text("0x100C"), box->itemText(index).toStdString());
+        EXPECT_EQ(pending("0x100C"), PendingValues(NothingToWrite{}));
+        EXPECT_EQ(pending("0x100B"), PendingValues(ValueList{false, {1, code, 0, 0, 1}}));
+    }
+    EXPECT_EQ(text("0x100B"), "");
+    device->clear_frames();
+    click(gui->btn_write);
+    EXPECT_TRUE(gui->_dirty.empty());
+    ASSERT_TRUE(wait_until([this] { return !gui->client; }, 4000));
+    const auto sent = requests();
+    ASSERT_EQ(sent.size(), 1u);  // no read follows an RS-485 write
+    EXPECT_EQ(sent[0].function, 16);
+    EXPECT_EQ(sent[0].address, 0x100B);
+    EXPECT_EQ(sent[0].values, (std::vector<int>{1, 1, 0, 0, 1}));
+}
+
 TEST_F(WriteTest, RejectedRS485WriteKeepsTheLinkAndReads) {
     connect_and_read();
     device->add_exception({16, 0x100B, sim::ILLEGAL_DATA_VALUE});
