@@ -39,15 +39,20 @@ bool is_reserve(std::size_t bit) {
 }
 
 void add_check_boxes(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
+    // A check box ignores its own contents margins: its 10 px left and right
+    // and 2 px above and below come from a layout of their own.
+    auto* boxes = new QVBoxLayout;
+    boxes->setContentsMargins(10, 2, 10, 2);
+    boxes->setSpacing(4);
+    frame->addLayout(boxes);
     for (std::size_t i = 0; i < FLAG_NAMES.size(); ++i) {
         if (is_reserve(i)) continue;
         auto* box = new QCheckBox(QString::fromUtf8(FLAG_NAMES[i]));
         box->setObjectName(QStringLiteral("bit%1").arg(i));
-        box->setContentsMargins(10, 2, 10, 2);
         QObject::connect(box, &QCheckBox::toggled, popup->window,
                          [popup, i](bool checked) { popup->bits[i] = checked ? 1 : 0; });
         popup->boxes[i] = box;
-        frame->addWidget(box, 0, Qt::AlignLeft);
+        boxes->addWidget(box, 0, Qt::AlignLeft);
     }
 }
 

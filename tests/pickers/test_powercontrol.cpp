@@ -47,6 +47,21 @@ TEST_F(PowerControlPicker, ShowsSevenNamedBoxesAndNoReserve) {
     EXPECT_FALSE(child<QLabel>(window, "status")->isVisibleTo(window));
 }
 
+TEST_F(PowerControlPicker, BoxesAndButtonsKeepTheirPadding) {
+    open("0");
+    // Frame 10 px in, each box 10 px more and 2 px above and below.
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(box(BOXED_BITS[i])->x(), 20) << "bit " << BOXED_BITS[i];
+    EXPECT_EQ(box(0)->y(), 12);
+    for (int i = 1; i < 7; ++i) {
+        const QCheckBox* above = box(BOXED_BITS[i - 1]);
+        EXPECT_EQ(box(BOXED_BITS[i])->y() - (above->y() + above->height()), 4) << "bit " << BOXED_BITS[i];
+    }
+    auto* submit = child<QPushButton>(window, "submit");
+    auto* close = child<QPushButton>(window, "close");
+    EXPECT_EQ(submit->x(), 22);
+    EXPECT_EQ(close->x() - (submit->x() + submit->width()), 10);
+}
+
 // Submitting without changes: the displayed value's bits 0 to 8 go back,
 // the "Reserve" bits included, bits 9 to 15 do not.
 struct Unchanged {
