@@ -203,8 +203,9 @@ QWidget* show_time_popup(QWidget* root, RegWritePair& write_time) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(10, 20, 10, 20);
-    row->setSpacing(6);
+    // Frame 10 px in from the sides, 20 px above and below; each cell 2 px on either side.
+    row->setContentsMargins(12, 20, 12, 20);
+    row->setSpacing(4);
     popup->hour = datetime::add_spin_box(row, "Hour:", "hour", 23, popup);
     popup->minute = datetime::add_spin_box(row, "Minute:", "minute", 59, popup);
     popup->second = datetime::add_spin_box(row, "Second:", "second", 59, popup);

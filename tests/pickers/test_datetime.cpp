@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTime>
 #include <gtest/gtest.h>
@@ -128,6 +129,16 @@ TEST_F(TimePicker, OpensAtTheCurrentTimeAndFollowsTheClock) {
     EXPECT_EQ(hour->text(), "99");
     EXPECT_TRUE(QTest::qWaitFor([&] { return hour->text() != "99"; }, 3000));
     EXPECT_LE(distance_to_clock(), 1);
+}
+
+TEST_F(TimePicker, CellsSitTwoPixelsApart) {
+    open();
+    QLabel* hour_label = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->text() == "Hour:") hour_label = label;
+    ASSERT_NE(hour_label, nullptr);
+    EXPECT_EQ(hour_label->x(), 12);  // 10 px frame margin, 2 px cell padding
+    EXPECT_EQ(hour->x() - (hour_label->x() + hour_label->width()), 4);
 }
 
 TEST_F(TimePicker, SubmitGivesTextAndValues) {
