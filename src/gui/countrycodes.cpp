@@ -104,6 +104,7 @@ Catalogue load_catalogue(const std::string& path) {
         catalogue.problems.push_back(fmt::format("Could not load the country code catalogue {}.", path));
         return catalogue;
     }
+    catalogue.loaded = true;
     if (!document->isArray()) {
         catalogue.problems.push_back(
             fmt::format("The country code catalogue {} is not a list of countries.", path));
@@ -202,7 +203,9 @@ QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode) 
 
     const std::string path = resource_path("assets/json/" + std::string(json_countrycodes_file));
     popup->catalogue = countrycodes::load_catalogue(path);
-    for (const auto& problem : popup->catalogue.problems) picker_print(problem);
+    if (popup->catalogue.loaded) {
+        for (const auto& problem : popup->catalogue.problems) picker_print(problem);
+    }
     popup->status->setText(countrycodes::status_text(popup->catalogue.problems));
     popup->status->setVisible(!popup->catalogue.problems.empty());
     for (const auto& country : popup->catalogue.countries) {

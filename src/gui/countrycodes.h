@@ -33,6 +33,9 @@ struct Country {
 struct Catalogue {
     std::vector<Country> countries;
     std::vector<std::string> problems;
+    // False when the file could not be read or parsed; load_json has
+    // printed that already.
+    bool loaded = false;
 };
 
 // Loads the catalogue from path; never throws.

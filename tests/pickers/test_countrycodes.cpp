@@ -230,6 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "Country Chile: \"codes\" is not a list"}),
     [](const ::testing::TestParamInfo<BadCatalogue>& info) { return info.param.label; });
 
+TEST_F(CountryCodePicker, UnreadableCatalogueIsPrintedOnceByTheLoader) {
+    for (const char* text : {static_cast<const char*>(nullptr), "[{"}) {
+        if (text == nullptr) {
+            std::filesystem::remove(resources.catalogue_path());
+        } else {
+            resources.write_catalogue(text);
+        }
+        ConsoleCapture console;
+        open();
+        const std::string printed = console.text();
+        EXPECT_EQ(printed.rfind("Error loading JSON file: ", 0), 0u) << printed;
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+        click(window, "close");
+    }
+}
+
 TEST_F(CountryCodePicker, MalformedNormsLeaveTheGoodOnes) {
     resources.write_catalogue(
         R"([{"name": "Peru", "id": 51, "codes": [{"norm": "X"}, {"norm": "NTP", "code": 3}]}])");
