@@ -168,6 +168,7 @@ QListWidget* add_list_column(QHBoxLayout* columns, const char* title, const char
 void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Popup>& popup) {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 0, 20, 10);
+    buttons->setSpacing(0);  // the 10 px after Submit is the only gap
     auto* submit = new QPushButton(QStringLiteral("Submit"));
     submit->setObjectName(QStringLiteral("submit"));
     auto* close = new QPushButton(QStringLiteral("Close"));
@@ -191,6 +192,7 @@ QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode) 
     layout->setContentsMargins(0, 0, 0, 0);
     auto* columns = new QHBoxLayout;
     columns->setContentsMargins(10, 10, 10, 0);
+    columns->setSpacing(0);  // the columns' own 10 px margins make the gap
     popup->country_list = add_list_column(columns, "Country codes", "country_list");
     popup->norms_list = add_list_column(columns, "Norms", "norms_list");
     layout->addLayout(columns, 1);

@@ -62,6 +62,20 @@ TEST_F(CountryCodePicker, ListsCountriesWithPaddedIdsAndNothingSelected) {
     EXPECT_FALSE(child<QLabel>(window, "status")->isVisibleTo(window));
 }
 
+TEST_F(CountryCodePicker, ListsAndButtonsKeepTheirMargins) {
+    open();
+    // 10 px outer margin plus each column's 10 px on every side.
+    EXPECT_EQ(countries->x(), 20);
+    EXPECT_EQ(norms->x() - (countries->x() + countries->width()), 20);
+    EXPECT_EQ(window->width() - (norms->x() + norms->width()), 20);
+    EXPECT_EQ(countries->width(), norms->width());
+    auto* submit = child<QPushButton>(window, "submit");
+    auto* close = child<QPushButton>(window, "close");
+    EXPECT_EQ(submit->x(), 20);
+    EXPECT_EQ(close->x() - (submit->x() + submit->width()), 10);
+    EXPECT_EQ(window->height() - (submit->y() + submit->height()), 10);
+}
+
 TEST_F(CountryCodePicker, SubmitOfCountry049Norm001SetsTextAndMarkedValue) {
     open();
     click_row(countries, 0);
