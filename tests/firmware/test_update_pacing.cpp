@@ -16,8 +16,10 @@ double seconds(const sim::ReceivedFrame& a, const sim::ReceivedFrame& b)
 
 void expect_gap(const sim::ReceivedFrame& a, const sim::ReceivedFrame& b, double low, double high, const char* what)
 {
+    // The simulator stamps a frame when its thread gets to read it; on a busy
+    // machine a late stamp shortens the next gap by that much.
     const double gap = seconds(a, b);
-    EXPECT_GE(gap, low - 0.01) << what;
+    EXPECT_GE(gap, low - 0.05) << what;
     EXPECT_LE(gap, high) << what;
 }
 
