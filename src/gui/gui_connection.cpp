@@ -41,12 +41,40 @@ std::string slave_text(const NumberVariable& slave) {
     }
 }
 
-QWidget* new_popup(QWidget* root, int width, int height) {
+// A "Warning" window with a question above two buttons, "Switch" and another.
+struct QuestionPopup {
+    QWidget* popup;
+    QPushButton* btn_switch;
+    QPushButton* btn_other;
+};
+
+QuestionPopup new_question_popup(QWidget* root, int width, int height, const QString& question,
+                                 int label_margin, int buttons_margin, const QString& other,
+                                 const QString& other_name) {
     auto* popup = new QWidget(root, Qt::Window);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setWindowTitle("Warning");
     popup->resize(width, height);
-    return popup;
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* label = new QLabel(question, popup);
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(0, label_margin, 0, label_margin);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+    auto* buttons = new QWidget(popup);
+    auto* grid = new QGridLayout(buttons);
+    grid->setContentsMargins(0, buttons_margin, 0, buttons_margin);
+    grid->setHorizontalSpacing(10);
+    auto* btn_switch = new QPushButton("Switch", buttons);
+    btn_switch->setObjectName("switch");
+    auto* btn_other = new QPushButton(other, buttons);
+    btn_other->setObjectName(other_name);
+    grid->addWidget(btn_switch, 0, 0);
+    grid->addWidget(btn_other, 0, 1);
+    layout->addWidget(buttons, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return {popup, btn_switch, btn_other};
 }
 
 }  // namespace
@@ -144,27 +172,10 @@ void GUI::update_gui_ondisconnect() {
 }
 
 void GUI::popup_setg3() {
-    QWidget* popup = new_popup(root, 460, 105);
+    auto [popup, btn_switch, btn_disconnect] = new_question_popup(
+        root, 460, 105, "This application only works with Modbus G3, do you want to switch versions?", 20, 5,
+        "Disconnect", "disconnect");
     popup->setObjectName("popup_g3");
-    auto* layout = new QVBoxLayout(popup);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* label =
-        new QLabel("This application only works with Modbus G3, do you want to switch versions?", popup);
-    label->setContentsMargins(0, 20, 0, 20);
-    layout->addWidget(label, 0, Qt::AlignHCenter);
-    auto* buttons = new QWidget(popup);
-    auto* grid = new QGridLayout(buttons);
-    grid->setContentsMargins(0, 5, 0, 5);
-    grid->setHorizontalSpacing(10);
-    auto* btn_switch = new QPushButton("Switch", buttons);
-    btn_switch->setObjectName("switch");
-    auto* btn_disconnect = new QPushButton("Disconnect", buttons);
-    btn_disconnect->setObjectName("disconnect");
-    grid->addWidget(btn_switch, 0, 0);
-    grid->addWidget(btn_disconnect, 0, 1);
-    layout->addWidget(buttons, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
 
     connect(btn_switch, &QPushButton::clicked, this, [this] {
         if (!worker) return;
@@ -184,30 +195,12 @@ void GUI::popup_setg3() {
 }
 
 void GUI::popup_setg4() {
-    QWidget* popup = new_popup(root, 460, 90);
-    popup->setObjectName("popup_g4");
-    auto* layout = new QVBoxLayout(popup);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* label = new QLabel(
+    auto [popup, btn_switch, btn_cancel] = new_question_popup(
+        root, 460, 90,
         "This application cannot be use in G4, do you want to switch versions?\n"
         "You will be forced to disconnect",
-        popup);
-    label->setAlignment(Qt::AlignCenter);
-    label->setContentsMargins(0, 5, 0, 5);
-    layout->addWidget(label, 0, Qt::AlignHCenter);
-    auto* buttons = new QWidget(popup);
-    auto* grid = new QGridLayout(buttons);
-    grid->setContentsMargins(0, 10, 0, 10);
-    grid->setHorizontalSpacing(10);
-    auto* btn_switch = new QPushButton("Switch", buttons);
-    btn_switch->setObjectName("switch");
-    auto* btn_cancel = new QPushButton("Cancel", buttons);
-    btn_cancel->setObjectName("cancel");
-    grid->addWidget(btn_switch, 0, 0);
-    grid->addWidget(btn_cancel, 0, 1);
-    layout->addWidget(buttons, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
+        5, 10, "Cancel", "cancel");
+    popup->setObjectName("popup_g4");
 
     // Each button closes its own popup rather than the newest one in
     // popup_g4, so an older popup can still be closed by its own buttons.
