@@ -101,11 +101,14 @@ TEST_F(Worker, ClosingTheClientEndsAWaitingRequestAtOnce) {
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs[0].address, "0x4E20");
     EXPECT_FALSE(pairs[0].response.has_value());
-    // The request may be caught finishing its write or already receiving.
+    // The request may be caught finishing its write, waiting in its receive,
+    // or just before the receive starts.
     const Lines lines = console.lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Sent: 01 03 4E 20 00 01 92 E8");
-    EXPECT_TRUE(lines[1] == "Read cancelled" || lines[1] == "Write cancelled") << lines[1];
+    EXPECT_TRUE(lines[1] == "Read cancelled" || lines[1] == "Write cancelled" ||
+                lines[1] == "Read cancelled: the port is closing")
+        << lines[1];
 }
 
 TEST_F(Worker, GivenUpWithoutWaitingWhileARequestWaits) {
