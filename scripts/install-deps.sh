@@ -9,7 +9,7 @@ PACKAGES=(
   libasio-dev zlib1g-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick ccache
 )
 
 missing=()

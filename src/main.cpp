@@ -1,3 +1,3 @@
-#include "gui/gui.h"
+#include "gui/main_window/gui.h"
 
 int main(int argc, char* argv[]) { return init(argc, argv); }

@@ -6,27 +6,11 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include "crc/crc16.h"
+
 namespace firmware {
 
 namespace {
-
-constexpr std::array<std::uint16_t, 256> make_crc_table() {
-    std::array<std::uint16_t, 256> table{};
-    for (unsigned n = 0; n < 256; ++n) {
-        std::uint16_t crc = static_cast<std::uint16_t>(n);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1u) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001u)
-                             : static_cast<std::uint16_t>(crc >> 1);
-        table[n] = crc;
-    }
-    return table;
-}
-
-constexpr auto CRC_TABLE = make_crc_table();
-
-inline std::uint16_t crc_step(std::uint16_t crc, std::uint8_t byte) {
-    return static_cast<std::uint16_t>((crc >> 8) ^ CRC_TABLE[(crc ^ byte) & 0xFFu]);
-}
 
 std::uint8_t checked_byte(int value, const char* what) {
     if (value < 0 || value > 255)
@@ -95,34 +79,25 @@ std::string drop_copy_number(const std::string& stem) {
 // candidate, so a start costs a single pass.
 std::size_t shortest_valid_frame(std::span<const std::uint8_t> s, std::size_t limit) {
     if (limit < 4) return 0;
-    std::uint16_t crc = crc_step(crc_step(0xFFFF, s[0]), s[1]);
+    std::uint16_t crc = crc::crc16_step(crc::crc16_step(0xFFFF, s[0]), s[1]);
     for (std::size_t len = 4; len <= limit; ++len) {
         if (crc == le16_at(s, len - 2)) return len;
-        crc = crc_step(crc, s[len - 2]);
+        crc = crc::crc16_step(crc, s[len - 2]);
     }
     return 0;
 }
 
 }  // namespace
 
-std::uint16_t _crc16(std::span<const std::uint8_t> data) {
-    std::uint16_t crc = 0xFFFF;
-    for (std::uint8_t b : data) crc = crc_step(crc, b);
-    return crc;
-}
+std::uint16_t _crc16(std::span<const std::uint8_t> data) { return crc::crc16(data); }
 
 Bytes _add_crc(std::span<const std::uint8_t> frame) {
     Bytes out(frame.begin(), frame.end());
-    std::uint16_t crc = _crc16(frame);
-    out.push_back(static_cast<std::uint8_t>(crc & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(crc >> 8));
+    crc::append_crc16(out);
     return out;
 }
 
-bool _crc_ok(std::span<const std::uint8_t> frame) {
-    if (frame.size() < 4) return false;
-    return _crc16(frame.first(frame.size() - 2)) == le16_at(frame, frame.size() - 2);
-}
+bool _crc_ok(std::span<const std::uint8_t> frame) { return crc::crc16_ok(frame, 4); }
 
 Bytes _u16be(std::uint64_t x) {
     return {static_cast<std::uint8_t>((x >> 8) & 0xFF), static_cast<std::uint8_t>(x & 0xFF)};

@@ -1,7 +1,7 @@
 #include "modbus/callbacks.h"
 
 #include "data/gl.h"
-#include "gui/gui.h"
+#include "gui/main_window/gui.h"
 
 namespace callbacks {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "crc/crc16.h"
+
 namespace modbus {
 
 namespace {
@@ -16,9 +18,7 @@ std::uint16_t u16_at(std::span<const std::uint8_t> bytes, std::size_t index) {
 }
 
 std::vector<std::uint8_t> with_crc(std::vector<std::uint8_t> frame) {
-    const std::uint16_t crc = crc16(frame);
-    frame.push_back(static_cast<std::uint8_t>(crc & 0xFF));
-    frame.push_back(static_cast<std::uint8_t>(crc >> 8));
+    crc::append_crc16(frame);
     return frame;
 }
 
@@ -33,18 +33,6 @@ std::vector<std::uint8_t> header(std::uint8_t slave, std::uint8_t function, std:
 }
 
 }  // namespace
-
-std::uint16_t crc16(std::span<const std::uint8_t> data) {
-    std::uint16_t crc = 0xFFFF;
-    for (std::uint8_t byte : data) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001)
-                            : static_cast<std::uint16_t>(crc >> 1);
-        }
-    }
-    return crc;
-}
 
 std::vector<std::uint8_t> build_read_holding_registers(std::uint8_t slave, std::uint16_t address,
                                                        std::uint16_t count) {
@@ -99,10 +87,7 @@ Response parse_response(std::span<const std::uint8_t> request, std::span<const s
     if (frame.size() != needed) {
         malformed(fmt::format("{} byte(s) received, expected {}", frame.size(), needed));
     }
-    const std::uint16_t crc = crc16(frame.first(frame.size() - 2));
-    if (frame[frame.size() - 2] != (crc & 0xFF) || frame[frame.size() - 1] != (crc >> 8)) {
-        malformed("CRC mismatch");
-    }
+    if (!crc::crc16_ok(frame)) malformed("CRC mismatch");
 
     Response response;
     response.slave = frame[0];

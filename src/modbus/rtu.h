@@ -29,9 +29,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// CRC-16/MODBUS; sent low byte first.
-std::uint16_t crc16(std::span<const std::uint8_t> data);
-
 std::vector<std::uint8_t> build_read_holding_registers(std::uint8_t slave, std::uint16_t address,
                                                        std::uint16_t count);
 std::vector<std::uint8_t> build_write_register(std::uint8_t slave, std::uint16_t address,

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/firmware_update.h"
+#include "gui/update/firmware_update.h"
 
 namespace fwwin {
 

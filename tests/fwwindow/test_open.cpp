@@ -9,10 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/gl.h"
-#include "gui/gui.h"
-#include "gui/utils.h"
-#include "inverter_sim.h"
+#include "main_window_fixture.h"
 #include "support.h"
 
 namespace fwwin {
@@ -24,26 +21,21 @@ sim::SimConfig g4_device() {
     return config;
 }
 
-class OpenUpdateTest : public ::testing::Test {
+class OpenUpdateTest : public window_test::GuiTest {
 protected:
+    sim::SimConfig sim_config() override { return g4_device(); }
+
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        sim.start();
-        set_serial_ports_provider([this] { return std::vector<std::string>{sim.port_path()}; });
-        gui = create_application_window();
-        root = gui->root;
-        root->show();
+        GuiTest::SetUp();
     }
 
     void TearDown() override {
-        if (root) {
-            gui->modbus_disconnect();
-            delete root.data();
-        }
-        app_gui = nullptr;
+        close_window();
         set_serial_ports_provider({});
         pump_events(20ms);
-        EXPECT_TRUE(wait_until([this] { return port_free(sim.port_path()); }, 60s));
+        EXPECT_TRUE(wait_until([this] { return port_free(device->port_path()); }, 60s));
+        GuiTest::TearDown();
     }
 
     void click_update() { QTest::mouseClick(gui->btn_fw_update, Qt::LeftButton); }
@@ -53,10 +45,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    sim::InverterSim sim{g4_device()};
     RecordingDialogs dialogs;
-    GUI* gui = nullptr;
-    QPointer<QWidget> root;
 };
 
 TEST_F(OpenUpdateTest, EmptyPortWarnsAndOpensNothing) {
@@ -95,7 +84,7 @@ TEST_F(OpenUpdateTest, HandsThePanelSettingsToAModalWindow) {
     EXPECT_TRUE(dialogs.calls.empty());
     FirmwareUpdateWindow* w = update_window();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->port(), sim.port_path());
+    EXPECT_EQ(w->port(), device->port_path());
     EXPECT_EQ(w->baudrate(), 9600);
     EXPECT_EQ(w->unit_id(), 7);
     EXPECT_TRUE(w->isWindow());
@@ -103,7 +92,7 @@ TEST_F(OpenUpdateTest, HandsThePanelSettingsToAModalWindow) {
     EXPECT_EQ(QApplication::activeModalWidget(), w);
     bool found = false;
     const QString conn =
-        QString::fromStdString("Port: " + sim.port_path() + "    Baudrate: 9600    Slave: 7");
+        QString::fromStdString("Port: " + device->port_path() + "    Baudrate: 9600    Slave: 7");
     for (auto* label : w->findChildren<QLabel*>()) found |= label->text() == conn;
     EXPECT_TRUE(found);
 

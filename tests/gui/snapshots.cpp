@@ -11,8 +11,8 @@
 #include <iostream>
 
 #include "data/gl.h"
-#include "gui/gui.h"
-#include "gui/utils.h"
+#include "gui/main_window/gui.h"
+#include "utils/utils.h"
 #include "inverter_sim.h"
 
 namespace {

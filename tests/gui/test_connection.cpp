@@ -1,8 +1,8 @@
 // Connecting, confirming, disconnecting, the generation switches and closing.
 
-#include "gui_support.h"
+#include "main_window_fixture.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 using ConnectionTest = GuiTest;
@@ -264,4 +264,4 @@ TEST_F(ConnectionTest, ClosingTheWindowWithARequestPending) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

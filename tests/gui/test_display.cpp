@@ -1,8 +1,8 @@
 // Display rules: register values from the device as the rows show them.
 
-#include "gui_support.h"
+#include "main_window_fixture.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 using DisplayTest = GuiTest;
@@ -106,4 +106,4 @@ TEST_F(DisplayTest, ReadEmptiesTheDirtySetOnly) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

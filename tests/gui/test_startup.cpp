@@ -1,8 +1,8 @@
 // The window as start-up leaves it, with and without serial ports.
 
-#include "gui_support.h"
+#include "main_window_fixture.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 using StartupTest = GuiTest;
@@ -14,7 +14,7 @@ const std::vector<std::string> ADDRESSES = {"0x100C", "0x100B", "0x1004", "0x100
 TEST_F(StartupTest, DisconnectedStateWithAPort) {
     EXPECT_EQ(app_gui, gui);
     EXPECT_EQ(root->windowTitle(), "Lintaro");
-    EXPECT_EQ(root->size(), QSize(480, 550));
+    EXPECT_EQ(root->size(), QSize(480, 550 + StatusLine::HEIGHT));
     EXPECT_EQ(root->minimumSize(), root->maximumSize());  // not resizable
 
     EXPECT_FALSE(gui->box_serialports->isEditable());
@@ -128,4 +128,4 @@ TEST_F(StartupTest, ClickOnPickerFieldsWhileDisconnectedOpensNothing) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

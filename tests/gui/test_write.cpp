@@ -1,8 +1,8 @@
 // Edit rules and the Write action, typed key by key and checked on the line.
 
-#include "gui_support.h"
+#include "main_window_fixture.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 using WriteTest = GuiTest;
@@ -302,4 +302,4 @@ TEST_F(WriteTest, ClickOnDateFieldWhileConnectedOpensThePicker) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -8,34 +8,16 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "inverter_sim.h"
-#include "modbus/console.h"
+#include "console_capture.h"
 #include "modbus/modbus.h"
 
 namespace link_test {
 
-// Lines printed through the console helper while it lives.
-class ConsoleCapture {
-public:
-    ConsoleCapture() : previous_(modbus::swap_console_buffer(&buffer_)) {}
-    ~ConsoleCapture() { modbus::swap_console_buffer(previous_); }
-
-    // Read only once the printing threads are done (or have signalled).
-    std::vector<std::string> lines() {
-        std::vector<std::string> result;
-        std::istringstream in(buffer_.str());
-        for (std::string line; std::getline(in, line);) result.push_back(line);
-        return result;
-    }
-
-private:
-    std::stringbuf buffer_;
-    std::streambuf* previous_;
-};
+using test_support::ConsoleCapture;
 
 inline std::string hex(const std::vector<std::uint8_t>& bytes) {
     std::string text;

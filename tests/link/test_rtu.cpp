@@ -5,6 +5,7 @@
 #include <string>
 
 #include "link_support.h"
+#include "crc/crc16.h"
 #include "modbus/rtu.h"
 
 namespace {
@@ -21,9 +22,9 @@ std::vector<std::uint8_t> bytes(const std::string& text) {
 
 TEST(Crc16, CheckValues) {
     const std::string digits = "123456789";
-    EXPECT_EQ(modbus::crc16(std::span(reinterpret_cast<const std::uint8_t*>(digits.data()), digits.size())),
+    EXPECT_EQ(crc::crc16(std::span(reinterpret_cast<const std::uint8_t*>(digits.data()), digits.size())),
               0x4B37);
-    EXPECT_EQ(modbus::crc16({}), 0xFFFF);
+    EXPECT_EQ(crc::crc16({}), 0xFFFF);
 }
 
 TEST(RequestFrames, MatchKnownExamples) {

@@ -14,13 +14,13 @@
 #include <string>
 
 #include "data/gl.h"
-#include "gui/countrycodes.h"
-#include "gui/gui.h"
-#include "gui/utils.h"
+#include "gui/pickers/countrycodes.h"
+#include "gui/main_window/gui.h"
+#include "utils/utils.h"
 #include "inverter_sim.h"
-#include "gui/datetime.h"
-#include "gui/powercontrol.h"
-#include "gui/utils_resources.h"
+#include "gui/pickers/datetime.h"
+#include "gui/pickers/powercontrol.h"
+#include "utils/utils_resources.h"
 
 namespace {
 

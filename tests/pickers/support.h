@@ -11,25 +11,14 @@
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "gui/utils_resources.h"
-#include "modbus/console.h"
+#include "utils/utils_resources.h"
+#include "console_capture.h"
 
 namespace pickers_test {
 
-// Collects what is printed on standard output while it lives.
-class ConsoleCapture {
-public:
-    ConsoleCapture() : previous_(modbus::swap_console_buffer(buffer_.rdbuf())) {}
-    ~ConsoleCapture() { modbus::swap_console_buffer(previous_); }
-    std::string text() const { return buffer_.str(); }
-
-private:
-    std::ostringstream buffer_;
-    std::streambuf* previous_;
-};
+using test_support::ConsoleCapture;
 
 // A resource directory of the test's own holding the given catalogue text
 // (none when the text is null).

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "gui/countrycodes.h"
+#include "gui/pickers/countrycodes.h"
 #include "support.h"
 
 using namespace pickers_test;

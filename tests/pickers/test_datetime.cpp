@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "gui/datetime.h"
+#include "gui/pickers/datetime.h"
 #include "support.h"
 
 using namespace pickers_test;

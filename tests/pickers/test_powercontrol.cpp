@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "gui/powercontrol.h"
+#include "gui/pickers/powercontrol.h"
 #include "support.h"
 
 using namespace pickers_test;

@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
-#include "gui/utils.h"
+#include "utils/utils.h"
 #include "support.h"
 
 using namespace pickers_test;

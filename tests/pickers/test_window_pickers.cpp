@@ -9,20 +9,14 @@
 #include <chrono>
 #include <functional>
 
-#include "data/gl.h"
-#include "gui/datetime.h"
-#include "gui/gui.h"
-#include "gui/utils.h"
-#include "inverter_sim.h"
+#include "gui/pickers/datetime.h"
+#include "main_window_fixture.h"
 #include "support.h"
 
 using namespace pickers_test;
+using window_test::wait_until;
 
 namespace {
-
-bool wait_until(const std::function<bool()>& condition, int timeout_ms = 8000) {
-    return QTest::qWaitFor(condition, timeout_ms);
-}
 
 // A function 16 request as the device received it.
 struct Write16 {
@@ -30,35 +24,8 @@ struct Write16 {
     std::vector<int> values;
 };
 
-class WindowPickers : public ::testing::Test {
+class WindowPickers : public window_test::GuiTest {
 protected:
-    void SetUp() override {
-        device.start();
-        const std::string port = device.port_path();
-        set_serial_ports_provider([port] { return std::vector<std::string>{port}; });
-        gui = create_application_window();
-        root = gui->root;
-        root->show();
-    }
-
-    void TearDown() override {
-        if (root) {
-            gui->modbus_disconnect();
-            delete root.data();
-        }
-        app_gui = nullptr;
-        QTest::qWait(20);  // results still posted by the ending worker find no window
-        set_serial_ports_provider({});
-        device.stop();
-    }
-
-    void connect_and_read() {
-        QTest::mouseClick(gui->btn_conn, Qt::LeftButton);
-        ASSERT_TRUE(wait_until([this] { return gui->bindings_enabled; }));
-        ASSERT_TRUE(wait_until([this] { return gui->reg_read.at("0x1109").get() != "N/A"; }));
-        QTest::qWait(30);
-    }
-
     // Left press on the row's write field, as the user opens a picker.
     QWidget* open_picker(const std::string& address, const QString& title) {
         QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
@@ -76,11 +43,11 @@ protected:
 
     // Presses Write and waits for the device to take a function 16 request at address.
     Write16 write_and_wait(int address) {
-        device.clear_frames();
+        device->clear_frames();
         QTest::mouseClick(gui->btn_write, Qt::LeftButton);
         Write16 found;
         wait_until([&] {
-            for (const auto& frame : device.frames()) {
+            for (const auto& frame : device->frames()) {
                 const auto& b = frame.bytes;
                 if (b.size() < 9 || b[1] != 16 || ((b[2] << 8) | b[3]) != address) continue;
                 found.address = address;
@@ -94,9 +61,6 @@ protected:
         return found;
     }
 
-    sim::InverterSim device;
-    GUI* gui = nullptr;
-    QPointer<QWidget> root;
 };
 
 TEST_F(WindowPickers, NothingOpensBeforeTheConnection) {
@@ -117,7 +81,7 @@ TEST_F(WindowPickers, PowerControlWordAbove318IsWrittenAs318) {
     for (QCheckBox* box : boxes) {
         if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
     }
-    click(picker, "submit");
+    pickers_test::click(picker, "submit");
     // 319 went through the row's numeric rule.
     EXPECT_EQ(gui->reg_write.at("0x1105").text.get(), "318");
     EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at("0x1105"))->text(), "318");
@@ -126,7 +90,7 @@ TEST_F(WindowPickers, PowerControlWordAbove318IsWrittenAs318) {
 
     const Write16 written = write_and_wait(0x1105);
     EXPECT_EQ(written.values, std::vector<int>({318}));
-    EXPECT_TRUE(wait_until([this] { return device.get_register(0x1105) == 318; }));
+    EXPECT_TRUE(wait_until([this] { return device->get_register(0x1105) == 318; }));
     EXPECT_TRUE(wait_until([this] { return gui->reg_read.at("0x1105").get() == "318"; }));
 }
 
@@ -139,7 +103,7 @@ TEST_F(WindowPickers, CountryCodeIsWrittenAsOneRegisterWithFunction16) {
     ASSERT_NE(picker, nullptr);
     click_row(child<QListWidget>(picker, "country_list"), 0);
     click_row(child<QListWidget>(picker, "norms_list"), 0);
-    click(picker, "submit");
+    pickers_test::click(picker, "submit");
     EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at("0x2004"))->text(), "049-001");
 
     const Write16 written = write_and_wait(0x2004);
@@ -160,7 +124,7 @@ TEST_F(WindowPickers, PickedTimeGoesWithTheDisplayedDate) {
         box->findChild<QLineEdit*>()->selectAll();
         QTest::keyClicks(box, QString::fromUtf8(values[i]));
     }
-    click(picker, "submit");
+    pickers_test::click(picker, "submit");
     EXPECT_EQ(gui->reg_write.at("0x1007").text.get(), "10:20:30");
     EXPECT_EQ(gui->reg_write.at("0x1007").pending, PendingValues(NothingToWrite{}));
     EXPECT_EQ(gui->reg_write.at("0x1004").pending,
@@ -176,7 +140,7 @@ TEST_F(WindowPickers, PickedDateGoesWithTheDisplayedTime) {
     QPointer<QWidget> picker = open_picker("0x1004", "Date");
     ASSERT_NE(picker, nullptr);
     child<QCalendarWidget>(picker, "calendar")->setSelectedDate(QDate(2025, 11, 30));
-    click(picker, "submit");
+    pickers_test::click(picker, "submit");
     EXPECT_EQ(gui->reg_write.at("0x1004").text.get(), "2025-11-30");
     EXPECT_EQ(gui->reg_write.at("0x1004").pending,
               PendingValues(modbus::ValueList{false, {25, 11, 30, 9, 5, 0, 1}}));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gui/utils.h"
+#include "utils/utils.h"
 
 namespace {
 

@@ -1,0 +1,19 @@
+#pragma once
+// A number shown in an editable widget: the variable keeps the text as typed
+// and reads it as a whole decimal number only when asked.
+
+#include <string>
+
+#include "gui/common/variable.h"
+
+class NumberVariable {
+public:
+    explicit NumberVariable(long long initial = 0) : text(std::to_string(initial)) {}
+
+    // Throws ConversionError when the text is no whole decimal number.
+    long long get() const;
+    void set(long long value) { text.set(std::to_string(value)); }
+
+    // The text the widget shows and edits.
+    TextVariable text;
+};

@@ -1,0 +1,86 @@
+#include "gui/common/widget_binding.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+
+#include <memory>
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+void show_in_combo(QComboBox* box, const QString& text) {
+    const QSignalBlocker blocker(box);
+    if (box->isEditable()) {
+        if (box->currentText() != text) box->setEditText(text);
+    } else {
+        box->setCurrentIndex(box->findText(text));  // -1 shows nothing
+    }
+}
+
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> action)
+        : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void bind_line_edit(QLineEdit* edit, TextVariable& variable, QObject* context) {
+    edit->setText(qt(variable.get()));
+    QObject::connect(edit, &QLineEdit::textEdited, context, [&variable](const QString& text) {
+        variable.set(text.toStdString());
+    });
+    QPointer<QLineEdit> guard(edit);
+    variable.on_change([guard, &variable] {
+        if (guard && guard->text() != qt(variable.get())) guard->setText(qt(variable.get()));
+    });
+}
+
+void bind_combo(QComboBox* box, TextVariable& variable, QObject* context) {
+    show_in_combo(box, qt(variable.get()));
+    QObject::connect(box, &QComboBox::currentTextChanged, context,
+                     [&variable](const QString& text) {
+                         if (text.toStdString() != variable.get()) variable.set(text.toStdString());
+                     });
+    QPointer<QComboBox> guard(box);
+    variable.on_change([guard, &variable] {
+        if (guard) show_in_combo(guard, qt(variable.get()));
+    });
+}
+
+void bind_label(QLabel* label, TextVariable& variable) {
+    label->setText(qt(variable.get()));
+    QPointer<QLabel> guard(label);
+    variable.on_change([guard, &variable] {
+        if (guard) guard->setText(qt(variable.get()));
+    });
+}
+
+void sync_combo(QComboBox* box, const TextVariable& variable) {
+    show_in_combo(box, qt(variable.get()));
+}
+
+int char_width(const QWidget* widget, int chars, int extra) {
+    return widget->fontMetrics().averageCharWidth() * chars + extra;
+}
+
+void bind_left_click(QWidget* widget, std::function<void()> action) {
+    widget->installEventFilter(new ClickFilter(widget, std::move(action)));
+}

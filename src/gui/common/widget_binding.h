@@ -1,0 +1,28 @@
+#pragma once
+// Two-way bindings between widgets and observable text variables: a user's
+// edit sets the variable (its listeners run inside), a set() from code
+// updates the widget without echoing back.
+
+#include <functional>
+
+#include "gui/common/variable.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+void bind_line_edit(QLineEdit* edit, TextVariable& variable, QObject* context);
+void bind_combo(QComboBox* box, TextVariable& variable, QObject* context);
+void bind_label(QLabel* label, TextVariable& variable);
+
+// Re-shows the variable after the box's list or editability changed.
+void sync_combo(QComboBox* box, const TextVariable& variable);
+
+// Width of n average characters of the widget's font, plus extra pixels.
+int char_width(const QWidget* widget, int chars, int extra = 0);
+
+// Runs action on every left mouse-button press on widget, also while the
+// widget is disabled. The widget owns the binding.
+void bind_left_click(QWidget* widget, std::function<void()> action);

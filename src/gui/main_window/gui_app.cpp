@@ -1,0 +1,49 @@
+// Start-up: root window, the one GUI object, the register map, the widgets
+// and the icon; then the event loop.
+
+#include <QApplication>
+#include <QByteArray>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include "data/gl.h"
+#include "gui/main_window/gui.h"
+#include "modbus/console.h"
+
+namespace {
+
+void set_icon(QWidget* root) {
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray(img),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    QPixmap pixmap;
+    if (!decoded || !pixmap.loadFromData(*decoded, "PNG")) {
+        modbus::print_line("Error loading icon");
+        return;
+    }
+    const QIcon icon(pixmap);
+    QApplication::setWindowIcon(icon);
+    root->setWindowIcon(icon);
+}
+
+}  // namespace
+
+GUI* create_application_window() {
+    auto* root = new QWidget;
+    auto* gui = new GUI(root);
+    app_gui = gui;
+    gui->registers = build_register_map();
+    gui->create_gui();
+    set_icon(root);
+    return gui;
+}
+
+int init(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QPointer<QWidget> root = create_application_window()->root;
+    root->show();
+    const int status = QApplication::exec();
+    delete root.data();  // also when the loop ended some other way
+    return status;
+}

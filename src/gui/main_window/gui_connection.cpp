@@ -1,0 +1,294 @@
+// The link's life: connect, confirm, disconnect, the generation switches,
+// the reconnect after new RS-485 settings, and closing the window.
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "data/gl.h"
+#include "gui/main_window/gui.h"
+#include "utils/utils.h"
+#include "modbus/callbacks.h"
+#include "modbus/console.h"
+
+namespace {
+
+constexpr int WATCHDOG_MS = 1200;
+constexpr int RECONNECT_MS = 2000;
+constexpr auto G4_SWITCH_PAUSE = std::chrono::milliseconds(500);
+constexpr double READ_TIMEOUT_S = 2.0;
+
+void print(const std::string& line) { modbus::print_line(line); }
+
+std::string readable(const std::optional<modbus::Response>& response) {
+    return response ? response->to_string() : "no response";
+}
+
+// The slave address as the panel holds it: the number when it reads as one.
+std::string slave_text(const NumberVariable& slave) {
+    try {
+        return std::to_string(slave.get());
+    } catch (const std::exception&) {
+        return slave.text.get();
+    }
+}
+
+// A "Warning" window with a question above two buttons, "Switch" and another.
+struct QuestionPopup {
+    QWidget* popup;
+    QPushButton* btn_switch;
+    QPushButton* btn_other;
+};
+
+QuestionPopup new_question_popup(QWidget* root, int width, int height, const QString& question,
+                                 int label_margin, int buttons_margin, const QString& other,
+                                 const QString& other_name) {
+    auto* popup = new QWidget(root, Qt::Window);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setWindowTitle("Warning");
+    popup->resize(width, height);
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* label = new QLabel(question, popup);
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(0, label_margin, 0, label_margin);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+    auto* buttons = new QWidget(popup);
+    auto* grid = new QGridLayout(buttons);
+    grid->setContentsMargins(0, buttons_margin, 0, buttons_margin);
+    grid->setHorizontalSpacing(10);
+    auto* btn_switch = new QPushButton("Switch", buttons);
+    btn_switch->setObjectName("switch");
+    auto* btn_other = new QPushButton(other, buttons);
+    btn_other->setObjectName(other_name);
+    grid->addWidget(btn_switch, 0, 0);
+    grid->addWidget(btn_other, 0, 1);
+    layout->addWidget(buttons, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return {popup, btn_switch, btn_other};
+}
+
+}  // namespace
+
+void GUI::modbus_connect() {
+    const std::string port = conn_serial.get();
+    const std::vector<std::string> ports = get_serial_ports();
+    if (port.empty() || std::find(ports.begin(), ports.end(), port) == ports.end()) {
+        print("Chosen serial port does not exist! Please refresh serial ports");
+        buttons_conn_enable();
+        btn_conn->setEnabled(false);
+        refresh_serial_ports();
+        return;
+    }
+    if (link_exists()) modbus_disconnect();
+
+    bool opened = false;
+    try {
+        const long long baudrate = conn_baudrate.get();
+        if (baudrate <= 0) throw ConversionError("baud rate");
+        client = std::make_shared<modbus::InspectorModbusSerialClient>(
+            port, static_cast<unsigned>(baudrate), READ_TIMEOUT_S);
+        opened = client->connect();
+    } catch (const std::exception&) {
+        opened = false;
+    }
+    if (!opened) {
+        modbus_disconnect();
+        print("Unable to connect to the device on serial port " + port);
+        return;
+    }
+
+    buttons_conn_disable();
+    print("Connected to serial port " + port);
+    worker = std::make_shared<modbus::ModbusWorker>(client);
+    try {
+        modbus_read(std::string(version_reg), 1, callbacks::callback_read_version);
+    } catch (const std::exception&) {
+        print("Please check the connection settings!");
+        modbus_disconnect();
+    }
+    QTimer::singleShot(WATCHDOG_MS, this, [this] { check_isconnected(); });
+}
+
+void GUI::check_isconnected() {
+    if (!isconnected) modbus_disconnect();
+}
+
+void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
+    if (!result.response) {
+        modbus_disconnect();
+        print("Could not receive response from Slave Address " + slave_text(slave_addr));
+        return;
+    }
+    if (!link_exists()) return;
+    const modbus::Response& response = *result.response;
+    if (!response.is_error && !response.registers.empty() && response.registers.front() == 1)
+        popup_setg3();
+    isconnected = true;
+    populate_fields();
+    entries_enable();
+    buttons_conn_disable();
+    buttons_enable();
+    bindings_enabled = true;
+    set_connect_action(true);
+    btn_conn->setEnabled(true);
+}
+
+void GUI::modbus_disconnect() {
+    if (!link_exists()) return;
+    print("Disconnecting...");
+    if (worker) {
+        worker->clear_queue();
+        worker->add_command(modbus::StopMarker{});
+    }
+    // Ends a transaction in progress at once, then discards and closes.
+    client->close();
+    // The worker's thread keeps its own share of the client until it ends.
+    worker.reset();
+    client.reset();
+    print("Connection closed!");
+    update_gui_ondisconnect();
+}
+
+void GUI::update_gui_ondisconnect() {
+    entries_disable();
+    buttons_disable();
+    buttons_conn_enable();
+    boxes_enable();
+    clear_fields();
+    _dirty.clear();
+    bindings_enabled = false;
+    isconnected = false;
+    set_connect_action(false);
+}
+
+void GUI::popup_setg3() {
+    auto [popup, btn_switch, btn_disconnect] = new_question_popup(
+        root, 460, 105, "This application only works with Modbus G3, do you want to switch versions?", 20, 5,
+        "Disconnect", "disconnect");
+    popup->setObjectName("popup_g3");
+
+    connect(btn_switch, &QPushButton::clicked, this, [this] {
+        if (!worker) return;
+        try {
+            modbus_write(std::string(version_reg_all), modbus::ValueList{false, {0, 0, 0, 0, 0}},
+                         callbacks::callback_on_switch);
+        } catch (const std::exception&) {
+        }
+    });
+    QPointer<QWidget> self(popup);
+    connect(btn_disconnect, &QPushButton::clicked, this, [this, self] {
+        modbus_disconnect();
+        if (self) self->close();
+    });
+    popup_g3 = popup;
+    popup->show();
+}
+
+void GUI::popup_setg4() {
+    auto [popup, btn_switch, btn_cancel] = new_question_popup(
+        root, 460, 90,
+        "This application cannot be use in G4, do you want to switch versions?\n"
+        "You will be forced to disconnect",
+        5, 10, "Cancel", "cancel");
+    popup->setObjectName("popup_g4");
+
+    // Each button closes its own popup rather than the newest one in
+    // popup_g4, so an older popup can still be closed by its own buttons.
+    QPointer<QWidget> self(popup);
+    connect(btn_switch, &QPushButton::clicked, this, [this, self] {
+        if (!worker) return;
+        try {
+            modbus_write(std::string(version_reg_all), modbus::ValueList{false, {1, 1, 1, 1, 1}});
+        } catch (const std::exception&) {
+            return;
+        }
+        std::this_thread::sleep_for(G4_SWITCH_PAUSE);
+        modbus_disconnect();
+        if (self) self->close();
+    });
+    connect(btn_cancel, &QPushButton::clicked, this, [self] {
+        if (self) self->close();
+    });
+    popup_g4 = popup;
+    popup->show();
+}
+
+void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
+    if (!result.response || result.response->is_error) {
+        print("Error writing register at address " + result.address + ": " + readable(result.response));
+        modbus_disconnect();
+        return;
+    }
+    print("Written value(s) at address " + result.address + ", result: " + readable(result.response));
+    modbus_disconnect();
+    if (popup_g3) popup_g3->close();
+    QTimer::singleShot(RECONNECT_MS, this, [this] { modbus_connect(); });
+}
+
+void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
+    if (result.response && result.response->is_error) {
+        print("RS485 config write rejected by device, keeping current settings");
+        if (link_exists()) populate_fields();
+        return;
+    }
+    if (worker) worker->clear_queue();
+    // Only a completed slave-address rule prepares new settings; without
+    // them the panel keeps what it has.
+    if (new_slave_addr) slave_addr.set(*new_slave_addr);
+    if (new_baudrate) {
+        try {
+            conn_baudrate.set(parse_whole_number(*new_baudrate));
+        } catch (const std::exception&) {
+        }
+    }
+    modbus_disconnect();
+    QTimer::singleShot(RECONNECT_MS, this, [this] { modbus_connect(); });
+}
+
+void GUI::_on_close() {
+    modbus_disconnect();
+    // Results still on their way find no window and are dropped.
+    if (app_gui == this) app_gui = nullptr;
+    root->hide();
+    root->deleteLater();
+    QCoreApplication::exit(0);
+}
+
+void GUI::modbus_read(const std::string& address, int count, Callback callback) {
+    if (!client || !worker) return;
+    const long long slave = slave_addr.get();
+    std::shared_ptr<modbus::InspectorModbusSerialClient> link = client;
+    modbus::ModbusCommand command;
+    if (count == 1) {
+        command.func = [link, address, slave] { return modbus::modbus_read(*link, address, slave); };
+    } else {
+        command.func = [link, address, count, slave] {
+            return modbus::modbus_read_multiple(*link, address, count, slave);
+        };
+    }
+    command.callback = std::move(callback);
+    worker->add_command(std::move(command));
+}
+
+void GUI::modbus_write(const std::string& address, const modbus::ValueList& values,
+                       Callback callback) {
+    if (!client || !worker) return;
+    const long long slave = slave_addr.get();
+    std::shared_ptr<modbus::InspectorModbusSerialClient> link = client;
+    modbus::ModbusCommand command;
+    command.func = [link, address, values, slave] {
+        return modbus::modbus_write(*link, address, values, slave);
+    };
+    command.callback = std::move(callback);
+    worker->add_command(std::move(command));
+}

@@ -1,0 +1,311 @@
+// The main window's widgets: layout, register rows, state groups, port list.
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "data/gl.h"
+#include "gui/main_window/gui.h"
+#include "utils/utils.h"
+#include "gui/common/widget_binding.h"
+
+namespace {
+
+// Text width plus the room a combo box needs for its frame and arrow.
+constexpr int COMBO_EXTRA = 30;
+constexpr int ENTRY_EXTRA = 10;
+
+void set_combo_readonly(QComboBox* box, const TextVariable& variable) {
+    if (box->isEditable()) {
+        const QSignalBlocker blocker(box);
+        box->setEditable(false);
+    }
+    sync_combo(box, variable);
+    box->setEnabled(true);
+}
+
+}  // namespace
+
+GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
+    root->installEventFilter(this);
+    root->setWindowTitle("Lintaro");
+    frame = new QWidget(root);
+    frame->setObjectName("frame");
+    status_line = new StatusLine(root);
+    auto* outer = new QVBoxLayout(root);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(frame);
+    outer->addWidget(status_line);
+    // The status strip adds its height under the rows, which keep their places.
+#if defined(Q_OS_WIN)
+    root->setFixedSize(405, 505 + StatusLine::HEIGHT);
+#elif defined(Q_OS_LINUX)
+    root->setFixedSize(480, 550 + StatusLine::HEIGHT);
+#else
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+#endif
+    grid_ = new QGridLayout(frame);
+    grid_->setContentsMargins(10, 10, 10, 10);
+    grid_->setSpacing(0);
+    set_connect_action(false);
+}
+
+void GUI::set_status(StatusKind kind, const std::string& text) {
+    status_line->show_message(kind, QString::fromStdString(text));
+}
+
+GUI::~GUI() {
+    if (app_gui == this) app_gui = nullptr;
+}
+
+void GUI::place(QWidget* widget, int grid_row, int column, int padx, int pady,
+                Qt::Alignment align, int column_span) {
+    auto* cell = new QWidget(frame);
+    auto* box = new QHBoxLayout(cell);
+    box->setContentsMargins(padx, pady, padx, pady);
+    box->setSpacing(0);
+    box->addWidget(widget, 0, (align ? align : Qt::AlignHCenter) | Qt::AlignVCenter);
+    grid_->addWidget(cell, grid_row, column, 1, column_span);
+}
+
+void GUI::row_inc(int step) { row += step; }
+
+void GUI::create_gui() {
+    btn_conn = new QPushButton("Connect", frame);
+    btn_conn->setObjectName("btn_conn");
+    connect(btn_conn, &QPushButton::clicked, this, [this] { conn_action_(); });
+    place(btn_conn, 0, 0, 10, 10, Qt::AlignLeft);
+
+    btn_fw_update = new QPushButton("Update Firmware", frame);
+    btn_fw_update->setObjectName("btn_fw_update");
+    connect(btn_fw_update, &QPushButton::clicked, this, [this] { _open_firmware_update(); });
+    place(btn_fw_update, 0, 1, 5, 10);
+
+    btn_g4set = new QPushButton("Change to G4", frame);
+    btn_g4set->setObjectName("btn_g4set");
+    btn_g4set->setEnabled(false);
+    connect(btn_g4set, &QPushButton::clicked, this, [this] { popup_setg4(); });
+    place(btn_g4set, 0, 2, 10, 10, Qt::AlignLeft);
+
+    place(new QLabel("Serial Port", frame), row, 0, 10, 2, Qt::AlignLeft);
+    box_serialports = new QComboBox(frame);
+    box_serialports->setObjectName("box_serialports");
+    box_serialports->setFixedWidth(char_width(box_serialports, 17, COMBO_EXTRA));
+    bind_combo(box_serialports, conn_serial, this);
+    place(box_serialports, row, 1, 5, 2);
+    btn_refresh = new QPushButton("Refresh", frame);
+    btn_refresh->setObjectName("btn_refresh");
+    connect(btn_refresh, &QPushButton::clicked, this, [this] { refresh_serial_ports(); });
+    place(btn_refresh, 1, 2, 3, 2);
+    row_inc();
+
+    place(new QLabel("Baud Rate", frame), row, 0, 10, 2, Qt::AlignLeft);
+    box_bdrates = new QComboBox(frame);
+    box_bdrates->setObjectName("box_bdrates");
+    for (int rate : BAUDRATES) box_bdrates->addItem(QString::number(rate));
+    box_bdrates->setFixedWidth(char_width(box_bdrates, 17, COMBO_EXTRA));
+    bind_combo(box_bdrates, conn_baudrate.text, this);
+    place(box_bdrates, row, 1, 5, 2);
+    row_inc();
+
+    place(new QLabel("Slave Address", frame), row, 0, 10, 2, Qt::AlignLeft);
+    entry_slave = new QLineEdit(frame);
+    entry_slave->setObjectName("entry_slave");
+    entry_slave->setFixedWidth(char_width(entry_slave, 20, ENTRY_EXTRA));
+    bind_line_edit(entry_slave, slave_addr.text, this);
+    place(entry_slave, row, 1, 5, 2);
+    row_inc();
+
+    auto* separator = new QWidget(frame);
+    auto* separator_box = new QHBoxLayout(separator);
+    separator_box->setContentsMargins(50, 0, 50, 0);
+    auto* line = new QFrame(separator);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    separator_box->addWidget(line);
+    auto* separator_cell = new QWidget(frame);
+    auto* cell_box = new QHBoxLayout(separator_cell);
+    cell_box->setContentsMargins(10, 10, 10, 10);
+    cell_box->addWidget(separator);
+    grid_->addWidget(separator_cell, row, 0, 1, 3);
+    row_inc();
+
+    create_register_fields();
+
+    btn_write = new QPushButton("Write", frame);
+    btn_write->setObjectName("btn_write");
+    btn_write->setEnabled(false);
+    connect(btn_write, &QPushButton::clicked, this, [this] { modbus_write_all(); });
+    place(btn_write, row, 1, 0, 10);
+    btn_read = new QPushButton("Read", frame);
+    btn_read->setObjectName("btn_read");
+    btn_read->setEnabled(false);
+    connect(btn_read, &QPushButton::clicked, this, [this] { populate_fields(); });
+    place(btn_read, row, 2, 0, 10);
+
+    // Keep the grid at the top left, as the window is larger than its content.
+    grid_->setColumnStretch(3, 1);
+    grid_->setRowStretch(row + 1, 1);
+
+    refresh_serial_ports();
+    attach_edit_rules();
+}
+
+void GUI::create_register_fields() {
+    for (const auto& [address, entry] : registers) {
+        gui_create_reg_label(entry.reg);
+        QWidget* write_field = entry.factory(entry.reg);
+        gui_create_reg_read_entry(entry.reg);
+        row_inc();
+        for (const auto& binding : entry.bindings) bind_left_click(write_field, binding.second);
+        reg_widgets[address] = write_field;
+    }
+}
+
+QWidget* GUI::gui_create_reg_label(const Register& reg) {
+    auto* label = new QLabel(QString::fromStdString(reg.name), frame);
+    place(label, row, 0, 10, 2, Qt::AlignLeft);
+    return label;
+}
+
+QWidget* GUI::gui_create_reg_write_entry(const Register& reg) {
+    RegWritePair& pair = reg_write[reg.address];
+    auto* entry = new QLineEdit(frame);
+    entry->setObjectName(QString::fromStdString("write_" + reg.address));
+    entry->setFixedWidth(char_width(entry, 20, ENTRY_EXTRA));
+    entry->setEnabled(false);
+    bind_line_edit(entry, pair.text, this);
+    place(entry, row, 1, 5, 2);
+    return entry;
+}
+
+QWidget* GUI::gui_create_reg_write_baudrate(const Register& reg) {
+    RegWritePair& pair = reg_write[reg.address];
+    auto* box = new QComboBox(frame);
+    box->setObjectName(QString::fromStdString("write_" + reg.address));
+    // Editable: a user may pick a rate or type one.
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (int rate : BAUDRATES) box->addItem(QString::number(rate));
+    box->setFixedWidth(char_width(box, 17, COMBO_EXTRA));
+    box->setEnabled(false);
+    bind_combo(box, pair.text, this);
+    place(box, row, 1, 5, 2);
+    return box;
+}
+
+QWidget* GUI::gui_create_reg_read_entry(const Register& reg) {
+    TextVariable& display = reg_read.try_emplace(reg.address, "N/A").first->second;
+    auto* label = new QLabel(frame);
+    label->setObjectName(QString::fromStdString("read_" + reg.address));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFixedWidth(char_width(label, 10, 12));
+    bind_label(label, display);
+    place(label, row, 2, 10, 2);
+    return label;
+}
+
+void GUI::refresh_serial_ports() {
+    const std::vector<std::string> ports = get_serial_ports();
+    if (ports.empty()) {
+        conn_serial.set("");
+        buttons_conn_disable();
+        return;
+    }
+    {
+        const QSignalBlocker blocker(box_serialports);
+        box_serialports->clear();
+        for (const auto& port : ports) box_serialports->addItem(QString::fromStdString(port));
+    }
+    conn_serial.set(ports.front());
+    buttons_conn_enable();
+}
+
+void GUI::entries_enable() {
+    for (auto& [address, widget] : reg_widgets) widget->setEnabled(true);
+}
+
+void GUI::entries_disable() {
+    for (auto& [address, widget] : reg_widgets) widget->setEnabled(false);
+}
+
+void GUI::boxes_enable() {
+    set_combo_readonly(box_bdrates, conn_baudrate.text);
+    set_combo_readonly(box_serialports, conn_serial);
+}
+
+void GUI::buttons_conn_enable() {
+    btn_conn->setEnabled(true);
+    set_combo_readonly(box_serialports, conn_serial);
+    set_combo_readonly(box_bdrates, conn_baudrate.text);
+    entry_slave->setEnabled(true);
+    btn_refresh->setEnabled(true);
+}
+
+void GUI::buttons_conn_disable() {
+    btn_conn->setEnabled(false);
+    box_serialports->setEnabled(false);
+    box_bdrates->setEnabled(false);
+    entry_slave->setEnabled(false);
+    btn_refresh->setEnabled(false);
+}
+
+void GUI::buttons_enable() {
+    btn_write->setEnabled(true);
+    btn_read->setEnabled(true);
+    btn_g4set->setEnabled(true);
+}
+
+void GUI::buttons_disable() {
+    btn_write->setEnabled(false);
+    btn_read->setEnabled(false);
+    btn_g4set->setEnabled(false);
+}
+
+void GUI::set_connect_action(bool disconnect) {
+    if (disconnect) {
+        conn_action_ = [this] { modbus_disconnect(); };
+        if (btn_conn) btn_conn->setText("Disconnect");
+    } else {
+        conn_action_ = [this] { modbus_connect(); };
+        if (btn_conn) btn_conn->setText("Connect");
+    }
+}
+
+void GUI::attach_edit_rules() {
+    auto attach = [this](const std::string& address, std::function<void()> rule) {
+        reg_write.at(address).text.on_change(std::move(rule));
+    };
+    attach("0x100B", [this] { on_reg_slave_address_write("0x100B"); });
+    attach("0x100C", [this] { on_reg_baudrate_write("0x100C"); });
+    attach("0x1004", [this] { on_reg_datetime_write("0x1004"); });
+    attach("0x1007", [this] { on_reg_datetime_write("0x1007"); });
+    struct Limits {
+        const char* address;
+        int min, max, mult;
+    };
+    static constexpr Limits numeric_rows[] = {
+        {"0x1104", 0, 1, 1},    {"0x1105", 0, 318, 1},  {"0x1106", 0, 100, 10},
+        {"0x1107", 0, 100, 10}, {"0x1108", -100, 100, 10}, {"0x1109", -1, 1, 100},
+    };
+    for (const Limits& l : numeric_rows) {
+        attach(l.address, [this, l] { on_reg_remote_control_write(l.address, l.min, l.max, l.mult); });
+    }
+}
+
+bool GUI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == root && event->type() == QEvent::Close) {
+        _on_close();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

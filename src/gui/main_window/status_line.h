@@ -1,0 +1,33 @@
+#pragma once
+// The strip under the main window's rows: the last significant event in
+// plain words, coloured by its kind, and room for a few buttons at its right
+// (the log, the "…" menu).
+
+#include <QString>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+
+enum class StatusKind { info, success, warning, error };
+
+class StatusLine : public QWidget {
+public:
+    // Height the strip adds to the main window.
+    static constexpr int HEIGHT = 28;
+
+    explicit StatusLine(QWidget* parent);
+
+    void show_message(StatusKind kind, const QString& text);
+    void clear_message();
+    QString text() const;
+    StatusKind kind() const { return kind_; }
+
+    // Puts a widget at the strip's right end, after those already there.
+    void add_widget(QWidget* widget);
+
+private:
+    QLabel* label_;
+    QHBoxLayout* box_;
+    StatusKind kind_ = StatusKind::info;
+};

@@ -1,0 +1,222 @@
+#include "gui/pickers/countrycodes.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <fmt/format.h>
+#include <optional>
+
+#include "gui/pickers/picker_frame.h"
+#include "utils/utils.h"
+
+namespace countrycodes {
+namespace {
+
+// Problem lines shown in the dialog; the rest are only printed.
+constexpr std::size_t SHOWN_PROBLEMS = 3;
+
+// A JSON integer from 0 to 255, or nothing.
+std::optional<int> byte_member(const QJsonObject& object, const char* key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < 0 || number > 255) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+std::optional<std::string> string_member(const QJsonObject& object, const char* key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isString()) return std::nullopt;
+    return value.toString().toStdString();
+}
+
+std::vector<Norm> read_norms(const QJsonObject& entry, const std::string& country,
+                             std::vector<std::string>& problems) {
+    std::vector<Norm> norms;
+    const QJsonValue codes = entry.value(QLatin1String("codes"));
+    if (codes.isUndefined()) return norms;
+    if (!codes.isArray()) {
+        problems.push_back(fmt::format("Country {}: \"codes\" is not a list; no norms shown.", country));
+        return norms;
+    }
+    const QJsonArray array = codes.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonObject object = array.at(i).toObject();
+        const auto name = string_member(object, "norm");
+        const auto code = byte_member(object, "code");
+        if (!array.at(i).isObject() || !name || !code) {
+            problems.push_back(fmt::format(
+                "Country {}: norm entry {} needs a \"norm\" text and a \"code\" from 0 to 255; skipped.",
+                country, i + 1));
+            continue;
+        }
+        norms.push_back(Norm{*name, *code});
+    }
+    return norms;
+}
+
+void read_country(const QJsonValue& value, qsizetype index, Catalogue& catalogue) {
+    const QJsonObject entry = value.toObject();
+    const auto name = string_member(entry, "name");
+    const auto id = byte_member(entry, "id");
+    if (!value.isObject() || !name || !id) {
+        catalogue.problems.push_back(fmt::format(
+            "Catalogue entry {} needs a \"name\" text and an \"id\" from 0 to 255; skipped.", index + 1));
+        return;
+    }
+    catalogue.countries.push_back(Country{*name, *id, read_norms(entry, *name, catalogue.problems)});
+}
+
+QString list_line(const std::string& name, int number) {
+    return QString::fromStdString(fmt::format("{} ({:03d})", name, number));
+}
+
+QString status_text(const std::vector<std::string>& problems) {
+    std::string text;
+    for (std::size_t i = 0; i < problems.size() && i < SHOWN_PROBLEMS; ++i) {
+        if (!text.empty()) text += '\n';
+        text += problems[i];
+    }
+    if (problems.size() > SHOWN_PROBLEMS) {
+        text += fmt::format("\n({} more problems, see the console)", problems.size() - SHOWN_PROBLEMS);
+    }
+    return QString::fromStdString(text);
+}
+
+// Position of the single selected line, or -1.
+int selected_row(const QListWidget* list) {
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+}  // namespace
+
+Catalogue load_catalogue(const std::string& path) {
+    Catalogue catalogue;
+    const std::optional<QJsonDocument> document = load_json(path);
+    if (!document) {
+        catalogue.problems.push_back(fmt::format("Could not load the country code catalogue {}.", path));
+        return catalogue;
+    }
+    catalogue.loaded = true;
+    if (!document->isArray()) {
+        catalogue.problems.push_back(
+            fmt::format("The country code catalogue {} is not a list of countries.", path));
+        return catalogue;
+    }
+    const QJsonArray array = document->array();
+    for (qsizetype i = 0; i < array.size(); ++i) read_country(array.at(i), i, catalogue);
+    if (array.isEmpty()) {
+        catalogue.problems.push_back(fmt::format("The country code catalogue {} lists no countries.", path));
+    }
+    return catalogue;
+}
+
+void update_norm(Popup& popup) {
+    popup.norms_list->clear();
+    const int row = selected_row(popup.country_list);
+    if (row < 0) return;
+    const Country& country = popup.catalogue.countries.at(static_cast<std::size_t>(row));
+    for (const Norm& norm : country.codes) popup.norms_list->addItem(list_line(norm.norm, norm.code));
+}
+
+void on_submit(Popup& popup) {
+    const int country_row = selected_row(popup.country_list);
+    if (country_row < 0) {
+        picker_print("No country selected.");
+        return;
+    }
+    const Country& country = popup.catalogue.countries.at(static_cast<std::size_t>(country_row));
+    const int norm_row = selected_row(popup.norms_list);
+    if (norm_row < 0 || static_cast<std::size_t>(norm_row) >= country.codes.size()) {
+        picker_print("No norm selected.");
+        return;
+    }
+    const Norm& norm = country.codes[static_cast<std::size_t>(norm_row)];
+    const std::string text = fmt::format("{:03d}-{:03d}", country.id, norm.code);
+    const std::optional<long long> value = convert_country_code_to_int(text);
+    if (!value) return;  // cannot happen with ids and codes of a byte each
+    popup.write_countrycode.text.set(text);
+    popup.write_countrycode.pending = modbus::ValueList{true, {*value}};
+    popup.window->close();
+}
+
+}  // namespace countrycodes
+
+namespace {
+
+using countrycodes::Popup;
+
+QListWidget* add_list_column(QHBoxLayout* columns, const char* title, const char* object_name) {
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(10, 10, 10, 10);
+    column->addWidget(new QLabel(QString::fromUtf8(title)), 0, Qt::AlignLeft);
+    auto* list = new QListWidget;
+    list->setObjectName(QString::fromUtf8(object_name));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    column->addWidget(list, 1);
+    columns->addLayout(column, 1);
+    return list;
+}
+
+void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Popup>& popup) {
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 0, 20, 10);
+    buttons->setSpacing(0);  // the 10 px after Submit is the only gap
+    auto* submit = new QPushButton(QStringLiteral("Submit"));
+    submit->setObjectName(QStringLiteral("submit"));
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("close"));
+    buttons->addWidget(submit);
+    buttons->addSpacing(10);
+    buttons->addWidget(close);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    QObject::connect(submit, &QPushButton::clicked, window, [popup] { countrycodes::on_submit(*popup); });
+    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+}
+
+}  // namespace
+
+QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode) {
+    QWidget* window = make_picker_frame(root, "Country Code", 500, 400);
+    auto popup = std::make_shared<Popup>(Popup{write_countrycode, {}, window});
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(10, 10, 10, 0);
+    columns->setSpacing(0);  // the columns' own 10 px margins make the gap
+    popup->country_list = add_list_column(columns, "Country codes", "country_list");
+    popup->norms_list = add_list_column(columns, "Norms", "norms_list");
+    layout->addLayout(columns, 1);
+
+    popup->status = new QLabel;
+    popup->status->setObjectName(QStringLiteral("status"));
+    popup->status->setWordWrap(true);
+    popup->status->setContentsMargins(20, 0, 20, 10);
+    layout->addWidget(popup->status);
+
+    const std::string path = resource_path("assets/json/" + std::string(json_countrycodes_file));
+    popup->catalogue = countrycodes::load_catalogue(path);
+    if (popup->catalogue.loaded) {
+        for (const auto& problem : popup->catalogue.problems) picker_print(problem);
+    }
+    popup->status->setText(countrycodes::status_text(popup->catalogue.problems));
+    popup->status->setVisible(!popup->catalogue.problems.empty());
+    for (const auto& country : popup->catalogue.countries) {
+        popup->country_list->addItem(countrycodes::list_line(country.name, country.id));
+    }
+    QObject::connect(popup->country_list, &QListWidget::itemSelectionChanged, window,
+                     [popup] { countrycodes::update_norm(*popup); });
+
+    add_buttons(layout, window, popup);
+    show_picker_frame(window);
+    return window;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Country-code picker: lists the catalogue's countries and, for the chosen
+// one, its grid norms; Submit puts "ccc-nnn" and its register value into the
+// row's pair.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/common/reg_write.h"
+
+class QWidget;
+class QListWidget;
+class QLabel;
+
+// The catalogue below the resource directory.
+inline constexpr const char* json_countrycodes_file = "country_codes_1.json";
+
+namespace countrycodes {
+
+struct Norm {
+    std::string norm;
+    int code = 0;
+};
+
+struct Country {
+    std::string name;
+    int id = 0;
+    std::vector<Norm> codes;
+};
+
+// The usable entries of the catalogue, and one line per thing that was not.
+struct Catalogue {
+    std::vector<Country> countries;
+    std::vector<std::string> problems;
+    // False when the file could not be read or parsed; load_json has
+    // printed that already.
+    bool loaded = false;
+};
+
+// Loads the catalogue from path; never throws.
+Catalogue load_catalogue(const std::string& path);
+
+// The state of one opened dialog; it lives as long as the dialog.
+struct Popup {
+    RegWritePair& write_countrycode;
+    Catalogue catalogue;
+    QWidget* window = nullptr;
+    QListWidget* country_list = nullptr;
+    QListWidget* norms_list = nullptr;
+    QLabel* status = nullptr;
+};
+
+// Refills the norms list for the selected country.
+void update_norm(Popup& popup);
+// Puts the chosen country and norm into the row, then closes the dialog.
+void on_submit(Popup& popup);
+
+}  // namespace countrycodes
+
+// Opens the dialog and returns it at once (object names: "country_list",
+// "norms_list", "status", "submit", "close").
+QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode);

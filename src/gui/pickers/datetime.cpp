@@ -1,0 +1,226 @@
+#include "gui/pickers/datetime.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include "gui/pickers/picker_frame.h"
+#include "utils/utils.h"
+
+namespace datetime {
+
+// ---- FreeSpinBox ----------------------------------------------------------
+
+FreeSpinBox::FreeSpinBox(int minimum, int maximum, QWidget* parent)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
+    // A press on the text part reaches the line edit, not the box.
+    lineEdit()->installEventFilter(this);
+}
+
+std::optional<long long> FreeSpinBox::number() const {
+    return read_box_number(text().toStdString());
+}
+
+void FreeSpinBox::set_number(long long value) {
+    lineEdit()->setText(QString::asprintf("%02lld", value));
+}
+
+void FreeSpinBox::stepBy(int steps) {
+    const long long current = number().value_or(minimum_);
+    long long next = current + steps;
+    if (next < minimum_) next = minimum_;
+    if (next > maximum_) next = maximum_;
+    set_number(next);
+}
+
+QAbstractSpinBox::StepEnabled FreeSpinBox::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void FreeSpinBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && press_handler_) press_handler_();
+    QAbstractSpinBox::mousePressEvent(event);
+}
+
+bool FreeSpinBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && press_handler_) {
+        press_handler_();
+    }
+    return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+std::optional<long long> read_box_number(const std::string& text) {
+    try {
+        return parse_whole_number(text);
+    } catch (const ConversionError&) {
+    }
+    // A decimal number counts with its whole part.
+    const auto first = text.find_first_not_of(" \t\r\n\f\v");
+    if (first == std::string::npos) return std::nullopt;
+    const auto last = text.find_last_not_of(" \t\r\n\f\v");
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+' && end - begin > 1 && begin[1] != '-') ++begin;
+    double number = 0;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
+    if (std::fabs(number) >= 9.0e18) return std::nullopt;
+    return static_cast<long long>(std::trunc(number));
+}
+
+// ---- dialogs --------------------------------------------------------------
+
+namespace {
+
+struct DatePopup {
+    RegWritePair& write_date;
+    QWidget* window = nullptr;
+    QCalendarWidget* calendar = nullptr;
+};
+
+struct TimePopup {
+    RegWritePair& write_time;
+    QWidget* window = nullptr;
+    FreeSpinBox* hour = nullptr;
+    FreeSpinBox* minute = nullptr;
+    FreeSpinBox* second = nullptr;
+    bool editing = false;
+};
+
+// "Submit" and "Close" side by side below the dialog's content.
+QPushButton* add_buttons(QVBoxLayout* layout, QWidget* window) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(10);
+    auto* submit = new QPushButton(QStringLiteral("Submit"));
+    submit->setObjectName(QStringLiteral("submit"));
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("close"));
+    row->addStretch(1);
+    row->addWidget(submit);
+    row->addWidget(close);
+    row->addStretch(1);
+    layout->addLayout(row);
+    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+    return submit;
+}
+
+void submit_action(DatePopup& popup) {
+    const std::string text =
+        popup.calendar->selectedDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    std::vector<long long> values;
+    try {
+        values = convert_str_to_date(text);
+    } catch (const ConversionError&) {
+        return;  // only an invalid calendar date gets here
+    }
+    picker_print("Selected Date-Time: " + text);
+    popup.write_date.pending = modbus::ValueList{false, values};
+    popup.write_date.text.set(text);
+    popup.window->close();
+}
+
+void on_spinbox_click(TimePopup& popup) {
+    popup.editing = true;
+}
+
+void update_time(TimePopup& popup) {
+    if (popup.editing) return;
+    const QTime now = QTime::currentTime();
+    popup.hour->set_number(now.hour());
+    popup.minute->set_number(now.minute());
+    popup.second->set_number(now.second());
+}
+
+void submit_action(TimePopup& popup) {
+    const auto hour = popup.hour->number();
+    const auto minute = popup.minute->number();
+    const auto second = popup.second->number();
+    if (!hour || !minute || !second) return;
+    const std::string text = convert_time_to_str({*hour, *minute, *second});
+    picker_print("Selected Time: " + text);
+    popup.write_time.pending = modbus::ValueList{false, {*hour, *minute, *second}};
+    popup.write_time.text.set(text);
+    popup.window->close();
+}
+
+FreeSpinBox* add_spin_box(QHBoxLayout* row, const char* label, const char* name, int maximum,
+                          const std::shared_ptr<TimePopup>& popup) {
+    row->addWidget(new QLabel(QString::fromUtf8(label)));
+    auto* box = new FreeSpinBox(0, maximum);
+    box->setObjectName(QString::fromUtf8(name));
+    // Three characters wide, as the clock's two digits need.
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 28);
+    box->on_press([popup] { on_spinbox_click(*popup); });
+    row->addWidget(box);
+    return box;
+}
+
+}  // namespace
+}  // namespace datetime
+
+QWidget* show_date_popup(QWidget* root, RegWritePair& write_date) {
+    using datetime::DatePopup;
+    QWidget* window = make_picker_frame(root, "Date", 300, 270);
+    auto popup = std::make_shared<DatePopup>(DatePopup{write_date, window});
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* calendar_box = new QVBoxLayout;
+    calendar_box->setContentsMargins(10, 20, 10, 10);
+    popup->calendar = new QCalendarWidget;
+    popup->calendar->setObjectName(QStringLiteral("calendar"));
+    popup->calendar->setSelectionMode(QCalendarWidget::SingleSelection);
+    popup->calendar->setSelectedDate(QDate::currentDate());
+    calendar_box->addWidget(popup->calendar);
+    layout->addLayout(calendar_box, 1);
+
+    QPushButton* submit = datetime::add_buttons(layout, window);
+    QObject::connect(submit, &QPushButton::clicked, window,
+                     [popup] { datetime::submit_action(*popup); });
+    show_picker_frame(window);
+    return window;
+}
+
+QWidget* show_time_popup(QWidget* root, RegWritePair& write_time) {
+    using datetime::TimePopup;
+    QWidget* window = make_picker_frame(root, "Time", 300, 110);
+    auto popup = std::make_shared<TimePopup>(TimePopup{write_time, window});
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    // Frame 10 px in from the sides, 20 px above and below; each cell 2 px on either side.
+    row->setContentsMargins(12, 20, 12, 20);
+    row->setSpacing(4);
+    popup->hour = datetime::add_spin_box(row, "Hour:", "hour", 23, popup);
+    popup->minute = datetime::add_spin_box(row, "Minute:", "minute", 59, popup);
+    popup->second = datetime::add_spin_box(row, "Second:", "second", 59, popup);
+    row->addStretch(1);
+    layout->addLayout(row);
+
+    QPushButton* submit = datetime::add_buttons(layout, window);
+    QObject::connect(submit, &QPushButton::clicked, window,
+                     [popup] { datetime::submit_action(*popup); });
+
+    datetime::update_time(*popup);
+    auto* clock = new QTimer(window);
+    clock->setObjectName(QStringLiteral("clock"));
+    QObject::connect(clock, &QTimer::timeout, window, [popup] { datetime::update_time(*popup); });
+    clock->start(1000);
+    show_picker_frame(window);
+    return window;
+}

@@ -1,0 +1,40 @@
+#include "gui/pickers/picker_frame.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "modbus/console.h"
+
+QWidget* make_picker_frame(QWidget* root, const char* title, int width, int height) {
+    Qt::WindowFlags flags = Qt::Window;
+#ifdef _WIN32
+    flags = Qt::Tool;
+#endif
+    auto* frame = new QWidget(root, flags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowTitle(QString::fromUtf8(title));
+    frame->resize(width, height);
+    // Height follows the user; width stays as requested.
+    frame->setMinimumWidth(width);
+    frame->setMaximumWidth(width);
+#ifdef _WIN32
+    frame->setWindowModality(Qt::ApplicationModal);
+#elif defined(__linux__)
+    frame->setWindowOpacity(1.0);
+#endif
+    return frame;
+}
+
+void show_picker_frame(QWidget* frame) {
+    // Wider fonts than the requested width allows: widen rather than clip.
+    const int width = std::max(frame->minimumWidth(), frame->minimumSizeHint().width());
+    frame->setMinimumWidth(width);
+    frame->setMaximumWidth(width);
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+}
+
+void picker_print(const std::string& line) {
+    modbus::print_line(line);
+}

@@ -1,0 +1,112 @@
+#include "gui/pickers/powercontrol.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <string>
+
+#include "gui/pickers/picker_frame.h"
+#include "utils/utils.h"
+
+namespace powercontrol {
+
+void update_checkboxes_from_value(Popup& popup, long long value) {
+    for (std::size_t i = 0; i < popup.bits.size(); ++i) {
+        popup.bits[i] = static_cast<int>((value >> i) & 1);
+        if (popup.boxes[i] != nullptr) popup.boxes[i]->setChecked(popup.bits[i] == 1);
+    }
+}
+
+int flag_word(const Popup& popup) {
+    int word = 0;
+    for (std::size_t i = 0; i < popup.bits.size(); ++i) {
+        if (popup.bits[i] == 1) word += 1 << i;
+    }
+    return word;
+}
+
+void on_submit(Popup& popup) {
+    popup.write_powercontrol.text.set(std::to_string(flag_word(popup)));
+    popup.window->close();
+}
+
+namespace {
+
+bool is_reserve(std::size_t bit) {
+    return std::string(FLAG_NAMES[bit]) == "Reserve";
+}
+
+void add_check_boxes(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
+    // A check box ignores its own contents margins: its 10 px left and right
+    // and 2 px above and below come from a layout of their own.
+    auto* boxes = new QVBoxLayout;
+    boxes->setContentsMargins(10, 2, 10, 2);
+    boxes->setSpacing(4);
+    frame->addLayout(boxes);
+    for (std::size_t i = 0; i < FLAG_NAMES.size(); ++i) {
+        if (is_reserve(i)) continue;
+        auto* box = new QCheckBox(QString::fromUtf8(FLAG_NAMES[i]));
+        box->setObjectName(QStringLiteral("bit%1").arg(i));
+        QObject::connect(box, &QCheckBox::toggled, popup->window,
+                         [popup, i](bool checked) { popup->bits[i] = checked ? 1 : 0; });
+        popup->boxes[i] = box;
+        boxes->addWidget(box, 0, Qt::AlignLeft);
+    }
+}
+
+// Presets the boxes from the display text; a text that is no whole number
+// (nothing read yet) leaves every flag clear and says so.
+void preset(const std::shared_ptr<Popup>& popup, const std::string& display, QLabel* status) {
+    try {
+        update_checkboxes_from_value(*popup, parse_whole_number(display));
+        status->hide();
+    } catch (const ConversionError&) {
+        update_checkboxes_from_value(*popup, 0);
+        status->setText(QStringLiteral("No value read yet (%1): all flags start clear.")
+                            .arg(QString::fromStdString(display)));
+    }
+}
+
+void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(12, 0, 0, 0);
+    row->setSpacing(10);
+    auto* submit = new QPushButton(QStringLiteral("Submit"));
+    submit->setObjectName(QStringLiteral("submit"));
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("close"));
+    row->addWidget(submit);
+    row->addWidget(close);
+    row->addStretch(1);
+    frame->addLayout(row);
+    QObject::connect(submit, &QPushButton::clicked, popup->window, [popup] { on_submit(*popup); });
+    QObject::connect(close, &QPushButton::clicked, popup->window, &QWidget::close);
+}
+
+}  // namespace
+}  // namespace powercontrol
+
+QWidget* show_powercontrol_popup(QWidget* root, RegWritePair& write_powercontrol,
+                                 const TextVariable& read_powercontrol) {
+    using powercontrol::Popup;
+    QWidget* window = make_picker_frame(root, "Power control", 280, 260);
+    auto popup = std::make_shared<Popup>(Popup{write_powercontrol, window});
+
+    auto* frame = new QVBoxLayout(window);
+    frame->setContentsMargins(10, 10, 10, 0);
+    frame->setSpacing(4);
+    powercontrol::add_check_boxes(frame, popup);
+
+    auto* status = new QLabel;
+    status->setObjectName(QStringLiteral("status"));
+    status->setWordWrap(true);
+    frame->addWidget(status);
+    powercontrol::preset(popup, read_powercontrol.get(), status);
+
+    powercontrol::add_buttons(frame, popup);
+    frame->addStretch(1);
+    show_picker_frame(window);
+    return window;
+}

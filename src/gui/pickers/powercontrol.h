@@ -1,0 +1,50 @@
+#pragma once
+// Power-control picker: one check box per flag of the power-control word.
+// Submit sets the row's text to the word; the row's edit rule makes the
+// pending values from it.
+
+#include <array>
+#include <memory>
+
+#include "gui/common/reg_write.h"
+
+class QWidget;
+class QCheckBox;
+class QLabel;
+
+namespace powercontrol {
+
+// Bits 0 to 8 of the register, by bit position.
+inline constexpr std::array<const char*, 9> FLAG_NAMES{
+    "Active power enable",
+    "Reactive power enable",
+    "Reactive power mode",
+    "SVG Enable",
+    "SVG Reactive mode selection",
+    "SVG Power factor compensation enable",
+    "Reserve",
+    "Reserve",
+    "Night operation enable",
+};
+
+// The state of one opened dialog; it lives as long as the dialog.
+struct Popup {
+    RegWritePair& write_powercontrol;
+    QWidget* window = nullptr;
+    std::array<int, 9> bits{};               // 0 or 1 per bit, "Reserve" ones too
+    std::array<QCheckBox*, 9> boxes{};       // null for the "Reserve" bits
+};
+
+// Sets each bit's variable (and box) to that bit of value.
+void update_checkboxes_from_value(Popup& popup, long long value);
+// The flag word the bits make.
+int flag_word(const Popup& popup);
+// Sets the row's text to the flag word, then closes the dialog.
+void on_submit(Popup& popup);
+
+}  // namespace powercontrol
+
+// Opens the dialog, preset from the row's display text, and returns it at once
+// (object names: "bit0" to "bit8" for the boxes, "status", "submit", "close").
+QWidget* show_powercontrol_popup(QWidget* root, RegWritePair& write_powercontrol,
+                                 const TextVariable& read_powercontrol);

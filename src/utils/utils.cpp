@@ -1,0 +1,140 @@
+// Value conversions between register words and the texts the window shows.
+#include "utils/utils.h"
+
+#include <iostream>
+
+#include <fmt/format.h>
+
+namespace {
+
+bool is_blank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || (c >= '\x1c' && c <= '\x1f');
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t cut = text.find(separator, start);
+        if (cut == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, cut - start));
+        start = cut + 1;
+    }
+}
+
+std::vector<long long> parse_pieces(const std::string& text, char separator) {
+    std::vector<long long> values;
+    if (text.empty()) return values;
+    for (const auto& piece : split(text, separator)) values.push_back(parse_whole_number(piece));
+    return values;
+}
+
+// Remainder that takes the sign of the divisor, as a modulo on a clock does.
+long long floor_mod(long long value, long long divisor) {
+    long long r = value % divisor;
+    return (r != 0 && ((r < 0) != (divisor < 0))) ? r + divisor : r;
+}
+
+long long floor_div(long long value, long long divisor) {
+    return (value - floor_mod(value, divisor)) / divisor;
+}
+
+void require_three(const std::vector<long long>& values, const char* what) {
+    if (values.size() < 3)
+        throw std::invalid_argument(
+            fmt::format("{} needs three values, got {}", what, values.size()));
+}
+
+}  // namespace
+
+long long parse_whole_number(const std::string& text) {
+    auto invalid = [&] {
+        return ConversionError(fmt::format("invalid literal for int() with base 10: '{}'", text));
+    };
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && is_blank(text[begin])) ++begin;
+    while (end > begin && is_blank(text[end - 1])) --end;
+    bool negative = false;
+    if (begin < end && (text[begin] == '+' || text[begin] == '-')) {
+        negative = text[begin] == '-';
+        ++begin;
+    }
+    if (begin == end) throw invalid();
+    // Accumulate towards the negative side, which holds one value more.
+    long long value = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') throw invalid();
+        if (__builtin_mul_overflow(value, 10LL, &value) ||
+            __builtin_sub_overflow(value, static_cast<long long>(c - '0'), &value))
+            throw ConversionError(fmt::format("number out of range: '{}'", text));
+    }
+    if (!negative) {
+        if (__builtin_mul_overflow(value, -1LL, &value))
+            throw ConversionError(fmt::format("number out of range: '{}'", text));
+    }
+    return value;
+}
+
+std::string convert_date_to_str(const std::vector<long long>& values) {
+    require_three(values, "a date");
+    return fmt::format("{}-{}-{}", 2000 + values[0], values[1], values[2]);
+}
+
+std::string convert_time_to_str(const std::vector<long long>& values) {
+    require_three(values, "a time");
+    return fmt::format("{:02d}:{:02d}:{:02d}", values[0], values[1], values[2]);
+}
+
+std::vector<long long> convert_str_to_date(const std::string& text) {
+    auto values = parse_pieces(text, '-');
+    if (!values.empty()) values[0] = floor_mod(values[0], 100);
+    return values;
+}
+
+std::vector<long long> convert_str_to_time(const std::string& text) {
+    return parse_pieces(text, ':');
+}
+
+std::optional<long long> convert_country_code_to_int(const std::string& text) {
+    try {
+        auto pieces = split(text, '-');
+        long long high = 0;
+        long long low = 0;
+        if (pieces.size() >= 2) {
+            high = parse_whole_number(pieces[0]);
+            low = parse_whole_number(pieces[1]);
+        } else {
+            low = parse_whole_number(pieces[0]);
+        }
+        long long result = 0;
+        if (__builtin_mul_overflow(high, 256LL, &result) ||
+            __builtin_add_overflow(result, low, &result))
+            throw ConversionError(fmt::format("number out of range: '{}'", text));
+        return result;
+    } catch (const ConversionError& error) {
+        std::cout << "Error converting country code to int: " << error.what() << std::endl;
+        return std::nullopt;
+    }
+}
+
+std::string convert_country_code_to_str(long long value) {
+    return fmt::format("{:03d}-{:03d}", floor_div(value, 256), floor_mod(value, 256));
+}
+
+long long int_to_signed(long long value, int bits) {
+    if (bits < 1 || bits > 62)
+        throw std::invalid_argument(fmt::format("bit size must lie in 1..62, got {}", bits));
+    const long long half = 1LL << (bits - 1);
+    const long long modulus = 1LL << bits;
+    const long long r = floor_mod(value, modulus);
+    return value < half ? r : r - modulus;
+}
+
+long long bytes_to_unsigned(long long high, long long low) {
+    const long long u = (high << 8) | low;
+    return u < 32768 ? u : u - 65536;
+}

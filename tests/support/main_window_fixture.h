@@ -1,0 +1,169 @@
+#pragma once
+// The main window started as the program starts it, with the simulated
+// inverter on a pseudo-terminal as the only serial port, and what went over
+// the line and to standard output. Shared by every suite that drives the
+// main window.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/gl.h"
+#include "gui/main_window/gui.h"
+#include "utils/utils.h"
+#include "inverter_sim.h"
+#include "console_capture.h"
+
+namespace window_test {
+
+using test_support::ConsoleCapture;
+
+// Runs the event loop until pred holds or timeout passes.
+inline bool wait_until(const std::function<bool()>& pred, int timeout_ms = 8000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// One request as the simulator received it.
+struct Request {
+    int slave = 0;
+    int function = 0;
+    int address = 0;
+    int count = 0;                // function 3 and 16
+    std::vector<int> values;      // function 6: one value; function 16: the values
+};
+
+inline Request decode(const std::vector<std::uint8_t>& b) {
+    Request r;
+    if (b.size() < 6) return r;
+    auto be16 = [&](std::size_t i) { return (b[i] << 8) | b[i + 1]; };
+    r.slave = b[0];
+    r.function = b[1];
+    r.address = be16(2);
+    if (r.function == 3) r.count = be16(4);
+    if (r.function == 6) r.values = {be16(4)};
+    if (r.function == 16) {
+        r.count = be16(4);
+        for (int i = 0; i < r.count && 7 + 2 * i + 1 < static_cast<int>(b.size()); ++i)
+            r.values.push_back(be16(7 + 2 * i));
+    }
+    return r;
+}
+
+class GuiTest : public ::testing::Test {
+protected:
+    virtual sim::SimConfig sim_config() { return {}; }
+
+    void SetUp() override {
+        device = std::make_unique<sim::InverterSim>(sim_config());
+        device->start();
+        ports = {device->port_path()};
+        set_serial_ports_provider([this] { return ports; });
+        console = std::make_unique<ConsoleCapture>();
+        start_window();
+    }
+
+    void TearDown() override {
+        close_window();
+        set_serial_ports_provider({});
+        device->stop();
+        console.reset();
+    }
+
+    void start_window() {
+        gui = create_application_window();
+        root = gui->root;
+        root->show();
+    }
+
+    void close_window() {
+        if (root) {
+            gui->modbus_disconnect();
+            delete root.data();
+        }
+        app_gui = nullptr;
+        // Results still posted by ending workers find no window.
+        QTest::qWait(20);
+    }
+
+    std::vector<Request> requests() const {
+        std::vector<Request> out;
+        for (const auto& frame : device->frames()) out.push_back(decode(frame.bytes));
+        return out;
+    }
+
+    QLineEdit* write_entry(const std::string& address) {
+        return qobject_cast<QLineEdit*>(gui->reg_widgets.at(address));
+    }
+    std::string display(const std::string& address) { return gui->reg_read.at(address).get(); }
+    std::string text(const std::string& address) { return gui->reg_write.at(address).text.get(); }
+    const PendingValues& pending(const std::string& address) {
+        return gui->reg_write.at(address).pending;
+    }
+
+    // Types into a write field key by key, as a user would.
+    void type(const std::string& address, const std::string& keys) {
+        QWidget* field = gui->reg_widgets.at(address);
+        if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
+        QTest::keyClicks(field, QString::fromStdString(keys));
+    }
+    // Pastes text into a write field through the clipboard.
+    void paste(const std::string& address, const std::string& text) {
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+        QTest::keyClick(write_entry(address), Qt::Key_V, Qt::ControlModifier);
+    }
+    void clear_entry(const std::string& address) {
+        auto* entry = write_entry(address);
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+    }
+
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Connect and wait for the whole first read pass to be shown.
+    void connect_and_read() {
+        click(gui->btn_conn);
+        ASSERT_TRUE(wait_until([this] { return gui->isconnected; })) << console->text();
+        wait_for_read_pass();
+    }
+    void wait_for_read_pass() {
+        ASSERT_TRUE(wait_until([this] { return display("0x1109") != "N/A"; })) << console->text();
+        // The last read's frame is in; wait for its result to settle.
+        QTest::qWait(30);
+    }
+
+    // Top-level windows that are visible, other than the main window.
+    std::vector<QWidget*> popups() const {
+        std::vector<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != root && w->isVisible()) out.push_back(w);
+        return out;
+    }
+
+    std::unique_ptr<sim::InverterSim> device;
+    std::vector<std::string> ports;
+    std::unique_ptr<ConsoleCapture> console;
+    GUI* gui = nullptr;
+    QPointer<QWidget> root;
+};
+
+}  // namespace window_test
