@@ -1,7 +1,10 @@
 // GoogleTest entry point with the QApplication the widgets need.
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "utils/app_settings.h"
 
 int main(int argc, char** argv) {
     // Listing the tests at build time happens without a display.
@@ -10,5 +13,8 @@ int main(int argc, char** argv) {
     // The quit test forks a fresh copy of this program for its child.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication app(argc, argv);
+    // Remembered settings stay inside the test run, never the user's own.
+    QTemporaryDir settings;
+    set_app_settings_dir(settings.path());
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,18 @@
 // GoogleTest entry point with the QApplication the widgets need.
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "utils/app_settings.h"
 
 int main(int argc, char** argv) {
     // Listing the tests happens without a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Remembered settings stay inside the test run, never the user's own.
+    QTemporaryDir settings;
+    set_app_settings_dir(settings.path());
     return RUN_ALL_TESTS();
 }
