@@ -10,6 +10,7 @@ struct Register {
     std::string address;  // address text, e.g. "0x100C"
     std::string name;
     int size = 1;         // registers fetched by the row's read
-    std::function<void(const modbus::ResultPair&)> tx_callback;  // write completion, or empty
-    std::function<void(const modbus::ResultPair&)> rx_callback;  // read result, or empty
+    using Callback = std::function<void(const modbus::ResultPair&)>;
+    Callback tx_callback;  // write completion, or empty
+    Callback rx_callback;  // read result, or empty
 };

@@ -149,6 +149,7 @@ private:
     void set_connect_action(bool disconnect);
     void attach_edit_rules();
     void set_display(const std::string& address, const std::string& text);
+    void show_read_result(const modbus::ResultPair& result);
     bool link_exists() const { return client != nullptr; }
 
     QGridLayout* grid_ = nullptr;

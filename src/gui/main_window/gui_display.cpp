@@ -1,23 +1,7 @@
 // Reading every row and turning each answer into its display text.
 
-#include <charconv>
-#include <cstdio>
-#include <stdexcept>
-
-#include "data/gl.h"
-#include "gui/main_window/display_format.h"
 #include "gui/main_window/gui.h"
-#include "utils/utils.h"
-
-namespace {
-
-// The first register value of a result; none for an exception response.
-std::optional<long long> first_value(const modbus::Response& response) {
-    if (response.registers.empty()) return std::nullopt;
-    return response.registers.front();
-}
-
-}  // namespace
+#include "settings/display_rules.h"
 
 void GUI::populate_fields() {
     _dirty.clear();
@@ -38,55 +22,26 @@ void GUI::set_display(const std::string& address, const std::string& text) {
 
 // Every handler: a null response means the link failed. A result that comes
 // back after the link is gone is not shown: the disconnected window shows N/A.
+// The texts themselves come from the display rules the command line shares.
 
-void GUI::update_read_single_register(const modbus::ResultPair& result) {
+void GUI::show_read_result(const modbus::ResultPair& result) {
     if (!result.response) return modbus_disconnect();
     if (!link_exists()) return;
-    if (auto value = first_value(*result.response)) set_display(result.address, std::to_string(*value));
+    for (const auto& [address, text] : settings::display_texts(result.address, result.response->registers))
+        set_display(address, text);
 }
 
-void GUI::update_read_register_baudrate(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
-    auto code = first_value(*result.response);
-    if (!code || *code < 0 || *code >= static_cast<long long>(BAUDRATES.size())) return;
-    set_display(result.address, std::to_string(BAUDRATES[static_cast<std::size_t>(*code)]));
-}
-
-void GUI::update_read_register_datetime(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
-    const auto& regs = result.response->registers;
-    std::vector<long long> date(regs.begin(), regs.begin() + std::min<std::size_t>(3, regs.size()));
-    std::vector<long long> time;
-    if (regs.size() > 3) time.assign(regs.begin() + 3, regs.begin() + std::min<std::size_t>(6, regs.size()));
-    try {
-        set_display(result.address, convert_date_to_str(date));
-        set_display(address_plus(result.address, 3), convert_time_to_str(time));
-    } catch (const std::exception&) {
-        // Too few values: what was set stays.
-    }
-}
-
+void GUI::update_read_single_register(const modbus::ResultPair& result) { show_read_result(result); }
+void GUI::update_read_register_baudrate(const modbus::ResultPair& result) { show_read_result(result); }
+void GUI::update_read_register_datetime(const modbus::ResultPair& result) { show_read_result(result); }
 void GUI::update_read_register_country_code(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
-    if (auto value = first_value(*result.response))
-        set_display(result.address, convert_country_code_to_str(*value));
+    show_read_result(result);
 }
-
 void GUI::update_read_register_power_control(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
-    if (auto value = first_value(*result.response))
-        set_display(result.address, format_scaled(*value, 10) + "%");
+    show_read_result(result);
 }
-
 void GUI::update_read_register_power_factor(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
-    if (auto value = first_value(*result.response))
-        set_display(result.address, format_scaled(*value, 100) + "p.u.");
+    show_read_result(result);
 }
 
 void GUI::clear_fields() {

@@ -5,6 +5,7 @@
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
 #include "modbus/callbacks.h"
+#include "settings/setting_rows.h"
 
 void RegisterMap::insert(RegisterRow row) {
     std::string key = row.reg.address;
@@ -34,6 +35,12 @@ ClickBindings left_click(Action action, const std::string& address) {
              }}};
 }
 
+// The row's address, label and read size, as the settings table has them.
+Register row(const char* address, Register::Callback tx, Register::Callback rx) {
+    const settings::SettingRow* setting = settings::find_row(address);
+    return {setting->address, setting->label, setting->count, std::move(tx), std::move(rx)};
+}
+
 }  // namespace
 
 RegisterMap build_register_map() {
@@ -45,25 +52,20 @@ RegisterMap build_register_map() {
     };
 
     RegisterMap map;
-    map.insert({{"0x100C", "Baud Rate", 1, {}, callback_read_baudrate}, baudrate, {}});
-    map.insert({{"0x100B", "Slave Address", 1, callback_set_rs485_config,
-                 callback_read_single_register},
-                entry, {}});
-    map.insert({{"0x1004", "Date", 6, {}, callback_read_datetime}, entry,
+    map.insert({row("0x100C", {}, callback_read_baudrate), baudrate, {}});
+    map.insert({row("0x100B", callback_set_rs485_config, callback_read_single_register), entry, {}});
+    map.insert({row("0x1004", {}, callback_read_datetime), entry,
                 left_click(&GUI::on_date_click, "0x1004")});
-    map.insert({{"0x1007", "Time", 3, {}, {}}, entry, left_click(&GUI::on_time_click, "0x1007")});
-    map.insert({{"0x2004", "Country Code", 1, {}, callback_read_country_code}, entry,
+    map.insert({row("0x1007", {}, {}), entry, left_click(&GUI::on_time_click, "0x1007")});
+    map.insert({row("0x2004", {}, callback_read_country_code), entry,
                 left_click(&GUI::on_countrycode_click, "0x2004")});
-    map.insert({{"0x2005", "Safety regulation version", 1, {}, callback_read_single_register},
-                entry, {}});
-    map.insert({{"0x1104", "Remote on/off", 1, {}, callback_read_single_register}, entry, {}});
-    map.insert({{"0x1105", "Power control", 1, {}, callback_read_single_register}, entry,
+    map.insert({row("0x2005", {}, callback_read_single_register), entry, {}});
+    map.insert({row("0x1104", {}, callback_read_single_register), entry, {}});
+    map.insert({row("0x1105", {}, callback_read_single_register), entry,
                 left_click(&GUI::on_powercontrol_click, "0x1105")});
-    map.insert({{"0x1106", "Active power export limit", 1, {}, callback_read_power_control},
-                entry, {}});
-    map.insert({{"0x1107", "Active power import limit", 2, {}, callback_read_power_control},
-                entry, {}});
-    map.insert({{"0x1108", "Reactive power", 1, {}, callback_read_power_control}, entry, {}});
-    map.insert({{"0x1109", "Power factor", 1, {}, callback_read_power_factor}, entry, {}});
+    map.insert({row("0x1106", {}, callback_read_power_control), entry, {}});
+    map.insert({row("0x1107", {}, callback_read_power_control), entry, {}});
+    map.insert({row("0x1108", {}, callback_read_power_control), entry, {}});
+    map.insert({row("0x1109", {}, callback_read_power_factor), entry, {}});
     return map;
 }

@@ -1,4 +1,4 @@
-#include "gui/main_window/display_format.h"
+#include "settings/display_format.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -1,0 +1,18 @@
+#pragma once
+// How a row's registers read as the texts the window shows. A read of the
+// date row also gives the time row's text.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace settings {
+
+// (address text, display text) pairs from the registers a read of the row
+// returned; none when they cannot be shown (no values, an unknown code),
+// and the date alone when the time part is missing.
+std::vector<std::pair<std::string, std::string>> display_texts(
+    const std::string& address, const std::vector<std::uint16_t>& registers);
+
+}  // namespace settings
