@@ -1,0 +1,45 @@
+#include "settings/identification.h"
+
+#include <chrono>
+#include <mutex>
+
+#include "modbus/client.h"
+
+namespace settings {
+
+namespace {
+
+// Long enough for the whole answer after the device's 400 ms pause, far
+// shorter than the link's 2 s, so an identification never stalls the link.
+constexpr std::chrono::milliseconds IDENTIFICATION_READ{300};
+
+}  // namespace
+
+std::optional<firmware::DeviceInfo> read_identification(modbus::ModbusRtuClient& client, int slave) {
+    try {
+        std::lock_guard lock(client.link_lock());
+        serial::SerialPort& port = client.serial_port();
+        if (!port.is_open()) return std::nullopt;
+        port.set_read_timeout(IDENTIFICATION_READ);
+        auto info = firmware::_read_device_info(port, slave);
+        port.set_read_timeout(client.timeout());
+        return info;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string describe(const firmware::DeviceInfo& info) {
+    std::string text;
+    auto add = [&text](const std::string& part) {
+        if (!text.empty()) text += ", ";
+        text += part;
+    };
+    if (info.model) add("model " + *info.model);
+    if (info.serial) add("serial " + *info.serial);
+    if (info.safety_version) add("safety " + *info.safety_version);
+    for (const auto& [component, version] : info.versions) add(component + " " + version);
+    return text;
+}
+
+}  // namespace settings
