@@ -5,7 +5,7 @@
 // must equal a plain reading of the extraction rule, which restarts its scan
 // after each taken frame and tests the candidate lengths one by one.
 //
-// Input: unit id, limit choice, filler count, 8 chunk sizes, then the stream.
+// Input: unit id, limit choice, filler choice, 8 chunk sizes, then the stream.
 
 #include <array>
 #include <set>
@@ -38,13 +38,13 @@ std::size_t shortest_at(std::span<const std::uint8_t> buf, std::size_t i, std::s
     return 0;
 }
 
-std::vector<Bytes> reference_extract(Bytes& buf, const std::set<std::uint8_t>& allowed,
+std::vector<Bytes> reference_extract(Bytes& buf, const std::array<bool, 256>& allowed,
                                      std::size_t max_frame) {
     std::vector<Bytes> frames;
     std::size_t i = 0;
     while (buf.size() >= 4 && i <= buf.size() - 4) {
         const std::size_t n = buf.size();
-        if (!allowed.count(buf[i])) {
+        if (!allowed[buf[i]]) {
             ++i;
             continue;
         }
@@ -79,11 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
     const std::uint8_t unit = in.byte();
     const std::set<std::uint8_t> allowed{unit, 0};
+    std::array<bool, 256> allowed_table{};
+    for (std::uint8_t b : allowed) allowed_table[b] = true;
     // Mostly the updater's limit; sometimes a small one, to reach the edges of the limit.
     const std::uint8_t limit_choice = in.byte();
     const std::size_t max_frame = (limit_choice & 0x80) ? (limit_choice & 0x3F) : 600;
-    // Bytes that start no frame, ahead of the stream: they reach the trim cheaply.
-    const std::size_t filler_count = std::size_t{in.byte()} * 64;
+    // Now and then 1 to 16 KiB that start no frame, ahead of the stream: they
+    // reach the trim without a costly scan.
+    const std::uint8_t filler_choice = in.byte();
+    const std::size_t filler_count = filler_choice >= 0xF0 ? std::size_t{filler_choice - 0xEFu} * 1024 : 0;
     std::uint8_t filler = static_cast<std::uint8_t>(unit ^ 0x55);
     if (allowed.count(filler)) filler = 0xAA;
     std::array<std::size_t, 8> chunk_sizes{};
@@ -110,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const std::size_t buf_start_before = fed.size() - (rxbuf.size());
         const auto frames = firmware::_extract_frames(rxbuf, allowed, max_frame);
-        const auto expected = reference_extract(ref_buf, allowed, max_frame);
+        const auto expected = reference_extract(ref_buf, allowed_table, max_frame);
         FUZZ_CHECK(frames == expected);
         FUZZ_CHECK(rxbuf == ref_buf);
         FUZZ_CHECK(is_suffix(rxbuf, fed));
