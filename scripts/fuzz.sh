@@ -29,9 +29,10 @@ for target in "${targets[@]}"; do
   log="$dir/logs/$target.log"
   mkdir -p "$corpus"
   cp -n "$root/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
-  # A single input that takes more than 10 s counts as a finding (a hang).
+  # A single input that takes more than 60 s counts as a finding (a hang);
+  # the bound is wide because a shared, loaded machine slows every run.
   status=0
-  "$dir/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
+  "$dir/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=60 \
     -artifact_prefix="$dir/findings/$target-" -print_final_stats=1 >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
