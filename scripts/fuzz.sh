@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for
-# the given number of seconds (60 unless given), starting from the seed inputs
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each (or
+# only the named ones) for the given number of seconds (60 unless given), starting from the seed inputs
 # in fuzz/corpus/ and the inputs earlier runs kept in build-fuzz/corpus/.
 # Prints "<target>: <n> runs in <s> s" per target. Fails when any target finds
 # a crash, a sanitizer report, a broken invariant, a timeout or a leak; the
@@ -10,13 +10,23 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
-  echo "Usage: $0 [seconds per target]  (a whole number of seconds, 60 unless given)" >&2
+  echo "Usage: $0 [seconds per target] [target...]  (whole seconds, 60 unless given)" >&2
   exit 2
 fi
 "$root/scripts/install-deps.sh"
 
 dir="$root/build-fuzz"
 targets=(fuzz_extract_frames fuzz_update_replies fuzz_device_info fuzz_rtu_response fuzz_conversions)
+shift || true
+if [ $# -gt 0 ]; then
+  for target in "$@"; do
+    if [[ " ${targets[*]} " != *" $target "* ]]; then
+      echo "Unknown fuzz target '$target'. The targets are: ${targets[*]}" >&2
+      exit 2
+    fi
+  done
+  targets=("$@")
+fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja \
   -DLINTARO_FUZZ=ON -DLINTARO_BUILD_TESTS=OFF -DLINTARO_BUILD_BENCH=OFF >/dev/null
