@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each (or
-# only the named ones) for the given number of seconds (60 unless given), starting from the seed inputs
-# in fuzz/corpus/ and the inputs earlier runs kept in build-fuzz/corpus/.
+# only the named ones) for the given number of seconds (60 unless given),
+# starting from the seed inputs in fuzz/corpus/ and the inputs earlier runs
+# kept in build-fuzz/corpus/.
 # Prints "<target>: <n> runs in <s> s" per target. Fails when any target finds
 # a crash, a sanitizer report, a broken invariant, a timeout or a leak; the
 # input that did it is kept in build-fuzz/findings/ and the log in
