@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the benchmarks need.
+# Installs every Debian package the build, the tests, the benchmarks and the
+# fuzz targets need.
 # Does nothing when they are all present. Works as root or through sudo.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev
   xvfb xauth imagemagick ccache
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -81,7 +81,12 @@ long long parse_whole_number(const std::string& text) {
 
 std::string convert_date_to_str(const std::vector<long long>& values) {
     require_three(values, "a date");
-    return fmt::format("{}-{}-{}", 2000 + values[0], values[1], values[2]);
+    // A year value near the top of the range would overflow 2000 + value;
+    // unsigned arithmetic holds every year from 2000 up.
+    const long long v = values[0];
+    const std::string year = v >= 0 ? fmt::format("{}", 2000ULL + static_cast<unsigned long long>(v))
+                                    : fmt::format("{}", 2000 + v);
+    return fmt::format("{}-{}-{}", year, values[1], values[2]);
 }
 
 std::string convert_time_to_str(const std::vector<long long>& values) {

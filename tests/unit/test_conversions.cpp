@@ -34,6 +34,9 @@ TEST(DateToStr, WritesPlainDecimal) {
     EXPECT_EQ(convert_date_to_str({0, 12, 31}), "2000-12-31");
     EXPECT_EQ(convert_date_to_str({124, 3, 7}), "2124-3-7");
     EXPECT_EQ(convert_date_to_str({24, 3, 7, 99}), "2024-3-7");
+    EXPECT_EQ(convert_date_to_str({-2024, 1, 1}), "-24-1-1");
+    // The year does not overflow at the top of the value range.
+    EXPECT_EQ(convert_date_to_str({INT64_MAX, 1, 1}), "9223372036854777807-1-1");
     EXPECT_THROW(convert_date_to_str({24, 3}), std::invalid_argument);
 }
 
