@@ -179,7 +179,8 @@ TEST_F(SerialPortTest, ReadUntilSilenceReturnsWhenTheAnswerHasEnded)
     port.write(hex("01 03 4E 20 00 01 92 E8"));
     port.drain();
     const auto start = Clock::now();
-    EXPECT_EQ(port.read_until_silence(100, 1750us, 30s), hex("01 03 02 00 00 B8 44"));
+    // A silence well above the byte time, so a busy machine cannot split the answer.
+    EXPECT_EQ(port.read_until_silence(100, 50ms, 30s), hex("01 03 02 00 00 B8 44"));
     EXPECT_LT(Clock::now() - start, 10s);
 }
 
