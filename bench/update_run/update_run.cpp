@@ -4,7 +4,7 @@
 // the line and the device set, each mode's ratio to it, their ratio to each
 // other, the updater thread's CPU share and the peak memory of each run.
 //
-// usage: update_run [--size BYTES] [--baud N] [--block-time MS]
+// usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store]
 // (defaults: a 256 KiB image at 115200 baud, a device without block time)
 
 #include <sys/resource.h>
@@ -36,6 +36,7 @@ struct Settings {
     std::size_t size = 256 * 1024;
     unsigned baud = 115200;
     std::chrono::milliseconds block_time{0};
+    bool ack_before_store = false;
 };
 
 // Seconds the line needs for n bytes: 10 bit times each.
@@ -68,7 +69,12 @@ double wire_and_device_bound(const Settings& s)
     t += U::ARM_WAIT_MS / 1000 + 0.3;                        // ARM and listening
     for (std::size_t b = 0; b < blocks; ++b) {               // DATA
         const std::size_t len = std::min(U::CHUNK, s.size - b * U::CHUNK);
-        t += exchange(s, 0, 15 + len, 6) + block_time;
+        // Storing first delays the acknowledgement; acknowledging first
+        // keeps the next block off the device until it has stored this one.
+        if (s.ack_before_store)
+            t += std::max(exchange(s, 0, 15 + len, 6), wire(s, 3.5) + wire(s, 6) + block_time);
+        else
+            t += exchange(s, 0, 15 + len, 6) + block_time;
     }
     t += U::FINAL_WAIT_MS / 1000;
     t += static_cast<double>(pages) * exchange(s, 0.3, 9, 107) +
@@ -121,6 +127,7 @@ Outcome run(const Settings& s, TransferMode mode, const std::filesystem::path& p
     config.baudrate = s.baud;
     config.wire_time = true;
     config.block_time = s.block_time;
+    config.ack_before_store = s.ack_before_store;
     sim::InverterSim inverter(config);
     inverter.start();
     sim::FirmwareFaults faults;
@@ -181,8 +188,10 @@ Settings parse(int argc, char** argv)
             s.baud = static_cast<unsigned>(option_value(i, argc, argv));
         else if (arg == "--block-time")
             s.block_time = std::chrono::milliseconds(option_value(i, argc, argv));
+        else if (arg == "--ack-before-store")
+            s.ack_before_store = true;
         else {
-            std::cerr << "usage: update_run [--size BYTES] [--baud N] [--block-time MS]\n";
+            std::cerr << "usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store]\n";
             std::exit(2);
         }
     }
@@ -217,8 +226,8 @@ int main(int argc, char** argv)
     const auto row = [](const char* what, const std::string& a, const std::string& b) {
         std::cout << fmt::format("{:<18}{:>32}{:>32}\n", what, a, b);
     };
-    std::cout << fmt::format("image            : {} bytes at {} baud, device block time {} ms\n", s.size, s.baud,
-                             s.block_time.count());
+    std::cout << fmt::format("image            : {} bytes at {} baud, device block time {} ms{}\n", s.size, s.baud,
+                             s.block_time.count(), s.ack_before_store ? ", acknowledged before stored" : "");
     std::cout << fmt::format("wire + device    : {:.2f} s   (the line, the device and the fixed waits)\n", bound);
     row("", "standard", "fast");
     row("time", fmt::format("{:.2f} s", standard.wall), fmt::format("{:.2f} s", fast.wall));
