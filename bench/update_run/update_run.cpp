@@ -239,7 +239,10 @@ int main(int argc, char** argv)
     row("device image", standard.same ? "equal" : "DIFFERENT", fast.same ? "equal" : "DIFFERENT");
     row("acknowledgements", standard.ack_line, fast.ack_line);
     row("fell back", standard.fell_back ? "yes" : "no", fast.fell_back ? "yes" : "no");
-    std::cout << "goals: fast / bound <= 1.25, fast / standard <= 0.5, device image equal in both\n";
+    const double limit_kib = (2.0 * static_cast<double>(s.size) + 32.0 * 1024 * 1024) / 1024;
+    std::cout << fmt::format("goals: fast / bound <= 1.25, fast / standard <= 0.5, device image equal in both,\n"
+                             "       updater CPU < 5 % and peak memory < {:.0f} KiB in each\n",
+                             limit_kib);
     std::cout << fmt::format("fast / standard: {:.3f}\n", fast.wall / standard.wall);
     std::cout << fmt::format("fast / bound: {:.3f}\n", fast.wall / bound);
     std::cout.flush();
