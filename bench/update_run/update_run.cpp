@@ -1,12 +1,19 @@
-// One whole firmware update of a 256 KiB image at 115200 baud against the
-// simulated inverter with wire time, on the real clock. Prints the wall time,
-// the least time the line and the procedure's fixed waits and read time-outs
-// allow, their ratio, the updater thread's CPU share and the peak memory.
+// One whole firmware update in standard and in fast transfer, the same
+// image at the same baud rate, each against a fresh simulated inverter with
+// wire time, on the real clock. Prints each mode's wall time, the bound that
+// the line and the device set, each mode's ratio to it, their ratio to each
+// other, the updater thread's CPU share and the peak memory of each run.
+//
+// usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store]
+// (defaults: a 256 KiB image at 115200 baud, a device without block time)
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,59 +22,76 @@
 
 #include <fmt/format.h>
 
+#include "firmware/transfer_pacing.h"
 #include "firmware/updater.h"
 #include "inverter_sim.h"
 
 namespace {
 
 using firmware::FirmwareUpdater;
+using firmware::TransferMode;
 using U = FirmwareUpdater;
 
-constexpr std::size_t IMAGE_SIZE = 256 * 1024;
-constexpr unsigned BAUD = 115200;
+struct Settings {
+    std::size_t size = 256 * 1024;
+    unsigned baud = 115200;
+    std::chrono::milliseconds block_time{0};
+    bool ack_before_store = false;
+};
 
 // Seconds the line needs for n bytes: 10 bit times each.
-double wire(std::size_t n)
+double wire(const Settings& s, double n)
 {
-    return static_cast<double>(n) * 10.0 / BAUD;
+    return n * 10.0 / s.baud;
 }
 
-// Least time of one exchange: the wait before the read, then one read that
-// lasts its whole time-out (no read asks for fewer bytes than the answer),
-// but never less than the request, the 3.5-character gap and the answer on the line.
-double exchange(double wait_s, std::size_t request, std::size_t answer)
+// Least time of one exchange that starts with a fixed wait: the wait, or the
+// request, the device's 3.5-character gap and the answer on the line, and
+// the silence after the answer, whichever is longer. No read time-out: that
+// is the pacing's cost, not the line's.
+double exchange(const Settings& s, double wait_s, std::size_t request, std::size_t answer)
 {
-    const double read = U::READ_TIMEOUT.count() / 1000.0;
-    return std::max(wait_s + read, wire(request) + wire(4) + wire(answer));
+    const double silence = answer ? firmware::inter_frame_silence(s.baud).count() / 1e6 : 0.0;
+    return std::max(wait_s, wire(s, static_cast<double>(request)) + wire(s, 3.5) + wire(s, static_cast<double>(answer)) + silence);
 }
 
-// Exception listening: pumps of one read time-out and 10 ms pauses until the time is up.
-double listening(double ms)
+// What the line, the device and the procedure's own waits allow, whatever the pacing.
+double wire_and_device_bound(const Settings& s)
 {
-    const double step = U::READ_TIMEOUT.count() + 10.0;
-    return std::ceil(ms / step) * step / 1000.0;
-}
-
-double lower_bound(std::size_t size)
-{
-    const std::size_t blocks = (size + U::CHUNK - 1) / U::CHUNK;
+    const std::size_t blocks = (s.size + U::CHUNK - 1) / U::CHUNK;
     const std::size_t pages = (blocks + U::BLOCKS_PER_PAGE - 1) / U::BLOCKS_PER_PAGE;
+    const double block_time = static_cast<double>(s.block_time.count()) / 1000.0;
     double t = 0;
-    t += exchange(0.3, 8, 7);                           // mode register
-    t += exchange(0.4, 7, 120) + 0.05;                  // identification
-    t += exchange(U::ANNOUNCE_WAIT_MS / 1000, 30, 10);  // ANNOUNCE
-    t += listening(100);
-    t += U::ARM_WAIT_MS / 1000 + listening(300);        // ARM
-    for (std::size_t b = 0; b < blocks; ++b) {          // DATA, each acknowledged in the first pump
-        const std::size_t len = std::min(U::CHUNK, size - b * U::CHUNK);
-        t += exchange(0, 15 + len, 6);
+    t += exchange(s, 0.3, 8, 7);                             // mode register
+    t += exchange(s, 0.4, 7, 120) + 0.05;                    // identification
+    t += exchange(s, U::ANNOUNCE_WAIT_MS / 1000, 30, 10);    // ANNOUNCE
+    t += 0.1;                                                // listening after it
+    t += U::ARM_WAIT_MS / 1000 + 0.3;                        // ARM and listening
+    for (std::size_t b = 0; b < blocks; ++b) {               // DATA
+        const std::size_t len = std::min(U::CHUNK, s.size - b * U::CHUNK);
+        // Storing first delays the acknowledgement; acknowledging first
+        // keeps the next block off the device until it has stored this one.
+        if (s.ack_before_store)
+            t += std::max(exchange(s, 0, 15 + len, 6), wire(s, 3.5) + wire(s, 6) + block_time);
+        else
+            t += exchange(s, 0, 15 + len, 6) + block_time;
     }
     t += U::FINAL_WAIT_MS / 1000;
-    t += pages * exchange(0.3, 9, 107) + (pages - 1) * (U::QUERY_GAP_MS / 1000);  // one bitmap pass
-    t += exchange(U::FINAL_WAIT_MS / 1000, 11, 6) + exchange(0, 9, 0) + U::FINAL_WAIT_MS / 1000;
-    t += exchange(0.4, 5, 5);                           // START FLASH
-    t += U::PROGRESS_COMPONENTS.size() * exchange(0.12, 10, 12) + 3.0;  // one round to 100
+    t += static_cast<double>(pages) * exchange(s, 0.3, 9, 107) +
+         static_cast<double>(pages - 1) * (U::QUERY_GAP_MS / 1000);  // one bitmap pass
+    t += exchange(s, U::FINAL_WAIT_MS / 1000, 11, 6) + U::FINAL_WAIT_MS / 1000;
+    t += exchange(s, 0.4, 5, 5);                             // START FLASH
+    t += static_cast<double>(U::PROGRESS_COMPONENTS.size()) * exchange(s, 0.12, 10, 12) + 3.0;
     return t;
+}
+
+// Starts a fresh peak for the next run; false where the kernel cannot.
+bool reset_peak_rss()
+{
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5";
+    refs.flush();
+    return static_cast<bool>(refs);
 }
 
 long peak_rss_kib()
@@ -85,11 +109,106 @@ double cpu_seconds(const rusage& u)
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+struct Outcome {
+    double wall = 0;
+    double cpu = 0;
+    long peak_kib = -1;
+    bool ok = false;
+    bool same = false;
+    bool fell_back = false;
+    std::string ack_line;
+};
+
+Outcome run(const Settings& s, TransferMode mode, const std::filesystem::path& path,
+            const std::vector<std::uint8_t>& image)
+{
+    sim::SimConfig config;
+    config.generation = 4;
+    config.baudrate = s.baud;
+    config.wire_time = true;
+    config.block_time = s.block_time;
+    config.ack_before_store = s.ack_before_store;
+    sim::InverterSim inverter(config);
+    inverter.start();
+    sim::FirmwareFaults faults;
+    faults.progress_step = 100;
+    inverter.firmware().set_faults(faults);
+
+    auto queue = std::make_shared<firmware::MessageQueue>();
+    auto stop = std::make_shared<firmware::StopFlag>(false);
+    FirmwareUpdater updater(inverter.port_path(), static_cast<int>(s.baud), 1, path.string(), queue, stop,
+                            nullptr, mode);
+
+    Outcome o;
+    const bool peak_reset = reset_peak_rss();
+    const auto start = std::chrono::steady_clock::now();
+    std::thread thread([&] {
+        updater.run();
+        rusage u{};
+        ::getrusage(RUSAGE_THREAD, &u);
+        o.cpu = cpu_seconds(u);
+    });
+    thread.join();
+    o.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    o.peak_kib = peak_reset ? peak_rss_kib() : -1;
+
+    while (auto msg = queue->try_get()) {
+        if (msg->kind == firmware::UpdaterMessage::Kind::done) o.ok = msg->ok;
+        if (msg->kind != firmware::UpdaterMessage::Kind::log) continue;
+        if (msg->text == firmware::TransferPacing::FALLBACK_LINE) o.fell_back = true;
+        if (msg->text.rfind("  ACK:", 0) == 0) o.ack_line = msg->text.substr(2);
+    }
+    o.same = inverter.firmware().image() == image;
+    return o;
+}
+
+unsigned long option_value(int& i, int argc, char** argv)
+{
+    if (i + 1 >= argc) {
+        std::cerr << "update_run: " << argv[i] << " needs a value\n";
+        std::exit(2);
+    }
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(argv[++i], &end, 10);
+    if (end == argv[i] || *end != '\0' || v == 0) {
+        std::cerr << "update_run: bad value for " << argv[i - 1] << ": " << argv[i] << "\n";
+        std::exit(2);
+    }
+    return v;
+}
+
+Settings parse(int argc, char** argv)
+{
+    Settings s;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--size")
+            s.size = option_value(i, argc, argv);
+        else if (arg == "--baud")
+            s.baud = static_cast<unsigned>(option_value(i, argc, argv));
+        else if (arg == "--block-time")
+            s.block_time = std::chrono::milliseconds(option_value(i, argc, argv));
+        else if (arg == "--ack-before-store")
+            s.ack_before_store = true;
+        else {
+            std::cerr << "usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store]\n";
+            std::exit(2);
+        }
+    }
+    return s;
+}
+
+std::string memory(long kib)
+{
+    return kib < 0 ? "n/a" : fmt::format("{} KiB", kib);
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    std::vector<std::uint8_t> image(IMAGE_SIZE);
+    const Settings s = parse(argc, argv);
+    std::vector<std::uint8_t> image(s.size);
     std::uint32_t x = 2463534242u;
     for (auto& b : image) {
         x ^= x << 13, x ^= x >> 17, x ^= x << 5;
@@ -99,51 +218,33 @@ int main()
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
                                                 static_cast<std::streamsize>(image.size()));
 
-    sim::SimConfig config;
-    config.generation = 4;
-    config.baudrate = BAUD;
-    config.wire_time = true;
-    sim::InverterSim inverter(config);
-    inverter.start();
-    sim::FirmwareFaults faults;
-    faults.progress_step = 100;
-    inverter.firmware().set_faults(faults);
-
-    auto queue = std::make_shared<firmware::MessageQueue>();
-    auto stop = std::make_shared<firmware::StopFlag>(false);
-    FirmwareUpdater updater(inverter.port_path(), BAUD, 1, path.string(), queue, stop);
-
-    double updater_cpu = 0;
-    const auto start = std::chrono::steady_clock::now();
-    std::thread thread([&] {
-        updater.run();
-        rusage u{};
-        ::getrusage(RUSAGE_THREAD, &u);
-        updater_cpu = cpu_seconds(u);
-    });
-    thread.join();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Outcome standard = run(s, TransferMode::standard, path, image);
+    const Outcome fast = run(s, TransferMode::fast, path, image);
     std::filesystem::remove(path);
 
-    bool ok = false;
-    std::size_t logs = 0;
-    while (auto msg = queue->try_get()) {
-        if (msg->kind == firmware::UpdaterMessage::Kind::log) ++logs;
-        if (msg->kind == firmware::UpdaterMessage::Kind::done) ok = msg->ok;
-    }
-    const bool same = inverter.firmware().image() == image;
-    const double bound = lower_bound(IMAGE_SIZE);
-    const long peak = peak_rss_kib();
-    const double limit_kib = (2.0 * IMAGE_SIZE + 32.0 * 1024 * 1024) / 1024;
-
-    std::cout << fmt::format("image            : {} bytes at {} baud, {} log lines, done {}, device image {}\n",
-                             IMAGE_SIZE, BAUD, logs, ok ? "true" : "false", same ? "equal" : "DIFFERENT");
-    std::cout << fmt::format("total time       : {:.2f} s\n", wall);
-    std::cout << fmt::format("lower bound      : {:.2f} s\n", bound);
-    std::cout << fmt::format("ratio            : {:.3f}   (goal <= 1.05)\n", wall / bound);
-    std::cout << fmt::format("updater CPU      : {:.3f} s = {:.2f} % of wall   (goal < 5 %)\n", updater_cpu,
-                             100.0 * updater_cpu / wall);
-    std::cout << fmt::format("peak memory      : {} KiB   (goal < {:.0f} KiB)\n", peak, limit_kib);
+    const double bound = wire_and_device_bound(s);
+    const auto row = [](const char* what, const std::string& a, const std::string& b) {
+        std::cout << fmt::format("{:<18}{:>32}{:>32}\n", what, a, b);
+    };
+    std::cout << fmt::format("image            : {} bytes at {} baud, device block time {} ms{}\n", s.size, s.baud,
+                             s.block_time.count(), s.ack_before_store ? ", acknowledged before stored" : "");
+    std::cout << fmt::format("wire + device    : {:.2f} s   (the line, the device and the fixed waits)\n", bound);
+    row("", "standard", "fast");
+    row("time", fmt::format("{:.2f} s", standard.wall), fmt::format("{:.2f} s", fast.wall));
+    row("time / bound", fmt::format("{:.3f}", standard.wall / bound), fmt::format("{:.3f}", fast.wall / bound));
+    row("updater CPU", fmt::format("{:.2f} %", 100.0 * standard.cpu / standard.wall),
+        fmt::format("{:.2f} %", 100.0 * fast.cpu / fast.wall));
+    row("peak memory", memory(standard.peak_kib), memory(fast.peak_kib));
+    row("done", standard.ok ? "true" : "false", fast.ok ? "true" : "false");
+    row("device image", standard.same ? "equal" : "DIFFERENT", fast.same ? "equal" : "DIFFERENT");
+    row("acknowledgements", standard.ack_line, fast.ack_line);
+    row("fell back", standard.fell_back ? "yes" : "no", fast.fell_back ? "yes" : "no");
+    const double limit_kib = (2.0 * static_cast<double>(s.size) + 32.0 * 1024 * 1024) / 1024;
+    std::cout << fmt::format("goals: fast / bound <= 1.25, fast / standard <= 0.5, device image equal in both,\n"
+                             "       updater CPU < 5 % and peak memory < {:.0f} KiB in each\n",
+                             limit_kib);
+    std::cout << fmt::format("fast / standard: {:.3f}\n", fast.wall / standard.wall);
+    std::cout << fmt::format("fast / bound: {:.3f}\n", fast.wall / bound);
     std::cout.flush();
-    return ok && same ? 0 : 1;
+    return standard.ok && fast.ok && standard.same && fast.same ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include "firmware/updater.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "serial/serial_port.h"
@@ -80,7 +81,8 @@ bool UpdaterThread::wait_for(std::chrono::milliseconds timeout) const
 
 FirmwareUpdater::FirmwareUpdater(std::string port, int baudrate, int unit_id, std::string fw_path,
                                  std::shared_ptr<MessageQueue> msg_q,
-                                 std::shared_ptr<StopFlag> stop_evt, std::shared_ptr<Clock> clock)
+                                 std::shared_ptr<StopFlag> stop_evt, std::shared_ptr<Clock> clock,
+                                 TransferMode mode)
     : _port(std::move(port)),
       _baud(baudrate),
       _uid(unit_id),
@@ -88,7 +90,8 @@ FirmwareUpdater::FirmwareUpdater(std::string port, int baudrate, int unit_id, st
       _q(std::move(msg_q)),
       _stop(std::move(stop_evt)),
       _clock(clock ? std::move(clock) : std::make_shared<SteadyClock>()),
-      _allowed{static_cast<std::uint8_t>(unit_id), 0}
+      _allowed{static_cast<std::uint8_t>(unit_id), 0},
+      _pacing(mode, static_cast<unsigned>(std::max(baudrate, 0)))
 {
 }
 
@@ -136,6 +139,9 @@ void FirmwareUpdater::_done(bool ok)
 
 std::vector<Bytes> FirmwareUpdater::_pump()
 {
+    if (_pacing.fast())
+        return pump_until_silence(*_ser, _rxbuf, _allowed, _pacing.silence(),
+                                  _clock->read_timeout(READ_TIMEOUT));
     const Bytes got = _ser->read(4096);
     _rxbuf.insert(_rxbuf.end(), got.begin(), got.end());
     return _extract_frames(_rxbuf, _allowed, 600);
@@ -178,6 +184,7 @@ bool FirmwareUpdater::_wait_ack()
             if (is_data_ack(fr)) return true;
         _sleep_ms(2);
     }
+    if (_pacing.fall_back()) _log(TransferPacing::FALLBACK_LINE);
     return false;
 }
 

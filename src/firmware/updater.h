@@ -19,6 +19,7 @@
 
 #include "firmware/clock.h"
 #include "firmware/frames.h"
+#include "firmware/transfer_pacing.h"
 
 namespace serial {
 class SerialPort;
@@ -89,7 +90,8 @@ public:
     // No input or output here. A null clock means the steady clock.
     FirmwareUpdater(std::string port, int baudrate, int unit_id, std::string fw_path,
                     std::shared_ptr<MessageQueue> msg_q, std::shared_ptr<StopFlag> stop_evt,
-                    std::shared_ptr<Clock> clock = nullptr);
+                    std::shared_ptr<Clock> clock = nullptr,
+                    TransferMode mode = TransferMode::standard);
     ~FirmwareUpdater();
     FirmwareUpdater(const FirmwareUpdater&) = delete;
     FirmwareUpdater& operator=(const FirmwareUpdater&) = delete;
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<serial::SerialPort> _ser;
     Bytes _rxbuf;
     std::set<std::uint8_t> _allowed;
+    TransferPacing _pacing;
     bool _done_sent = false;
 };
 

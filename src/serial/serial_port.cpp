@@ -5,6 +5,7 @@
 #include <asio.hpp>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #ifdef _WIN32
@@ -208,6 +209,53 @@ std::vector<std::uint8_t> SerialPort::read(std::size_t n)
             impl_->port.cancel(ignored);
         });
     }
+    impl_->io.run();
+    if (impl_->end_operation()) throw ReadCancelled("Read cancelled");
+    if (read_ec && read_ec != asio::error::operation_aborted) fail("", read_ec);
+    data.resize(got);
+    return data;
+}
+
+std::vector<std::uint8_t> SerialPort::read_until_silence(std::size_t n, std::chrono::microseconds silence,
+                                                         std::chrono::microseconds timeout)
+{
+    std::lock_guard io_lock(impl_->io_mutex);
+    impl_->require_open();
+    std::vector<std::uint8_t> data(n);
+    if (n == 0) return data;
+    impl_->begin_operation();
+
+    // Each arrival re-arms the gap timer; only the latest arming may end the read.
+    asio::steady_timer gap(impl_->io);
+    unsigned arming = 0;
+    std::size_t got = 0;
+    asio::error_code read_ec;
+    const auto end_read = [this](const asio::error_code& ec) {
+        if (ec) return;
+        asio::error_code ignored;
+        impl_->port.cancel(ignored);
+    };
+    std::function<void()> read_more = [&] {
+        impl_->port.async_read_some(asio::buffer(data.data() + got, n - got),
+                                    [&](const asio::error_code& ec, std::size_t len) {
+                                        got += len;
+                                        if (ec || got == n) {
+                                            read_ec = ec;
+                                            impl_->timer.cancel();
+                                            gap.cancel();
+                                            return;
+                                        }
+                                        const unsigned mine = ++arming;
+                                        gap.expires_after(silence);
+                                        gap.async_wait([&, mine](const asio::error_code& gec) {
+                                            if (mine == arming) end_read(gec);
+                                        });
+                                        read_more();
+                                    });
+    };
+    read_more();
+    impl_->timer.expires_after(timeout);
+    impl_->timer.async_wait(end_read);
     impl_->io.run();
     if (impl_->end_operation()) throw ReadCancelled("Read cancelled");
     if (read_ec && read_ec != asio::error::operation_aborted) fail("", read_ec);

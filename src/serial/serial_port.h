@@ -41,6 +41,11 @@ public:
     // Returns once n bytes have arrived or the read time-out has passed, with
     // what arrived (possibly nothing). Throws ReadCancelled or SerialError.
     std::vector<std::uint8_t> read(std::size_t n);
+    // Like read, but also returns once bytes have arrived and the line has
+    // then stayed quiet for `silence`; never waits longer than `timeout`.
+    // This is how the end of a Modbus RTU frame shows on the line.
+    std::vector<std::uint8_t> read_until_silence(std::size_t n, std::chrono::microseconds silence,
+                                                 std::chrono::microseconds timeout);
     void write(std::span<const std::uint8_t> data);
     void drain();
     void discard_input();

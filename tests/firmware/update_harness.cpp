@@ -20,7 +20,7 @@ RunResult run_update(const std::string& port, const std::string& image_path, Run
     if (options.speedup > 1.0)
         clock = std::make_shared<firmware::ScaledClock>(options.speedup);
     auto thread = firmware::UpdaterThread::start(std::make_unique<firmware::FirmwareUpdater>(
-        port, options.baud, options.uid, image_path, queue, stop, clock));
+        port, options.baud, options.uid, image_path, queue, stop, clock, options.mode));
 
     RunResult r;
     std::vector<bool> fired(options.triggers.size(), false);

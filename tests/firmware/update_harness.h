@@ -39,6 +39,7 @@ struct RunOptions {
     double speedup = 10.0;  // 1 runs on the steady clock
     std::vector<Trigger> triggers;
     std::shared_ptr<firmware::StopFlag> stop;  // made when null
+    firmware::TransferMode mode = firmware::TransferMode::standard;
 };
 
 RunResult run_update(const std::string& port, const std::string& image_path, RunOptions options = {});

@@ -169,3 +169,30 @@ TEST_F(SerialPortTest, CutLineFailsTheReadWithThePlatformText)
 }
 
 }  // namespace
+
+// The end of a frame shows as silence on the line: the read returns then,
+// long before its time-out, with every byte of a paced answer.
+TEST_F(SerialPortTest, ReadUntilSilenceReturnsWhenTheAnswerHasEnded)
+{
+    inverter.set_wire_time(true);
+    port.open(inverter.port_path(), 115200, 30s);
+    port.write(hex("01 03 4E 20 00 01 92 E8"));
+    port.drain();
+    const auto start = Clock::now();
+    // A silence well above the byte time, so a busy machine cannot split the answer.
+    EXPECT_EQ(port.read_until_silence(100, 50ms, 30s), hex("01 03 02 00 00 B8 44"));
+    EXPECT_LT(Clock::now() - start, 10s);
+}
+
+TEST_F(SerialPortTest, ReadUntilSilenceWithoutAnswerWaitsOutItsTimeout)
+{
+    inverter.set_silent(true);
+    port.open(inverter.port_path(), 115200, 30s);
+    port.write(hex("01 03 4E 20 00 01 92 E8"));
+    const auto start = Clock::now();
+    EXPECT_TRUE(port.read_until_silence(100, 1750us, 200ms).empty());
+    EXPECT_GE(Clock::now() - start, 190ms);
+
+    port.cancel();
+    EXPECT_THROW(port.read_until_silence(100, 1750us, 200ms), serial::ReadCancelled);
+}

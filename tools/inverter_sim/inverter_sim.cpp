@@ -1,5 +1,6 @@
 #include "inverter_sim.h"
 
+#include "block_timing.h"
 #include "device_registers.h"
 #include "framing.h"
 #include "line_writer.h"
@@ -50,7 +51,8 @@ bool matches(const ExceptionRule& rule, const std::vector<std::uint8_t>& frame)
 struct InverterSim::Impl {
     explicit Impl(SimConfig cfg)
         : config(std::move(cfg)), registers(default_registers(config)), slave(config.slave),
-          baudrate(config.baudrate), wire_time(config.wire_time)
+          baudrate(config.baudrate), wire_time(config.wire_time),
+          block_timing(config.block_time, config.ack_before_store)
     {
     }
 
@@ -71,6 +73,8 @@ struct InverterSim::Impl {
     Faults faults;
     bool wire_time;
 
+    BlockTiming block_timing;  // sim thread only
+
     // Guards received and received_total.
     mutable std::mutex frames_mutex;
     mutable std::condition_variable frames_cv;
@@ -81,7 +85,10 @@ struct InverterSim::Impl {
     void read_input();
     void handle(CutFrame frame);
     std::vector<std::vector<std::uint8_t>> replies_for(const std::vector<std::uint8_t>& frame, bool& settings_written);
-    void send(const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size);
+    // False when the reply did not go out (asked to stop, line failed).
+    bool send(const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size,
+              std::chrono::milliseconds processing = {});
+    bool dropped_while_busy(const ReceivedFrame& rec);
     void record(ReceivedFrame frame);
     void cut_line();
 };
@@ -134,7 +141,7 @@ void InverterSim::Impl::handle(CutFrame frame)
         answer = !cut_now && !faults.silent && frame.crc_ok && rec.line_baudrate == baudrate &&
                  frame.bytes[0] == slave;
     }
-    if (!answer) {
+    if (!answer || dropped_while_busy(rec)) {
         record(std::move(rec));
         if (cut_now) cut_line();
         return;
@@ -143,7 +150,10 @@ void InverterSim::Impl::handle(CutFrame frame)
     const auto replies = replies_for(frame.bytes, settings_written);
     rec.answered = !replies.empty();
     record(std::move(rec));
-    send(replies, frame.bytes.size());
+    const bool block = BlockTiming::is_data_block(frame.bytes);
+    const auto processing = block ? block_timing.delay_before_reply() : std::chrono::milliseconds(0);
+    if (send(replies, frame.bytes.size(), processing) && block && !replies.empty())
+        block_timing.replied(std::chrono::steady_clock::now());
     if (settings_written) {
         std::lock_guard lock(mutex);
         slave = static_cast<std::uint8_t>(registers.at(REG_SLAVE));
@@ -170,9 +180,23 @@ std::vector<std::vector<std::uint8_t>> InverterSim::Impl::replies_for(const std:
     return {exception_reply(frame[0], function, ILLEGAL_FUNCTION)};
 }
 
-void InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size)
+bool InverterSim::Impl::dropped_while_busy(const ReceivedFrame& rec)
 {
-    if (replies.empty()) return;
+    if (!BlockTiming::is_data_block(rec.bytes)) return false;
+    auto arrival = rec.time;
+    {
+        // On a paced line the block's last byte lands one wire time after we read it.
+        std::lock_guard lock(mutex);
+        if (wire_time && baudrate > 0)
+            arrival += std::chrono::nanoseconds(10'000'000'000LL / baudrate) * static_cast<long long>(rec.bytes.size());
+    }
+    return block_timing.busy_at(arrival);
+}
+
+bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size,
+                             std::chrono::milliseconds processing)
+{
+    if (replies.empty()) return false;
     std::vector<std::uint8_t> out;
     std::optional<std::size_t> cut_at;
     bool paced;
@@ -191,9 +215,11 @@ void InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
     }
     if (cut_at && *cut_at < out.size()) out.resize(*cut_at);
     LineWriter writer(pty.master, wake[0], paced ? rate : 0);
-    if (!writer.wait_request(request_size)) return;
-    if (!writer.write(out)) return;
+    if (!writer.wait_request(request_size)) return false;
+    if (!writer.pause(processing)) return false;
+    if (!writer.write(out)) return false;
     if (cut_at) cut_line();
+    return true;
 }
 
 void InverterSim::Impl::record(ReceivedFrame frame)

@@ -46,6 +46,11 @@ struct SimConfig {
     // Pace the line: a reply waits for the request's wire time plus 3.5
     // characters, and its bytes go out at 10 bit times each.
     bool wire_time = false;
+    // Real time the device takes to store one firmware data block.
+    std::chrono::milliseconds block_time{0};
+    // Acknowledge a data block at once and store it afterwards; a block that
+    // arrives within block_time of that acknowledgement is dropped.
+    bool ack_before_store = false;
     // The record keeps the latest this many frames, so long transfers stay bounded.
     std::size_t record_limit = 100000;
 };

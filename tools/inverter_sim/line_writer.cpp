@@ -20,6 +20,11 @@ bool LineWriter::wait_request(std::size_t request_size)
     return wait_until(Clock::now() + wire);
 }
 
+bool LineWriter::pause(std::chrono::nanoseconds d)
+{
+    return d <= std::chrono::nanoseconds::zero() || wait_until(Clock::now() + d);
+}
+
 bool LineWriter::write(const std::vector<std::uint8_t>& data)
 {
     if (byte_time_.count() == 0) return write_now(data.data(), data.size());

@@ -16,6 +16,8 @@ public:
     // Waits as long as the request took on the wire plus the 3.5-character
     // silence that ends a frame. False when asked to stop.
     bool wait_request(std::size_t request_size);
+    // Waits `d` (the device at work). False when asked to stop.
+    bool pause(std::chrono::nanoseconds d);
     // False when asked to stop or the line failed.
     bool write(const std::vector<std::uint8_t>& data);
 

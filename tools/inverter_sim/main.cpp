@@ -12,11 +12,15 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: inverter_sim [--slave N] [--baud N] [--generation 3|4] [--wire-time]\n"
+    "                    [--block-time MS] [--ack-before-store]\n"
     "Plays the inverter on a pseudo-terminal and prints the path to open.\n"
     "  --slave N         Modbus slave address (default 1)\n"
     "  --baud N          baud rate the device answers at (default 115200)\n"
     "  --generation 3|4  protocol generation (default 3)\n"
-    "  --wire-time       pace replies at the line's baud rate\n";
+    "  --wire-time       pace replies at the line's baud rate\n"
+    "  --block-time MS   milliseconds the device takes to store a firmware block\n"
+    "  --ack-before-store  acknowledge a block at once, then store it; a block\n"
+    "                    arriving within the block time is dropped\n";
 
 unsigned long number(const char* text, const char* option)
 {
@@ -40,6 +44,15 @@ sim::SimConfig parse(int argc, char** argv)
             std::exit(0);
         } else if (arg == "--wire-time") {
             config.wire_time = true;
+        } else if (arg == "--ack-before-store") {
+            config.ack_before_store = true;
+        } else if (arg == "--block-time" && has_value) {
+            const auto ms = number(argv[++i], "--block-time");
+            if (ms > 60000) {
+                std::cerr << "inverter_sim: --block-time must be 0 to 60000 ms\n";
+                std::exit(2);
+            }
+            config.block_time = std::chrono::milliseconds(ms);
         } else if (arg == "--slave" && has_value) {
             const auto slave = number(argv[++i], "--slave");
             if (slave < 1 || slave > 247) {

@@ -1,5 +1,6 @@
 #include "gui/update/firmware_update.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -19,6 +20,8 @@
 #include <exception>
 
 #include <fmt/format.h>
+
+#include "utils/app_settings.h"
 
 // ---- dialogs ----------------------------------------------------------------
 
@@ -59,6 +62,8 @@ namespace {
 
 // The bar counts in tenths so that fractional progress still moves it.
 constexpr int BAR_SCALE = 10;
+
+constexpr const char* FAST_TRANSFER_KEY = "update/fast_transfer";
 
 // A labelled frame with 6 px inside, placed with 10 px left and right and
 // 4 px above and below.
@@ -112,6 +117,7 @@ void FirmwareUpdateWindow::_build_ui() {
     conn->addWidget(conn_label);
     add_frame(outer, "Connection", conn);
 
+    auto* file_rows = new QVBoxLayout;
     auto* file_row = new QHBoxLayout;
     file_row->setSpacing(6);
     _path_entry = new QLineEdit;
@@ -121,7 +127,13 @@ void FirmwareUpdateWindow::_build_ui() {
     _btn_browse = new QPushButton(QString::fromUtf8("Browse…"));
     file_row->addWidget(_path_entry, 1);
     file_row->addWidget(_btn_browse);
-    add_frame(outer, "Firmware File  (.vexa)", file_row);
+    file_rows->addLayout(file_row);
+    _fast_check = new QCheckBox("Fast transfer");
+    _fast_check->setChecked(app_settings()->value(FAST_TRANSFER_KEY, false).toBool());
+    connect(_fast_check, &QCheckBox::toggled, this,
+            [](bool on) { app_settings()->setValue(FAST_TRANSFER_KEY, on); });
+    file_rows->addWidget(_fast_check);
+    add_frame(outer, "Firmware File  (.vexa)", file_rows);
     _fw_var.on_change([this] { _path_entry->setText(QString::fromStdString(_fw_var.get())); });
 
     auto* log = new QVBoxLayout;
@@ -194,7 +206,9 @@ void FirmwareUpdateWindow::_start() {
     set_progress(0.0);
     try {
         _thread = firmware::UpdaterThread::start(std::make_unique<firmware::FirmwareUpdater>(
-            _port, _baudrate, _unit_id, _fw_var.get(), _q, _stop, _clock));
+            _port, _baudrate, _unit_id, _fw_var.get(), _q, _stop, _clock,
+            _fast_check->isChecked() ? firmware::TransferMode::fast
+                                     : firmware::TransferMode::standard));
     } catch (const std::exception& e) {
         // No thread could be started: report it as a failed run.
         _q->put(firmware::UpdaterMessage::log(fmt::format("[ERROR] {}", e.what())));

@@ -13,6 +13,7 @@
 #include "firmware/updater.h"
 #include "gui/common/variable.h"
 
+class QCheckBox;
 class QCloseEvent;
 class QLineEdit;
 class QPlainTextEdit;
@@ -73,6 +74,7 @@ public:
     QPushButton* cancel_button() const { return _btn_cancel; }
     QPushButton* close_button() const { return _btn_close; }
     QPushButton* browse_button() const { return _btn_browse; }
+    QCheckBox* fast_check() const { return _fast_check; }
     QLineEdit* path_entry() const { return _path_entry; }
     QProgressBar* progress_bar() const { return _pbar; }
 
@@ -105,6 +107,8 @@ private:
     QPlainTextEdit* _log_widget = nullptr;
     QProgressBar* _pbar = nullptr;
     QPushButton* _btn_browse = nullptr;
+    // Opt-in pacing by the device's acknowledgements; remembered between runs.
+    QCheckBox* _fast_check = nullptr;
     QPushButton* _btn_start = nullptr;
     QPushButton* _btn_cancel = nullptr;
     QPushButton* _btn_close = nullptr;

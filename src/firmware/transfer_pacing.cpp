@@ -1,0 +1,50 @@
+#include "firmware/transfer_pacing.h"
+
+#include <algorithm>
+
+#include "serial/serial_port.h"
+
+namespace firmware {
+
+std::chrono::microseconds inter_frame_silence(unsigned baudrate)
+{
+    using std::chrono::microseconds;
+    if (baudrate == 0) return microseconds(1750);
+    // 3.5 characters of 10 bits: 35,000,000 microsecond-bits per second.
+    const auto chars = microseconds((35'000'000ULL + baudrate - 1) / baudrate);
+    return baudrate > 19200 ? std::max(chars, microseconds(1750)) : chars;
+}
+
+TransferPacing::TransferPacing(TransferMode mode, unsigned baudrate)
+    : fast_(mode == TransferMode::fast), silence_(inter_frame_silence(baudrate))
+{
+}
+
+bool TransferPacing::fall_back()
+{
+    if (!fast_) return false;
+    fast_ = false;
+    return true;
+}
+
+std::vector<Bytes> pump_until_silence(serial::SerialPort& ser, Bytes& rxbuf,
+                                      const std::set<std::uint8_t>& allowed,
+                                      std::chrono::microseconds silence,
+                                      std::chrono::microseconds timeout)
+{
+    constexpr std::size_t READ_MAX = 4096;
+    using Steady = std::chrono::steady_clock;
+    const auto deadline = Steady::now() + timeout;
+    std::vector<Bytes> frames;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Steady::now());
+        const Bytes got = ser.read_until_silence(READ_MAX, silence, std::max(left, std::chrono::microseconds(0)));
+        rxbuf.insert(rxbuf.end(), got.begin(), got.end());
+        for (Bytes& fr : _extract_frames(rxbuf, allowed, 600)) frames.push_back(std::move(fr));
+        // A read that stopped short of READ_MAX ended on silence or on the time-out.
+        const bool quiet = got.size() < READ_MAX;
+        if ((quiet && !frames.empty()) || got.empty() || Steady::now() >= deadline) return frames;
+    }
+}
+
+}  // namespace firmware

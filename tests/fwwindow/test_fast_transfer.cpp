@@ -1,0 +1,92 @@
+// The "Fast transfer" check box: remembered between windows, and handed to
+// the updater as its transfer mode.
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "firmware/transfer_pacing.h"
+#include "inverter_sim.h"
+#include "support.h"
+#include "utils/app_settings.h"
+
+namespace fwwin {
+namespace {
+
+class FastTransferBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app_settings()->remove("update/fast_transfer");
+    }
+
+    void TearDown() override {
+        if (window) window->close();
+        wait_until([this] { return window.isNull(); }, 5s);
+        app_settings()->remove("update/fast_transfer");
+    }
+
+    // A click on the box itself, at its left end.
+    void click_box() {
+        QCheckBox* box = window->fast_check();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+
+    FirmwareUpdateWindow* open(const std::string& port = "/dev/null") {
+        window = new FirmwareUpdateWindow(nullptr, port, 115200, 1, clock);
+        return window;
+    }
+
+    void close_window() {
+        window->close();
+        ASSERT_TRUE(wait_until([this] { return window.isNull(); }, 5s));
+    }
+
+    QTemporaryDir dir;
+    RecordingDialogs dialogs;
+    std::shared_ptr<firmware::Clock> clock = std::make_shared<firmware::ScaledClock>(10.0);
+    QPointer<FirmwareUpdateWindow> window;
+};
+
+TEST_F(FastTransferBox, OffAtFirstThenRemembered) {
+    EXPECT_FALSE(open()->fast_check()->isChecked());
+    EXPECT_EQ(window->fast_check()->text(), "Fast transfer");
+    click_box();
+    EXPECT_TRUE(window->fast_check()->isChecked());
+    close_window();
+
+    EXPECT_TRUE(open()->fast_check()->isChecked());
+    click_box();
+    close_window();
+
+    EXPECT_FALSE(open()->fast_check()->isChecked());
+}
+
+// A device that acknowledges before storing drops a block sent right after
+// the acknowledgement: only a fast run notices and falls back.
+TEST_F(FastTransferBox, TheRunUsesTheChosenMode) {
+    for (const bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "standard");
+        sim::SimConfig config;
+        config.generation = 4;
+        config.block_time = 20ms;
+        config.ack_before_store = true;
+        sim::InverterSim sim(config);
+        sim.start();
+
+        open(sim.port_path());
+        window->fast_check()->setChecked(fast);
+        window->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
+        QTest::mouseClick(window->start_button(), Qt::LeftButton);
+        ASSERT_TRUE(wait_until([this] { return window->start_button()->isEnabled(); }, 60s));
+        EXPECT_EQ(window->log_text().contains(QString::fromUtf8(firmware::TransferPacing::FALLBACK_LINE)), fast);
+        close_window();
+        ASSERT_TRUE(wait_until([&] { return port_free(sim.port_path()); }, 60s));
+    }
+}
+
+}  // namespace
+}  // namespace fwwin
