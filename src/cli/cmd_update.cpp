@@ -20,7 +20,9 @@
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "cli/progress_bar.h"
+#include "data/gl.h"
 #include "firmware/updater.h"
+#include "settings/identification.h"
 
 namespace cli {
 
@@ -42,6 +44,29 @@ std::size_t checked_image(const std::string& path) {
         throw UsageError(fmt::format("Cannot read the image {}. Check its permissions.", path));
     if (size == 0) throw UsageError(fmt::format("The image {} is empty. Take the file again.", path));
     return static_cast<std::size_t>(size);
+}
+
+// The updater goes on through every phase when nobody answers, so without a
+// device it would send the whole image and then wait minutes for progress.
+// Any answer to the generation read (an exception too) or to the
+// identification request shows someone is there. The link is closed again
+// before the updater opens the port for itself.
+bool slave_answers(const Options& options, int slave) {
+    auto client = open_link(options);
+    if (!client) return false;
+    bool answered = false;
+    try {
+        client->read_holding_registers(static_cast<std::uint16_t>(version_reg_value), 1,
+                                       static_cast<std::uint8_t>(slave));
+        answered = true;
+    } catch (const std::exception&) {
+        answered = settings::read_identification(*client, slave).has_value();
+    }
+    client->close();
+    if (!answered) {
+        print_error(no_answer_text(link_context(options, slave)) + " Nothing of the image was sent.");
+    }
+    return answered;
 }
 
 // One run of the updater on its own thread; its log lines are printed as they come.
@@ -95,6 +120,7 @@ int run_update(const Options& options) {
     return for_each_slave(options, [&](int slave) {
         if (interrupted()) return SlaveOutcome{EXIT_DEVICE_FAILURE, "not started (stopped)"};
         if (options.slaves.size() > 1) print_result(fmt::format("Updating slave {}", slave));
+        if (!slave_answers(options, slave)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
         if (update_slave(options, slave, image, image_bytes)) return SlaveOutcome{EXIT_OK, "updated"};
         print_error(interrupted()
                         ? fmt::format("The update of slave {} was stopped. Run it again to finish.", slave)

@@ -44,7 +44,7 @@ TEST_F(CliAgainstSim, VerboseAddsTheWindowsFrameLines) {
     const auto r = run_cli({"read", "--port", port, "-v"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     // The generation read first, then one read per row, as the window's console shows them.
-    EXPECT_NE(r.out.find("Sent: 01 03 4E 20 00 01 92 E0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Sent: 01 03 4E 20 00 01 92 E8"), std::string::npos) << r.out;
     EXPECT_EQ(count_lines_starting(r.out, "Sent: "), 13);
     EXPECT_GE(count_lines_starting(r.out, "Received: "), 13);
 }

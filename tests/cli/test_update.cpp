@@ -58,13 +58,15 @@ TEST_F(CliUpdate, SmallImageEndsEqualOnTheDevice) {
     EXPECT_NE(r.out.find("Phase 1 – ANNOUNCE"), std::string::npos);
 }
 
-TEST_F(CliUpdate, SilentSlaveFails) {
+TEST_F(CliUpdate, SilentSlaveFailsWithoutSendingTheImage) {
     const auto r = run_cli({"update", "--port", port, "--slave", "9", QString::fromStdString(image_path)},
                            std::chrono::seconds(180));
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code, 1) << r.out;
-    EXPECT_NE(r.err.find("The update of slave 9 failed."), std::string::npos) << r.err;
-    EXPECT_EQ(sim.firmware().announce_count(), 0);
+    EXPECT_NE(r.err.find("No answer from slave 9 at 115200 baud."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Nothing of the image was sent."), std::string::npos) << r.err;
+    // No update frame went out at all: the run never started.
+    for (const auto& frame : sim.frames()) EXPECT_LT(frame.bytes.at(1), 0x50);
 }
 
 TEST_F(CliUpdate, CtrlCStopsTheRunAtItsNextCheckPoint) {
@@ -82,7 +84,7 @@ TEST_F(CliUpdate, CtrlCStopsTheRunAtItsNextCheckPoint) {
     EXPECT_EQ(r.exit_code, 1) << r.out;
     EXPECT_NE(r.out.find("Cancelled."), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("The update of slave 1 was stopped."), std::string::npos) << r.err;
-    EXPECT_FALSE(sim.firmware().complete());
+    EXPECT_NE(sim.firmware().image(), image);
 }
 
 }  // namespace
