@@ -11,8 +11,8 @@ Commands:
   ports                        List the serial ports with their descriptions.
   identify --port P            Print each slave's model, serial number and versions.
   read --port P [--json]       Print the twelve settings with the texts the window shows.
-  update --port P IMAGE.vexa   Update the firmware. Ctrl-C stops at the next check
-                               point; a second Ctrl-C ends at once.
+  update --port P IMAGE.vexa   Update the firmware of each slave that answers. Ctrl-C
+                               stops at the next check point; a second one ends at once.
   write, save, apply, scan     Not available in this build yet.
 
 Options:
