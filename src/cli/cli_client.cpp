@@ -1,0 +1,26 @@
+#include "cli/cli_client.h"
+
+namespace cli {
+
+namespace {
+// The window's read time-out: a device that has not answered by then will not.
+constexpr double READ_TIMEOUT_S = 2.0;
+}  // namespace
+
+CliClient::CliClient(std::string port, unsigned baudrate, bool verbose)
+    : InspectorModbusSerialClient(std::move(port), baudrate, READ_TIMEOUT_S), verbose_(verbose) {}
+
+std::size_t CliClient::send(const std::vector<std::uint8_t>& request) {
+    if (verbose_) return InspectorModbusSerialClient::send(request);
+    return ModbusRtuClient::send(request);
+}
+
+std::vector<std::uint8_t> CliClient::recv(std::size_t size) {
+    if (verbose_) return InspectorModbusSerialClient::recv(size);
+    std::vector<std::uint8_t> data = ModbusRtuClient::recv(size);
+    // Silence fails at once, as with the printing client.
+    if (data.empty()) handle_empty_response();
+    return data;
+}
+
+}  // namespace cli

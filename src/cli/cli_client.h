@@ -1,0 +1,20 @@
+#pragma once
+// The window's RTU client with its Sent/Received lines only when asked for (-v).
+
+#include "modbus/client.h"
+
+namespace cli {
+
+class CliClient : public modbus::InspectorModbusSerialClient {
+public:
+    CliClient(std::string port, unsigned baudrate, bool verbose);
+
+protected:
+    std::size_t send(const std::vector<std::uint8_t>& request) override;
+    std::vector<std::uint8_t> recv(std::size_t size) override;
+
+private:
+    bool verbose_;
+};
+
+}  // namespace cli

@@ -1,0 +1,39 @@
+#include <fmt/format.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/output.h"
+#include "cli/port_descriptions.h"
+
+namespace cli {
+
+int run_ports(const Options& options) {
+    if (!options.arguments.empty())
+        throw UsageError("ports takes no arguments. See lintaro-cli --help.");
+    const std::vector<PortDescription> ports = describe_ports();
+    if (options.json) {
+        QJsonArray list;
+        for (const PortDescription& port : ports) {
+            list.append(QJsonObject{{"name", QString::fromStdString(port.name)},
+                                    {"description", QString::fromStdString(port.description)},
+                                    {"manufacturer", QString::fromStdString(port.manufacturer)},
+                                    {"serial_number", QString::fromStdString(port.serial_number)}});
+        }
+        print_json(list);
+        return EXIT_OK;
+    }
+    if (ports.empty()) {
+        print_result("No serial ports found. Plug in the RS-485 adapter and check its driver.");
+        return EXIT_OK;
+    }
+    for (const PortDescription& port : ports) {
+        const std::string details = port_details(port);
+        print_result(details.empty() ? port.name : fmt::format("{:<16} {}", port.name, details));
+    }
+    return EXIT_OK;
+}
+
+}  // namespace cli

@@ -1,0 +1,130 @@
+#include <fmt/format.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/output.h"
+#include "cli/per_slave.h"
+#include "data/gl.h"
+#include "settings/display_rules.h"
+#include "settings/setting_rows.h"
+
+namespace cli {
+
+namespace {
+
+// What the window shows for a row that has nothing to show.
+constexpr const char* NOTHING_READ = "N/A";
+
+struct RowReading {
+    const settings::SettingRow* row = nullptr;
+    std::vector<std::uint16_t> registers;
+    std::string display = NOTHING_READ;
+};
+
+std::uint16_t address_value(const std::string& address_text) {
+    return static_cast<std::uint16_t>(std::stoul(address_text, nullptr, 16));
+}
+
+std::string display_of(const settings::SettingRow& row, const std::vector<std::uint16_t>& registers) {
+    for (const auto& [address, text] : settings::display_texts(row.address, registers))
+        if (address == row.address) return text;
+    return NOTHING_READ;
+}
+
+// The protocol generation first, as the window does: it tells at once whether
+// the slave answers, and a G4 inverter shows other values in these registers.
+void check_generation(CliClient& client, const LinkContext& link) {
+    const modbus::Response answer = client.read_holding_registers(
+        static_cast<std::uint16_t>(version_reg_value), 1, static_cast<std::uint8_t>(link.slave));
+    if (!answer.is_error && !answer.registers.empty() && answer.registers.front() == 1) {
+        print_error(fmt::format(
+            "Slave {} speaks Modbus G4; these settings need G3. Switch it to G3 in the Lintaro window.",
+            link.slave));
+    }
+}
+
+QJsonObject readings_json(const LinkContext& link, const std::vector<RowReading>& readings) {
+    QJsonArray rows;
+    for (const RowReading& reading : readings) {
+        QJsonArray registers;
+        for (std::uint16_t value : reading.registers) registers.append(value);
+        rows.append(QJsonObject{{"label", QString::fromStdString(reading.row->label)},
+                                {"address", QString::fromStdString(reading.row->address)},
+                                {"registers", registers},
+                                {"display", QString::fromStdString(reading.display)}});
+    }
+    return QJsonObject{{"port", QString::fromStdString(link.port)},
+                       {"baud", static_cast<int>(link.baud)},
+                       {"slave", link.slave},
+                       {"rows", rows}};
+}
+
+void print_readings(const LinkContext& link, const std::vector<RowReading>& readings) {
+    print_result(fmt::format("Slave {} on {} at {} baud", link.slave, link.port, link.baud));
+    std::size_t width = 0;
+    for (const RowReading& reading : readings) width = std::max(width, reading.row->label.size());
+    for (const RowReading& reading : readings) {
+        print_result(fmt::format("  {:<{}}  {:<6}  {}", reading.row->label, width, reading.row->address,
+                                 reading.display));
+    }
+}
+
+// All twelve rows of one slave; an exception response marks its row and the
+// read goes on, silence or a broken link ends it.
+SlaveOutcome read_slave(CliClient& client, const Options& options, int slave, QJsonArray& documents) {
+    const LinkContext link = link_context(options, slave);
+    std::vector<RowReading> readings;
+    int refused = 0;
+    try {
+        check_generation(client, link);
+        for (const settings::SettingRow& row : settings::setting_rows()) {
+            RowReading reading{&row, {}, NOTHING_READ};
+            const modbus::Response answer = client.read_holding_registers(
+                address_value(row.address), static_cast<std::uint16_t>(row.count),
+                static_cast<std::uint8_t>(slave));
+            if (answer.is_error) {
+                ++refused;
+                print_error(describe_exception_response(
+                    answer.exception_code, fmt::format("the read of {} ({})", row.label, row.address), link));
+            } else {
+                reading.registers = answer.registers;
+                reading.display = display_of(row, answer.registers);
+            }
+            readings.push_back(std::move(reading));
+        }
+    } catch (...) {
+        print_error(describe_failure(std::current_exception(), link));
+        return {EXIT_DEVICE_FAILURE, failure_summary(std::current_exception())};
+    }
+    if (options.json) {
+        documents.append(readings_json(link, readings));
+    } else {
+        print_readings(link, readings);
+    }
+    if (refused > 0) return {EXIT_DEVICE_FAILURE, fmt::format("read, {} row(s) refused", refused)};
+    return {EXIT_OK, "read"};
+}
+
+}  // namespace
+
+int run_read(const Options& options) {
+    require_port(options);
+    if (!options.arguments.empty()) throw UsageError("read takes no arguments. See lintaro-cli --help.");
+    if (options.json) enter_json_mode();
+    auto client = open_link(options);
+    if (!client) return EXIT_DEVICE_FAILURE;
+
+    QJsonArray documents;
+    const int status = for_each_slave(options, [&](int slave) {
+        return read_slave(*client, options, slave, documents);
+    });
+    if (options.json) print_json_documents(documents, options.slaves.size() == 1);
+    return status;
+}
+
+}  // namespace cli

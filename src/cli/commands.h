@@ -1,0 +1,19 @@
+#pragma once
+// One function per subcommand; each returns an ExitStatus and throws
+// UsageError for bad usage.
+
+#include "cli/options.h"
+
+namespace cli {
+
+int run_ports(const Options& options);
+int run_identify(const Options& options);
+int run_read(const Options& options);
+int run_update(const Options& options);
+// write, save, apply and scan until their shared code is in this build.
+int run_not_available(const Options& options);
+
+// The --help text.
+const char* help_text();
+
+}  // namespace cli

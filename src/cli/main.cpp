@@ -1,0 +1,43 @@
+// lintaro-cli: the window's link, settings and updater for scripts and fleets.
+
+#include <QCoreApplication>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/output.h"
+
+namespace {
+
+int dispatch(const cli::Options& options) {
+    using Command = int (*)(const cli::Options&);
+    static const std::map<std::string, Command> commands = {
+        {"ports", cli::run_ports},           {"identify", cli::run_identify},
+        {"read", cli::run_read},             {"update", cli::run_update},
+        {"write", cli::run_not_available},   {"save", cli::run_not_available},
+        {"apply", cli::run_not_available},   {"scan", cli::run_not_available},
+    };
+    return commands.at(options.command)(options);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Qt Core only: the port list needs an application object, nothing shows.
+    QCoreApplication app(argc, argv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        const cli::Options options = cli::parse_options(args);
+        if (options.help) {
+            cli::print_result(cli::help_text());
+            return cli::EXIT_OK;
+        }
+        return dispatch(options);
+    } catch (const cli::UsageError& e) {
+        cli::print_error(e.what());
+        return cli::EXIT_BAD_INPUT;
+    }
+}

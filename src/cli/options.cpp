@@ -1,0 +1,127 @@
+#include "cli/options.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/gl.h"
+
+namespace cli {
+
+namespace {
+
+// A whole decimal number, nothing else; null otherwise.
+std::optional<long> whole_number(std::string_view text) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int slave_number(std::string_view text, std::string_view whole) {
+    const auto value = whole_number(text);
+    if (!value || *value < 0 || *value > MAX_SLAVE) {
+        throw UsageError(fmt::format(
+            "'{}' in --slave {} is no slave address. Give numbers from 0 to {}, e.g. 1,4,7-12.",
+            text, whole, MAX_SLAVE));
+    }
+    return static_cast<int>(*value);
+}
+
+unsigned parse_baud(std::string_view text) {
+    const auto value = whole_number(text);
+    if (value && std::find(BAUDRATES.begin(), BAUDRATES.end(), *value) != BAUDRATES.end())
+        return static_cast<unsigned>(*value);
+    std::string known;
+    for (int rate : BAUDRATES) known += (known.empty() ? "" : ", ") + std::to_string(rate);
+    throw UsageError(fmt::format("Baud rate '{}' is not one the inverter knows ({}).", text, known));
+}
+
+bool is_command(std::string_view word) {
+    static constexpr std::string_view COMMANDS[] = {"ports", "identify", "read", "write",
+                                                    "save",  "apply",    "scan", "update"};
+    return std::find(std::begin(COMMANDS), std::end(COMMANDS), word) != std::end(COMMANDS);
+}
+
+}  // namespace
+
+std::vector<int> parse_slave_list(std::string_view text) {
+    std::vector<int> slaves;
+    auto add = [&slaves](int slave) {
+        if (std::find(slaves.begin(), slaves.end(), slave) == slaves.end()) slaves.push_back(slave);
+    };
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view item = text.substr(start, comma - start);
+        const std::size_t dash = item.find('-');
+        if (dash == std::string_view::npos) {
+            add(slave_number(item, text));
+        } else {
+            const int first = slave_number(item.substr(0, dash), text);
+            const int last = slave_number(item.substr(dash + 1), text);
+            if (first > last) {
+                throw UsageError(fmt::format(
+                    "The range {} in --slave runs backwards. Write the lower address first.", item));
+            }
+            for (int slave = first; slave <= last; ++slave) add(slave);
+        }
+        start = comma + 1;
+    }
+    return slaves;
+}
+
+Options parse_options(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> attached;
+        if (arg.rfind("--", 0) == 0) {
+            if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
+                attached = arg.substr(eq + 1);
+                arg.resize(eq);
+            }
+        }
+        auto value = [&]() -> std::string {
+            if (attached) return *attached;
+            // "--port --json" is a forgotten value, not a port named --json.
+            if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1][0] == '-'))
+                throw UsageError(fmt::format("{} needs a value. See lintaro-cli --help.", arg));
+            return args[++i];
+        };
+        auto no_value = [&]() {
+            if (attached) throw UsageError(fmt::format("{} takes no value. See lintaro-cli --help.", arg));
+        };
+        if (arg == "--help" || arg == "-h") {
+            no_value();
+            options.help = true;
+        } else if (arg == "--json") {
+            no_value();
+            options.json = true;
+        } else if (arg == "-v" || arg == "--verbose") {
+            no_value();
+            options.verbose = true;
+        } else if (arg == "--port") {
+            options.port = value();
+            if (options.port.empty()) throw UsageError("--port needs a port name, e.g. /dev/ttyUSB0.");
+        } else if (arg == "--baud") {
+            options.baud = parse_baud(value());
+        } else if (arg == "--slave") {
+            options.slaves = parse_slave_list(value());
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError(fmt::format("Unknown option {}. See lintaro-cli --help.", arg));
+        } else if (options.command.empty()) {
+            if (!is_command(arg))
+                throw UsageError(fmt::format("Unknown command '{}'. See lintaro-cli --help.", arg));
+            options.command = arg;
+        } else {
+            options.arguments.push_back(arg);
+        }
+    }
+    if (options.command.empty() && !options.help)
+        throw UsageError("Give a command, e.g. lintaro-cli read --port /dev/ttyUSB0. See lintaro-cli --help.");
+    return options;
+}
+
+}  // namespace cli

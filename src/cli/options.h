@@ -1,0 +1,41 @@
+#pragma once
+// The options every subcommand shares, and the parser for them.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+inline constexpr unsigned DEFAULT_BAUD = 115200;
+inline constexpr int DEFAULT_SLAVE = 1;
+inline constexpr int MAX_SLAVE = 247;
+
+struct Options {
+    std::string command;
+    std::string port;  // empty: not given
+    unsigned baud = DEFAULT_BAUD;
+    std::vector<int> slaves{DEFAULT_SLAVE};
+    bool json = false;
+    bool verbose = false;
+    bool help = false;
+    std::vector<std::string> arguments;  // what follows the options: rows, files
+};
+
+// Bad usage; its text says what to do instead.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "1,4,7-12" in the order given, without repeats; each 0 to 247.
+// Throws UsageError.
+std::vector<int> parse_slave_list(std::string_view text);
+
+// argv without the program name. Throws UsageError; a lone --help (or none
+// at all) gives help with an empty command.
+Options parse_options(const std::vector<std::string>& args);
+
+}  // namespace cli

@@ -1,0 +1,25 @@
+#pragma once
+// Where the command line's lines go. Results and summaries use the program's
+// one console (standard output); errors go to standard error. With --json the
+// console moves to standard error, so standard output holds the JSON document alone.
+
+#include <string>
+
+class QJsonArray;
+class QJsonValue;
+
+namespace cli {
+
+void print_result(const std::string& line);
+void print_error(const std::string& line);
+
+// Sends the console's lines to standard error from here on.
+void enter_json_mode();
+// The document, on standard output, indented.
+void print_json(const QJsonValue& document);
+
+// One document per slave: with a single slave its object alone (nothing
+// when it failed), with several the array of them.
+void print_json_documents(const QJsonArray& documents, bool single_slave);
+
+}  // namespace cli
