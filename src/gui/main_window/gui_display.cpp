@@ -65,7 +65,12 @@ void GUI::update_read_register_datetime(const modbus::ResultPair& result) {
         set_display(address_plus(result.address, 3), convert_time_to_str(time));
     } catch (const std::exception&) {
         // Too few values: what was set stays.
+        return;
     }
+    // A date or time written alone takes the other half from this reading,
+    // carried forward by the time since.
+    clock_value_ = edits::DateTime{2000 + regs[0], regs[1], regs[2], regs[3], regs[4], regs[5]};
+    clock_read_at_ = std::chrono::steady_clock::now();
 }
 
 void GUI::update_read_register_country_code(const modbus::ResultPair& result) {
@@ -90,5 +95,6 @@ void GUI::update_read_register_power_factor(const modbus::ResultPair& result) {
 }
 
 void GUI::clear_fields() {
+    clock_value_.reset();
     for (const auto& [address, pair] : reg_write) set_display(address, "N/A");
 }
