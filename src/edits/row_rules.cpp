@@ -81,12 +81,10 @@ std::variant<modbus::ValueList, std::string> whole_number_values(const std::stri
     try {
         value = parse_whole_number(text);
     } catch (const ConversionError&) {
-        return fmt::format("'{}' is no whole number; type one from 0 to {}.", shown(text),
-                           REGISTER_MAX);
+        return fmt::format("'{}' is no whole number; type 0 to {}.", shown(text), REGISTER_MAX);
     }
     if (value < 0 || value > REGISTER_MAX)
-        return fmt::format("{} does not fit the register; type a number from 0 to {}.", value,
-                           REGISTER_MAX);
+        return fmt::format("{} does not fit a register; type 0 to {}.", value, REGISTER_MAX);
     return modbus::ValueList{false, {value}};
 }
 

@@ -3,6 +3,7 @@
 // simulated inverter.
 
 #include <QApplication>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -37,6 +38,19 @@ void save(QWidget* widget, const QString& dir, const char* name) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? argv[1] : ".";
+    // "dark" as second argument: the same windows on a dark palette.
+    if (argc > 2 && QString(argv[2]) == "dark") {
+        QApplication::setStyle("Fusion");
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        dark.setColor(QPalette::Button, QColor(60, 60, 64));
+        dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+        dark.setColor(QPalette::PlaceholderText, QColor(140, 140, 140));
+        QApplication::setPalette(dark);
+    }
     sim::SimConfig config;
     config.generation = 4;
     sim::InverterSim device(config);

@@ -120,8 +120,7 @@ TEST_F(WriteTest, TextThatIsNoWholeNumberStopsTheWriteBeforeAnythingIsSent) {
     EXPECT_EQ(text("0x2004"), "258");
     EXPECT_EQ(text("0x2005"), "12.5");
     EXPECT_EQ(text("0x1104"), "1");
-    EXPECT_EQ(status(), "Safety regulation version: '12.5' is no whole number; type one from 0 to "
-                        "65535. Nothing was sent.");
+    EXPECT_EQ(status(), "Safety regulation version: '12.5' is no whole number; type 0 to 65535. Nothing was sent.");
     EXPECT_EQ(gui->reg_widgets.at("0x2005")->property("edit_state").toString(), "refused");
     EXPECT_TRUE(gui->reg_widgets.at("0x2005")->hasFocus());
     EXPECT_TRUE(gui->isconnected);
@@ -135,8 +134,7 @@ TEST_F(WriteTest, NumberTooBigForARegisterIsRefusedBeforeSending) {
     click(gui->btn_write);
     QTest::qWait(400);
     EXPECT_EQ(device->frames_received(), 0u);
-    EXPECT_EQ(status(), "Safety regulation version: 70000 does not fit the register; type a number "
-                        "from 0 to 65535. Nothing was sent.");
+    EXPECT_EQ(status(), "Safety regulation version: 70000 does not fit a register; type 0 to 65535. Nothing was sent.");
     EXPECT_TRUE(gui->isconnected);
 }
 

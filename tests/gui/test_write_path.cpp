@@ -60,7 +60,7 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
          {{16, 0x1105, {318}}}, nullptr, nullptr},
         {"typed country code", {{"0x2004", "049-001"}}, {{16, 0x2004, {12545}}}, nullptr, nullptr},
         {"control characters stay on one line", {{"0x2005", "1\r\n2", true}}, {}, "0x2005",
-         "Safety regulation version: '1\\r\\n2' is no whole number; type one from 0 to 65535. "
+         "Safety regulation version: '1\\r\\n2' is no whole number; type 0 to 65535. "
          "Nothing was sent."},
     };
     for (const Case& c : cases) {

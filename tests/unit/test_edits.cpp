@@ -165,8 +165,8 @@ TEST(WritePlan, OneBadRowRefusesTheWholeWrite) {
         const char* reason;
     };
     const Case cases[] = {
-        {"0x2005", "12.5", "'12.5' is no whole number; type one from 0 to 65535."},
-        {"0x2005", "70000", "70000 does not fit the register; type a number from 0 to 65535."},
+        {"0x2005", "12.5", "'12.5' is no whole number; type 0 to 65535."},
+        {"0x2005", "70000", "70000 does not fit a register; type 0 to 65535."},
         {"0x2004", "001-300", "'001-300' is no country code; pick one, or type ccc-nnn with both from 0 to 255."},
         {"0x1004", "2024-13-45", "the month 13 is outside 1 to 12."},
         {"0x1007", "12:3", "'12:3' is no time; type it as hh:mm:ss."},

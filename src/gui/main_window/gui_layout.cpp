@@ -32,6 +32,8 @@ void describe_write_field(QWidget* field, const std::string& address) {
                             .arg(std::stoi(address, nullptr, 16));
     field->setProperty("address_tip", tip);
     field->setToolTip(tip);
+    // The pending mark restyles the frame; the row keeps its height.
+    field->setFixedHeight(field->sizeHint().height());
 }
 
 // Text width plus the room a combo box needs for its frame and arrow.
@@ -200,10 +202,15 @@ void GUI::create_register_fields() {
     btn_pc_clock->setEnabled(false);
     connect(btn_pc_clock, &QPushButton::clicked, this, [this] { set_to_pc_clock(); });
     auto* cell = new QWidget(frame);
+    cell->setObjectName("pc_clock_cell");
     auto* box = new QHBoxLayout(cell);
-    box->setContentsMargins(0, 2, 0, 2);
+    box->setContentsMargins(10, 2, 0, 2);
     box->addWidget(btn_pc_clock, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid_->addWidget(cell, date_row, 3, 2, 1);
+#if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
+    // The rows keep their width; the window grows by the new column.
+    root->setFixedWidth(root->minimumWidth() + cell->sizeHint().width());
+#endif
 }
 
 QWidget* GUI::gui_create_reg_label(const Register& reg) {
