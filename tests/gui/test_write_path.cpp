@@ -202,6 +202,18 @@ TEST_F(WritePath, RS485SettingsAskFirstAndSendNothingWhenDeclined) {
     EXPECT_TRUE(gui->isconnected);
 }
 
+TEST_F(WritePath, AWriteTheInverterRefusesIsNamed) {
+    connect_and_read();
+    device->add_exception({6, 0x2005, sim::ILLEGAL_DATA_VALUE});
+    type("0x2005", "7");
+    type("0x1104", "1");
+    click(gui->btn_write);
+    EXPECT_TRUE(wait_until([this] { return status().rfind("Wrote 1 of 2 rows.", 0) == 0; }, 5000))
+        << status();
+    EXPECT_EQ(status(), "Wrote 1 of 2 rows. Not written: Safety regulation version (refused by the "
+                        "inverter, exception code 3). Check the values and write again.");
+}
+
 TEST_F(WritePath, DisplaysFitTheirText) {
     // Ten characters of "0" fit a date of ten characters.
     auto* date = gui->frame->findChild<QLabel*>("read_0x1004");
