@@ -50,9 +50,28 @@ void require_three(const std::vector<long long>& values, const char* what) {
 
 }  // namespace
 
+std::string escape_control(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f)
+                    out += fmt::format("\\x{:02x}", c);
+                else
+                    out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 long long parse_whole_number(const std::string& text) {
     auto invalid = [&] {
-        return ConversionError(fmt::format("invalid literal for int() with base 10: '{}'", text));
+        return ConversionError(
+            fmt::format("invalid literal for int() with base 10: '{}'", escape_control(text)));
     };
     std::size_t begin = 0, end = text.size();
     while (begin < end && is_blank(text[begin])) ++begin;
@@ -70,11 +89,11 @@ long long parse_whole_number(const std::string& text) {
         if (c < '0' || c > '9') throw invalid();
         if (__builtin_mul_overflow(value, 10LL, &value) ||
             __builtin_sub_overflow(value, static_cast<long long>(c - '0'), &value))
-            throw ConversionError(fmt::format("number out of range: '{}'", text));
+            throw ConversionError(fmt::format("number out of range: '{}'", escape_control(text)));
     }
     if (!negative) {
         if (__builtin_mul_overflow(value, -1LL, &value))
-            throw ConversionError(fmt::format("number out of range: '{}'", text));
+            throw ConversionError(fmt::format("number out of range: '{}'", escape_control(text)));
     }
     return value;
 }
@@ -118,7 +137,7 @@ std::optional<long long> convert_country_code_to_int(const std::string& text) {
         long long result = 0;
         if (__builtin_mul_overflow(high, 256LL, &result) ||
             __builtin_add_overflow(result, low, &result))
-            throw ConversionError(fmt::format("number out of range: '{}'", text));
+            throw ConversionError(fmt::format("number out of range: '{}'", escape_control(text)));
         return result;
     } catch (const ConversionError& error) {
         std::cout << "Error converting country code to int: " << error.what() << std::endl;

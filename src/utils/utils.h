@@ -17,6 +17,10 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// The text on one line: control characters written as escapes ("\r\n" as
+// the four characters \r\n), so a message never breaks.
+std::string escape_control(const std::string& text);
+
 // Reads an optional sign and decimal digits with blanks around; throws
 // ConversionError for anything else, the empty text included.
 long long parse_whole_number(const std::string& text);

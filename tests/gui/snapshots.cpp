@@ -3,6 +3,7 @@
 // simulated inverter.
 
 #include <QApplication>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -37,6 +38,19 @@ void save(QWidget* widget, const QString& dir, const char* name) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? argv[1] : ".";
+    // "dark" as second argument: the same windows on a dark palette.
+    if (argc > 2 && QString(argv[2]) == "dark") {
+        QApplication::setStyle("Fusion");
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        dark.setColor(QPalette::Button, QColor(60, 60, 64));
+        dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+        dark.setColor(QPalette::PlaceholderText, QColor(140, 140, 140));
+        QApplication::setPalette(dark);
+    }
     sim::SimConfig config;
     config.generation = 4;
     sim::InverterSim device(config);
@@ -54,6 +68,18 @@ int main(int argc, char* argv[]) {
     if (gui->popup_g3) save(gui->popup_g3, dir, "popup_g3");
     gui->popup_setg4();
     save(gui->popup_g4, dir, "popup_g4");
+    if (gui->popup_g3) gui->popup_g3->close();
+    if (gui->popup_g4) gui->popup_g4->close();
+
+    // Pending edits: marks, the count on Write, a clamp said in the status line.
+    gui->reg_write.at("0x1004").text.set("2025-01-02");
+    gui->reg_write.at("0x1109").text.set("0.29");
+    gui->reg_write.at("0x1105").text.set("400");
+    save(root, dir, "pending");
+    // A refused Write: red frame and the reason.
+    gui->reg_write.at("0x2005").text.set("12.5");
+    gui->btn_write->click();
+    save(root, dir, "refused");
 
     gui->modbus_disconnect();
     delete root;

@@ -100,6 +100,10 @@ TEST_F(G4ConnectionTest, G4DeviceConnectsWithTheG3PopupAndSwitches) {
     auto* label = gui->popup_g3->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "This application only works with Modbus G3, do you want to switch versions?");
+    // 20 px above the question, and room at both sides.
+    EXPECT_GE(label->y(), 20);
+    EXPECT_GT(label->x(), 0);
+    EXPECT_LT(label->geometry().right(), gui->popup_g3->width() - 1);
     EXPECT_TRUE(gui->isconnected);
     EXPECT_TRUE(gui->reg_widgets.at("0x2005")->isEnabled());
 

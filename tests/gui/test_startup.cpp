@@ -14,7 +14,10 @@ const std::vector<std::string> ADDRESSES = {"0x100C", "0x100B", "0x1004", "0x100
 TEST_F(StartupTest, DisconnectedStateWithAPort) {
     EXPECT_EQ(app_gui, gui);
     EXPECT_EQ(root->windowTitle(), "Lintaro");
-    EXPECT_EQ(root->size(), QSize(480, 550 + StatusLine::HEIGHT));
+    // 480 wide for the rows, plus the column of "Set to PC clock" beside Date and Time.
+    const QWidget* pc_clock = root->findChild<QWidget*>("pc_clock_cell");
+    ASSERT_NE(pc_clock, nullptr);
+    EXPECT_EQ(root->size(), QSize(480 + pc_clock->sizeHint().width(), 550 + StatusLine::HEIGHT));
     EXPECT_EQ(root->minimumSize(), root->maximumSize());  // not resizable
 
     EXPECT_FALSE(gui->box_serialports->isEditable());

@@ -40,8 +40,9 @@ TEST_F(WriteTest, NumericRulesExamples) {
         {"0x1108", "-100.5", "-100", marker(64536), true},
         {"0x1109", "0.95", "0.95", marker(95), true},
         {"0x1109", "-0.95", "-0.95", marker(65441), true},
-        {"0x1109", "0.29", "0.29", marker(28), true},
-        {"0x1109", "0.57", "0.57", marker(56), true},
+        {"0x1109", "0.29", "0.29", marker(29), true},
+        {"0x1109", "0.57", "0.57", marker(57), true},
+        {"0x1109", "-0.01", "-0.01", marker(65535), true},
         {"0x1106", "12a", "12", marker(120), true},
         {"0x1106", "abc", "", NothingToWrite{}, false},
         {"0x1106", "12a", "12", marker(120), true, true},
@@ -107,38 +108,33 @@ TEST_F(WriteTest, TypedWholeNumbersGoWithFunction6) {
     EXPECT_EQ(sent[1].values, std::vector<int>{106});
 }
 
-TEST_F(WriteTest, TextThatIsNoWholeNumberEndsTheWriteAtItsRow) {
+TEST_F(WriteTest, TextThatIsNoWholeNumberStopsTheWriteBeforeAnythingIsSent) {
     connect_and_read();
-    type("0x2004", "258");    // before the bad row: written
-    type("0x2005", "12.5");   // ends the Write
-    type("0x1104", "1");      // after it: not written
+    type("0x2004", "258");    // before the bad row
+    type("0x2005", "12.5");   // refused
+    type("0x1104", "1");      // after it
     device->clear_frames();
     click(gui->btn_write);
-    ASSERT_TRUE(device->wait_for_frames(1, std::chrono::seconds(3)));
-    QTest::qWait(300);
-    const auto sent = requests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].function, 6);
-    EXPECT_EQ(sent[0].address, 0x2004);
+    QTest::qWait(400);
+    EXPECT_EQ(device->frames_received(), 0u);
+    EXPECT_EQ(text("0x2004"), "258");
     EXPECT_EQ(text("0x2005"), "12.5");
     EXPECT_EQ(text("0x1104"), "1");
-    EXPECT_TRUE(gui->_dirty.contains("0x1104"));
+    EXPECT_EQ(status(), "Safety regulation version: '12.5' is no whole number; type 0 to 65535. Nothing was sent.");
+    EXPECT_EQ(gui->reg_widgets.at("0x2005")->property("edit_state").toString(), "refused");
+    EXPECT_TRUE(gui->reg_widgets.at("0x2005")->hasFocus());
     EXPECT_TRUE(gui->isconnected);
 }
 
-TEST_F(WriteTest, NumberTooBigForARegisterIsRefusedByTheLink) {
+TEST_F(WriteTest, NumberTooBigForARegisterIsRefusedBeforeSending) {
     connect_and_read();
     type("0x2005", "70000");
     type("0x1104", "0");
     device->clear_frames();
     click(gui->btn_write);
-    // The refused row sends nothing; the next row and the read pass go out.
-    ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
-    const auto sent = requests();
-    EXPECT_EQ(sent[0].address, 0x1104);
-    EXPECT_EQ(sent[0].function, 16);
-    EXPECT_TRUE(console->contains("Choosen serial port is not a Modbus Server, but exception is"));
-    ASSERT_TRUE(wait_until([this] { return display("0x1104") == "0"; }));
+    QTest::qWait(400);
+    EXPECT_EQ(device->frames_received(), 0u);
+    EXPECT_EQ(status(), "Safety regulation version: 70000 does not fit a register; type 0 to 65535. Nothing was sent.");
     EXPECT_TRUE(gui->isconnected);
 }
 
@@ -150,41 +146,36 @@ TEST_F(WriteTest, NothingEditedWritesNothingAndReads) {
     for (const auto& r : requests()) EXPECT_EQ(r.function, 3);
 }
 
-TEST_F(WriteTest, DateRuleAndItsWrite) {
+TEST_F(WriteTest, DateIsConvertedAtWriteWithTheDisplayedTime) {
     connect_and_read();
-    // Key by key: the values of the last complete text stand.
     type("0x1004", "2024-3-1");
-    EXPECT_EQ(pending("0x1004"), PendingValues(ValueList{false, {24, 3, 1, 9, 5, 0, 1}}));
-    type("0x1004", "7");
-    EXPECT_EQ(pending("0x1004"), PendingValues(ValueList{false, {24, 3, 17, 9, 5, 0, 1}}));
-    QTest::keyClick(write_entry("0x1004"), Qt::Key_Backspace);
-    QTest::keyClick(write_entry("0x1004"), Qt::Key_Backspace);
-    EXPECT_EQ(text("0x1004"), "2024-3-");
-    EXPECT_EQ(pending("0x1004"), PendingValues(ValueList{false, {24, 3, 1, 9, 5, 0, 1}}));
-
-    clear_entry("0x1004");
-    type("0x1004", "1999-12-31");
-    EXPECT_EQ(pending("0x1004"), PendingValues(ValueList{false, {99, 12, 31, 9, 5, 0, 1}}));
+    EXPECT_EQ(pending("0x1004"), PendingValues(NotComputed{}));
     EXPECT_EQ(pending("0x1007"), PendingValues(NothingToWrite{}));
     EXPECT_TRUE(gui->_dirty.contains("0x1004"));
-
+    type("0x1004", "7");
     device->clear_frames();
     click(gui->btn_write);
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
-    const auto sent = requests();
+    const auto sent = writes();
+    ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].function, 16);
     EXPECT_EQ(sent[0].address, 0x1004);
-    EXPECT_EQ(sent[0].values, (std::vector<int>{99, 12, 31, 9, 5, 0, 1}));
-    for (const auto& r : sent) EXPECT_FALSE(r.function != 3 && r.address == 0x1007);
-    ASSERT_TRUE(wait_until([this] { return display("0x1004") == "2099-12-31"; }));
+    // The time is the displayed 09:05:00 carried forward by the seconds since it was read.
+    ASSERT_EQ(sent[0].values.size(), 7u);
+    EXPECT_EQ(std::vector<int>(sent[0].values.begin(), sent[0].values.begin() + 3),
+              (std::vector<int>{24, 3, 17}));
+    const int seconds = sent[0].values[3] * 3600 + sent[0].values[4] * 60 + sent[0].values[5];
+    EXPECT_GE(seconds, 9 * 3600 + 5 * 60);
+    EXPECT_LE(seconds, 9 * 3600 + 5 * 60 + 30);
+    EXPECT_EQ(sent[0].values[6], 1);
+    ASSERT_TRUE(wait_until([this] { return display("0x1004") == "2024-3-17"; }));
 }
 
 TEST_F(WriteTest, TimeEditWithAnEmptyDateFieldWritesTheDisplayedDate) {
     connect_and_read();
     type("0x1007", "12:3");
-    EXPECT_TRUE(std::holds_alternative<NotComputed>(pending("0x1004")));
     type("0x1007", "0:15");
-    EXPECT_EQ(pending("0x1004"), PendingValues(ValueList{false, {24, 3, 7, 12, 30, 15, 1}}));
+    EXPECT_EQ(pending("0x1004"), PendingValues(NotComputed{}));
     EXPECT_EQ(pending("0x1007"), PendingValues(NothingToWrite{}));
     device->clear_frames();
     click(gui->btn_write);
@@ -195,7 +186,7 @@ TEST_F(WriteTest, TimeEditWithAnEmptyDateFieldWritesTheDisplayedDate) {
     for (const auto& r : sent) EXPECT_FALSE(r.function != 3 && r.address == 0x1007);
 }
 
-TEST_F(WriteTest, IncompleteTimeStopsTheWriteWhenNoRuleEverCompleted) {
+TEST_F(WriteTest, IncompleteTimeStopsTheWrite) {
     connect_and_read();
     type("0x1007", "12:3");
     type("0x1104", "1");
@@ -204,6 +195,7 @@ TEST_F(WriteTest, IncompleteTimeStopsTheWriteWhenNoRuleEverCompleted) {
     QTest::qWait(400);
     EXPECT_EQ(device->frames_received(), 0u);
     EXPECT_EQ(text("0x1007"), "12:3");
+    EXPECT_EQ(status(), "Time: '12:3' is no time; type it as hh:mm:ss. Nothing was sent.");
 }
 
 TEST_F(WriteTest, SlaveAddressRuleClampsAndKeepsTheText) {
@@ -237,11 +229,19 @@ TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
     device->clear_frames();
     click(gui->btn_write);
     EXPECT_TRUE(gui->_dirty.empty());
-    ASSERT_TRUE(device->wait_for_frames(1, std::chrono::seconds(3)));
+    EXPECT_EQ(write_questions.questions,
+              std::vector<std::string>{"The inverter will switch to 9600 baud, slave 7. The tool "
+                                       "will reconnect with these settings."});
+    // The other rows go first, at the settings in use; the RS-485 write last.
+    ASSERT_TRUE(device->wait_for_frames(2, std::chrono::seconds(3)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].function, 16);
-    EXPECT_EQ(sent[0].address, 0x100B);
-    EXPECT_EQ(sent[0].values, (std::vector<int>{7, 1, 0, 0, 1}));
+    EXPECT_EQ(sent[0].address, 0x1106);
+    EXPECT_EQ(sent[0].values, std::vector<int>{200});
+    EXPECT_EQ(sent[1].function, 16);
+    EXPECT_EQ(sent[1].address, 0x100B);
+    EXPECT_EQ(sent[1].values, (std::vector<int>{7, 1, 0, 0, 1}));
+    EXPECT_EQ(device->get_register(0x1106), 200);
 
     // Disconnected at once, connected again 2 s later at 9600 to slave 7.
     ASSERT_TRUE(wait_until([this] { return !gui->client; }, 4000));

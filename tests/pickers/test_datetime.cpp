@@ -124,11 +124,32 @@ TEST_F(TimePicker, OpensAtTheCurrentTimeAndFollowsTheClock) {
     EXPECT_EQ(window->windowTitle(), "Time");
     EXPECT_LE(distance_to_clock(), 1);
     EXPECT_EQ(second->text().size(), 2);
-    // Keyboard edits alone do not stop the clock: the next refresh overwrites them.
-    type(hour, "99");
-    EXPECT_EQ(hour->text(), "99");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return hour->text() != "99"; }, 3000));
+    // No box holds the focus at first, so the clock runs.
+    for (FreeSpinBox* box : {hour, minute, second}) EXPECT_FALSE(box->hasFocus());
+    const QString first = second->text();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->text() != first; }, 3000));
     EXPECT_LE(distance_to_clock(), 1);
+}
+
+TEST_F(TimePicker, TypingStopsTheClock) {
+    open();
+    // Keys only, no mouse: what is typed stays.
+    type(hour, "99");
+    type(second, "77");
+    QTest::qWait(1300);
+    EXPECT_EQ(hour->text(), "99");
+    EXPECT_EQ(second->text(), "77");
+}
+
+TEST_F(TimePicker, FocusOnABoxStopsTheClock) {
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    second->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(second->hasFocus());
+    const QString held = second->text();
+    QTest::qWait(1300);
+    EXPECT_EQ(second->text(), held);
 }
 
 TEST_F(TimePicker, CellsSitTwoPixelsApart) {

@@ -127,8 +127,8 @@ TEST_F(WindowPickers, PickedTimeGoesWithTheDisplayedDate) {
     pickers_test::click(picker, "submit");
     EXPECT_EQ(gui->reg_write.at("0x1007").text.get(), "10:20:30");
     EXPECT_EQ(gui->reg_write.at("0x1007").pending, PendingValues(NothingToWrite{}));
-    EXPECT_EQ(gui->reg_write.at("0x1004").pending,
-              PendingValues(modbus::ValueList{false, {24, 3, 7, 10, 20, 30, 1}}));
+    // The pair is converted when Write runs.
+    EXPECT_EQ(gui->reg_write.at("0x1004").pending, PendingValues(NotComputed{}));
 
     const Write16 written = write_and_wait(0x1004);
     EXPECT_EQ(written.values, std::vector<int>({24, 3, 7, 10, 20, 30, 1}));
@@ -142,9 +142,83 @@ TEST_F(WindowPickers, PickedDateGoesWithTheDisplayedTime) {
     child<QCalendarWidget>(picker, "calendar")->setSelectedDate(QDate(2025, 11, 30));
     pickers_test::click(picker, "submit");
     EXPECT_EQ(gui->reg_write.at("0x1004").text.get(), "2025-11-30");
-    EXPECT_EQ(gui->reg_write.at("0x1004").pending,
-              PendingValues(modbus::ValueList{false, {25, 11, 30, 9, 5, 0, 1}}));
+    EXPECT_EQ(gui->reg_write.at("0x1004").pending, PendingValues(NotComputed{}));
     EXPECT_EQ(gui->reg_write.at("0x1007").pending, PendingValues(NothingToWrite{}));
+
+    // The time is the displayed 09:05:00 carried forward by the seconds since the read.
+    const Write16 written = write_and_wait(0x1004);
+    ASSERT_EQ(written.values.size(), 7u);
+    EXPECT_EQ(std::vector<int>(written.values.begin(), written.values.begin() + 3),
+              std::vector<int>({25, 11, 30}));
+    const int seconds = written.values[3] * 3600 + written.values[4] * 60 + written.values[5];
+    EXPECT_GE(seconds, 9 * 3600 + 5 * 60);
+    EXPECT_LE(seconds, 9 * 3600 + 5 * 60 + 30);
+}
+
+TEST_F(WindowPickers, PickersOpenCentredOverTheMainWindow) {
+    TempResources resources;
+    resources.write_catalogue(R"([{"name": "Germany", "id": 49, "codes": [{"norm": "A", "code": 1}]}])");
+    connect_and_read();
+    root->move(40, 30);
+    QTest::qWait(20);
+    const QPoint centre = root->frameGeometry().center();
+    const std::pair<const char*, const char*> rows[] = {
+        {"0x1004", "Date"}, {"0x1007", "Time"}, {"0x2004", "Country Code"}, {"0x1105", "Power control"}};
+    for (const auto& [address, title] : rows) {
+        QPointer<QWidget> picker = open_picker(address, title);
+        ASSERT_NE(picker, nullptr) << title;
+        const QPoint offset = picker->frameGeometry().center() - centre;
+        EXPECT_LE(offset.manhattanLength(), 4) << title << " " << offset.x() << "," << offset.y();
+        picker->close();
+    }
+}
+
+TEST_F(WindowPickers, SecondClickRaisesTheOpenPicker) {
+    connect_and_read();
+    auto count = [](const QString& title) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && w->windowTitle() == title;
+        return n;
+    };
+    for (const auto& [address, title] : {std::pair{"0x1004", "Date"}, std::pair{"0x1007", "Time"},
+                                         std::pair{"0x1105", "Power control"}}) {
+        QPointer<QWidget> first = open_picker(address, title);
+        ASSERT_NE(first, nullptr);
+        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        EXPECT_EQ(count(title), 1) << title;
+        first->close();
+        // Once closed, a click opens a new one.
+        EXPECT_TRUE(destroyed(first));
+        QPointer<QWidget> again = open_picker(address, title);
+        ASSERT_NE(again, nullptr);
+        again->close();
+    }
+}
+
+TEST_F(WindowPickers, CountryPickerStartsAtTheCodeOnDisplay) {
+    TempResources resources;
+    resources.write_catalogue(R"([{"name": "Austria", "id": 43, "codes": [{"norm": "A1", "code": 1}]},
+        {"name": "Germany", "id": 49, "codes": [{"norm": "G1", "code": 1}, {"norm": "G2", "code": 2}]}])");
+    device->set_register(0x2004, 49 * 256 + 2);
+    connect_and_read();
+    ASSERT_EQ(gui->reg_read.at("0x2004").get(), "049-002");
+    QPointer<QWidget> picker = open_picker("0x2004", "Country Code");
+    ASSERT_NE(picker, nullptr);
+    auto selected = [&](const char* list) {
+        const auto items = child<QListWidget>(picker, list)->selectedItems();
+        return items.isEmpty() ? QString() : items.front()->text();
+    };
+    EXPECT_EQ(selected("country_list"), "Germany (049)");
+    EXPECT_EQ(selected("norms_list"), "G2 (002)");
+    picker->close();
+
+    // A choice not yet written is what the row shows.
+    gui->reg_write.at("0x2004").text.set("043-001");
+    picker = open_picker("0x2004", "Country Code");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(selected("country_list"), "Austria (043)");
+    EXPECT_EQ(selected("norms_list"), "A1 (001)");
+    picker->close();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/write_dialogs.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
 #include "console_capture.h"
@@ -69,6 +70,17 @@ inline Request decode(const std::vector<std::uint8_t>& b) {
     return r;
 }
 
+// Answers the Write's questions as the test says, and keeps them.
+class ScriptedWriteDialogs : public WriteDialogs {
+public:
+    bool confirm_rs485(QWidget*, const QString& text) override {
+        questions.push_back(text.toStdString());
+        return answer;
+    }
+    bool answer = true;
+    std::vector<std::string> questions;
+};
+
 class GuiTest : public ::testing::Test {
 protected:
     virtual sim::SimConfig sim_config() { return {}; }
@@ -79,12 +91,14 @@ protected:
         ports = {device->port_path()};
         set_serial_ports_provider([this] { return ports; });
         console = std::make_unique<ConsoleCapture>();
+        set_write_dialogs(&write_questions);
         start_window();
     }
 
     void TearDown() override {
         close_window();
         set_serial_ports_provider({});
+        set_write_dialogs(nullptr);
         device->stop();
         console.reset();
     }
@@ -139,6 +153,15 @@ protected:
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    std::string status() const { return gui->status_line->text().toStdString(); }
+    // The writes among the frames the device received (no reads).
+    std::vector<Request> writes() const {
+        std::vector<Request> out;
+        for (const auto& r : requests())
+            if (r.function != 3) out.push_back(r);
+        return out;
+    }
+
     // Connect and wait for the whole first read pass to be shown.
     void connect_and_read() {
         click(gui->btn_conn);
@@ -162,6 +185,7 @@ protected:
     std::unique_ptr<sim::InverterSim> device;
     std::vector<std::string> ports;
     std::unique_ptr<ConsoleCapture> console;
+    ScriptedWriteDialogs write_questions;
     GUI* gui = nullptr;
     QPointer<QWidget> root;
 };

@@ -87,6 +87,9 @@ TEST(CountryCodeToInt, FailurePrintsOneLineAndGivesNull) {
         {"", "Error converting country code to int: invalid literal for int() with base 10: ''\n"},
         {"1-", "Error converting country code to int: invalid literal for int() with base 10: ''\n"},
         {"x-1", "Error converting country code to int: invalid literal for int() with base 10: 'x'\n"},
+        // Control characters inside the text are shown escaped: still one line.
+        {"0\r\n1-2",
+         "Error converting country code to int: invalid literal for int() with base 10: '0\\r\\n1'\n"},
     };
     for (const auto& [text, line] : cases) {
         testing::internal::CaptureStdout();

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -37,6 +38,25 @@ protected:
     }
 
 private:
+    std::function<void()> action_;
+};
+
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QObject* parent, int key, std::function<void()> action)
+        : QObject(parent), key_(key), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_) {
+            action_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int key_;
     std::function<void()> action_;
 };
 
@@ -78,9 +98,14 @@ void sync_combo(QComboBox* box, const TextVariable& variable) {
 }
 
 int char_width(const QWidget* widget, int chars, int extra) {
-    return widget->fontMetrics().averageCharWidth() * chars + extra;
+    // The toolkit's character unit is the width of "0", not the average.
+    return widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + extra;
 }
 
 void bind_left_click(QWidget* widget, std::function<void()> action) {
     widget->installEventFilter(new ClickFilter(widget, std::move(action)));
+}
+
+void bind_key(QWidget* widget, int key, std::function<void()> action) {
+    widget->installEventFilter(new KeyFilter(widget, key, std::move(action)));
 }

@@ -20,9 +20,13 @@ void bind_label(QLabel* label, TextVariable& variable);
 // Re-shows the variable after the box's list or editability changed.
 void sync_combo(QComboBox* box, const TextVariable& variable);
 
-// Width of n average characters of the widget's font, plus extra pixels.
+// Width of n characters "0" of the widget's font, plus extra pixels.
 int char_width(const QWidget* widget, int chars, int extra = 0);
 
 // Runs action on every left mouse-button press on widget, also while the
 // widget is disabled. The widget owns the binding.
 void bind_left_click(QWidget* widget, std::function<void()> action);
+
+// Runs action instead of the widget's own handling when key is pressed in it.
+// The widget owns the binding.
+void bind_key(QWidget* widget, int key, std::function<void()> action);

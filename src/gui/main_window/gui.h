@@ -6,13 +6,16 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "edits/row_rules.h"
 #include "gui/common/number_variable.h"
 #include "gui/common/reg_write.h"
 #include "gui/main_window/register_map.h"
@@ -93,6 +96,21 @@ public:
                                      int mult = 1);
     void modbus_write_all();
 
+    // Pending edits shown: the mark on each pending row, the count on the
+    // Write button, the red frame on a refused row.
+    int pending_count() const;
+    bool is_row_pending(const std::string& address) const;
+    void refresh_pending_marks();
+    // Escape in a field: the row goes back to no change.
+    void revert_row(const std::string& address);
+    // The computer's local date and time into the Date and Time rows.
+    void set_to_pc_clock();
+    // The inverter's clock as last read, with the seconds since.
+    std::optional<edits::ClockReading> clock_reading() const;
+    // A write of the batch sent by the last Write has been answered.
+    void on_write_result(int batch, const std::string& address, int rows,
+                         const modbus::ResultPair& result);
+
     // Click actions (the pickers) and the firmware update: defined with them.
     void on_countrycode_click(const std::string& address);
     void on_date_click(const std::string& address);
@@ -129,6 +147,7 @@ public:
     QPushButton* btn_conn = nullptr;
     QPushButton* btn_fw_update = nullptr;
     QPushButton* btn_g4set = nullptr;
+    QPushButton* btn_pc_clock = nullptr;
     StatusLine* status_line = nullptr;
 
     std::shared_ptr<modbus::InspectorModbusSerialClient> client;
@@ -152,7 +171,30 @@ private:
     void show_read_result(const modbus::ResultPair& result);
     bool link_exists() const { return client != nullptr; }
 
+    void refuse_write(const std::string& address, const std::string& reason);
+    std::string row_name(const std::string& address) const;
+    // Raises the picker already open for address; false when there is none.
+    bool raise_open_picker(const std::string& address);
+    void keep_open_picker(const std::string& address, QWidget* picker);
+
     QGridLayout* grid_ = nullptr;
+    // The row whose text the last Write refused; its field has a red frame.
+    std::string refused_row_;
+    // The inverter's clock (year 2000 to 2099 first) as the last read pass
+    // showed it, and when that read came in.
+    std::optional<edits::DateTime> clock_value_;
+    std::chrono::steady_clock::time_point clock_read_at_;
+    // The writes of the last Write: how many are still out, what failed.
+    struct WriteBatch {
+        int id = 0;
+        int outstanding = 0;
+        int rows = 0;
+        int rows_failed = 0;
+        std::vector<std::string> failed;
+        std::string after;  // said after the success line
+    } batch_;
+    // The picker open for each row, so a second click raises it.
+    std::map<std::string, QPointer<QWidget>> open_pickers_;
     // What the Connect button runs now: modbus_connect or modbus_disconnect.
     std::function<void()> conn_action_;
 };

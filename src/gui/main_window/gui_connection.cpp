@@ -25,6 +25,7 @@ constexpr int WATCHDOG_MS = 1200;
 constexpr int RECONNECT_MS = 2000;
 constexpr auto G4_SWITCH_PAUSE = std::chrono::milliseconds(500);
 constexpr double READ_TIMEOUT_S = 2.0;
+constexpr int QUESTION_SIDE_MARGIN = 8;
 
 void print(const std::string& line) { modbus::print_line(line); }
 
@@ -56,12 +57,15 @@ QuestionPopup new_question_popup(QWidget* root, int width, int height, const QSt
     popup->setWindowTitle("Warning");
     popup->resize(width, height);
     auto* layout = new QVBoxLayout(popup);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // A little room at the sides, so a question as wide as the window does
+    // not touch its edges; the spacing above and below is the label's own.
+    layout->setContentsMargins(QUESTION_SIDE_MARGIN, 0, QUESTION_SIDE_MARGIN, 0);
     layout->setSpacing(0);
     auto* label = new QLabel(question, popup);
     label->setAlignment(Qt::AlignCenter);
-    label->setContentsMargins(0, label_margin, 0, label_margin);
+    layout->addSpacing(label_margin);
     layout->addWidget(label, 0, Qt::AlignHCenter);
+    layout->addSpacing(label_margin);
     auto* buttons = new QWidget(popup);
     auto* grid = new QGridLayout(buttons);
     grid->setContentsMargins(0, buttons_margin, 0, buttons_margin);

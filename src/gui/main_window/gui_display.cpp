@@ -33,7 +33,16 @@ void GUI::show_read_result(const modbus::ResultPair& result) {
 
 void GUI::update_read_single_register(const modbus::ResultPair& result) { show_read_result(result); }
 void GUI::update_read_register_baudrate(const modbus::ResultPair& result) { show_read_result(result); }
-void GUI::update_read_register_datetime(const modbus::ResultPair& result) { show_read_result(result); }
+void GUI::update_read_register_datetime(const modbus::ResultPair& result) {
+    show_read_result(result);
+    if (!result.response || !link_exists()) return;
+    const auto& regs = result.response->registers;
+    if (regs.size() < 6) return;
+    // A date or time written alone takes the other half from this reading,
+    // carried forward by the time since.
+    clock_value_ = edits::DateTime{2000 + regs[0], regs[1], regs[2], regs[3], regs[4], regs[5]};
+    clock_read_at_ = std::chrono::steady_clock::now();
+}
 void GUI::update_read_register_country_code(const modbus::ResultPair& result) {
     show_read_result(result);
 }

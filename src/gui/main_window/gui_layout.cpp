@@ -15,9 +15,26 @@
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
 #include "utils/utils.h"
+#include "edits/row_rules.h"
 #include "gui/common/widget_binding.h"
 
 namespace {
+
+// Unit and range in the empty field; the register address in its tooltip.
+void describe_write_field(QWidget* field, const std::string& address) {
+    const edits::RowRule* rule = edits::rule_for(address);
+    const QString placeholder = rule != nullptr ? QString::fromUtf8(rule->placeholder) : QString();
+    if (auto* entry = qobject_cast<QLineEdit*>(field)) entry->setPlaceholderText(placeholder);
+    if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
+        box->lineEdit()->setPlaceholderText(placeholder);
+    const QString tip = QString("Register %1 (%2)")
+                            .arg(QString::fromStdString(address))
+                            .arg(std::stoi(address, nullptr, 16));
+    field->setProperty("address_tip", tip);
+    field->setToolTip(tip);
+    // The pending mark restyles the frame; the row keeps its height.
+    field->setFixedHeight(field->sizeHint().height());
+}
 
 // Text width plus the room a combo box needs for its frame and arrow.
 constexpr int COMBO_EXTRA = 30;
@@ -153,7 +170,7 @@ void GUI::create_gui() {
     place(btn_read, row, 2, 0, 10);
 
     // Keep the grid at the top left, as the window is larger than its content.
-    grid_->setColumnStretch(3, 1);
+    grid_->setColumnStretch(4, 1);
     grid_->setRowStretch(row + 1, 1);
 
     refresh_serial_ports();
@@ -161,14 +178,39 @@ void GUI::create_gui() {
 }
 
 void GUI::create_register_fields() {
+    int date_row = -1;
     for (const auto& [address, entry] : registers) {
+        if (address == "0x1004") date_row = row;
         gui_create_reg_label(entry.reg);
         QWidget* write_field = entry.factory(entry.reg);
         gui_create_reg_read_entry(entry.reg);
         row_inc();
         for (const auto& binding : entry.bindings) bind_left_click(write_field, binding.second);
         reg_widgets[address] = write_field;
+        describe_write_field(write_field, address);
+        QWidget* keys = write_field;
+        if (auto* box = qobject_cast<QComboBox*>(write_field); box && box->lineEdit())
+            keys = box->lineEdit();
+        bind_key(keys, Qt::Key_Escape, [this, address = address] { revert_row(address); });
     }
+    if (date_row < 0) return;
+    // Beside the Date and Time rows, in the grid's free column.
+    btn_pc_clock = new QPushButton("Set to PC clock", frame);
+    btn_pc_clock->setObjectName("btn_pc_clock");
+    btn_pc_clock->setToolTip("Puts this computer's date and time into the Date and Time rows; "
+                             "they are written with the next Write.");
+    btn_pc_clock->setEnabled(false);
+    connect(btn_pc_clock, &QPushButton::clicked, this, [this] { set_to_pc_clock(); });
+    auto* cell = new QWidget(frame);
+    cell->setObjectName("pc_clock_cell");
+    auto* box = new QHBoxLayout(cell);
+    box->setContentsMargins(10, 2, 0, 2);
+    box->addWidget(btn_pc_clock, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid_->addWidget(cell, date_row, 3, 2, 1);
+#if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
+    // The rows keep their width; the window grows by the new column.
+    root->setFixedWidth(root->minimumWidth() + cell->sizeHint().width());
+#endif
 }
 
 QWidget* GUI::gui_create_reg_label(const Register& reg) {
@@ -232,10 +274,12 @@ void GUI::refresh_serial_ports() {
 
 void GUI::entries_enable() {
     for (auto& [address, widget] : reg_widgets) widget->setEnabled(true);
+    if (btn_pc_clock) btn_pc_clock->setEnabled(true);
 }
 
 void GUI::entries_disable() {
     for (auto& [address, widget] : reg_widgets) widget->setEnabled(false);
+    if (btn_pc_clock) btn_pc_clock->setEnabled(false);
 }
 
 void GUI::boxes_enable() {
@@ -289,16 +333,22 @@ void GUI::attach_edit_rules() {
     attach("0x100C", [this] { on_reg_baudrate_write("0x100C"); });
     attach("0x1004", [this] { on_reg_datetime_write("0x1004"); });
     attach("0x1007", [this] { on_reg_datetime_write("0x1007"); });
-    struct Limits {
-        const char* address;
-        int min, max, mult;
-    };
-    static constexpr Limits numeric_rows[] = {
-        {"0x1104", 0, 1, 1},    {"0x1105", 0, 318, 1},  {"0x1106", 0, 100, 10},
-        {"0x1107", 0, 100, 10}, {"0x1108", -100, 100, 10}, {"0x1109", -1, 1, 100},
-    };
-    for (const Limits& l : numeric_rows) {
-        attach(l.address, [this, l] { on_reg_remote_control_write(l.address, l.min, l.max, l.mult); });
+    for (const auto& [address, entry] : registers) {
+        const edits::RowRule* rule = edits::rule_for(address);
+        if (rule == nullptr || rule->kind != edits::RowKind::scaled) continue;
+        const edits::Scale scale = rule->scale;
+        attach(address, [this, address = address, scale] {
+            on_reg_remote_control_write(address, static_cast<int>(scale.min),
+                                        static_cast<int>(scale.max), static_cast<int>(scale.mult));
+        });
+    }
+    // After the rules: the marks show what the rules left.
+    for (const auto& [address, entry] : registers) {
+        attach(address, [this, address = address] {
+            if (_clearing) return;
+            if (address == refused_row_) refused_row_.clear();
+            refresh_pending_marks();
+        });
     }
 }
 

@@ -1,40 +1,17 @@
 // Pending writes: the edit rules that turn a row's text into its values,
-// and the Write action that sends them.
+// and the Write action that checks every pending row and then sends them.
+// The rules themselves live in edits/; this file ties them to the rows.
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <regex>
+#include <fmt/format.h>
 
 #include "data/gl.h"
+#include "edits/write_plan.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/write_dialogs.h"
+#include "modbus/console.h"
 #include "utils/utils.h"
 
 namespace {
-
-// A decimal floating-point text as a user may type it: optional sign, digits
-// with an optional fraction and exponent, blanks around; also inf and nan.
-std::optional<double> parse_decimal(const std::string& text) {
-    static const std::regex pattern(
-        R"(([+-]?)((\d+\.?\d*|\.\d+)([eE][+-]?\d+)?|inf|infinity|nan))", std::regex::icase);
-    const auto first = text.find_first_not_of(" \t\n\r\f\v");
-    if (first == std::string::npos) return std::nullopt;
-    const auto last = text.find_last_not_of(" \t\n\r\f\v");
-    const std::string trimmed = text.substr(first, last - first + 1);
-    std::smatch match;
-    if (!std::regex_match(trimmed, match, pattern)) return std::nullopt;
-    const bool negative = match[1].str() == "-";
-    const std::string body = match[2].str();
-    double value = 0.0;
-    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        const bool tiny = std::regex_search(body, std::regex("[eE]-"));
-        value = tiny ? 0.0 : HUGE_VAL;
-    } else if (ec != std::errc() || end != body.data() + body.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
-}
 
 // The write-field text, or the display text when the field is empty.
 const std::string& text_or_display(GUI& gui, const std::string& address) {
@@ -42,27 +19,35 @@ const std::string& text_or_display(GUI& gui, const std::string& address) {
     return text.empty() ? gui.reg_read.at(address).get() : text;
 }
 
+std::string rows_word(int rows) { return rows == 1 ? "1 row" : fmt::format("{} rows", rows); }
+
 }  // namespace
+
+std::string GUI::row_name(const std::string& address) const {
+    return registers.contains(address) ? registers.at(address).reg.name : address;
+}
 
 void GUI::on_reg_slave_address_write(const std::string& address) {
     if (_clearing) return;
-    long long slave = 0;
-    long long code = 0;
-    std::string baud_text;
-    try {
-        slave = std::clamp(parse_whole_number(text_or_display(*this, address)), 1LL, 247LL);
-        baud_text = text_or_display(*this, "0x100C");
-        const long long rate = parse_whole_number(baud_text);
-        auto it = std::find(BAUDRATES.begin(), BAUDRATES.end(), rate);
-        if (it == BAUDRATES.end()) return;
-        code = it - BAUDRATES.begin();
-    } catch (const ConversionError&) {
+    RegWritePair& pair = reg_write.at(address);
+    if (pair.text.get().empty() && reg_write.at("0x100C").text.get().empty()) {
+        pair.pending = NothingToWrite{};
+        _dirty.erase(address);
         return;
     }
-    reg_write.at(address).pending = modbus::ValueList{false, {slave, code, 0, 0, 1}};
-    new_slave_addr = slave;
-    new_baudrate = baud_text;
+    const auto settings =
+        edits::rs485_settings(text_or_display(*this, address), text_or_display(*this, "0x100C"));
+    const auto* rs485 = std::get_if<edits::Rs485>(&settings);
+    if (rs485 == nullptr) {
+        // The Write converts the text again and says what is wrong.
+        pair.pending = NotComputed{};
+        return;
+    }
+    pair.pending = rs485->values();
+    new_slave_addr = rs485->slave;
+    new_baudrate = rs485->baud_text;
     _dirty.insert(address);
+    if (!rs485->note.empty()) set_status(StatusKind::warning, row_name(address) + ": " + rs485->note);
 }
 
 void GUI::on_reg_baudrate_write(const std::string& address) {
@@ -73,80 +58,118 @@ void GUI::on_reg_baudrate_write(const std::string& address) {
 
 void GUI::on_reg_datetime_write(const std::string& address) {
     if (_clearing) return;
-    const std::string date_row = "0x1004";
-    const std::string time_row = "0x1007";
-    std::vector<long long> date;
-    std::vector<long long> time;
-    try {
-        if (address == date_row) {
-            date = convert_str_to_date(reg_write.at(date_row).text.get());
-            if (date.size() != 3) return;
-            time = convert_str_to_time(text_or_display(*this, time_row));
-        } else {
-            time = convert_str_to_time(reg_write.at(time_row).text.get());
-            if (time.size() != 3) return;
-            date = convert_str_to_date(text_or_display(*this, date_row));
-        }
-    } catch (const ConversionError&) {
+    (void)address;
+    RegWritePair& date = reg_write.at("0x1004");
+    RegWritePair& time = reg_write.at("0x1007");
+    // The time goes out with the date; the pair is converted at Write, with
+    // the inverter's clock as it runs then for a half left empty.
+    time.pending = NothingToWrite{};
+    if (date.text.get().empty() && time.text.get().empty()) {
+        date.pending = NothingToWrite{};
+        _dirty.erase("0x1004");
         return;
     }
-    if (date.size() != 3 || time.size() != 3) return;
-    reg_write.at(date_row).pending =
-        modbus::ValueList{false, {date[0], date[1], date[2], time[0], time[1], time[2], 1}};
-    reg_write.at(time_row).pending = NothingToWrite{};
-    _dirty.insert(date_row);
+    date.pending = NotComputed{};
+    _dirty.insert("0x1004");
 }
 
 void GUI::on_reg_remote_control_write(const std::string& address, int min, int max, int mult) {
     if (_clearing) return;
     RegWritePair& pair = reg_write.at(address);
     const std::string text = pair.text.get();
-    if (text.empty() || text == "-") {
-        pair.pending = NothingToWrite{};
-        return;
+    const edits::RowRule* rule = edits::rule_for(address);
+    const edits::Scale scale{min, max, mult, rule != nullptr ? rule->scale.unit : ""};
+    const edits::ScaledEdit edit = edits::scaled_edit(text, scale);
+    switch (edit.kind) {
+        case edits::ScaledEdit::Kind::nothing:
+            pair.pending = NothingToWrite{};
+            return;
+        case edits::ScaledEdit::Kind::trim:
+            // Setting the shorter text runs this rule again on it.
+            pair.pending = NothingToWrite{};
+            pair.text.set(text.substr(0, text.size() - 1));
+            return;
+        case edits::ScaledEdit::Kind::value:
+            break;
     }
-    const std::optional<double> x = parse_decimal(text);
-    if (!x) {
-        // Setting the shorter text runs this rule again on it.
-        pair.pending = NothingToWrite{};
-        pair.text.set(text.substr(0, text.size() - 1));
-        return;
-    }
-    if (std::isnan(*x)) {
-        pair.pending = NothingToWrite{};
-        return;
-    }
-    long long value = 0;
-    if (*x < min) {
-        pair.text.set(std::to_string(min));
-        value = static_cast<long long>(min) * mult;
-    } else if (*x > max) {
-        pair.text.set(std::to_string(max));
-        value = static_cast<long long>(max) * mult;
-    } else {
-        value = static_cast<long long>(std::trunc(*x * mult));
-    }
-    pair.pending = modbus::ValueList{true, {int_to_signed(value)}};
+    if (edit.clamped_text) pair.text.set(*edit.clamped_text);
+    pair.pending = modbus::ValueList{true, {edit.word}};
     _dirty.insert(address);
+    if (!edit.note.empty()) set_status(StatusKind::warning, row_name(address) + ": " + edit.note);
+}
+
+std::optional<edits::ClockReading> GUI::clock_reading() const {
+    if (!clock_value_) return std::nullopt;
+    const auto since = std::chrono::steady_clock::now() - clock_read_at_;
+    return edits::ClockReading{*clock_value_,
+                               std::chrono::duration_cast<std::chrono::seconds>(since).count()};
+}
+
+void GUI::refuse_write(const std::string& address, const std::string& reason) {
+    refused_row_ = address;
+    refresh_pending_marks();
+    if (QWidget* field = reg_widgets.count(address) ? reg_widgets.at(address) : nullptr)
+        field->setFocus(Qt::OtherFocusReason);
+    set_status(StatusKind::error, row_name(address) + ": " + reason + " Nothing was sent.");
 }
 
 void GUI::modbus_write_all() {
     if (!link_exists()) return;
-    if (worker) worker->clear_queue();
-    try {
-        for (const auto& [address, entry] : registers) {
-            RegWritePair& pair = reg_write.at(address);
-            if (std::holds_alternative<NothingToWrite>(pair.pending)) continue;
-            if (pair.text.get().empty() && !_dirty.contains(address)) continue;
-            if (std::holds_alternative<NotComputed>(pair.pending))
-                pair.pending = modbus::ValueList{false, {parse_whole_number(pair.text.get())}};
-            modbus_write(address, std::get<modbus::ValueList>(pair.pending), entry.reg.tx_callback);
-        }
-    } catch (const std::exception&) {
-        // A text that is no whole number ends the Write here; what is queued stands.
+    refused_row_.clear();
+    std::vector<edits::RowState> rows;
+    for (const auto& [address, entry] : registers) {
+        const RegWritePair& pair = reg_write.at(address);
+        rows.push_back({address, pair.text.get(), reg_read.at(address).get(), pair.pending});
+    }
+    const auto checked = edits::plan_writes(rows, clock_reading());
+    if (const auto* problem = std::get_if<edits::RowProblem>(&checked)) {
+        refuse_write(problem->address, problem->reason);
         return;
     }
-    const bool rs485_written = _dirty.contains("0x100B");
+    const edits::Plan& plan = std::get<edits::Plan>(checked);
+    try {
+        slave_addr.get();
+    } catch (const ConversionError&) {
+        set_status(StatusKind::error, "The slave address of the connection panel is no number. "
+                                      "Nothing was sent.");
+        return;
+    }
+    if (plan.rs485) {
+        const QString question = QString::fromStdString(fmt::format(
+            "The inverter will switch to {} baud, slave {}. The tool will reconnect with these "
+            "settings.",
+            plan.rs485->baudrate, plan.rs485->slave));
+        if (!write_dialogs().confirm_rs485(root, question)) {
+            set_status(StatusKind::info, "Write cancelled: nothing was sent.");
+            return;
+        }
+        new_slave_addr = plan.rs485->slave;
+        new_baudrate = plan.rs485->baud_text;
+    }
+
+    if (worker) worker->clear_queue();
+    batch_ = WriteBatch{batch_.id + 1, static_cast<int>(plan.writes.size()), plan.rows};
+    if (plan.rs485)
+        batch_.after = fmt::format(" Reconnecting at {} baud, slave {}.", plan.rs485->baudrate,
+                                   plan.rs485->slave);
+    for (const edits::PlannedWrite& write : plan.writes) {
+        const Callback tx_callback = registers.at(write.address).reg.tx_callback;
+        const int id = batch_.id;
+        const int rows_of_write = write.rows;
+        const std::string address = write.address;
+        // Runs on the worker: hands the result to the window, then to the
+        // row's own completion handler.
+        Callback callback = [id, address, rows_of_write, tx_callback](const modbus::ResultPair& r) {
+            modbus::gui_action(
+                [id, address, rows_of_write](const modbus::ResultPair& pair) {
+                    if (app_gui != nullptr) app_gui->on_write_result(id, address, rows_of_write, pair);
+                },
+                r);
+            if (tx_callback) tx_callback(r);
+        };
+        modbus_write(write.address, write.values, callback);
+    }
+    const bool rs485_written = plan.rs485.has_value();
 
     struct ClearingGuard {
         bool& flag;
@@ -160,10 +183,39 @@ void GUI::modbus_write_all() {
             pair.text.set("");
         }
     }
+    refresh_pending_marks();
+    if (plan.writes.empty())
+        set_status(StatusKind::info, "Nothing to write: no row was changed.");
+    else
+        set_status(StatusKind::info, "Writing " + rows_word(plan.rows) + "…");
     if (link_exists()) modbus::flush(*client);
     if (rs485_written) {
         _dirty.clear();
         return;
     }
     populate_fields();
+}
+
+void GUI::on_write_result(int batch, const std::string& address, int rows,
+                          const modbus::ResultPair& result) {
+    if (batch != batch_.id || batch_.outstanding <= 0) return;
+    --batch_.outstanding;
+    if (!result.response || result.response->is_error) {
+        batch_.rows_failed += rows;
+        batch_.failed.push_back(fmt::format(
+            "{} ({})", row_name(address),
+            result.response ? fmt::format("refused by the inverter, exception code {}",
+                                          result.response->exception_code)
+                            : "no answer"));
+    }
+    if (batch_.outstanding > 0) return;
+    if (batch_.failed.empty()) {
+        set_status(StatusKind::success, "Wrote " + rows_word(batch_.rows) + "." + batch_.after);
+        return;
+    }
+    std::string names;
+    for (const auto& name : batch_.failed) names += (names.empty() ? "" : ", ") + name;
+    set_status(StatusKind::error,
+               fmt::format("Wrote {} of {}. Not written: {}. Check the values and write again.",
+                           batch_.rows - batch_.rows_failed, rows_word(batch_.rows), names));
 }

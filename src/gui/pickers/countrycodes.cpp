@@ -126,6 +126,31 @@ void update_norm(Popup& popup) {
     for (const Norm& norm : country.codes) popup.norms_list->addItem(list_line(norm.norm, norm.code));
 }
 
+void preselect(Popup& popup, const std::string& shown) {
+    const auto cut = shown.find('-');
+    if (cut == std::string::npos) return;
+    long long id = 0, code = 0;
+    try {
+        id = parse_whole_number(shown.substr(0, cut));
+        code = parse_whole_number(shown.substr(cut + 1));
+    } catch (const ConversionError&) {
+        return;  // "N/A": nothing read yet
+    }
+    const auto& countries = popup.catalogue.countries;
+    for (std::size_t i = 0; i < countries.size(); ++i) {
+        if (countries[i].id != id) continue;
+        popup.country_list->setCurrentRow(static_cast<int>(i));  // fills the norms
+        popup.country_list->scrollToItem(popup.country_list->currentItem());
+        for (std::size_t n = 0; n < countries[i].codes.size(); ++n) {
+            if (countries[i].codes[n].code != code) continue;
+            popup.norms_list->setCurrentRow(static_cast<int>(n));
+            popup.norms_list->scrollToItem(popup.norms_list->currentItem());
+            break;
+        }
+        return;
+    }
+}
+
 void on_submit(Popup& popup) {
     const int country_row = selected_row(popup.country_list);
     if (country_row < 0) {
@@ -184,7 +209,8 @@ void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Pop
 
 }  // namespace
 
-QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode) {
+QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode,
+                                const std::string& shown) {
     QWidget* window = make_picker_frame(root, "Country Code", 500, 400);
     auto popup = std::make_shared<Popup>(Popup{write_countrycode, {}, window});
 
@@ -216,6 +242,7 @@ QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode) 
     QObject::connect(popup->country_list, &QListWidget::itemSelectionChanged, window,
                      [popup] { countrycodes::update_norm(*popup); });
 
+    countrycodes::preselect(*popup, shown);
     add_buttons(layout, window, popup);
     show_picker_frame(window);
     return window;

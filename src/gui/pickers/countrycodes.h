@@ -53,11 +53,15 @@ struct Popup {
 
 // Refills the norms list for the selected country.
 void update_norm(Popup& popup);
+// Selects the country and norm of a "ccc-nnn" text, when the catalogue lists them.
+void preselect(Popup& popup, const std::string& shown);
 // Puts the chosen country and norm into the row, then closes the dialog.
 void on_submit(Popup& popup);
 
 }  // namespace countrycodes
 
 // Opens the dialog and returns it at once (object names: "country_list",
-// "norms_list", "status", "submit", "close").
-QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode);
+// "norms_list", "status", "submit", "close"). shown is the code the row
+// shows ("ccc-nnn"); its country and norm start selected when listed.
+QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode,
+                                const std::string& shown = {});

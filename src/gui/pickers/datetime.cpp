@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTime>
@@ -50,6 +52,16 @@ QAbstractSpinBox::StepEnabled FreeSpinBox::stepEnabled() const {
 void FreeSpinBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && press_handler_) press_handler_();
     QAbstractSpinBox::mousePressEvent(event);
+}
+
+void FreeSpinBox::focusInEvent(QFocusEvent* event) {
+    if (press_handler_) press_handler_();
+    QAbstractSpinBox::focusInEvent(event);
+}
+
+void FreeSpinBox::keyPressEvent(QKeyEvent* event) {
+    if (press_handler_) press_handler_();
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 bool FreeSpinBox::eventFilter(QObject* watched, QEvent* event) {
@@ -216,6 +228,8 @@ QWidget* show_time_popup(QWidget* root, RegWritePair& write_time) {
     QObject::connect(submit, &QPushButton::clicked, window,
                      [popup] { datetime::submit_action(*popup); });
 
+    // The focus starts on Submit: a spin box with the focus stops the clock.
+    submit->setFocus(Qt::OtherFocusReason);
     datetime::update_time(*popup);
     auto* clock = new QTimer(window);
     clock->setObjectName(QStringLiteral("clock"));

@@ -18,7 +18,7 @@ QWidget* show_date_popup(QWidget* root, RegWritePair& write_date);
 
 // Opens the time dialog and returns it at once (object names: "hour",
 // "minute", "second", "submit", "close"). It follows the wall clock until the
-// first mouse press on one of its spin boxes.
+// user takes one of its spin boxes: a press, the focus or a key.
 QWidget* show_time_popup(QWidget* root, RegWritePair& write_time);
 
 namespace datetime {
@@ -29,7 +29,8 @@ class FreeSpinBox : public QAbstractSpinBox {
 public:
     FreeSpinBox(int minimum, int maximum, QWidget* parent = nullptr);
 
-    // Runs on every left mouse press on the box, its arrows included.
+    // Runs when the user takes the box: a left mouse press (its arrows
+    // included), the focus, or a key typed in it.
     void on_press(std::function<void()> handler) { press_handler_ = std::move(handler); }
 
     // The box's number: a whole number, or a decimal one cut to its whole
@@ -42,6 +43,8 @@ public:
 protected:
     StepEnabled stepEnabled() const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

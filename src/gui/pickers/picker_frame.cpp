@@ -30,6 +30,12 @@ void show_picker_frame(QWidget* frame) {
     const int width = std::max(frame->minimumWidth(), frame->minimumSizeHint().width());
     frame->setMinimumWidth(width);
     frame->setMaximumWidth(width);
+    frame->resize(width, std::max(frame->height(), frame->minimumSizeHint().height()));
+    // Centred over the main window, where the user's eyes are.
+    if (QWidget* parent = frame->parentWidget()) {
+        const QRect over = parent->window()->frameGeometry();
+        frame->move(over.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    }
     frame->show();
     frame->raise();
     frame->activateWindow();

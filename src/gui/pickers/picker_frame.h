@@ -9,7 +9,8 @@ class QWidget;
 // Builds (does not show) the picker window with its title and starting size.
 QWidget* make_picker_frame(QWidget* root, const char* title, int width, int height);
 
-// Shows a picker window built by make_picker_frame.
+// Shows a picker window built by make_picker_frame, centred over the
+// window of its parent.
 void show_picker_frame(QWidget* frame);
 
 // One diagnostic line on standard output.

@@ -1,0 +1,127 @@
+#include "edits/decimal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+namespace edits {
+namespace {
+
+constexpr long long EXPONENT_LIMIT = 1'000'000'000'000LL;
+constexpr std::size_t MAX_WHOLE_DIGITS = 18;
+
+std::string trim(const std::string& text) {
+    const char* blanks = " \t\n\r\f\v";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+// Reads an exponent's digits, saturating far beyond any useful size.
+long long read_exponent(const std::string& text) {
+    if (text.empty()) return 0;
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[0] == '+' || text[0] == '-') {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        value = std::min(EXPONENT_LIMIT, value * 10 + (text[i] - '0'));
+    }
+    return negative ? -value : value;
+}
+
+// Drops leading zeros and moves trailing zeros into the exponent.
+void normalise(Decimal& number) {
+    const auto first = number.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        number.digits.clear();
+        number.exponent = 0;
+        return;
+    }
+    number.digits.erase(0, first);
+    const auto last = number.digits.find_last_not_of('0');
+    number.exponent = std::clamp(
+        number.exponent + static_cast<long long>(number.digits.size() - 1 - last),
+        -EXPONENT_LIMIT, EXPONENT_LIMIT);
+    number.digits.erase(last + 1);
+}
+
+}  // namespace
+
+std::optional<Decimal> parse_decimal(const std::string& text) {
+    static const std::regex pattern(
+        R"(([+-]?)(?:(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d+))?|(inf|infinity)|(nan)))", std::regex::icase);
+    const std::string trimmed = trim(text);
+    std::smatch match;
+    if (trimmed.empty() || !std::regex_match(trimmed, match, pattern)) return std::nullopt;
+    Decimal number;
+    number.negative = match[1].str() == "-";
+    if (match[5].matched) {
+        number.infinite = true;
+        return number;
+    }
+    if (match[6].matched) {
+        number.not_a_number = true;
+        return number;
+    }
+    const std::string whole = match[2].str();
+    const std::string fraction = match[3].str();
+    if (whole.empty() && fraction.empty()) return std::nullopt;  // ".", "e5", "-"
+    number.digits = whole + fraction;
+    number.exponent = read_exponent(match[4].str()) - static_cast<long long>(fraction.size());
+    normalise(number);
+    return number;
+}
+
+std::optional<WholePart> whole_part(const Decimal& number) {
+    if (number.infinite || number.not_a_number) return std::nullopt;
+    if (number.digits.empty()) return WholePart{};
+    const long long length = static_cast<long long>(number.digits.size());
+    const long long whole_digits = length + number.exponent;
+    if (whole_digits > static_cast<long long>(MAX_WHOLE_DIGITS)) return std::nullopt;
+    WholePart part;
+    std::string whole;
+    if (number.exponent >= 0) {
+        whole = number.digits + std::string(static_cast<std::size_t>(number.exponent), '0');
+    } else if (whole_digits > 0) {
+        whole = number.digits.substr(0, static_cast<std::size_t>(whole_digits));
+        part.fraction = true;  // normalised: what is cut off is not all zeros
+    } else {
+        part.fraction = true;
+    }
+    for (char c : whole) part.value = part.value * 10 + (c - '0');
+    if (number.negative) part.value = -part.value;
+    return part;
+}
+
+int compare(const Decimal& number, long long bound) {
+    const auto part = whole_part(number);
+    if (!part) return number.negative ? -1 : 1;
+    if (part->value < bound) return -1;
+    if (part->value > bound) return 1;
+    if (!part->fraction) return 0;
+    return number.negative ? -1 : 1;
+}
+
+std::optional<long long> scale_truncated(const Decimal& number, long long mult) {
+    if (number.infinite || number.not_a_number || mult < 1 || mult > 1'000'000'000LL)
+        return std::nullopt;
+    Decimal scaled = number;
+    long long carry = 0;
+    for (auto it = scaled.digits.rbegin(); it != scaled.digits.rend(); ++it) {
+        const long long product = (*it - '0') * mult + carry;
+        *it = static_cast<char>('0' + product % 10);
+        carry = product / 10;
+    }
+    if (carry > 0) scaled.digits.insert(0, std::to_string(carry));
+    normalise(scaled);
+    const auto part = whole_part(scaled);
+    if (!part) return std::nullopt;
+    return part->value;
+}
+
+}  // namespace edits

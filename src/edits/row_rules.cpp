@@ -1,0 +1,173 @@
+#include "edits/row_rules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "data/gl.h"
+#include "edits/decimal.h"
+#include "utils/utils.h"
+
+namespace edits {
+namespace {
+
+constexpr long long REGISTER_MAX = 65535;
+
+const std::vector<RowRule>& rules() {
+    static const std::vector<RowRule> table = {
+        {"0x100C", RowKind::baud_rate, "4800–115200", {}},
+        {"0x100B", RowKind::slave_address, "1–247", {}},
+        {"0x1004", RowKind::date, "YYYY-MM-DD", {}},
+        {"0x1007", RowKind::time, "hh:mm:ss", {}},
+        {"0x2004", RowKind::country_code, "ccc-nnn", {}},
+        {"0x2005", RowKind::whole_number, "0–65535", {}},
+        {"0x1104", RowKind::scaled, "0–1", {0, 1, 1, ""}},
+        {"0x1105", RowKind::scaled, "0–318", {0, 318, 1, ""}},
+        {"0x1106", RowKind::scaled, "0–100 %", {0, 100, 10, " %"}},
+        {"0x1107", RowKind::scaled, "0–100 %", {0, 100, 10, " %"}},
+        {"0x1108", RowKind::scaled, "-100–100 %", {-100, 100, 10, " %"}},
+        {"0x1109", RowKind::scaled, "-1.00–1.00", {-1, 1, 100, ""}},
+    };
+    return table;
+}
+
+std::string trimmed(const std::string& text) {
+    const char* blanks = " \t\n\r\f\v";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string shown(const std::string& text) { return escape_control(trimmed(text)); }
+
+}  // namespace
+
+const RowRule* rule_for(const std::string& address) {
+    for (const RowRule& rule : rules())
+        if (address == rule.address) return &rule;
+    return nullptr;
+}
+
+ScaledEdit scaled_edit(const std::string& text, const Scale& scale) {
+    ScaledEdit edit;
+    if (text.empty() || text == "-") return edit;
+    const std::optional<Decimal> number = parse_decimal(text);
+    if (!number) {
+        edit.kind = ScaledEdit::Kind::trim;
+        return edit;
+    }
+    if (number->not_a_number) return edit;
+    edit.kind = ScaledEdit::Kind::value;
+    long long value = 0;
+    if (compare(*number, scale.min) < 0 || compare(*number, scale.max) > 0) {
+        const bool below = compare(*number, scale.min) < 0;
+        const long long bound = below ? scale.min : scale.max;
+        edit.clamped_text = std::to_string(bound);
+        edit.note = fmt::format("{}{} is {} {}{}; {}{} will be written.", shown(text), scale.unit,
+                                below ? "below the lowest value" : "above the highest value",
+                                bound, scale.unit, bound, scale.unit);
+        value = bound * scale.mult;
+    } else {
+        // Within the bounds the product is small: it always fits.
+        value = scale_truncated(*number, scale.mult).value_or(0);
+    }
+    edit.word = int_to_signed(value);
+    return edit;
+}
+
+std::variant<modbus::ValueList, std::string> whole_number_values(const std::string& text) {
+    long long value = 0;
+    try {
+        value = parse_whole_number(text);
+    } catch (const ConversionError&) {
+        return fmt::format("'{}' is no whole number; type 0 to {}.", shown(text), REGISTER_MAX);
+    }
+    if (value < 0 || value > REGISTER_MAX)
+        return fmt::format("{} does not fit a register; type 0 to {}.", value, REGISTER_MAX);
+    return modbus::ValueList{false, {value}};
+}
+
+std::variant<modbus::ValueList, std::string> country_code_values(const std::string& text) {
+    if (text.find('-') == std::string::npos) return whole_number_values(text);
+    const auto cut = text.find('-');
+    try {
+        const long long country = parse_whole_number(text.substr(0, cut));
+        const long long norm = parse_whole_number(text.substr(cut + 1));
+        if (country >= 0 && country <= 255 && norm >= 0 && norm <= 255)
+            return modbus::ValueList{true, {country * 256 + norm}};
+    } catch (const ConversionError&) {
+    }
+    return fmt::format("'{}' is no country code; pick one, or type ccc-nnn with both from 0 to 255.",
+                       shown(text));
+}
+
+std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
+                                               const std::string& baud_text) {
+    Rs485 settings;
+    long long slave = 0;
+    try {
+        slave = parse_whole_number(slave_text);
+    } catch (const ConversionError&) {
+        return RowProblem{"0x100B", fmt::format("'{}' is no slave address; type one from 1 to 247.",
+                                                shown(slave_text))};
+    }
+    settings.slave = std::clamp(slave, 1LL, 247LL);
+    if (settings.slave != slave)
+        settings.note = fmt::format("{} is {} {}; {} will be written.", slave,
+                                    slave < 1 ? "below the lowest address" : "above the highest address",
+                                    settings.slave, settings.slave);
+    long long rate = 0;
+    try {
+        rate = parse_whole_number(baud_text);
+    } catch (const ConversionError&) {
+        rate = -1;
+    }
+    const auto it = std::find(BAUDRATES.begin(), BAUDRATES.end(), rate);
+    if (it == BAUDRATES.end())
+        return RowProblem{"0x100C", fmt::format("'{}' is no baud rate the inverter knows; choose one "
+                                                "from the list.",
+                                                shown(baud_text))};
+    settings.baudrate = rate;
+    settings.code = it - BAUDRATES.begin();
+    settings.baud_text = baud_text;
+    return settings;
+}
+
+std::variant<modbus::ValueList, RowProblem> date_time_values(
+    const std::string& date_text, const std::string& time_text,
+    const std::optional<ClockReading>& clock) {
+    std::optional<DateTime> now;
+    if (date_text.empty() || time_text.empty()) {
+        const std::string missing = date_text.empty() ? "0x1004" : "0x1007";
+        if (!clock)
+            return RowProblem{missing, "the inverter's clock has not been read; type the date and "
+                                       "the time, or press Read first."};
+        if (!is_valid(clock->value))
+            return RowProblem{missing, "the inverter's clock reads an impossible date or time; "
+                                       "type the date and the time."};
+        now = advance(clock->value, std::max(0LL, clock->seconds_since));
+    }
+    DateTime value = now.value_or(DateTime{});
+    if (!date_text.empty()) {
+        const auto date = check_date(date_text);
+        if (const auto* problem = std::get_if<Problem>(&date))
+            return RowProblem{"0x1004", problem->reason};
+        const Date& d = std::get<Date>(date);
+        value[0] = d.year;
+        value[1] = d.month;
+        value[2] = d.day;
+    }
+    if (!time_text.empty()) {
+        const auto time = check_time(time_text);
+        if (const auto* problem = std::get_if<Problem>(&time))
+            return RowProblem{"0x1007", problem->reason};
+        const TimeOfDay& t = std::get<TimeOfDay>(time);
+        value[3] = t.hour;
+        value[4] = t.minute;
+        value[5] = t.second;
+    }
+    return modbus::ValueList{false, {value[0] % 100, value[1], value[2], value[3], value[4], value[5], 1}};
+}
+
+}  // namespace edits

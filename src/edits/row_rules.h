@@ -1,0 +1,82 @@
+#pragma once
+// How each register row's typed text becomes register values, and why a
+// text is refused: the rules the window's fields and the command line share.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "edits/calendar.h"
+#include "modbus/modbus.h"
+
+namespace edits {
+
+enum class RowKind { baud_rate, slave_address, date, time, country_code, whole_number, scaled };
+
+// Bounds of a scaled row: the typed number from min to max, times mult.
+struct Scale {
+    long long min = 0, max = 100, mult = 1;
+    const char* unit = "";  // "" or " %"
+};
+
+struct RowRule {
+    const char* address;
+    RowKind kind;
+    const char* placeholder;  // unit and range, shown in the empty field
+    Scale scale;              // scaled rows only
+};
+
+// The rule of a row of the register map; null for an unknown address.
+const RowRule* rule_for(const std::string& address);
+
+// A refusal: the row at fault and the reason, in words.
+struct RowProblem {
+    std::string address;
+    std::string reason;
+};
+
+// A scaled row's text as the user types it.
+struct ScaledEdit {
+    enum class Kind {
+        nothing,  // empty, "-" or not-a-number: the row writes nothing
+        trim,     // unreadable: the text loses its last character
+        value,    // word is the register word to write
+    };
+    Kind kind = Kind::nothing;
+    long long word = 0;
+    std::optional<std::string> clamped_text;  // shown instead of the typed text
+    std::string note;                         // what the clamp did
+};
+ScaledEdit scaled_edit(const std::string& text, const Scale& scale);
+
+// A typed whole number for one register (0 to 65535); the country code
+// also as "ccc-nnn", written as the picker writes it.
+std::variant<modbus::ValueList, std::string> whole_number_values(const std::string& text);
+std::variant<modbus::ValueList, std::string> country_code_values(const std::string& text);
+
+// The RS-485 settings from the slave-address and baud-rate texts (each the
+// field's text, or its display when the field is empty).
+struct Rs485 {
+    long long slave = 1;
+    long long baudrate = 115200;
+    long long code = 5;  // position in BAUDRATES
+    std::string baud_text;
+    std::string note;  // what the clamp of the slave address did
+    modbus::ValueList values() const { return {false, {slave, code, 0, 0, 1}}; }
+};
+std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
+                                               const std::string& baud_text);
+
+// The inverter's clock as last read, and the seconds since.
+struct ClockReading {
+    DateTime value{};
+    long long seconds_since = 0;
+};
+
+// The seven date-and-time registers from the typed halves; an empty text
+// takes its half from the clock reading carried forward.
+std::variant<modbus::ValueList, RowProblem> date_time_values(
+    const std::string& date_text, const std::string& time_text,
+    const std::optional<ClockReading>& clock);
+
+}  // namespace edits

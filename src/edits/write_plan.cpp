@@ -1,0 +1,106 @@
+#include "edits/write_plan.h"
+
+#include <algorithm>
+
+#include "utils/utils.h"
+
+namespace edits {
+namespace {
+
+const RowState* find(const std::vector<RowState>& rows, const char* address) {
+    for (const RowState& row : rows)
+        if (row.address == address) return &row;
+    return nullptr;
+}
+
+const std::string& text_or_display(const RowState* row) {
+    static const std::string none;
+    if (row == nullptr) return none;
+    return row->text.empty() ? row->display : row->text;
+}
+
+const std::string& text_of(const RowState* row) {
+    static const std::string none;
+    return row == nullptr ? none : row->text;
+}
+
+}  // namespace
+
+bool is_pending(const RowState& row) {
+    if (row.text.empty()) return false;
+    const RowRule* rule = rule_for(row.address);
+    // The baud rate and the time go out with their partner rows.
+    if (rule != nullptr && (rule->kind == RowKind::baud_rate || rule->kind == RowKind::time))
+        return true;
+    return !std::holds_alternative<NothingToWrite>(row.pending);
+}
+
+std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
+                                           const std::optional<ClockReading>& clock) {
+    Plan plan;
+    std::optional<PlannedWrite> rs485_write;
+    for (const RowState& row : rows) {
+        if (!is_pending(row)) continue;
+        ++plan.rows;
+        const RowRule* rule = rule_for(row.address);
+        const RowKind kind = rule ? rule->kind : RowKind::whole_number;
+        switch (kind) {
+            case RowKind::baud_rate:
+            case RowKind::slave_address: {
+                if (rs485_write) {
+                    ++rs485_write->rows;
+                    break;
+                }
+                const auto settings = rs485_settings(text_or_display(find(rows, "0x100B")),
+                                                     text_or_display(find(rows, "0x100C")));
+                if (const auto* problem = std::get_if<RowProblem>(&settings)) return *problem;
+                plan.rs485 = std::get<Rs485>(settings);
+                rs485_write = PlannedWrite{"0x100B", plan.rs485->values(), 1};
+                break;
+            }
+            case RowKind::date:
+            case RowKind::time: {
+                auto written = std::find_if(plan.writes.begin(), plan.writes.end(),
+                                            [](const PlannedWrite& w) { return w.address == "0x1004"; });
+                if (written != plan.writes.end()) {
+                    ++written->rows;
+                    break;
+                }
+                const auto values = date_time_values(text_of(find(rows, "0x1004")),
+                                                     text_of(find(rows, "0x1007")), clock);
+                if (const auto* problem = std::get_if<RowProblem>(&values)) return *problem;
+                plan.writes.push_back({"0x1004", std::get<modbus::ValueList>(values), 1});
+                break;
+            }
+            case RowKind::scaled: {
+                if (const auto* values = std::get_if<modbus::ValueList>(&row.pending)) {
+                    plan.writes.push_back({row.address, *values, 1});
+                    break;
+                }
+                const ScaledEdit edit = scaled_edit(row.text, rule->scale);
+                if (edit.kind != ScaledEdit::Kind::value)
+                    return RowProblem{row.address, "'" + escape_control(row.text) +
+                                                       "' is no number; type one from " +
+                                                       rule->placeholder + "."};
+                plan.writes.push_back({row.address, {true, {edit.word}}, 1});
+                break;
+            }
+            default: {
+                if (const auto* values = std::get_if<modbus::ValueList>(&row.pending)) {
+                    plan.writes.push_back({row.address, *values, 1});
+                    break;
+                }
+                const auto values = kind == RowKind::country_code ? country_code_values(row.text)
+                                                                  : whole_number_values(row.text);
+                if (const auto* reason = std::get_if<std::string>(&values))
+                    return RowProblem{row.address, *reason};
+                plan.writes.push_back({row.address, std::get<modbus::ValueList>(values), 1});
+                break;
+            }
+        }
+    }
+    if (rs485_write) plan.writes.push_back(*rs485_write);
+    return plan;
+}
+
+}  // namespace edits

@@ -1,0 +1,44 @@
+#pragma once
+// What a Write sends: every pending row checked first, then all of them or
+// none. The plan is made before any frame goes out.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "edits/pending.h"
+#include "edits/row_rules.h"
+
+namespace edits {
+
+// One row as the window (or the command line) holds it.
+struct RowState {
+    std::string address;
+    std::string text;     // the write field's text
+    std::string display;  // the value last read, "N/A" before any read
+    PendingValues pending;
+};
+
+// Whether the row carries an edit that the next Write sends.
+bool is_pending(const RowState& row);
+
+struct PlannedWrite {
+    std::string address;
+    modbus::ValueList values;
+    int rows = 1;  // rows of the window this write carries
+};
+
+struct Plan {
+    std::vector<PlannedWrite> writes;  // in the order they go out
+    std::optional<Rs485> rs485;        // set when new RS-485 settings go out
+    int rows = 0;                      // pending rows in all
+};
+
+// rows in map order. The RS-485 write goes out last: the inverter answers
+// at the new settings afterwards, so every other write must be through.
+std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
+                                           const std::optional<ClockReading>& clock);
+
+}  // namespace edits

@@ -1,0 +1,74 @@
+// What is pending, shown: a mark on each pending row's field, the count on
+// the Write button, a red frame on the row a Write refused; Escape reverts a
+// row, and "Set to PC clock" fills the Date and Time rows.
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "edits/write_plan.h"
+#include "gui/main_window/gui.h"
+
+namespace {
+
+// Mid-tone colours: they stand out on light and on dark backgrounds.
+constexpr const char* PENDING_COLOUR = "#2f80ed";
+constexpr const char* REFUSED_COLOUR = "#e03131";
+
+QString frame_style(const QWidget* field, const char* colour) {
+    const char* type = qobject_cast<const QComboBox*>(field) ? "QComboBox" : "QLineEdit";
+    return QString("%1 { border: 2px solid %2; border-radius: 3px; padding: 0px 2px; }")
+        .arg(QLatin1String(type), QLatin1String(colour));
+}
+
+}  // namespace
+
+bool GUI::is_row_pending(const std::string& address) const {
+    const auto pair = reg_write.find(address);
+    if (pair == reg_write.end()) return false;
+    return edits::is_pending({address, pair->second.text.get(), {}, pair->second.pending});
+}
+
+int GUI::pending_count() const {
+    int count = 0;
+    for (const auto& [address, pair] : reg_write) count += is_row_pending(address) ? 1 : 0;
+    return count;
+}
+
+void GUI::refresh_pending_marks() {
+    for (const auto& [address, field] : reg_widgets) {
+        const bool refused = address == refused_row_;
+        const bool pending = is_row_pending(address);
+        const char* state = refused ? "refused" : pending ? "pending" : "";
+        if (field->property("edit_state").toString() == state) continue;
+        field->setProperty("edit_state", state);
+        field->setStyleSheet(refused   ? frame_style(field, REFUSED_COLOUR)
+                             : pending ? frame_style(field, PENDING_COLOUR)
+                                       : QString());
+        QString tip = field->property("address_tip").toString();
+        if (pending) tip += "\nChanged: written with the next Write. Escape undoes it.";
+        field->setToolTip(tip);
+    }
+    if (btn_write) {
+        const int count = pending_count();
+        btn_write->setText(count > 0 ? QString("Write (%1)").arg(count) : QString("Write"));
+    }
+}
+
+void GUI::revert_row(const std::string& address) {
+    const auto pair = reg_write.find(address);
+    if (pair == reg_write.end()) return;
+    if (address == refused_row_) refused_row_.clear();
+    pair->second.pending = NotComputed{};
+    // The edit rule runs on the empty text and drops what was pending.
+    pair->second.text.set("");
+    refresh_pending_marks();
+}
+
+void GUI::set_to_pc_clock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    reg_write.at("0x1004").text.set(now.toString("yyyy-MM-dd").toStdString());
+    reg_write.at("0x1007").text.set(now.toString("HH:mm:ss").toStdString());
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The questions the Write action asks, behind an interface that tests answer.
+
+#include <QString>
+
+class QWidget;
+
+class WriteDialogs {
+public:
+    virtual ~WriteDialogs() = default;
+    // True when the user agrees to send new RS-485 settings.
+    virtual bool confirm_rs485(QWidget* parent, const QString& text);
+};
+
+// The dialogs in use: Qt's own unless a test installed others.
+WriteDialogs& write_dialogs();
+// Installs dialogs (the caller keeps ownership); null restores Qt's.
+void set_write_dialogs(WriteDialogs* dialogs);
