@@ -38,6 +38,12 @@ bool LineWriter::write(const std::vector<std::uint8_t>& data)
     return true;
 }
 
+bool LineWriter::pause(std::chrono::nanoseconds duration)
+{
+    if (duration <= std::chrono::nanoseconds::zero()) return true;
+    return wait_until(Clock::now() + duration);
+}
+
 bool LineWriter::wait_until(Clock::time_point deadline)
 {
     for (;;) {

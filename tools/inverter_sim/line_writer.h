@@ -18,6 +18,8 @@ public:
     bool wait_request(std::size_t request_size);
     // False when asked to stop or the line failed.
     bool write(const std::vector<std::uint8_t>& data);
+    // Waits this long; false when asked to stop.
+    bool pause(std::chrono::nanoseconds duration);
 
 private:
     using Clock = std::chrono::steady_clock;
