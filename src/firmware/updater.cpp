@@ -1,5 +1,5 @@
-// FirmwareUpdater plumbing: the message queue, the thread handle, run() and
-// the receive operations. The phases of the procedure are in updater_phases.cpp.
+// FirmwareUpdater plumbing: the message queue, run(), abort() and the
+// receive operations. The phases of the procedure are in updater_phases.cpp.
 
 #include "firmware/updater.h"
 
@@ -37,44 +37,6 @@ std::optional<UpdaterMessage> MessageQueue::get_for(std::chrono::milliseconds ti
     UpdaterMessage msg = std::move(items_.front());
     items_.pop_front();
     return msg;
-}
-
-// ---- UpdaterThread --------------------------------------------------------
-
-struct UpdaterThread::State {
-    std::mutex mutex;  // guards running
-    std::condition_variable finished;
-    bool running = true;
-};
-
-UpdaterThread UpdaterThread::start(std::unique_ptr<FirmwareUpdater> updater)
-{
-    UpdaterThread handle;
-    handle.state_ = std::make_shared<State>();
-    std::thread([updater = std::move(updater), state = handle.state_]() mutable {
-        updater->run();
-        updater.reset();  // the port and its I/O context go before we report the end
-        {
-            std::lock_guard lock(state->mutex);
-            state->running = false;
-        }
-        state->finished.notify_all();
-    }).detach();
-    return handle;
-}
-
-bool UpdaterThread::running() const
-{
-    if (!state_) return false;
-    std::lock_guard lock(state_->mutex);
-    return state_->running;
-}
-
-bool UpdaterThread::wait_for(std::chrono::milliseconds timeout) const
-{
-    if (!state_) return true;
-    std::unique_lock lock(state_->mutex);
-    return state_->finished.wait_for(lock, timeout, [this] { return !state_->running; });
 }
 
 // ---- FirmwareUpdater ------------------------------------------------------
@@ -115,6 +77,14 @@ void FirmwareUpdater::run()
             // The run is over either way.
         }
     }
+}
+
+void FirmwareUpdater::abort()
+{
+    _stop->store(true);
+    std::lock_guard lock(_port_mutex);
+    _aborted = true;
+    if (_ser) _ser->cancel();
 }
 
 void FirmwareUpdater::_log(const std::string& msg)

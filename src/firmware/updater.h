@@ -101,6 +101,11 @@ public:
     // port it opened. Call once.
     void run();
 
+    // From any thread, when the program quits: sets the stop flag and
+    // cancels the port, so a waiting read ends at once and every later read
+    // or write fails, which ends the run at its next step.
+    void abort();
+
 private:
     struct Run;  // working data of one run: image, frames, counters
 
@@ -142,31 +147,14 @@ private:
     std::shared_ptr<MessageQueue> _q;
     std::shared_ptr<StopFlag> _stop;
     std::shared_ptr<Clock> _clock;
+    // Written by the run's thread under _port_mutex; abort() reads it there.
     std::unique_ptr<serial::SerialPort> _ser;
+    std::mutex _port_mutex;  // guards the publication of _ser and _aborted
+    bool _aborted = false;
     Bytes _rxbuf;
     std::set<std::uint8_t> _allowed;
     TransferPacing _pacing;
     bool _done_sent = false;
-};
-
-// A run on a detached thread of its own. The thread owns the updater, and
-// through it the shared queue and stop flag, so the caller may drop the
-// handle or quit the program while the run goes on: the thread never keeps
-// the process alive, and a run that is still going when the program exits
-// simply dies with it. Stopping a run is asked for through the stop flag.
-class UpdaterThread {
-public:
-    UpdaterThread() = default;
-    static UpdaterThread start(std::unique_ptr<FirmwareUpdater> updater);
-
-    // True from start until run() has returned (its port closed).
-    bool running() const;
-    // Waits up to `timeout` for run() to return; true when it has.
-    bool wait_for(std::chrono::milliseconds timeout) const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 }  // namespace firmware

@@ -154,6 +154,9 @@ bool FirmwareUpdater::_open_port()
         auto port = std::make_unique<serial::SerialPort>();
         try {
             port->open(_port, static_cast<unsigned>(_baud), _clock->read_timeout(READ_TIMEOUT));
+            std::lock_guard lock(_port_mutex);
+            // Opening clears a cancel, so one that came first is made again.
+            if (_aborted) port->cancel();
             _ser = std::move(port);
             return true;
         } catch (const serial::SerialError& e) {

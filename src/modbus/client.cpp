@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "modbus/console.h"
@@ -94,6 +95,9 @@ Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
     // for this one.
     port_.discard_input();
     send(request);
+    // One time-out for the whole answer: a reply that stalls part-way must
+    // not earn a second one for its remaining bytes.
+    receive_deadline_ = std::chrono::steady_clock::now() + timeout_;
     std::vector<std::uint8_t> frame = recv(RESPONSE_HEADER_LENGTH);
     const std::size_t remaining = remaining_response_length(request, frame);
     const std::vector<std::uint8_t> rest = recv(remaining);
@@ -108,7 +112,9 @@ std::size_t ModbusRtuClient::send(const std::vector<std::uint8_t>& request) {
 
 std::vector<std::uint8_t> ModbusRtuClient::recv(std::size_t size) {
     if (closing_) throw serial::ReadCancelled("Read cancelled: the port is closing");
-    return port_.read(size);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(receive_deadline_ -
+                                                                   std::chrono::steady_clock::now());
+    return port_.read(size, std::max(left, std::chrono::milliseconds::zero()));
 }
 
 void InspectorModbusSerialClient::handle_empty_response() { throw EmptyResponseError(); }

@@ -46,7 +46,7 @@ public:
 
 protected:
     // Hooks: send one framed request; receive up to size bytes (what arrived
-    // before the read time-out).
+    // before the time-out of the transaction's answer ran out).
     virtual std::size_t send(const std::vector<std::uint8_t>& request);
     virtual std::vector<std::uint8_t> recv(std::size_t size);
 
@@ -57,7 +57,9 @@ private:
     unsigned baudrate_;
     std::chrono::milliseconds timeout_;
     serial::SerialPort port_;
-    std::mutex link_lock_;  // guards port_ for one whole transaction
+    std::mutex link_lock_;  // guards port_ and receive_deadline_ for one whole transaction
+    // When the answer of the transaction in progress must be complete.
+    std::chrono::steady_clock::time_point receive_deadline_;
     // Set by close() before it waits for the link lock: a transaction that
     // has not started its receive yet fails instead of waiting.
     std::atomic<bool> closing_{false};

@@ -1,5 +1,6 @@
 #include "modbus/console.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 
@@ -21,6 +22,12 @@ void print_line(const std::string& line) {
 std::streambuf* swap_console_buffer(std::streambuf* buffer) {
     std::lock_guard lock(console_mutex());
     return std::cout.rdbuf(buffer);
+}
+
+void flush_console_and_exit(int status) {
+    console_mutex().lock();  // never unlocked: the process ends here
+    std::cout.flush();
+    std::_Exit(status);
 }
 
 }  // namespace modbus

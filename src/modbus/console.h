@@ -13,4 +13,9 @@ void print_line(const std::string& line);
 // under the same lock as print_line, so it is safe while other threads print.
 std::streambuf* swap_console_buffer(std::streambuf* buffer);
 
+// Flushes standard output and ends the process at once with `status`,
+// without running static destructors. Holds the console lock to the end, so
+// no other thread's line is cut short or written after the flush.
+[[noreturn]] void flush_console_and_exit(int status);
+
 }  // namespace modbus

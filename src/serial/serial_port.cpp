@@ -22,6 +22,8 @@ namespace {
 
 // Reads longer than a day count as waiting without limit.
 constexpr std::chrono::milliseconds kNoTimeout = std::chrono::hours(24);
+// Stands for the time-out the port was opened with.
+constexpr std::chrono::milliseconds kPortTimeout = std::chrono::milliseconds::min();
 
 [[noreturn]] void fail(const std::string& what, const asio::error_code& ec)
 {
@@ -187,8 +189,14 @@ void SerialPort::set_read_timeout(std::chrono::milliseconds read_timeout)
 
 std::vector<std::uint8_t> SerialPort::read(std::size_t n)
 {
+    return read(n, kPortTimeout);
+}
+
+std::vector<std::uint8_t> SerialPort::read(std::size_t n, std::chrono::milliseconds timeout)
+{
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
+    if (timeout == kPortTimeout) timeout = impl_->read_timeout;
     std::vector<std::uint8_t> data(n);
     if (n == 0) return data;
     impl_->begin_operation();
@@ -200,7 +208,6 @@ std::vector<std::uint8_t> SerialPort::read(std::size_t n)
         read_ec = ec;
         impl_->timer.cancel();
     });
-    const auto timeout = impl_->read_timeout;
     if (timeout >= std::chrono::milliseconds::zero() && timeout < kNoTimeout) {
         impl_->timer.expires_after(timeout);
         impl_->timer.async_wait([this](const asio::error_code& ec) {

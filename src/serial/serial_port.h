@@ -41,6 +41,9 @@ public:
     // Returns once n bytes have arrived or the read time-out has passed, with
     // what arrived (possibly nothing). Throws ReadCancelled or SerialError.
     std::vector<std::uint8_t> read(std::size_t n);
+    // The same with a time-out of its own for this one read; zero takes only
+    // what has already arrived.
+    std::vector<std::uint8_t> read(std::size_t n, std::chrono::milliseconds timeout);
     // Like read, but also returns once bytes have arrived and the line has
     // then stayed quiet for `silence`; never waits longer than `timeout`.
     // This is how the end of a Modbus RTU frame shows on the line.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include "firmware/live_runs.h"
 #include "serial/serial_port.h"
 
 namespace fwtest {

@@ -24,6 +24,14 @@ void RecordingDialogs::error(QWidget* parent, const QString& title, const QStrin
     if (on_box) on_box();
 }
 
+bool RecordingDialogs::question(QWidget* parent, const QString& title, const QString& text) {
+    calls.push_back({DialogCall::Kind::question, parent, title, text});
+    if (question_answers.empty()) return true;
+    const bool answer = question_answers.front();
+    question_answers.pop_front();
+    return answer;
+}
+
 QString RecordingDialogs::open_file(QWidget* parent, const QString& title, const QString& filter) {
     calls.push_back({DialogCall::Kind::open_file, parent, title, filter});
     if (file_answers.empty()) return {};

@@ -20,7 +20,7 @@ namespace fwwin {
 using namespace std::chrono_literals;
 
 struct DialogCall {
-    enum class Kind { warning, information, error, open_file };
+    enum class Kind { warning, information, error, question, open_file };
     Kind kind;
     QWidget* parent;
     QString title;
@@ -36,11 +36,14 @@ public:
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
+    // Gives the next queued answer; Yes when none is left.
+    bool question(QWidget* parent, const QString& title, const QString& text) override;
     // Gives the next queued answer; the empty text (a cancelled dialog) when none is left.
     QString open_file(QWidget* parent, const QString& title, const QString& filter) override;
 
     std::vector<DialogCall> calls;
     std::deque<QString> file_answers;
+    std::deque<bool> question_answers;
     // Runs inside each message box, as a person would act while it is shown.
     std::function<void()> on_box;
 };

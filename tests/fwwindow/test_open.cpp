@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,24 @@ TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndStaysDisconnected) {
     EXPECT_FALSE(gui->isconnected);
     EXPECT_EQ(gui->client, nullptr);
     EXPECT_EQ(gui->btn_conn->text(), "Connect");
+}
+
+TEST_F(OpenUpdateTest, CancelsTheReconnectThatFollowsAGenerationSwitch) {
+    connect_and_read();
+    ASSERT_TRUE(gui->popup_g3);
+    QTest::mouseClick(gui->popup_g3->findChild<QPushButton*>("switch"), Qt::LeftButton);
+    ASSERT_TRUE(wait_until([this] { return gui->client == nullptr; }, 10s));
+    ASSERT_TRUE(gui->reconnect_timer->isActive()) << "no reconnect pending";
+
+    device->clear_frames();
+    click_update();
+    ASSERT_NE(update_window(), nullptr);
+    // Past the 2000 ms: the port stays free for the updater.
+    pump_events(2500ms);
+    EXPECT_EQ(gui->client, nullptr);
+    EXPECT_FALSE(gui->isconnected);
+    EXPECT_EQ(device->frames_received(), 0u);
+    EXPECT_TRUE(port_free(device->port_path()));
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
+#include "firmware/live_runs.h"
+#include "gui/main_window/gui.h"
 #include "inverter_sim.h"
 #include "support.h"
 
@@ -59,11 +62,19 @@ protected:
         QTest::mouseClick(window->start_button(), Qt::LeftButton);
     }
 
+    // Message boxes shown: warnings and outcomes.
     std::size_t boxes() const {
         std::size_t n = 0;
         for (const auto& c : dialogs.calls)
-            if (c.kind != DialogCall::Kind::open_file) ++n;
+            if (c.kind != DialogCall::Kind::open_file && c.kind != DialogCall::Kind::question) ++n;
         return n;
+    }
+    // Close questions asked.
+    std::vector<DialogCall> questions() const {
+        std::vector<DialogCall> asked;
+        for (const auto& c : dialogs.calls)
+            if (c.kind == DialogCall::Kind::question) asked.push_back(c);
+        return asked;
     }
 
     bool idle() const {
@@ -269,24 +280,33 @@ TEST_F(FwWindowTest, CancelAfterTheRunHasEndedOnlyAddsItsLine) {
     EXPECT_TRUE(idle());
 }
 
-TEST_F(FwWindowTest, ClosingDuringARunShowsNothingAndTheRunEnds) {
-    struct Case {
-        std::string name;
-        std::function<void(FirmwareUpdateWindow*)> close;
-    };
-    const std::vector<Case> cases = {
-        {"Close button",
-         [](FirmwareUpdateWindow* w) { QTest::mouseClick(w->close_button(), Qt::LeftButton); }},
-        {"window manager", [](FirmwareUpdateWindow* w) { w->close(); }},
-    };
-    for (const auto& c : cases) {
+const QString STOP_QUESTION = "A firmware update is running. Stop it and close?";
+
+struct CloseCase {
+    std::string name;
+    std::function<void(FirmwareUpdateWindow*)> close;
+};
+
+const std::vector<CloseCase> CLOSE_CASES = {
+    {"Close button", [](FirmwareUpdateWindow* w) { QTest::mouseClick(w->close_button(), Qt::LeftButton); }},
+    {"window manager", [](FirmwareUpdateWindow* w) { w->close(); }},
+};
+
+TEST_F(FwWindowTest, ClosingDuringARunAsksFirstAndYesStopsTheRun) {
+    for (const auto& c : CLOSE_CASES) {
         SCOPED_TRACE(c.name);
         dialogs.calls.clear();
+        dialogs.question_answers = {true};
         auto* w = open();
         start_with(large_image);
         ASSERT_TRUE(wait_until([this] { return in_data_phase(); }));
 
         c.close(w);
+        const auto asked = questions();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].parent, w);
+        EXPECT_EQ(asked[0].title, "Update running");
+        EXPECT_EQ(asked[0].text, STOP_QUESTION);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the input grab stays";
         ASSERT_TRUE(wait_until([this] { return window.isNull(); }, 5s)) << "window not destroyed";
@@ -299,14 +319,42 @@ TEST_F(FwWindowTest, ClosingDuringARunShowsNothingAndTheRunEnds) {
     }
 }
 
+TEST_F(FwWindowTest, ClosingDuringARunAndAnsweringNoKeepsTheWindowAndTheRun) {
+    auto* w = open();
+    start_with(large_image);
+    ASSERT_TRUE(wait_until([this] { return in_data_phase(); }));
+    for (const auto& c : CLOSE_CASES) {
+        SCOPED_TRACE(c.name);
+        dialogs.calls.clear();
+        dialogs.question_answers = {false};
+        c.close(w);
+        const auto asked = questions();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, STOP_QUESTION);
+        pump_events(200ms);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), w);
+        EXPECT_FALSE(w->stop_requested());
+        EXPECT_TRUE(w->run_active());
+        EXPECT_TRUE(running());
+    }
+    // The run goes on and its progress still reaches the window.
+    const double before = window->progress();
+    EXPECT_TRUE(wait_until([&] { return window && window->progress() > before; }));
+    EXPECT_EQ(boxes(), 0u);
+}
+
 TEST_F(FwWindowTest, ClosingWhileIdleDestroysTheWindow) {
     auto* w = open();
     QTest::mouseClick(w->close_button(), Qt::LeftButton);
     EXPECT_TRUE(wait_until([this] { return window.isNull(); }, 5s));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(questions().empty()) << "nothing runs, nothing to ask";
 }
 
-// The program may quit while a run goes on: exit status 0, promptly.
+// The program may quit while a run goes on: the run is stopped and joined
+// before static destruction, and the exit status is 0.
 TEST_F(FwWindowTest, QuittingDuringARunExitsWithStatusZero) {
     EXPECT_EXIT(
         {
@@ -315,10 +363,32 @@ TEST_F(FwWindowTest, QuittingDuringARunExitsWithStatusZero) {
             open(root);
             start_with(large_image);
             if (!wait_until([this] { return in_data_phase(); })) std::_Exit(3);
-            // What the end of the event loop does: the main window goes with
-            // its children, then the program returns from main.
-            delete root;
-            std::exit(0);
+            // What init does once the event loop has ended. The loop's status
+            // 7 marks the way out: end_program returns it after joining, its
+            // _exit path would end the child with it.
+            const int status = end_program(root, 7);
+            std::exit(status == 7 && firmware::live_runs() == 0 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A run that cannot be joined within the bound (here: inside the 5 s wait
+// after switching the inverter to G4, on the real clock) ends the program
+// at once, past every exit handler and static destructor.
+TEST_F(FwWindowTest, QuittingWhileARunOutlivesTheBoundEndsAtOnceWithStatusZero) {
+    sim.set_register(sim::REG_GENERATION, 0);
+    clock = nullptr;
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::_Exit(5); });
+            auto* root = new QWidget;
+            root->show();
+            open(root);
+            start_with(small_image);
+            const auto waiting = "  Waiting 5 s for comm stack restart…";
+            if (!wait_until([this, waiting] { return has_line(*window, waiting); }, 20s)) std::_Exit(3);
+            end_program(root, 0);
+            std::_Exit(4);  // end_program returned although the run was still going
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -1,5 +1,7 @@
 // Connecting, confirming, disconnecting, the generation switches and closing.
 
+#include <QTimer>
+
 #include "main_window_fixture.h"
 
 namespace window_test {
@@ -123,6 +125,25 @@ TEST_F(G4ConnectionTest, G4DeviceConnectsWithTheG3PopupAndSwitches) {
     ASSERT_TRUE(wait_until([&] { return gui->isconnected; }, 6000));
     EXPECT_EQ(device->generation(), 3);
     EXPECT_TRUE(popups().empty());
+}
+
+TEST_F(G4ConnectionTest, DisconnectCancelsThePendingReconnect) {
+    connect_and_read();
+    ASSERT_TRUE(gui->popup_g3);
+    click(gui->popup_g3->findChild<QPushButton*>("switch"));
+    ASSERT_TRUE(wait_until([&] { return !gui->client; }));
+    // By hand before the reconnect is due: connect, then Disconnect.
+    click(gui->btn_conn);
+    ASSERT_TRUE(wait_until([&] { return gui->isconnected; }));
+    ASSERT_TRUE(gui->reconnect_timer->isActive()) << "the reconnect came first";
+    click(gui->btn_conn);
+    EXPECT_FALSE(gui->client);
+    QTest::qWait(100);  // a request cut short by the disconnect may still land
+    device->clear_frames();
+    QTest::qWait(2400);
+    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->isconnected);
+    EXPECT_EQ(device->frames_received(), 0u);
 }
 
 TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {

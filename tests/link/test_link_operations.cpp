@@ -97,6 +97,27 @@ TEST_F(LinkOperations, SilentDeviceTimesOutOnceWithItsLines) {
     }
 }
 
+TEST_F(LinkOperations, OneTimeOutBoundsTheWholeAnswer) {
+    // The header comes late and the rest never: the request ends when its
+    // 2 s are up, not 2 s after the header (about 3.5 s of holding the link).
+    sim.set_reply_delay(1500ms);
+    sim.stall_after_reply_bytes(3);
+    ConsoleCapture console;
+    const auto start = std::chrono::steady_clock::now();
+    const ResultPair result = modbus::modbus_read(*client, "0x4E20");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_FALSE(result.response.has_value());
+    EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: 01 03 02", "Received: ",
+                                      "Received empty response!"}));
+}
+
+TEST_F(LinkOperations, SlowAnswerWithinTheTimeOutIsTaken) {
+    sim.set_reply_delay(1200ms);
+    const ResultPair result = modbus::modbus_read(*client, "0x4E20");
+    ASSERT_TRUE(result.response.has_value());
+    EXPECT_EQ(result.response->registers, std::vector<std::uint16_t>{0});
+}
+
 TEST_F(LinkOperations, ExceptionToGenerationReadIsPassedOn) {
     sim.add_exception({0x03, 0x4E20, sim::ILLEGAL_DATA_ADDRESS});
     ConsoleCapture console;

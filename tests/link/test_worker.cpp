@@ -127,6 +127,53 @@ TEST_F(Worker, GivenUpWithoutWaitingWhileARequestWaits) {
     EXPECT_FALSE(results.pairs()[0].response.has_value());
 }
 
+TEST_F(Worker, GivenUpWorkerIsStoppedAndJoinedAtQuit) {
+    sim.set_silent(true);
+    ConsoleCapture console;
+    Results results;
+    auto worker = std::make_unique<ModbusWorker>(client);
+    worker->add_command(read("0x4E20", &results));
+    worker->add_command(read("0x1104", &results));
+    ASSERT_TRUE(sim.wait_for_frames(1, 5s));
+    worker.reset();
+    EXPECT_GE(modbus::retired_workers(), 1u);
+
+    const auto start = std::chrono::steady_clock::now();
+    modbus::stop_retired_workers();
+    EXPECT_TRUE(modbus::join_retired_workers(start + 2s));
+    // Well below the 2 s read time-out: the receive was ended, not timed out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_EQ(modbus::retired_workers(), 0u);
+    EXPECT_FALSE(client->is_open());
+    // The request in progress ended with a null result; the queued one never ran.
+    const auto pairs = results.pairs();
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].address, "0x4E20");
+    EXPECT_FALSE(pairs[0].response.has_value());
+    EXPECT_EQ(wire().size(), 1u);
+}
+
+TEST_F(Worker, JoiningGivesUpAtItsDeadline) {
+    ConsoleCapture console;
+    Results results;
+    auto worker = std::make_unique<ModbusWorker>(client);
+    // A command that no closing of the port can cut short.
+    ModbusCommand slow{[] {
+                           std::this_thread::sleep_for(1s);
+                           return ResultPair{"slow", std::nullopt};
+                       },
+                       [&results](const ResultPair& pair) { results.add(pair); }};
+    worker->add_command(std::move(slow));
+    std::this_thread::sleep_for(100ms);
+    worker.reset();
+    modbus::stop_retired_workers();
+    EXPECT_FALSE(modbus::join_retired_workers(std::chrono::steady_clock::now() + 100ms));
+    EXPECT_GE(modbus::retired_workers(), 1u);
+    EXPECT_TRUE(modbus::join_retired_workers(std::chrono::steady_clock::now() + 10s));
+    EXPECT_EQ(modbus::retired_workers(), 0u);
+    EXPECT_EQ(addresses(results.pairs()), Lines{"slow"});
+}
+
 TEST_F(Worker, FailingCallbackIsPrintedAndTheWorkerGoesOn) {
     ConsoleCapture console;
     Results results;

@@ -222,6 +222,29 @@ TEST_F(InverterSimTest, CutInTheMiddleOfAReply)
     EXPECT_TRUE(inverter->line_cut());
 }
 
+TEST_F(InverterSimTest, StallKeepsTheRestOfTheReplyBackAndTheLineUp)
+{
+    start();
+    open(115200, 300ms);
+    inverter->stall_after_reply_bytes(3);
+    EXPECT_EQ(exchange(port, "01 03 4E 20 00 01 92 E8", 7), hex("01 03 02"));
+    EXPECT_FALSE(inverter->line_cut());
+    // Only that reply stalls.
+    EXPECT_EQ(exchange(port, "01 03 4E 20 00 01 92 E8", 7), hex("01 03 02 00 00 B8 44"));
+}
+
+TEST_F(InverterSimTest, ReplyDelayHoldsEveryReply)
+{
+    start();
+    open(115200, 2s);
+    inverter->set_reply_delay(300ms);
+    for (int i = 0; i < 2; ++i) {
+        const auto start_time = Clock::now();
+        EXPECT_EQ(exchange(port, "01 03 4E 20 00 01 92 E8", 7), hex("01 03 02 00 00 B8 44"));
+        EXPECT_GE(Clock::now() - start_time, 300ms);
+    }
+}
+
 TEST_F(InverterSimTest, WireTimePacesTheReply)
 {
     sim::SimConfig config;

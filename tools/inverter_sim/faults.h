@@ -2,6 +2,7 @@
 // Misbehaviours of the simulated inverter that a test switches on by name.
 // The firmware-update faults live in FirmwareDevice.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,11 @@ struct Faults {
     std::optional<std::size_t> cut_after_frames;
     // Cut the line after this many bytes of the next reply have gone out.
     std::optional<std::size_t> cut_after_reply_bytes;
+    // Hold every reply this long before its first byte (a slow device).
+    std::chrono::milliseconds reply_delay{0};
+    // Send only this many bytes of the next reply and keep the line up: the
+    // rest never comes (a device that stalls part-way through its answer).
+    std::optional<std::size_t> stall_after_reply_bytes;
 };
 
 }  // namespace sim

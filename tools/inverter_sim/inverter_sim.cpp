@@ -199,6 +199,8 @@ bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
     if (replies.empty()) return false;
     std::vector<std::uint8_t> out;
     std::optional<std::size_t> cut_at;
+    std::optional<std::size_t> stall_at;
+    std::chrono::milliseconds delay;
     bool paced;
     unsigned rate;
     {
@@ -210,13 +212,17 @@ bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
         }
         cut_at = faults.cut_after_reply_bytes;
         faults.cut_after_reply_bytes.reset();
+        stall_at = faults.stall_after_reply_bytes;
+        faults.stall_after_reply_bytes.reset();
+        delay = faults.reply_delay;
         paced = wire_time;
         rate = baudrate;
     }
     if (cut_at && *cut_at < out.size()) out.resize(*cut_at);
+    if (stall_at && *stall_at < out.size()) out.resize(*stall_at);
     LineWriter writer(pty.master, wake[0], paced ? rate : 0);
     if (!writer.wait_request(request_size)) return false;
-    if (!writer.pause(processing)) return false;
+    if (!writer.pause(processing + delay)) return false;
     if (!writer.write(out)) return false;
     if (cut_at) cut_line();
     return true;
@@ -391,6 +397,18 @@ void InverterSim::cut_after_reply_bytes(std::size_t n)
 {
     std::lock_guard lock(impl_->mutex);
     impl_->faults.cut_after_reply_bytes = n;
+}
+
+void InverterSim::set_reply_delay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.reply_delay = delay;
+}
+
+void InverterSim::stall_after_reply_bytes(std::size_t n)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.stall_after_reply_bytes = n;
 }
 
 void InverterSim::set_wire_time(bool on)

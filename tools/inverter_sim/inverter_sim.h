@@ -105,6 +105,8 @@ public:
     void set_noise(std::vector<std::uint8_t> before_reply, std::vector<std::uint8_t> after_reply = {});
     void cut_after_frames(std::size_t n);
     void cut_after_reply_bytes(std::size_t n);
+    void set_reply_delay(std::chrono::milliseconds delay);
+    void stall_after_reply_bytes(std::size_t n);
     void set_wire_time(bool on);
     // True once the line has been cut.
     bool line_cut() const;

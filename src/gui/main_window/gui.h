@@ -28,6 +28,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 class GUI : public QObject {
@@ -66,6 +67,9 @@ public:
     void popup_setg4();
     void update_gui_onswitch(const modbus::ResultPair& result);
     void reconnect_with_new_rs485_config(const modbus::ResultPair& result);
+    // The Disconnect buttons (the Connect button while connected, the G3
+    // popup's): cancels a pending reconnect, then disconnects.
+    void on_disconnect_click();
     void _on_close();
 
     // The status strip's text: the last significant event, in plain words.
@@ -153,6 +157,11 @@ public:
     std::shared_ptr<modbus::InspectorModbusSerialClient> client;
     std::shared_ptr<modbus::ModbusWorker> worker;
 
+    // Single-shot: connects again 2000 ms after a G3 switch or an RS-485
+    // settings write. Update Firmware, Disconnect and closing the window stop
+    // it, so the port is never reopened behind the user's (or the updater's) back.
+    QTimer* reconnect_timer = nullptr;
+
     QPointer<QWidget> popup_g3;
     QPointer<QWidget> popup_g4;
 
@@ -166,6 +175,7 @@ private:
     void place(QWidget* widget, int grid_row, int column, int padx, int pady,
                Qt::Alignment align = {}, int column_span = 1);
     void set_connect_action(bool disconnect);
+    void arm_reconnect();
     void attach_edit_rules();
     void set_display(const std::string& address, const std::string& text);
     void show_read_result(const modbus::ResultPair& result);
@@ -204,5 +214,15 @@ private:
 // destroys both.
 GUI* create_application_window();
 // The whole start-up: create_application_window, then the event loop until
-// the main window has been destroyed.
+// the main window has been destroyed, then end_program.
 int init(int argc, char* argv[]);
+
+// After the event loop: destroys the root window (the main window and every
+// window it owns), then join_threads_or_exit. Returns status.
+int end_program(QWidget* root, int status);
+
+// No thread of ours may outlive main. Asks every update run and every
+// retired link worker to stop, cancels their ports and joins them within
+// `bound`. When one is still running after it, flushes standard output and
+// ends the process at once with `status`, past every static destructor.
+void join_threads_or_exit(int status, std::chrono::milliseconds bound = std::chrono::seconds(2));

@@ -44,6 +44,5 @@ int init(int argc, char* argv[]) {
     QPointer<QWidget> root = create_application_window()->root;
     root->show();
     const int status = QApplication::exec();
-    delete root.data();  // also when the loop ended some other way
-    return status;
+    return end_program(root.data(), status);
 }

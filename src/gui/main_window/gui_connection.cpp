@@ -191,7 +191,7 @@ void GUI::popup_setg3() {
     });
     QPointer<QWidget> self(popup);
     connect(btn_disconnect, &QPushButton::clicked, this, [this, self] {
-        modbus_disconnect();
+        on_disconnect_click();
         if (self) self->close();
     });
     popup_g3 = popup;
@@ -236,7 +236,7 @@ void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
     print("Written value(s) at address " + result.address + ", result: " + readable(result.response));
     modbus_disconnect();
     if (popup_g3) popup_g3->close();
-    QTimer::singleShot(RECONNECT_MS, this, [this] { modbus_connect(); });
+    arm_reconnect();
 }
 
 void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
@@ -256,10 +256,18 @@ void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
         }
     }
     modbus_disconnect();
-    QTimer::singleShot(RECONNECT_MS, this, [this] { modbus_connect(); });
+    arm_reconnect();
+}
+
+void GUI::arm_reconnect() { reconnect_timer->start(RECONNECT_MS); }
+
+void GUI::on_disconnect_click() {
+    reconnect_timer->stop();
+    modbus_disconnect();
 }
 
 void GUI::_on_close() {
+    reconnect_timer->stop();
     modbus_disconnect();
     // Results still on their way find no window and are dropped.
     if (app_gui == this) app_gui = nullptr;

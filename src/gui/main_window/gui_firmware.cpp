@@ -1,12 +1,14 @@
 // The Update Firmware button: hands the connection panel's settings to a new
 // update window, freeing the port first.
 
+#include <QTimer>
+
 #include <limits>
 #include <optional>
 #include <string>
 
-#include "gui/update/firmware_update.h"
 #include "gui/main_window/gui.h"
+#include "gui/update/firmware_update.h"
 #include "utils/utils.h"
 
 namespace {
@@ -45,6 +47,8 @@ void GUI::_open_firmware_update() {
                                  "Please choose a baud rate from the list.");
         return;
     }
+    // A reconnect still pending would take the port from the updater.
+    reconnect_timer->stop();
     if (isconnected) modbus_disconnect();
     // Owned by the root window and deleted when it closes.
     new FirmwareUpdateWindow(root, port, *baudrate, *slave);

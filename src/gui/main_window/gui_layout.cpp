@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -73,6 +74,9 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
     grid_ = new QGridLayout(frame);
     grid_->setContentsMargins(10, 10, 10, 10);
     grid_->setSpacing(0);
+    reconnect_timer = new QTimer(this);
+    reconnect_timer->setSingleShot(true);
+    connect(reconnect_timer, &QTimer::timeout, this, [this] { modbus_connect(); });
     set_connect_action(false);
 }
 
@@ -317,7 +321,7 @@ void GUI::buttons_disable() {
 
 void GUI::set_connect_action(bool disconnect) {
     if (disconnect) {
-        conn_action_ = [this] { modbus_disconnect(); };
+        conn_action_ = [this] { on_disconnect_click(); };
         if (btn_conn) btn_conn->setText("Disconnect");
     } else {
         conn_action_ = [this] { modbus_connect(); };

@@ -44,6 +44,11 @@ void UpdateDialogs::error(QWidget* parent, const QString& title, const QString& 
     QMessageBox::critical(parent, title, text);
 }
 
+bool UpdateDialogs::question(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString UpdateDialogs::open_file(QWidget* parent, const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
@@ -245,19 +250,27 @@ void FirmwareUpdateWindow::_cancel() {
     append_log(QString::fromUtf8("Cancellation requested…"));
 }
 
-void FirmwareUpdateWindow::_on_close() {
-    if (_closing) return;
+bool FirmwareUpdateWindow::_on_close() {
+    if (_closing) return true;
+    // A transfer cut short can leave the inverter without a working firmware.
+    if (_thread.running() &&
+        !update_dialogs().question(this, "Update running",
+                                   "A firmware update is running. Stop it and close?"))
+        return false;
     _closing = true;
     _poll_id->stop();
     if (_thread.running()) _stop->store(true);
     // Hiding releases the application-modal grab.
     hide();
     deleteLater();
+    return true;
 }
 
 void FirmwareUpdateWindow::closeEvent(QCloseEvent* event) {
-    _on_close();
-    event->accept();
+    if (_on_close())
+        event->accept();
+    else
+        event->ignore();
 }
 
 QString FirmwareUpdateWindow::log_text() const {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "firmware/live_runs.h"
 #include "firmware/updater.h"
 #include "gui/common/variable.h"
 
@@ -29,6 +30,8 @@ public:
     virtual void warning(QWidget* parent, const QString& title, const QString& text);
     virtual void information(QWidget* parent, const QString& title, const QString& text);
     virtual void error(QWidget* parent, const QString& title, const QString& text);
+    // A Yes/No question; true for Yes.
+    virtual bool question(QWidget* parent, const QString& title, const QString& text);
     // The chosen path, or the empty text when the user cancels. filter is in
     // Qt's form: "Name (*.ext);;Other (*.*)".
     virtual QString open_file(QWidget* parent, const QString& title, const QString& filter);
@@ -57,7 +60,8 @@ public:
     void _start();
     void _poll();
     void _cancel();
-    void _on_close();
+    // Asks first while a run is active; false when the user keeps the window.
+    bool _on_close();
 
     // Read-only views for tests.
     const std::string& port() const { return _port; }
