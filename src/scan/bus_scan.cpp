@@ -19,8 +19,30 @@ namespace {
 // garbled: a burst of noise should not hide an inverter.
 constexpr int GARBLED_RETRIES = 2;
 constexpr std::size_t PROBE_REQUEST_BYTES = 8;
-// What a device needs to answer the identification request.
-constexpr std::chrono::milliseconds IDENTIFICATION_READ_TIMEOUT{50};
+// How long a device may take to start its identification answer; the
+// updater gives it the same 400 ms.
+constexpr std::chrono::milliseconds IDENTIFICATION_FIRST_BYTE{400};
+constexpr std::size_t MAX_IDENTIFICATION_BYTES = 512;
+
+// Sends the identification request and reads until a complete answer is
+// there or the line falls silent: a fast device costs its wire time, not a
+// fixed wait. Port failures propagate.
+std::optional<firmware::DeviceInfo> read_identification(serial::SerialPort& port, int slave,
+                                                        std::chrono::milliseconds silence)
+{
+    port.discard_input();
+    port.write(firmware::_build_mei_request(slave));
+    port.set_read_timeout(IDENTIFICATION_FIRST_BYTE);
+    std::vector<std::uint8_t> bytes = port.read(1);
+    port.set_read_timeout(silence);
+    while (!bytes.empty() && bytes.size() < MAX_IDENTIFICATION_BYTES) {
+        if (auto info = firmware::_scan_mei_answer(bytes, slave)) return info;
+        const std::vector<std::uint8_t> more = port.read(1);
+        if (more.empty()) break;
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    }
+    return std::nullopt;
+}
 
 std::chrono::microseconds silent_probe_cost(unsigned baudrate)
 {
@@ -204,14 +226,16 @@ ScanEnd BusScan::run_rate(ProbeClient& client)
     return {};
 }
 
+// A port failure here shows again at the next probe, which ends the scan.
 void BusScan::identify(ProbeClient& client, ScanHit& hit)
 {
     std::lock_guard lock(client.link_lock());
     serial::SerialPort& port = client.serial_port();
-    port.set_read_timeout(IDENTIFICATION_READ_TIMEOUT);
-    hit.identification = firmware::_read_device_info(port, hit.slave, [this](std::chrono::milliseconds d) {
-        pause(d);
-    });
+    const auto silence = std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(client.baudrate()));
+    try {
+        hit.identification = read_identification(port, hit.slave, silence);
+    } catch (const serial::SerialError&) {
+    }
     port.set_read_timeout(client.timeout());
 }
 

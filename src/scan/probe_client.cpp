@@ -14,12 +14,13 @@ constexpr std::size_t MAX_COLLECTED = 256;
 // A request for one register is 8 bytes: the read time-out covers its wire time.
 constexpr std::size_t READ_REQUEST_BYTES = 8;
 
-// How long the line must stay quiet before an answer counts as over. Bytes of
-// one frame may come in batches a few milliseconds apart from a USB adapter.
+// How long the line must stay quiet before an answer counts as over. A USB
+// adapter hands on the bytes of one frame in batches up to its latency timer
+// (16 ms by default on FTDI chips) apart, so the silence time-out, not 3.5
+// characters. Only an answer that never completes waits this out.
 std::chrono::milliseconds end_of_answer_silence(unsigned baudrate)
 {
-    const auto silence = std::chrono::ceil<std::chrono::milliseconds>(inter_frame_silence(baudrate));
-    return std::max(silence, std::chrono::milliseconds(5));
+    return std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(baudrate));
 }
 
 }  // namespace
