@@ -86,7 +86,7 @@ std::string identification_text(const std::optional<firmware::DeviceInfo>& info)
     if (!info) return "no identification";
     std::vector<std::string> parts;
     if (info->model) parts.push_back(*info->model);
-    if (info->serial) parts.push_back("SN " + *info->serial);
+    if (info->serial) parts.push_back(*info->serial);
     for (const auto& [component, version] : info->versions) parts.push_back(component + " " + version);
     if (info->safety_version) parts.push_back("Safety " + *info->safety_version);
     return fmt::format("{}", fmt::join(parts, ", "));

@@ -63,7 +63,8 @@ TEST_F(PortListTest, HotPlugKeepsTheChoiceWhileItsPortIsThere) {
     EXPECT_TRUE(gui->btn_refresh->isEnabled());
     EXPECT_TRUE(gui->btn_find->isEnabled());
 
-    connect_and_read();  // while connected the list stays as it is
+    connect_and_read();  // while connected the list stays as it is, and Find is off
+    EXPECT_FALSE(gui->btn_find->isEnabled());
     ports = {"/dev/ttyNEW", sim_port};
     QTest::qWait(1300);
     EXPECT_EQ(gui->box_serialports->count(), 1);

@@ -103,7 +103,8 @@ void ScanDialog::build_layout() {
     results->setSelectionMode(QAbstractItemView::SingleSelection);
     results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results->verticalHeader()->setVisible(false);
-    results->horizontalHeader()->setStretchLastSection(true);
+    // The identification takes the room that is left; its cell's tool tip shows all of it.
+    results->horizontalHeader()->setSectionResizeMode(IDENTIFICATION, QHeaderView::Stretch);
     connect(results, &QTableWidget::itemSelectionChanged, this, [this] { set_running(scanning()); });
     connect(results, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { use_row(row, true); });
 
@@ -217,11 +218,13 @@ void ScanDialog::show_progress(const scan::ScanProgress& p) {
 void ScanDialog::add_row(const std::vector<std::string>& cells, int slave) {
     const int row = results->rowCount();
     results->insertRow(row);
-    for (int column = 0; column < COLUMNS; ++column)
-        results->setItem(row, column, new QTableWidgetItem(qt(cells[static_cast<std::size_t>(column)])));
+    for (int column = 0; column < COLUMNS; ++column) {
+        auto* item = new QTableWidgetItem(qt(cells[static_cast<std::size_t>(column)]));
+        item->setToolTip(item->text());
+        results->setItem(row, column, item);
+    }
     results->item(row, SLAVE)->setData(Qt::UserRole, slave);
-    results->resizeColumnsToContents();
-    results->horizontalHeader()->setStretchLastSection(true);
+    for (int column = PORT; column < IDENTIFICATION; ++column) results->resizeColumnToContents(column);
 }
 
 void ScanDialog::add_hit(const scan::ScanHit& hit) {
