@@ -32,13 +32,33 @@ std::vector<std::string> extra_ports()
 
 }  // namespace
 
+std::vector<PortInfo> list_port_infos()
+{
+    std::vector<PortInfo> infos;
+    for (std::string& name : extra_ports()) infos.push_back({std::move(name), {}, {}, {}});
+    const auto ports = QSerialPortInfo::availablePorts();
+    infos.reserve(infos.size() + static_cast<std::size_t>(ports.size()));
+    for (const QSerialPortInfo& info : ports)
+        infos.push_back({info.systemLocation().toStdString(), info.description().trimmed().toStdString(),
+                         info.manufacturer().trimmed().toStdString(), info.serialNumber().trimmed().toStdString()});
+    return infos;
+}
+
 std::vector<std::string> list_ports()
 {
-    std::vector<std::string> names = extra_ports();
-    const auto ports = QSerialPortInfo::availablePorts();
-    names.reserve(names.size() + static_cast<std::size_t>(ports.size()));
-    for (const QSerialPortInfo& info : ports) names.push_back(info.systemLocation().toStdString());
+    std::vector<std::string> names;
+    for (PortInfo& info : list_port_infos()) names.push_back(std::move(info.name));
     return names;
+}
+
+std::string port_label(const PortInfo& info)
+{
+    std::string details = info.description;
+    // Adapters often repeat the manufacturer in the description.
+    if (!info.manufacturer.empty() && details.find(info.manufacturer) == std::string::npos)
+        details += (details.empty() ? "" : " ") + ("(" + info.manufacturer + ")");
+    if (!info.serial_number.empty()) details += (details.empty() ? "" : " ") + info.serial_number;
+    return details.empty() ? info.name : info.name + " \u2014 " + details;
 }
 
 }  // namespace serial

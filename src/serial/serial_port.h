@@ -68,7 +68,21 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Device names of the serial ports the platform lists, in its order.
+// A port as the platform knows it; the name is what open() takes.
+struct PortInfo {
+    std::string name;
+    std::string description;    // e.g. the USB adapter's product text
+    std::string manufacturer;
+    std::string serial_number;
+
+    bool operator==(const PortInfo&) const = default;
+};
+
+// The serial ports the platform lists, in its order.
+std::vector<PortInfo> list_port_infos();
+// Their device names.
 std::vector<std::string> list_ports();
+// "/dev/ttyUSB0 — FT232R USB UART (FTDI) A50285BI"; the bare name when nothing more is known.
+std::string port_label(const PortInfo& info);
 
 }  // namespace serial

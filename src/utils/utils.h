@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "serial/serial_port.h"
+
 class QJsonDocument;
 
 // A text that does not read as a whole number.
@@ -44,5 +46,8 @@ std::optional<QJsonDocument> load_json(const std::string& path);
 
 // Device names of the serial ports, in the platform's order.
 std::vector<std::string> get_serial_ports();
+// The same ports with what the platform knows of each (description, maker, serial).
+std::vector<serial::PortInfo> get_serial_port_infos();
 // Tests replace the port list; an empty function restores the platform's.
 void set_serial_ports_provider(std::function<std::vector<std::string>()> provider);
+void set_serial_port_infos_provider(std::function<std::vector<serial::PortInfo>()> provider);

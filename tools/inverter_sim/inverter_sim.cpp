@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <poll.h>
 #include <stdexcept>
@@ -54,6 +55,12 @@ struct InverterSim::Impl {
           baudrate(config.baudrate), wire_time(config.wire_time),
           block_timing(config.block_time, config.ack_before_store)
     {
+        for (std::uint8_t other : config.more_slaves) {
+            if (other == slave) continue;
+            SimConfig unit = config;
+            unit.slave = other;
+            others.emplace(other, default_registers(unit));
+        }
     }
 
     const SimConfig config;
@@ -65,10 +72,11 @@ struct InverterSim::Impl {
     std::atomic<bool> cut{false};
     std::vector<std::uint8_t> rx;  // sim thread only
 
-    // Guards registers, slave, baudrate, faults and wire_time.
+    // Guards registers, slave, others, baudrate, faults and wire_time.
     mutable std::mutex mutex;
     RegisterMap registers;
     std::uint8_t slave;
+    std::map<std::uint8_t, RegisterMap> others;  // further inverters by address
     unsigned baudrate;
     Faults faults;
     bool wire_time;
@@ -91,7 +99,33 @@ struct InverterSim::Impl {
     bool dropped_while_busy(const ReceivedFrame& rec);
     void record(ReceivedFrame frame);
     void cut_line();
+    // Under mutex: the store of the inverter at this address, null for none.
+    RegisterMap* unit_at(std::uint8_t address);
+    void adopt_settings(std::uint8_t address);
 };
+
+RegisterMap* InverterSim::Impl::unit_at(std::uint8_t address)
+{
+    if (address == slave) return &registers;
+    const auto it = others.find(address);
+    return it == others.end() ? nullptr : &it->second;
+}
+
+// After a settings write: the first inverter takes the new address and the
+// line's new rate; a further inverter only moves to its new address.
+void InverterSim::Impl::adopt_settings(std::uint8_t address)
+{
+    std::lock_guard lock(mutex);
+    if (address == slave) {
+        slave = static_cast<std::uint8_t>(registers.at(REG_SLAVE));
+        baudrate = baudrate_of_code(registers.at(REG_BAUD_CODE));
+        return;
+    }
+    auto node = others.extract(address);
+    if (node.empty()) return;
+    node.key() = static_cast<std::uint8_t>(node.mapped().at(REG_SLAVE));
+    others.insert(std::move(node));
+}
 
 void InverterSim::Impl::run()
 {
@@ -139,7 +173,7 @@ void InverterSim::Impl::handle(CutFrame frame)
                 --*faults.cut_after_frames;
         }
         answer = !cut_now && !faults.silent && frame.crc_ok && rec.line_baudrate == baudrate &&
-                 frame.bytes[0] == slave;
+                 unit_at(frame.bytes[0]) != nullptr;
     }
     if (!answer || dropped_while_busy(rec)) {
         record(std::move(rec));
@@ -154,11 +188,7 @@ void InverterSim::Impl::handle(CutFrame frame)
     const auto processing = block ? block_timing.delay_before_reply() : std::chrono::milliseconds(0);
     if (send(replies, frame.bytes.size(), processing) && block && !replies.empty())
         block_timing.replied(std::chrono::steady_clock::now());
-    if (settings_written) {
-        std::lock_guard lock(mutex);
-        slave = static_cast<std::uint8_t>(registers.at(REG_SLAVE));
-        baudrate = baudrate_of_code(registers.at(REG_BAUD_CODE));
-    }
+    if (settings_written) adopt_settings(frame.bytes[0]);
 }
 
 std::vector<std::vector<std::uint8_t>> InverterSim::Impl::replies_for(const std::vector<std::uint8_t>& frame,
@@ -170,7 +200,9 @@ std::vector<std::vector<std::uint8_t>> InverterSim::Impl::replies_for(const std:
         for (const ExceptionRule& rule : faults.exceptions)
             if (matches(rule, frame)) return {exception_reply(frame[0], function, rule.code)};
         if (function == 0x03 || function == 0x06 || function == 0x10) {
-            RegisterReply reply = serve_register_request(frame, registers);
+            RegisterMap* unit = unit_at(frame[0]);
+            if (unit == nullptr) return {};
+            RegisterReply reply = serve_register_request(frame, *unit);
             settings_written = reply.settings_written;
             return {std::move(reply.reply)};
         }
@@ -318,6 +350,14 @@ std::uint8_t InverterSim::slave_address() const
 {
     std::lock_guard lock(impl_->mutex);
     return impl_->slave;
+}
+
+std::vector<std::uint8_t> InverterSim::slave_addresses() const
+{
+    std::lock_guard lock(impl_->mutex);
+    std::vector<std::uint8_t> addresses{impl_->slave};
+    for (const auto& [address, unit] : impl_->others) addresses.push_back(address);
+    return addresses;
 }
 
 unsigned InverterSim::baudrate() const

@@ -6,7 +6,7 @@
 // It answers Modbus RTU functions 3, 6 and 16 over its register store,
 // function 0x2B / MEI 0x0E (device identification), and hands function 0x50
 // and 0x51 frames to its FirmwareDevice. It answers only frames addressed to
-// its slave address and only while the line's baud rate, as the port set it,
+// its slave address (or one of more_slaves) and only while the line's baud rate, as the port set it,
 // equals its own. Every frame it receives is recorded with a time stamp.
 
 #include "faults.h"
@@ -35,6 +35,10 @@ inline constexpr std::uint16_t REG_GENERATION = 0x4E20;    // 0 = G3, 1 = G4; re
 
 struct SimConfig {
     std::uint8_t slave = 1;
+    // Further inverters on the same line, each at its own address with a
+    // register store of its own. The line has one baud rate: the first
+    // inverter's. The register accessors below reach the first inverter.
+    std::vector<std::uint8_t> more_slaves;
     unsigned baudrate = 115200;
     int generation = 3;  // 3 or 4
     // Values of the identification objects (ids 0x87, 0x88, ...), "key=value;" text.
@@ -86,6 +90,8 @@ public:
 
     // The settings the device answers with right now.
     std::uint8_t slave_address() const;
+    // Every address that answers on the line, the first inverter's first.
+    std::vector<std::uint8_t> slave_addresses() const;
     unsigned baudrate() const;
     int generation() const;  // 3 or 4, from register 0x4E20
 

@@ -2,19 +2,23 @@
 
 #include "inverter_sim.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* USAGE =
-    "usage: inverter_sim [--slave N] [--baud N] [--generation 3|4] [--wire-time]\n"
+    "usage: inverter_sim [--slave N[,N...]] [--baud N] [--generation 3|4] [--wire-time]\n"
     "                    [--block-time MS] [--ack-before-store]\n"
     "Plays the inverter on a pseudo-terminal and prints the path to open.\n"
-    "  --slave N         Modbus slave address (default 1)\n"
+    "  --slave N[,N...]  Modbus slave address (default 1); a list puts one\n"
+    "                    inverter at each address on the same line\n"
     "  --baud N          baud rate the device answers at (default 115200)\n"
     "  --generation 3|4  protocol generation (default 3)\n"
     "  --wire-time       pace replies at the line's baud rate\n"
@@ -22,15 +26,34 @@ constexpr const char* USAGE =
     "  --ack-before-store  acknowledge a block at once, then store it; a block\n"
     "                    arriving within the block time is dropped\n";
 
-unsigned long number(const char* text, const char* option)
+unsigned long number(const std::string& text, const char* option)
 {
     char* end = nullptr;
-    const unsigned long value = std::strtoul(text, &end, 10);
-    if (end == text || *end != '\0') {
+    const unsigned long value = std::strtoul(text.c_str(), &end, 10);
+    if (text.empty() || end == text.c_str() || *end != '\0') {
         std::cerr << "inverter_sim: bad value for " << option << ": " << text << "\n" << USAGE;
         std::exit(2);
     }
     return value;
+}
+
+// "3,17": each address 1 to 247, no repeats.
+std::vector<std::uint8_t> slave_list(const std::string& text)
+{
+    std::vector<std::uint8_t> slaves;
+    std::istringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        const auto slave = number(item, "--slave");
+        const bool repeated = std::find(slaves.begin(), slaves.end(), slave) != slaves.end();
+        if (slave < 1 || slave > 247 || repeated) {
+            std::cerr << "inverter_sim: --slave takes addresses 1 to 247, each once\n";
+            std::exit(2);
+        }
+        slaves.push_back(static_cast<std::uint8_t>(slave));
+    }
+    if (slaves.empty()) number(text, "--slave");
+    return slaves;
 }
 
 sim::SimConfig parse(int argc, char** argv)
@@ -54,12 +77,9 @@ sim::SimConfig parse(int argc, char** argv)
             }
             config.block_time = std::chrono::milliseconds(ms);
         } else if (arg == "--slave" && has_value) {
-            const auto slave = number(argv[++i], "--slave");
-            if (slave < 1 || slave > 247) {
-                std::cerr << "inverter_sim: --slave must be 1 to 247\n";
-                std::exit(2);
-            }
-            config.slave = static_cast<std::uint8_t>(slave);
+            const std::vector<std::uint8_t> slaves = slave_list(argv[++i]);
+            config.slave = slaves.front();
+            config.more_slaves.assign(slaves.begin() + 1, slaves.end());
         } else if (arg == "--baud" && has_value) {
             config.baudrate = static_cast<unsigned>(number(argv[++i], "--baud"));
         } else if (arg == "--generation" && has_value) {

@@ -15,12 +15,24 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
+// A read-only box whose items carry data (the port box: a label shown, the
+// bare name as value) binds its variable to the data, any other to the text.
+int find_value(const QComboBox* box, const QString& value) {
+    const int by_data = box->findData(value);
+    return by_data >= 0 ? by_data : box->findText(value);
+}
+
+QString current_value(const QComboBox* box) {
+    const QVariant data = box->currentData();
+    return !box->isEditable() && data.isValid() ? data.toString() : box->currentText();
+}
+
 void show_in_combo(QComboBox* box, const QString& text) {
     const QSignalBlocker blocker(box);
     if (box->isEditable()) {
         if (box->currentText() != text) box->setEditText(text);
     } else {
-        box->setCurrentIndex(box->findText(text));  // -1 shows nothing
+        box->setCurrentIndex(find_value(box, text));  // -1 shows nothing
     }
 }
 
@@ -75,10 +87,10 @@ void bind_line_edit(QLineEdit* edit, TextVariable& variable, QObject* context) {
 
 void bind_combo(QComboBox* box, TextVariable& variable, QObject* context) {
     show_in_combo(box, qt(variable.get()));
-    QObject::connect(box, &QComboBox::currentTextChanged, context,
-                     [&variable](const QString& text) {
-                         if (text.toStdString() != variable.get()) variable.set(text.toStdString());
-                     });
+    QObject::connect(box, &QComboBox::currentTextChanged, context, [box, &variable] {
+        const std::string value = current_value(box).toStdString();
+        if (value != variable.get()) variable.set(value);
+    });
     QPointer<QComboBox> guard(box);
     variable.on_change([guard, &variable] {
         if (guard) show_in_combo(guard, qt(variable.get()));

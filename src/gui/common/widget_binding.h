@@ -14,6 +14,8 @@ class QObject;
 class QWidget;
 
 void bind_line_edit(QLineEdit* edit, TextVariable& variable, QObject* context);
+// A read-only box whose items carry data binds the variable to the chosen
+// item's data (the port box shows a description, its value is the bare name).
 void bind_combo(QComboBox* box, TextVariable& variable, QObject* context);
 void bind_label(QLabel* label, TextVariable& variable);
 

@@ -47,6 +47,13 @@ public:
     QWidget* gui_create_reg_write_baudrate(const Register& reg);
     void row_inc(int step = 1);
     void refresh_serial_ports();
+    // Hot-plug: while no link exists, re-lists the ports when the platform's
+    // list changed, keeping the chosen port while it is still there.
+    void poll_serial_ports();
+
+    // The scan dialog ("Find..."), and what its results do to the panel.
+    void open_scan_dialog();
+    void use_scan_result(const std::string& port, unsigned baudrate, int slave, bool connect);
 
     // Widget-state groups.
     void entries_enable();
@@ -146,6 +153,7 @@ public:
     QComboBox* box_bdrates = nullptr;
     QLineEdit* entry_slave = nullptr;
     QPushButton* btn_refresh = nullptr;
+    QPushButton* btn_find = nullptr;
     QPushButton* btn_write = nullptr;
     QPushButton* btn_read = nullptr;
     QPushButton* btn_conn = nullptr;
@@ -180,6 +188,8 @@ private:
     void set_display(const std::string& address, const std::string& text);
     void show_read_result(const modbus::ResultPair& result);
     bool link_exists() const { return client != nullptr; }
+    void show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice);
+    void start_port_watch();
 
     void refuse_write(const std::string& address, const std::string& reason);
     std::string row_name(const std::string& address) const;
@@ -205,6 +215,8 @@ private:
     } batch_;
     // The picker open for each row, so a second click raises it.
     std::map<std::string, QPointer<QWidget>> open_pickers_;
+    // The ports the box lists now, as the platform described them.
+    std::vector<serial::PortInfo> shown_ports_;
     // What the Connect button runs now: modbus_connect or modbus_disconnect.
     std::function<void()> conn_action_;
 };

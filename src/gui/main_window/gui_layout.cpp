@@ -127,6 +127,11 @@ void GUI::create_gui() {
     btn_refresh->setObjectName("btn_refresh");
     connect(btn_refresh, &QPushButton::clicked, this, [this] { refresh_serial_ports(); });
     place(btn_refresh, 1, 2, 3, 2);
+    btn_find = new QPushButton("Find\u2026", frame);
+    btn_find->setObjectName("btn_find");
+    btn_find->setToolTip("Scan for inverters: ports, baud rates and slave addresses");
+    connect(btn_find, &QPushButton::clicked, this, [this] { open_scan_dialog(); });
+    place(btn_find, 1, 3, 3, 2, Qt::AlignLeft);
     row_inc();
 
     place(new QLabel("Baud Rate", frame), row, 0, 10, 2, Qt::AlignLeft);
@@ -178,6 +183,7 @@ void GUI::create_gui() {
     grid_->setRowStretch(row + 1, 1);
 
     refresh_serial_ports();
+    start_port_watch();
     attach_edit_rules();
 }
 
@@ -260,22 +266,6 @@ QWidget* GUI::gui_create_reg_read_entry(const Register& reg) {
     return label;
 }
 
-void GUI::refresh_serial_ports() {
-    const std::vector<std::string> ports = get_serial_ports();
-    if (ports.empty()) {
-        conn_serial.set("");
-        buttons_conn_disable();
-        return;
-    }
-    {
-        const QSignalBlocker blocker(box_serialports);
-        box_serialports->clear();
-        for (const auto& port : ports) box_serialports->addItem(QString::fromStdString(port));
-    }
-    conn_serial.set(ports.front());
-    buttons_conn_enable();
-}
-
 void GUI::entries_enable() {
     for (auto& [address, widget] : reg_widgets) widget->setEnabled(true);
     if (btn_pc_clock) btn_pc_clock->setEnabled(true);
@@ -297,6 +287,7 @@ void GUI::buttons_conn_enable() {
     set_combo_readonly(box_bdrates, conn_baudrate.text);
     entry_slave->setEnabled(true);
     btn_refresh->setEnabled(true);
+    btn_find->setEnabled(true);
 }
 
 void GUI::buttons_conn_disable() {
@@ -305,6 +296,7 @@ void GUI::buttons_conn_disable() {
     box_bdrates->setEnabled(false);
     entry_slave->setEnabled(false);
     btn_refresh->setEnabled(false);
+    btn_find->setEnabled(false);
 }
 
 void GUI::buttons_enable() {

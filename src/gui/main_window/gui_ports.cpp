@@ -1,0 +1,80 @@
+// The port list: Refresh, hot-plug, and the scan dialog's results.
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "gui/main_window/gui.h"
+#include "gui/scan/scan_dialog.h"
+#include "utils/utils.h"
+
+namespace {
+
+// Listing the ports is cheap; once a second notices an adapter in time.
+constexpr int PORT_POLL_MS = 1000;
+
+}  // namespace
+
+void GUI::refresh_serial_ports() { show_serial_ports(get_serial_port_infos(), false); }
+
+void GUI::poll_serial_ports() {
+    if (link_exists()) return;
+    std::vector<serial::PortInfo> ports = get_serial_port_infos();
+    if (ports == shown_ports_) return;
+    show_serial_ports(ports, true);
+}
+
+void GUI::start_port_watch() {
+    auto* timer = new QTimer(this);
+    timer->setObjectName("port_watch");
+    connect(timer, &QTimer::timeout, this, [this] { poll_serial_ports(); });
+    timer->start(PORT_POLL_MS);
+}
+
+// The box shows each port with its description; the bare name is the value.
+void GUI::show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice) {
+    shown_ports_ = ports;
+    if (ports.empty()) {
+        conn_serial.set("");
+        buttons_conn_disable();
+        return;
+    }
+    const std::string chosen = conn_serial.get();
+    const bool still_there = std::any_of(ports.begin(), ports.end(),
+                                         [&](const serial::PortInfo& p) { return p.name == chosen; });
+    {
+        const QSignalBlocker blocker(box_serialports);
+        box_serialports->clear();
+        for (const auto& port : ports)
+            box_serialports->addItem(QString::fromStdString(serial::port_label(port)),
+                                     QString::fromStdString(port.name));
+    }
+    conn_serial.set(keep_choice && still_there ? chosen : ports.front().name);
+    buttons_conn_enable();
+}
+
+void GUI::open_scan_dialog() {
+    if (link_exists()) return;
+    auto* dialog = new ScanDialog(root, shown_ports_, conn_serial.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->on_use = [this](const ScanChoice& choice, bool connect_now) {
+        use_scan_result(choice.port, choice.baudrate, choice.slave, connect_now);
+    };
+    dialog->open();
+}
+
+void GUI::use_scan_result(const std::string& port, unsigned baudrate, int slave, bool connect_now) {
+    if (link_exists()) return;
+    refresh_serial_ports();
+    if (std::none_of(shown_ports_.begin(), shown_ports_.end(),
+                     [&](const serial::PortInfo& p) { return p.name == port; })) {
+        set_status(StatusKind::error, "Port " + port + " is no longer listed. Plug the adapter back in.");
+        return;
+    }
+    conn_serial.set(port);
+    conn_baudrate.set(baudrate);
+    slave_addr.set(slave);
+    if (connect_now) modbus_connect();
+}

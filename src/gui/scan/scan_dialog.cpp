@@ -1,0 +1,268 @@
+#include "gui/scan/scan_dialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <fmt/format.h>
+
+namespace {
+
+enum Column { PORT, BAUD, SLAVE, GENERATION, IDENTIFICATION, COLUMNS };
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+std::string rates_text(const std::vector<unsigned>& rates) {
+    std::string text;
+    for (unsigned rate : rates) text += (text.empty() ? "" : ", ") + std::to_string(rate);
+    return text;
+}
+
+// "115200, 9600": whole numbers separated by commas or blanks; empty on a slip.
+std::vector<unsigned> parse_rates(const QString& text) {
+    std::vector<unsigned> rates;
+    const auto items = text.split(QRegularExpression("[,;\\s]+"), Qt::SkipEmptyParts);
+    for (const QString& item : items) {
+        bool ok = false;
+        const uint rate = item.toUInt(&ok);
+        if (!ok || rate == 0) return {};
+        if (std::find(rates.begin(), rates.end(), rate) == rates.end()) rates.push_back(rate);
+    }
+    return rates;
+}
+
+std::string duration_text(std::chrono::milliseconds left) {
+    const long long seconds = (left.count() + 999) / 1000;
+    if (seconds < 60) return fmt::format("{} s left", seconds);
+    return fmt::format("{} min {:02} s left", seconds / 60, seconds % 60);
+}
+
+}  // namespace
+
+ScanDialog::ScanDialog(QWidget* parent, const std::vector<serial::PortInfo>& ports, const std::string& chosen)
+    : QDialog(parent), ports_(ports) {
+    setWindowTitle("Find inverters");
+    setObjectName("scan_dialog");
+    build_layout();
+    box_ports->addItem("All ports", QString());
+    for (const auto& port : ports_) box_ports->addItem(qt(serial::port_label(port)), qt(port.name));
+    const int chosen_index = box_ports->findData(qt(chosen));
+    box_ports->setCurrentIndex(chosen_index >= 0 ? chosen_index : 0);
+    set_running(false);
+    resize(720, 420);
+}
+
+ScanDialog::~ScanDialog() {
+    scan_.cancel();
+    scan_.wait();
+}
+
+void ScanDialog::build_layout() {
+    auto* form = new QFormLayout;
+    box_ports = new QComboBox(this);
+    box_ports->setObjectName("scan_ports");
+    box_ports->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    form->addRow("Port", box_ports);
+    entry_baudrates = new QLineEdit(qt(rates_text(scan::default_baudrates())), this);
+    entry_baudrates->setObjectName("scan_baudrates");
+    form->addRow("Baud rates", entry_baudrates);
+    auto* range = new QHBoxLayout;
+    spin_first = new QSpinBox(this);
+    spin_first->setObjectName("scan_first");
+    spin_last = new QSpinBox(this);
+    spin_last->setObjectName("scan_last");
+    for (QSpinBox* spin : {spin_first, spin_last}) spin->setRange(scan::FIRST_SLAVE, scan::LAST_SLAVE);
+    spin_first->setValue(scan::FIRST_SLAVE);
+    spin_last->setValue(scan::LAST_SLAVE);
+    range->addWidget(spin_first);
+    range->addWidget(new QLabel("to", this));
+    range->addWidget(spin_last);
+    range->addStretch(1);
+    form->addRow("Slave addresses", range);
+
+    progress = new QProgressBar(this);
+    progress->setObjectName("scan_progress");
+    progress->setRange(0, 1);
+    progress->setValue(0);
+    progress->setTextVisible(true);
+    progress->setFormat("Not started");
+
+    results = new QTableWidget(0, COLUMNS, this);
+    results->setObjectName("scan_results");
+    results->setHorizontalHeaderLabels({"Port", "Baud rate", "Slave", "Generation", "Identification"});
+    results->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results->setSelectionMode(QAbstractItemView::SingleSelection);
+    results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results->verticalHeader()->setVisible(false);
+    // The identification takes the room that is left; its cell's tool tip shows all of it.
+    results->horizontalHeader()->setSectionResizeMode(IDENTIFICATION, QHeaderView::Stretch);
+    connect(results, &QTableWidget::itemSelectionChanged, this, [this] { set_running(scanning()); });
+    connect(results, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { use_row(row, true); });
+
+    message = new QLabel(this);
+    message->setObjectName("scan_message");
+    message->setWordWrap(true);
+
+    btn_start = new QPushButton("Start", this);
+    btn_start->setObjectName("scan_start");
+    btn_cancel = new QPushButton("Cancel", this);
+    btn_cancel->setObjectName("scan_cancel");
+    btn_use = new QPushButton("Use", this);
+    btn_use->setObjectName("scan_use");
+    auto* btn_close = new QPushButton("Close", this);
+    btn_close->setObjectName("scan_close");
+    connect(btn_start, &QPushButton::clicked, this, [this] { start_scan(); });
+    connect(btn_cancel, &QPushButton::clicked, this, [this] { cancel_scan(); });
+    connect(btn_use, &QPushButton::clicked, this, [this] { use_row(results->currentRow(), false); });
+    connect(btn_close, &QPushButton::clicked, this, [this] { reject(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btn_start);
+    buttons->addWidget(btn_cancel);
+    buttons->addStretch(1);
+    buttons->addWidget(btn_use);
+    buttons->addWidget(btn_close);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(form);
+    outer->addWidget(progress);
+    outer->addWidget(results, 1);
+    outer->addWidget(message);
+    outer->addLayout(buttons);
+}
+
+bool ScanDialog::scanning() const { return scan_.running(); }
+
+void ScanDialog::set_running(bool running) {
+    btn_start->setEnabled(!running);
+    btn_cancel->setEnabled(running);
+    box_ports->setEnabled(!running);
+    entry_baudrates->setEnabled(!running);
+    spin_first->setEnabled(!running);
+    spin_last->setEnabled(!running);
+    const int row = results->currentRow();
+    const bool usable = row >= 0 && results->item(row, SLAVE) &&
+                        results->item(row, SLAVE)->data(Qt::UserRole).toInt() > 0;
+    btn_use->setEnabled(!running && usable);
+}
+
+void ScanDialog::start_scan() {
+    if (scanning()) return;
+    scan::ScanPlan plan;
+    const QString port = box_ports->currentData().toString();
+    if (port.isEmpty())
+        for (const auto& info : ports_) plan.ports.push_back(info.name);
+    else
+        plan.ports.push_back(port.toStdString());
+    plan.baudrates = parse_rates(entry_baudrates->text());
+    if (plan.baudrates.empty() && !entry_baudrates->text().trimmed().isEmpty()) {
+        message->setText("Baud rates must be whole numbers separated by commas, e.g. 115200, 9600.");
+        return;
+    }
+    plan.first_slave = spin_first->value();
+    plan.last_slave = spin_last->value();
+    if (const std::string problem = scan::check_plan(plan); !problem.empty()) {
+        message->setText(qt(problem));
+        return;
+    }
+    results->setRowCount(0);
+    notices_.clear();
+    message->setText("Scanning. Nothing is written to any device.");
+    scan::ScanListener listener;
+    // Called on the scan thread: everything goes to the GUI thread.
+    listener.progress = [this](const scan::ScanProgress& p) {
+        QMetaObject::invokeMethod(this, [this, p] { show_progress(p); }, Qt::QueuedConnection);
+    };
+    listener.hit = [this](const scan::ScanHit& hit) {
+        QMetaObject::invokeMethod(this, [this, hit] { add_hit(hit); }, Qt::QueuedConnection);
+    };
+    listener.garbled = [this](const std::string& port_name, unsigned rate) {
+        QMetaObject::invokeMethod(this, [this, port_name, rate] { add_garbled(port_name, rate); },
+                                  Qt::QueuedConnection);
+    };
+    listener.notice = [this](const std::string& text) {
+        QMetaObject::invokeMethod(this, [this, text] { show_notice(text); }, Qt::QueuedConnection);
+    };
+    listener.finished = [this](const scan::ScanEnd& end) {
+        QMetaObject::invokeMethod(this, [this, end] { finish(end); }, Qt::QueuedConnection);
+    };
+    progress->setRange(0, 1000);
+    progress->setValue(0);
+    scan_.start(std::move(plan), std::move(listener));
+    set_running(true);
+}
+
+void ScanDialog::cancel_scan() { scan_.cancel(); }
+
+void ScanDialog::reject() {
+    scan_.cancel();
+    scan_.wait();
+    QDialog::reject();
+}
+
+void ScanDialog::show_progress(const scan::ScanProgress& p) {
+    const int permille = p.total == 0 ? 0 : static_cast<int>(p.done * 1000 / p.total);
+    progress->setValue(permille);
+    progress->setFormat(qt(fmt::format("{} at {} baud, slave {} \u2014 {}", p.port, p.baudrate, p.slave,
+                                       duration_text(p.left))));
+}
+
+void ScanDialog::add_row(const std::vector<std::string>& cells, int slave) {
+    const int row = results->rowCount();
+    results->insertRow(row);
+    for (int column = 0; column < COLUMNS; ++column) {
+        auto* item = new QTableWidgetItem(qt(cells[static_cast<std::size_t>(column)]));
+        item->setToolTip(item->text());
+        results->setItem(row, column, item);
+    }
+    results->item(row, SLAVE)->setData(Qt::UserRole, slave);
+    for (int column = PORT; column < IDENTIFICATION; ++column) results->resizeColumnToContents(column);
+}
+
+void ScanDialog::add_hit(const scan::ScanHit& hit) {
+    add_row({hit.port, std::to_string(hit.baudrate), std::to_string(hit.slave), scan::generation_text(hit),
+             scan::identification_text(hit.identification)},
+            hit.slave);
+    if (results->currentRow() < 0) results->selectRow(0);
+}
+
+void ScanDialog::add_garbled(const std::string& port, unsigned baudrate) {
+    add_row({port, std::to_string(baudrate), "\u2014", "\u2014", scan::GARBLED_TEXT}, 0);
+}
+
+void ScanDialog::show_notice(const std::string& text) {
+    notices_.push_back(text);
+    message->setText(qt(text));
+}
+
+void ScanDialog::finish(const scan::ScanEnd& end) {
+    scan_.wait();
+    std::string text = end.message;
+    for (const auto& notice : notices_) text += "\n" + notice;
+    message->setText(qt(text));
+    if (end.kind == scan::ScanEndKind::completed) {
+        progress->setValue(progress->maximum());
+        progress->setFormat("Done");
+    } else {
+        progress->setFormat(end.kind == scan::ScanEndKind::cancelled ? "Cancelled" : "Stopped");
+    }
+    set_running(false);
+}
+
+void ScanDialog::use_row(int row, bool connect_now) {
+    if (scanning() || row < 0 || row >= results->rowCount()) return;
+    const int slave = results->item(row, SLAVE)->data(Qt::UserRole).toInt();
+    if (slave <= 0) return;  // a "garbled" note, no device to use
+    ScanChoice choice{results->item(row, PORT)->text().toStdString(),
+                      results->item(row, BAUD)->text().toUInt(), slave};
+    if (on_use) on_use(choice, connect_now);
+    accept();
+}

@@ -1,0 +1,269 @@
+#include "scan/bus_scan.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/gl.h"
+#include "scan/probe_client.h"
+#include "scan/probe_timing.h"
+#include "serial/serial_port.h"
+
+namespace scan {
+
+namespace {
+
+// A garbled answer is asked again this many times before it counts as
+// garbled: a burst of noise should not hide an inverter.
+constexpr int GARBLED_RETRIES = 2;
+constexpr std::size_t PROBE_REQUEST_BYTES = 8;
+// How long a device may take to start its identification answer; the
+// updater gives it the same 400 ms.
+constexpr std::chrono::milliseconds IDENTIFICATION_FIRST_BYTE{400};
+constexpr std::size_t MAX_IDENTIFICATION_BYTES = 512;
+
+// Sends the identification request and reads until a complete answer is
+// there or the line falls silent: a fast device costs its wire time, not a
+// fixed wait. Port failures propagate.
+std::optional<firmware::DeviceInfo> read_identification(serial::SerialPort& port, int slave,
+                                                        std::chrono::milliseconds silence)
+{
+    port.discard_input();
+    port.write(firmware::_build_mei_request(slave));
+    port.set_read_timeout(IDENTIFICATION_FIRST_BYTE);
+    std::vector<std::uint8_t> bytes = port.read(1);
+    port.set_read_timeout(silence);
+    while (!bytes.empty() && bytes.size() < MAX_IDENTIFICATION_BYTES) {
+        if (auto info = firmware::_scan_mei_answer(bytes, slave)) return info;
+        const std::vector<std::uint8_t> more = port.read(1);
+        if (more.empty()) break;
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    }
+    return std::nullopt;
+}
+
+std::chrono::microseconds silent_probe_cost(unsigned baudrate)
+{
+    return wire_time(baudrate, PROBE_REQUEST_BYTES) + probe_read_timeout(baudrate, PROBE_REQUEST_BYTES);
+}
+
+}  // namespace
+
+std::vector<unsigned> default_baudrates()
+{
+    std::vector<unsigned> rates{115200, 9600, 19200};
+    for (int rate : BAUDRATES)
+        if (std::find(rates.begin(), rates.end(), static_cast<unsigned>(rate)) == rates.end())
+            rates.push_back(static_cast<unsigned>(rate));
+    return rates;
+}
+
+std::string check_plan(const ScanPlan& plan)
+{
+    if (plan.ports.empty()) return "No serial port to scan. Plug in the adapter and press Refresh.";
+    if (plan.baudrates.empty()) return "No baud rate to scan. Enter at least one, e.g. 115200.";
+    for (unsigned rate : plan.baudrates)
+        if (rate == 0) return "A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.";
+    if (plan.first_slave < FIRST_SLAVE || plan.last_slave > LAST_SLAVE || plan.first_slave > plan.last_slave)
+        return fmt::format("Slave addresses must run from {} to {}, the first not above the last.", FIRST_SLAVE,
+                           LAST_SLAVE);
+    return {};
+}
+
+std::string generation_text(const ScanHit& hit)
+{
+    if (hit.exception_code) return fmt::format("exception {}", *hit.exception_code);
+    if (!hit.generation_value) return "?";
+    if (*hit.generation_value == 0) return "G3";
+    if (*hit.generation_value == 1) return "G4";
+    return fmt::format("value {}", *hit.generation_value);
+}
+
+std::string identification_text(const std::optional<firmware::DeviceInfo>& info)
+{
+    if (!info) return "no identification";
+    std::vector<std::string> parts;
+    if (info->model) parts.push_back(*info->model);
+    if (info->serial) parts.push_back(*info->serial);
+    for (const auto& [component, version] : info->versions) parts.push_back(component + " " + version);
+    if (info->safety_version) parts.push_back("Safety " + *info->safety_version);
+    return fmt::format("{}", fmt::join(parts, ", "));
+}
+
+BusScan::~BusScan()
+{
+    cancel();
+    wait();
+}
+
+void BusScan::start(ScanPlan plan, ScanListener listener)
+{
+    if (thread_.joinable()) {
+        if (running_) throw std::logic_error("A scan is already running");
+        thread_.join();
+    }
+    if (const std::string problem = check_plan(plan); !problem.empty()) throw std::invalid_argument(problem);
+    plan_ = std::move(plan);
+    listener_ = std::move(listener);
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = false;
+    }
+    running_ = true;
+    thread_ = std::thread([this] { run(); });
+}
+
+void BusScan::cancel()
+{
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+    if (client_ != nullptr) client_->serial_port().cancel();
+    stop_cv_.notify_all();
+}
+
+void BusScan::wait()
+{
+    if (thread_.joinable()) thread_.join();
+}
+
+bool BusScan::running() const { return running_; }
+
+void BusScan::run()
+{
+    const std::size_t slaves = static_cast<std::size_t>(plan_.last_slave - plan_.first_slave + 1);
+    total_ = plan_.ports.size() * plan_.baudrates.size() * slaves;
+    done_ = 0;
+    hits_ = 0;
+    ScanEnd end;
+    try {
+        for (port_index_ = 0; port_index_ < plan_.ports.size() && end.kind == ScanEndKind::completed; ++port_index_)
+            end = run_port(plan_.ports[port_index_]);
+    } catch (const std::exception& e) {
+        end = {ScanEndKind::port_vanished, fmt::format("The scan stopped: {}", e.what())};
+    }
+    if (end.kind == ScanEndKind::completed)
+        end.message = hits_ == 0 ? "Scan done: no inverter answered. Check the wiring (A/B) and the port."
+                                 : fmt::format("Scan done: {} device(s) found.", hits_);
+    running_ = false;
+    if (listener_.finished) listener_.finished(end);
+}
+
+ScanEnd BusScan::run_port(const std::string& port)
+{
+    const std::size_t slaves = static_cast<std::size_t>(plan_.last_slave - plan_.first_slave + 1);
+    bool opened_once = false;
+    for (rate_index_ = 0; rate_index_ < plan_.baudrates.size(); ++rate_index_) {
+        ProbeClient client(port, plan_.baudrates[rate_index_]);
+        if (!client.connect()) {
+            if (opened_once)
+                return {ScanEndKind::port_vanished,
+                        fmt::format("Port {} is gone. Plug the adapter back in, then scan again.", port)};
+            if (listener_.notice)
+                listener_.notice(fmt::format(
+                    "Port {} could not be opened and was skipped. Close any program that uses it, then scan again.",
+                    port));
+            done_ += slaves * (plan_.baudrates.size() - rate_index_);
+            return {};
+        }
+        opened_once = true;
+        {
+            std::lock_guard lock(mutex_);
+            if (stop_) return {ScanEndKind::cancelled, "Scan cancelled."};
+            client_ = &client;
+        }
+        ScanEnd end = run_rate(client);
+        {
+            std::lock_guard lock(mutex_);
+            client_ = nullptr;
+        }
+        client.close();
+        if (end.kind != ScanEndKind::completed) return end;
+    }
+    return {};
+}
+
+ScanEnd BusScan::run_rate(ProbeClient& client)
+{
+    bool garbled_reported = false;
+    bool line_busy = false;  // bytes came back: keep the inter-frame silence before the next request
+    try {
+        for (int slave = plan_.first_slave; slave <= plan_.last_slave; ++slave) {
+            report_progress(client, slave);
+            ProbeResult result;
+            for (int attempt = 0; attempt <= GARBLED_RETRIES; ++attempt) {
+                if (line_busy && !pause(inter_frame_silence(client.baudrate())))
+                    return {ScanEndKind::cancelled, "Scan cancelled."};
+                result = client.read(static_cast<std::uint8_t>(slave), version_reg_value);
+                line_busy = result.outcome != ProbeOutcome::silent;
+                if (result.outcome != ProbeOutcome::garbled) break;
+            }
+            if (result.outcome == ProbeOutcome::answered) {
+                ScanHit hit{client.port_name(), client.baudrate(), slave, {}, {}, {}};
+                if (result.response->is_error)
+                    hit.exception_code = result.response->exception_code;
+                else if (!result.response->registers.empty())
+                    hit.generation_value = result.response->registers.front();
+                identify(client, hit);
+                ++hits_;
+                if (listener_.hit) listener_.hit(hit);
+            } else if (result.outcome == ProbeOutcome::garbled && !garbled_reported) {
+                garbled_reported = true;
+                if (listener_.garbled) listener_.garbled(client.port_name(), client.baudrate());
+            }
+            ++done_;
+        }
+    } catch (const serial::ReadCancelled&) {
+        return {ScanEndKind::cancelled, "Scan cancelled."};
+    } catch (const serial::SerialError& e) {
+        std::lock_guard lock(mutex_);
+        if (stop_) return {ScanEndKind::cancelled, "Scan cancelled."};
+        return {ScanEndKind::port_vanished,
+                fmt::format("Port {} stopped working ({}). Check that the adapter is plugged in, then scan again.",
+                            client.port_name(), e.what())};
+    }
+    return {};
+}
+
+// A port failure here shows again at the next probe, which ends the scan.
+void BusScan::identify(ProbeClient& client, ScanHit& hit)
+{
+    std::lock_guard lock(client.link_lock());
+    serial::SerialPort& port = client.serial_port();
+    const auto silence = std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(client.baudrate()));
+    try {
+        hit.identification = read_identification(port, hit.slave, silence);
+    } catch (const serial::SerialError&) {
+    }
+    port.set_read_timeout(client.timeout());
+}
+
+bool BusScan::pause(std::chrono::microseconds d)
+{
+    std::unique_lock lock(mutex_);
+    return !stop_cv_.wait_for(lock, d, [this] { return stop_; });
+}
+
+void BusScan::report_progress(const ProbeClient& client, int slave)
+{
+    if (listener_.progress)
+        listener_.progress({client.port_name(), client.baudrate(), slave, done_, total_, time_left()});
+}
+
+// What the probes still to come cost if every address stays silent.
+std::chrono::milliseconds BusScan::time_left() const
+{
+    const std::size_t slaves = static_cast<std::size_t>(plan_.last_slave - plan_.first_slave + 1);
+    std::chrono::microseconds per_port{0};
+    for (unsigned rate : plan_.baudrates) per_port += silent_probe_cost(rate) * static_cast<long long>(slaves);
+    const std::size_t ports_after = plan_.ports.size() - port_index_ - 1;
+    std::chrono::microseconds left = per_port * static_cast<long long>(ports_after);
+    for (std::size_t r = rate_index_; r < plan_.baudrates.size(); ++r) {
+        const auto probes = r == rate_index_ ? slaves - (done_ % slaves) : slaves;
+        left += silent_probe_cost(plan_.baudrates[r]) * static_cast<long long>(probes);
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(left);
+}
+
+}  // namespace scan

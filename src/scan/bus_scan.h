@@ -1,0 +1,126 @@
+#pragma once
+// Finds inverters: probes every slave address at every baud rate on every
+// chosen port with a read of the generation register, and asks each device
+// that answers for its identification. It only reads; nothing is written to
+// any device. Runs on a thread of its own; the listener's functions are
+// called on that thread.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "firmware/device_info.h"
+
+namespace scan {
+
+class ProbeClient;
+
+inline constexpr int FIRST_SLAVE = 1;
+inline constexpr int LAST_SLAVE = 247;
+
+struct ScanPlan {
+    std::vector<std::string> ports;
+    std::vector<unsigned> baudrates;
+    int first_slave = FIRST_SLAVE;
+    int last_slave = LAST_SLAVE;
+};
+
+// The tool's baud rates, the usual ones first: 115200, 9600, 19200, then the rest.
+std::vector<unsigned> default_baudrates();
+// Empty when the plan can be run, else what to fix.
+std::string check_plan(const ScanPlan& plan);
+
+struct ScanHit {
+    std::string port;
+    unsigned baudrate = 0;
+    int slave = 0;
+    std::optional<std::uint16_t> generation_value;  // the register's value
+    std::optional<std::uint8_t> exception_code;     // set when the read was refused
+    std::optional<firmware::DeviceInfo> identification;
+};
+
+// "G3", "G4", "value 7", or "exception 2" for a device that refused the read.
+std::string generation_text(const ScanHit& hit);
+// Model, serial number, component versions and the safety version;
+// "no identification" without.
+std::string identification_text(const std::optional<firmware::DeviceInfo>& info);
+
+struct ScanProgress {
+    std::string port;
+    unsigned baudrate = 0;
+    int slave = 0;
+    std::size_t done = 0;   // probes finished
+    std::size_t total = 0;  // probes in the plan
+    std::chrono::milliseconds left{0};
+};
+
+enum class ScanEndKind { completed, cancelled, port_vanished };
+
+struct ScanEnd {
+    ScanEndKind kind = ScanEndKind::completed;
+    std::string message;
+};
+
+inline constexpr const char* GARBLED_TEXT = "something answers at this baud rate, garbled";
+
+struct ScanListener {
+    std::function<void(const ScanProgress&)> progress;
+    std::function<void(const ScanHit&)> hit;
+    // Once per port and baud rate where answers came back garbled.
+    std::function<void(const std::string& port, unsigned baudrate)> garbled;
+    // A port that could not be opened and was left out.
+    std::function<void(const std::string& message)> notice;
+    std::function<void(const ScanEnd&)> finished;
+};
+
+class BusScan {
+public:
+    BusScan() = default;
+    ~BusScan();  // cancels and joins
+    BusScan(const BusScan&) = delete;
+    BusScan& operator=(const BusScan&) = delete;
+
+    // Starts the scan thread; throws std::invalid_argument for a plan that
+    // check_plan refuses, std::logic_error while a scan runs.
+    void start(ScanPlan plan, ScanListener listener);
+    // Asks the scan to end: the probe in flight is cut short. Any thread.
+    void cancel();
+    // Joins the scan thread (after it has called finished).
+    void wait();
+    bool running() const;
+
+private:
+    void run();
+    ScanEnd run_port(const std::string& port);
+    ScanEnd run_rate(ProbeClient& client);
+    void identify(ProbeClient& client, ScanHit& hit);
+    bool pause(std::chrono::microseconds d);  // false when cancelled
+    void report_progress(const ProbeClient& client, int slave);
+    std::chrono::milliseconds time_left() const;
+
+    ScanPlan plan_;
+    ScanListener listener_;
+    std::thread thread_;
+    std::atomic<bool> running_{false};
+    std::size_t done_ = 0;   // scan thread only
+    std::size_t total_ = 0;  // scan thread only
+    std::size_t hits_ = 0;   // scan thread only
+    std::size_t rate_index_ = 0;  // scan thread only
+    std::size_t port_index_ = 0;  // scan thread only
+
+    // Guards stop_ and client_: cancel() must reach the client in use.
+    mutable std::mutex mutex_;
+    std::condition_variable stop_cv_;
+    bool stop_ = false;
+    ProbeClient* client_ = nullptr;
+};
+
+}  // namespace scan

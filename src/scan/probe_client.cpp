@@ -1,0 +1,105 @@
+#include "scan/probe_client.h"
+
+#include <algorithm>
+
+#include "crc/crc16.h"
+#include "modbus/rtu.h"
+#include "scan/probe_timing.h"
+
+namespace scan {
+
+namespace {
+
+constexpr std::size_t MAX_COLLECTED = 256;
+// A request for one register is 8 bytes: the read time-out covers its wire time.
+constexpr std::size_t READ_REQUEST_BYTES = 8;
+
+// How long the line must stay quiet before an answer counts as over. A USB
+// adapter hands on the bytes of one frame in batches up to its latency timer
+// (16 ms by default on FTDI chips) apart, so the silence time-out, not 3.5
+// characters. Only an answer that never completes waits this out.
+std::chrono::milliseconds end_of_answer_silence(unsigned baudrate)
+{
+    return std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(baudrate));
+}
+
+}  // namespace
+
+std::optional<std::size_t> find_answer(std::span<const std::uint8_t> request,
+                                       std::span<const std::uint8_t> bytes)
+{
+    using modbus::RESPONSE_HEADER_LENGTH;
+    for (std::size_t start = 0; start + RESPONSE_HEADER_LENGTH <= bytes.size(); ++start) {
+        if (bytes[start] != request[0]) continue;
+        std::size_t length = 0;
+        try {
+            length = RESPONSE_HEADER_LENGTH +
+                     modbus::remaining_response_length(request, bytes.subspan(start, RESPONSE_HEADER_LENGTH));
+        } catch (const modbus::MalformedResponseError&) {
+            continue;
+        }
+        if (start + length <= bytes.size() && crc::crc16_ok(bytes.subspan(start, length))) return start;
+    }
+    return std::nullopt;
+}
+
+ProbeClient::ProbeClient(std::string port, unsigned baudrate)
+    : ModbusRtuClient(std::move(port), baudrate,
+                      static_cast<double>(probe_read_timeout(baudrate, READ_REQUEST_BYTES).count()) / 1000.0)
+{
+}
+
+ProbeResult ProbeClient::read(std::uint8_t slave, std::uint16_t address, std::uint16_t count)
+{
+    try {
+        return {ProbeOutcome::answered, read_holding_registers(address, count, slave)};
+    } catch (const modbus::EmptyResponseError&) {
+        return {ProbeOutcome::silent, std::nullopt};
+    } catch (const modbus::MalformedResponseError&) {
+        return {ProbeOutcome::garbled, std::nullopt};
+    }
+}
+
+std::size_t ProbeClient::send(const std::vector<std::uint8_t>& request)
+{
+    request_ = request;
+    pending_.clear();
+    hunted_ = false;
+    return ModbusRtuClient::send(request);
+}
+
+std::vector<std::uint8_t> ProbeClient::recv(std::size_t size)
+{
+    if (!hunted_) {
+        hunt();
+        hunted_ = true;
+        if (pending_.empty()) throw modbus::EmptyResponseError();
+    }
+    const std::size_t n = std::min(size, pending_.size());
+    std::vector<std::uint8_t> chunk(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+    return chunk;
+}
+
+void ProbeClient::hunt()
+{
+    std::vector<std::uint8_t> bytes = ModbusRtuClient::recv(modbus::RESPONSE_HEADER_LENGTH);
+    if (bytes.empty()) return;
+    serial::SerialPort& port = serial_port();
+    port.set_read_timeout(end_of_answer_silence(baudrate()));
+    std::optional<std::size_t> start;
+    try {
+        while (!(start = find_answer(request_, bytes)) && bytes.size() < MAX_COLLECTED) {
+            const std::vector<std::uint8_t> more = ModbusRtuClient::recv(1);
+            if (more.empty()) break;
+            bytes.insert(bytes.end(), more.begin(), more.end());
+        }
+    } catch (...) {
+        port.set_read_timeout(timeout());
+        throw;
+    }
+    port.set_read_timeout(timeout());
+    pending_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start.value_or(0)), bytes.end());
+}
+
+}  // namespace scan

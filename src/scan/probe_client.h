@@ -1,0 +1,55 @@
+#pragma once
+// The RTU client as a scan uses it: a short read time-out from the baud
+// rate, and a receive that finds the answer inside line noise. Everything
+// else (framing, the link lock, cancel) is the ordinary client's.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "modbus/client.h"
+
+namespace scan {
+
+enum class ProbeOutcome {
+    silent,    // nothing came back
+    garbled,   // bytes came back, but no valid answer among them
+    answered,  // a valid answer (normal or exception) from the probed slave
+};
+
+struct ProbeResult {
+    ProbeOutcome outcome = ProbeOutcome::silent;
+    std::optional<modbus::Response> response;  // set when answered
+};
+
+// Where the first complete, CRC-valid answer to `request` starts in `bytes`.
+std::optional<std::size_t> find_answer(std::span<const std::uint8_t> request,
+                                       std::span<const std::uint8_t> bytes);
+
+class ProbeClient : public modbus::ModbusRtuClient {
+public:
+    ProbeClient(std::string port, unsigned baudrate);
+
+    // Reads `count` registers from `address` of `slave`. Throws
+    // serial::ReadCancelled when cancelled and serial::SerialError when the
+    // port fails; everything the line says comes back as the outcome.
+    ProbeResult read(std::uint8_t slave, std::uint16_t address, std::uint16_t count = 1);
+
+protected:
+    std::size_t send(const std::vector<std::uint8_t>& request) override;
+    std::vector<std::uint8_t> recv(std::size_t size) override;
+
+private:
+    // Collects what the line brings until the answer is complete or the line
+    // falls silent; keeps the answer, or the raw bytes when none is there.
+    void hunt();
+
+    std::vector<std::uint8_t> request_;  // the request in flight
+    std::vector<std::uint8_t> pending_;  // received bytes not yet handed out
+    bool hunted_ = false;
+};
+
+}  // namespace scan

@@ -1,0 +1,84 @@
+// Renders the port list with descriptions and the scan dialog during and
+// after a scan to PNG files in the directory given as the first argument,
+// against two simulated inverters on one line.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <chrono>
+#include <iostream>
+
+#include "data/gl.h"
+#include "gui/main_window/gui.h"
+#include "gui/scan/scan_dialog.h"
+#include "utils/utils.h"
+#include "inverter_sim.h"
+
+namespace {
+
+bool wait_until(const std::function<bool()>& pred, int timeout_ms = 30000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+void save(QWidget* widget, const QString& dir, const char* name) {
+    QTest::qWait(100);
+    widget->grab().save(dir + "/" + name + ".png");
+    std::cout << "wrote " << (dir + "/" + name + ".png").toStdString() << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString dir = argc > 1 ? argv[1] : ".";
+    sim::SimConfig config;
+    config.slave = 3;
+    config.more_slaves = {17};
+    config.baudrate = 9600;
+    config.wire_time = true;
+    sim::InverterSim device(config);
+    device.start();
+    set_serial_port_infos_provider([&] {
+        return std::vector<serial::PortInfo>{{device.port_path(), "", "", ""},
+                                             {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI"},
+                                             {"/dev/ttyACM0", "CP2102 USB to UART Bridge", "Silicon Labs", "0001"}};
+    });
+
+    GUI* gui = create_application_window();
+    QWidget* root = gui->root;
+    root->show();
+    save(root, dir, "main_window_find");
+    gui->box_serialports->showPopup();
+    save(gui->box_serialports->view()->window(), dir, "port_list");
+    gui->box_serialports->hidePopup();
+
+    gui->btn_find->click();
+    auto* dialog = root->findChild<ScanDialog*>();
+    if (dialog == nullptr) return 1;
+    dialog->box_ports->setCurrentIndex(dialog->box_ports->findData(QString::fromStdString(device.port_path())));
+    dialog->entry_baudrates->setText("115200, 9600");
+    dialog->spin_last->setValue(40);
+    dialog->btn_start->click();
+    if (!wait_until([&] { return dialog->progress->value() > 700; })) return 1;
+    save(dialog, dir, "scan_running");
+    if (!wait_until([&] { return !dialog->scanning(); })) return 1;
+    dialog->results->selectRow(0);
+    save(dialog, dir, "scan_done");
+
+    delete root;
+    app_gui = nullptr;
+    return 0;
+}

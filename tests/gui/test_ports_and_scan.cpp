@@ -1,0 +1,165 @@
+// The port list (descriptions, hot-plug) and the "Find..." scan dialog.
+
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "gui/scan/scan_dialog.h"
+#include "main_window_fixture.h"
+
+namespace window_test {
+namespace {
+
+using PortListTest = GuiTest;
+
+TEST_F(PortListTest, ShowsDescriptionsAndOpensTheBareName) {
+    const std::string path = device->port_path();
+    set_serial_port_infos_provider([path] {
+        return std::vector<serial::PortInfo>{{path, "FT232R USB UART", "FTDI", "A50285BI"}};
+    });
+    click(gui->btn_refresh);
+    ASSERT_EQ(gui->box_serialports->count(), 1);
+    EXPECT_EQ(gui->box_serialports->itemText(0).toStdString(),
+              path + " \u2014 FT232R USB UART (FTDI) A50285BI");
+    EXPECT_EQ(gui->box_serialports->currentText(), gui->box_serialports->itemText(0));
+    EXPECT_EQ(gui->conn_serial.get(), path);
+    connect_and_read();  // the port opened under its bare name
+}
+
+TEST(PortLabel, NamesWhatThePlatformKnows) {
+    const std::pair<serial::PortInfo, std::string> cases[] = {
+        {{"/dev/ttyUSB0", "FT232R USB UART", "FTDI", ""}, "/dev/ttyUSB0 \u2014 FT232R USB UART (FTDI)"},
+        {{"COM3", "USB Serial Device", "Microsoft", "7"}, "COM3 \u2014 USB Serial Device (Microsoft) 7"},
+        {{"/dev/ttyACM0", "CP2102 Silicon Labs", "Silicon Labs", ""}, "/dev/ttyACM0 \u2014 CP2102 Silicon Labs"},
+        {{"/dev/pts/3", "", "", ""}, "/dev/pts/3"},
+    };
+    for (const auto& [info, label] : cases) EXPECT_EQ(serial::port_label(info), label);
+}
+
+TEST_F(PortListTest, HotPlugKeepsTheChoiceWhileItsPortIsThere) {
+    const std::string sim_port = device->port_path();
+    ports = {sim_port, "/dev/ttyFAKE1"};
+    click(gui->btn_refresh);
+    gui->box_serialports->setCurrentIndex(1);
+    ASSERT_EQ(gui->conn_serial.get(), "/dev/ttyFAKE1");
+
+    ports = {"/dev/ttyNEW", sim_port, "/dev/ttyFAKE1"};  // an adapter plugged in
+    ASSERT_TRUE(wait_until([&] { return gui->box_serialports->count() == 3; }));
+    EXPECT_EQ(gui->conn_serial.get(), "/dev/ttyFAKE1");
+    EXPECT_EQ(gui->box_serialports->currentText(), "/dev/ttyFAKE1");
+
+    ports = {sim_port};  // the chosen one pulled out
+    ASSERT_TRUE(wait_until([&] { return gui->box_serialports->count() == 1; }));
+    EXPECT_EQ(gui->conn_serial.get(), sim_port);
+
+    ports = {};  // every adapter gone
+    ASSERT_TRUE(wait_until([&] { return gui->conn_serial.get().empty(); }));
+    EXPECT_FALSE(gui->btn_conn->isEnabled());
+    EXPECT_FALSE(gui->btn_find->isEnabled());
+
+    ports = {sim_port};  // and back: the panel comes alive again
+    ASSERT_TRUE(wait_until([&] { return gui->btn_conn->isEnabled(); }));
+    EXPECT_EQ(gui->conn_serial.get(), sim_port);
+    EXPECT_TRUE(gui->btn_refresh->isEnabled());
+    EXPECT_TRUE(gui->btn_find->isEnabled());
+
+    connect_and_read();  // while connected the list stays as it is, and Find is off
+    EXPECT_FALSE(gui->btn_find->isEnabled());
+    ports = {"/dev/ttyNEW", sim_port};
+    QTest::qWait(1300);
+    EXPECT_EQ(gui->box_serialports->count(), 1);
+    EXPECT_EQ(gui->conn_serial.get(), sim_port);
+}
+
+class ScanDialogTest : public GuiTest {
+protected:
+    sim::SimConfig sim_config() override {
+        sim::SimConfig config;
+        config.slave = 3;
+        config.more_slaves = {17};
+        config.baudrate = 9600;
+        return config;
+    }
+
+    ScanDialog* open_dialog() {
+        click(gui->btn_find);
+        auto* dialog = root->findChild<ScanDialog*>();
+        if (dialog == nullptr) return nullptr;
+        dialog->entry_baudrates->setText("115200, 9600");
+        dialog->spin_last->setValue(20);
+        return dialog;
+    }
+
+    void scan(ScanDialog* dialog) {
+        click(dialog->btn_start);
+        ASSERT_TRUE(dialog->scanning());
+        ASSERT_TRUE(wait_until([&] { return !dialog->scanning(); }, 20000));
+        QTest::qWait(20);  // the last posted results
+    }
+
+    std::string cell(ScanDialog* dialog, int row, int column) {
+        return dialog->results->item(row, column)->text().toStdString();
+    }
+};
+
+TEST_F(ScanDialogTest, ListsTheInvertersAndUseFillsThePanel) {
+    ASSERT_TRUE(gui->btn_find->isEnabled());
+    QPointer<ScanDialog> dialog = open_dialog();
+    ASSERT_TRUE(dialog);
+    scan(dialog);
+    ASSERT_EQ(dialog->results->rowCount(), 2);
+    const std::string port = device->port_path();
+    const std::vector<std::vector<std::string>> expected = {{port, "9600", "3", "G3"}, {port, "9600", "17", "G3"}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(cell(dialog, row, column), expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+        EXPECT_NE(cell(dialog, row, 4).find("VX-5000TL"), std::string::npos);
+    }
+    EXPECT_EQ(dialog->progress->format(), "Done");
+
+    dialog->results->selectRow(1);
+    ASSERT_TRUE(dialog->btn_use->isEnabled());
+    click(dialog->btn_use);
+    EXPECT_TRUE(wait_until([&] { return !dialog || !dialog->isVisible(); }));
+    EXPECT_EQ(gui->conn_serial.get(), port);
+    EXPECT_EQ(gui->conn_baudrate.get(), 9600);
+    EXPECT_EQ(gui->slave_addr.get(), 17);
+    EXPECT_FALSE(gui->client);  // Use alone does not connect
+}
+
+TEST_F(ScanDialogTest, DoubleClickConnects) {
+    QPointer<ScanDialog> dialog = open_dialog();
+    ASSERT_TRUE(dialog);
+    scan(dialog);
+    ASSERT_EQ(dialog->results->rowCount(), 2);
+    QTableWidget* table = dialog->results;
+    const QPoint where = table->visualItemRect(table->item(0, 2)).center();
+    // A user's double-click: a click, then the second press that makes it double.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, where);
+    ASSERT_TRUE(wait_until([&] { return gui->isconnected; })) << console->text();
+    EXPECT_EQ(gui->slave_addr.get(), 3);
+    EXPECT_EQ(gui->conn_baudrate.get(), 9600);
+}
+
+TEST_F(ScanDialogTest, CancelStopsTheScanAndClosingWaitsForIt) {
+    QPointer<ScanDialog> dialog = open_dialog();
+    ASSERT_TRUE(dialog);
+    dialog->spin_last->setValue(247);
+    click(dialog->btn_start);
+    ASSERT_TRUE(wait_until([&] { return dialog->progress->value() > 0; }));
+    ASSERT_TRUE(dialog->btn_cancel->isEnabled());
+    click(dialog->btn_cancel);
+    ASSERT_TRUE(wait_until([&] { return !dialog->scanning(); }, 3000));
+    QTest::qWait(20);
+    EXPECT_EQ(dialog->progress->format(), "Cancelled");
+    EXPECT_TRUE(dialog->btn_start->isEnabled());
+
+    click(dialog->btn_start);
+    ASSERT_TRUE(dialog->scanning());
+    dialog->reject();  // closing with a scan running ends it first
+    EXPECT_FALSE(dialog && dialog->scanning());
+}
+
+}  // namespace
+}  // namespace window_test
