@@ -121,8 +121,12 @@ TEST(SettingsFile, RefusesEveryBadFileNamingTheProblem) {
          "has address 0x1109 but the label \"Reactive power\" instead of \"Power factor\""},
         {"unknown address", [](const std::string& t) { return replaced(t, "\"0x1109\"", "\"0x2222\""); },
          "names no setting of this inverter (address \"0x2222\")"},
-        {"a row twice", [](const std::string& t) { return replaced(t, "\"0x1108\"", "\"0x1109\""); },
-         "is in it twice"},
+        {"a row twice",
+         [](const std::string& t) {
+             const std::string moved = replaced(replaced(t, "\"0x1108\"", "\"0x1109\""), "65036\n", "29\n");
+             return replaced(moved, "\"Reactive power\"", "\"Power factor\"");
+         },
+         "Power factor (0x1109) is in it twice"},
         {"no rows", [](const std::string& t) { return replaced(t, "\"rows\"", "\"lines\""); },
          "it has no list \"rows\""},
     };

@@ -156,6 +156,7 @@ void GUI::create_gui() {
     grid_->setColumnStretch(3, 1);
     grid_->setRowStretch(row + 1, 1);
 
+    create_settings_menu();
     refresh_serial_ports();
     attach_edit_rules();
 }
