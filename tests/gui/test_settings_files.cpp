@@ -16,6 +16,8 @@
 #include <set>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "gui/settings_files/open_settings_dialog.h"
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
@@ -275,6 +277,8 @@ TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
     image.close();
     begin_update_record(path("inverter-fw.vexa").toStdString());
     add_update_log("Connecting to the inverter");
+    // A log long enough to run over a page, every line of it kept.
+    for (int block = 1; block <= 150; ++block) add_update_log(fmt::format("Block {:03d} acknowledged", block));
     add_update_log("Update finished");
     end_update_record(true);
 
@@ -295,6 +299,10 @@ TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
     EXPECT_TRUE(has_line_matching(text, R"(Active power export limit +100\.0% +60\.0% +changed)")) << text;
     EXPECT_TRUE(has_line_matching(text, R"(Power factor +1\.0p\.u\. +1\.0p\.u\. *\n)")) << text;
     EXPECT_TRUE(has_line_matching(text, R"(Date: \d{4}-\d\d-\d\d \d\d:\d\d)")) << text;
+    for (int block = 1; block <= 150; ++block)
+        EXPECT_NE(text.find(fmt::format("Block {:03d} acknowledged\n", block)), std::string::npos) << block;
+    EXPECT_NE(text.find("Update finished"), std::string::npos);
+    EXPECT_NE(text.find('\f'), std::string::npos) << "the log runs onto a second page";
 }
 
 }  // namespace

@@ -27,33 +27,18 @@ public:
           height_(painter.viewport().height()) {}
 
     void write(const settings::ReportBlock& block) {
-        QFont font = font_for(block.kind);
-        painter_.setFont(font);
-        const QFontMetrics metrics(font, &pdf_);
-        const int gap = block.kind == Kind::heading ? metrics.height() : 0;
-        if (block.kind == Kind::heading && y_ + 3 * metrics.height() > height_) new_page();
-        y_ += gap;
-        const int lines = block.kind == Kind::log_line ? wrapped_lines(block.cells.front(), metrics) : 1;
-        if (y_ + lines * metrics.height() > height_) new_page();
-        if (block.kind == Kind::table_row_changed)
-            painter_.fillRect(QRect(0, y_, width_, metrics.height()), QColor(255, 236, 179));
-        if (block.cells.size() == 1) {
-            const QRect box(0, y_, width_, lines * metrics.height());
-            painter_.drawText(box, Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop,
-                              QString::fromStdString(block.cells.front()));
-        } else {
-            for (std::size_t i = 0; i < block.cells.size() && i < std::size(COLUMNS); ++i) {
-                const int x = static_cast<int>(COLUMNS[i] * width_);
-                const int right = i + 1 < std::size(COLUMNS) ? static_cast<int>(COLUMNS[i + 1] * width_) : width_;
-                painter_.drawText(QRect(x, y_, right - x, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                                  metrics.elidedText(QString::fromStdString(block.cells[i]), Qt::ElideRight,
-                                                     right - x - metrics.averageCharWidth()));
-            }
+        painter_.setFont(font_for(block.kind));
+        const int line_height = painter_.fontMetrics().height();
+        if (block.kind == Kind::heading) {
+            // A heading never ends a page alone.
+            if (y_ + 3 * line_height > height_) new_page();
+            y_ += line_height;
         }
-        y_ += lines * metrics.height();
+        if (block.cells.size() == 1) write_text(QString::fromStdString(block.cells.front()), block.kind);
+        else write_row(block, line_height);
         if (block.kind == Kind::title || block.kind == Kind::table_header) {
             painter_.drawLine(0, y_, width_, y_);
-            y_ += metrics.height() / 3;
+            y_ += line_height / 3;
         }
     }
 
@@ -73,10 +58,30 @@ private:
         return font;
     }
 
-    int wrapped_lines(const std::string& text, const QFontMetrics& metrics) const {
-        const QRect box = metrics.boundingRect(QRect(0, 0, width_, 1 << 20), Qt::TextWrapAnywhere,
-                                               QString::fromStdString(text));
-        return std::max(1, (box.height() + metrics.height() - 1) / metrics.height());
+    // Wrapped to the page's width; long log lines break anywhere.
+    void write_text(const QString& text, Kind kind) {
+        const int flags = Qt::AlignLeft | Qt::AlignTop |
+                          (kind == Kind::log_line ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+        const QRect needed = painter_.boundingRect(QRect(0, 0, width_, height_), flags, text);
+        const int h = std::max(needed.height(), painter_.fontMetrics().height());
+        if (y_ + h > height_) new_page();
+        painter_.drawText(QRect(0, y_, width_, h), flags, text);
+        y_ += h;
+    }
+
+    void write_row(const settings::ReportBlock& block, int line_height) {
+        if (y_ + line_height > height_) new_page();
+        if (block.kind == Kind::table_row_changed)
+            painter_.fillRect(QRect(0, y_, width_, line_height), QColor(255, 236, 179));
+        const QFontMetrics metrics = painter_.fontMetrics();
+        for (std::size_t i = 0; i < block.cells.size() && i < std::size(COLUMNS); ++i) {
+            const int x = static_cast<int>(COLUMNS[i] * width_);
+            const int right = i + 1 < std::size(COLUMNS) ? static_cast<int>(COLUMNS[i + 1] * width_) : width_;
+            painter_.drawText(QRect(x, y_, right - x, line_height), Qt::AlignLeft | Qt::AlignVCenter,
+                              metrics.elidedText(QString::fromStdString(block.cells[i]), Qt::ElideRight,
+                                                 right - x - metrics.averageCharWidth()));
+        }
+        y_ += line_height;
     }
 
     void new_page() {
