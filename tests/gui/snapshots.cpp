@@ -12,6 +12,8 @@
 
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
+#include "gui/settings_files/open_settings_dialog.h"
+#include "settings/setting_rows.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
 
@@ -54,6 +56,18 @@ int main(int argc, char* argv[]) {
     if (gui->popup_g3) save(gui->popup_g3, dir, "popup_g3");
     gui->popup_setg4();
     save(gui->popup_g4, dir, "popup_g4");
+
+    // The rows of an opened settings file, against what the device shows.
+    std::vector<OpenSettingsRow> rows;
+    for (const settings::SettingRow& row : settings::setting_rows())
+        rows.push_back({row.address, row.label, row.per_device ? "1" : "50.5%",
+                        gui->reg_read.at(row.address).get(), row.per_device});
+    OpenSettingsDialog dialog(root, "plant.json was saved 2026-12-16T14:05:00+01:00 from model VX-5000TL. Tick "
+                                    "the settings to put into the write fields; Write sends them.",
+                              rows);
+    dialog.show();
+    save(&dialog, dir, "open_settings");
+    dialog.hide();
 
     gui->modbus_disconnect();
     delete root;

@@ -55,6 +55,9 @@ void GUI::create_settings_menu() {
     btn_more->setText(QString::fromUtf8("…"));
     btn_more->setToolTip("Settings files and the service report");
     btn_more->setPopupMode(QToolButton::InstantPopup);
+    // The arrow would squeeze the "…" out of the small button.
+    btn_more->setStyleSheet("QToolButton::menu-indicator { image: none; }");
+    btn_more->setMinimumWidth(32);
     auto* menu = new QMenu(btn_more);
     menu->setObjectName("menu_more");
     menu->addAction(QString::fromUtf8("Open settings…"), this, [this] { open_settings(); })

@@ -20,6 +20,9 @@ OpenSettingsDialog::OpenSettingsDialog(QWidget* parent, const QString& summary,
     table_ = new QTableWidget(static_cast<int>(rows.size()), 4, this);
     table_->setHorizontalHeaderLabels({"Setting", "In the file", "On the device", "Include"});
     table_->verticalHeader()->hide();
+    // Compact rows, so all twelve show without scrolling.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->setFocusPolicy(Qt::NoFocus);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
