@@ -12,6 +12,7 @@ PACKAGES=(
   libmodbus-dev
   xvfb xauth imagemagick ccache
   clang libclang-rt-14-dev
+  poppler-utils
 )
 
 missing=()

@@ -110,10 +110,13 @@ Bytes _u32ws(std::uint64_t x) {
     return out;
 }
 
-Bytes _session_id(std::span<const std::uint8_t> fw) {
+std::uint32_t image_crc32(std::span<const std::uint8_t> fw) {
     uLong crc = crc32_z(0L, Z_NULL, 0);
-    crc = crc32_z(crc, fw.data(), fw.size());
-    auto c = static_cast<std::uint32_t>(crc);
+    return static_cast<std::uint32_t>(crc32_z(crc, fw.data(), fw.size()));
+}
+
+Bytes _session_id(std::span<const std::uint8_t> fw) {
+    const std::uint32_t c = image_crc32(fw);
     return {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
             static_cast<std::uint8_t>((c >> 16) & 0xFF), static_cast<std::uint8_t>(c >> 24)};
 }

@@ -36,6 +36,10 @@ bool _crc_ok(std::span<const std::uint8_t> frame);
 Bytes _u16be(std::uint64_t x);
 // Low 32 bits as the low 16-bit word then the high word, each big-endian.
 Bytes _u32ws(std::uint64_t x);
+// CRC-32 of the whole image as zlib computes it: the image's checksum for
+// the device, the update log and the service report.
+std::uint32_t image_crc32(std::span<const std::uint8_t> fw);
+
 // zlib CRC-32 of the whole image, little-endian.
 Bytes _session_id(std::span<const std::uint8_t> fw);
 // Base name with ".vexa" turned into ".tilmo", a trailing copy number

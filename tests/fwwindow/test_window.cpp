@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,12 @@
 #include <cstdlib>
 #include <thread>
 
+#include <zlib.h>
+
 #include "firmware/live_runs.h"
 #include "gui/main_window/gui.h"
 #include "inverter_sim.h"
+#include "gui/update/update_record.h"
 #include "support.h"
 
 namespace fwwin {
@@ -179,6 +183,25 @@ TEST_F(FwWindowTest, SuccessfulRunEndsAtHundredWithTheCompleteBox) {
     EXPECT_TRUE(has_line(*w, "  Inverter already in G4 mode"));
     EXPECT_TRUE(has_line(*w, "Firmware update complete!"));
     EXPECT_TRUE(sim.firmware().complete());
+}
+
+TEST_F(FwWindowTest, LastRunIsKeptForTheServiceReport) {
+    clear_update_record();
+    auto* w = open();
+    start_with(small_image);
+    ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
+    const auto& run = last_update_run();
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->image_name, "small.vexa");
+    EXPECT_EQ(run->size, 1000u);
+    QFile image(QString::fromStdString(small_image));
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    const QByteArray bytes = image.readAll();
+    EXPECT_EQ(run->crc32, crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()),
+                                static_cast<uInt>(bytes.size())));
+    EXPECT_EQ(run->result, "Succeeded");
+    EXPECT_EQ(run->log, w->log_text().toStdString() + "\n") << "the whole log of the run";
+    clear_update_record();
 }
 
 TEST_F(FwWindowTest, FailedRunsShowTheFailedBoxAndReturnToIdle) {

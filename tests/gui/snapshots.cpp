@@ -13,6 +13,8 @@
 
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
+#include "gui/settings_files/open_settings_dialog.h"
+#include "settings/setting_rows.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
 
@@ -80,6 +82,18 @@ int main(int argc, char* argv[]) {
     gui->reg_write.at("0x2005").text.set("12.5");
     gui->btn_write->click();
     save(root, dir, "refused");
+
+    // The rows of an opened settings file, against what the device shows.
+    std::vector<OpenSettingsRow> rows;
+    for (const settings::SettingRow& row : settings::setting_rows())
+        rows.push_back({row.address, row.label, row.per_device ? "1" : "50.5%",
+                        gui->reg_read.at(row.address).get(), row.per_device});
+    OpenSettingsDialog dialog(root, "plant.json was saved 2026-12-16T14:05:00+01:00 from model VX-5000TL. Tick "
+                                    "the settings to put into the write fields; Write sends them.",
+                              rows);
+    dialog.show();
+    save(&dialog, dir, "open_settings");
+    dialog.hide();
 
     gui->modbus_disconnect();
     delete root;

@@ -20,6 +20,7 @@
 #include "gui/common/reg_write.h"
 #include "gui/main_window/register_map.h"
 #include "gui/main_window/status_line.h"
+#include "gui/settings_files/session_record.h"
 #include "gui/common/variable.h"
 #include "modbus/modbus.h"
 
@@ -29,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QToolButton;
 class QWidget;
 
 class GUI : public QObject {
@@ -129,6 +131,15 @@ public:
     void on_powercontrol_click(const std::string& address);
     void _open_firmware_update();
 
+    // The "…" menu: settings files and the service report (gui_settings_files.cpp).
+    void create_settings_menu();
+    void save_settings();
+    void open_settings();
+    void service_report();
+    // Runs then once the identification of this connection is known (asked
+    // on the worker when it is not), or at once without a link.
+    void with_identification(std::function<void()> then);
+
     // The root window: parent of every window of the program.
     QWidget* root;
     // The main frame holding every widget of the main window.
@@ -161,6 +172,10 @@ public:
     QPushButton* btn_g4set = nullptr;
     QPushButton* btn_pc_clock = nullptr;
     StatusLine* status_line = nullptr;
+    QToolButton* btn_more = nullptr;
+
+    // The readings and identification of this connection.
+    SessionRecord session;
 
     std::shared_ptr<modbus::InspectorModbusSerialClient> client;
     std::shared_ptr<modbus::ModbusWorker> worker;

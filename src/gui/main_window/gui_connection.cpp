@@ -138,6 +138,7 @@ void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
     if (!response.is_error && !response.registers.empty() && response.registers.front() == 1)
         popup_setg3();
     isconnected = true;
+    session.start_connection();
     populate_fields();
     entries_enable();
     buttons_conn_disable();
@@ -256,6 +257,7 @@ void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
         }
     }
     modbus_disconnect();
+    session.keep_at_next_connect = true;
     arm_reconnect();
 }
 

@@ -27,6 +27,7 @@ void GUI::set_display(const std::string& address, const std::string& text) {
 void GUI::show_read_result(const modbus::ResultPair& result) {
     if (!result.response) return modbus_disconnect();
     if (!link_exists()) return;
+    session.record_read(result.address, result.response->registers);
     for (const auto& [address, text] : settings::display_texts(result.address, result.response->registers))
         set_display(address, text);
 }

@@ -103,7 +103,11 @@ void GUI::row_inc(int step) { row += step; }
 void GUI::create_gui() {
     btn_conn = new QPushButton("Connect", frame);
     btn_conn->setObjectName("btn_conn");
-    connect(btn_conn, &QPushButton::clicked, this, [this] { conn_action_(); });
+    connect(btn_conn, &QPushButton::clicked, this, [this] {
+        // A connect by hand starts a new session record, even after new bus settings.
+        session.keep_at_next_connect = false;
+        conn_action_();
+    });
     place(btn_conn, 0, 0, 10, 10, Qt::AlignLeft);
 
     btn_fw_update = new QPushButton("Update Firmware", frame);
@@ -182,6 +186,7 @@ void GUI::create_gui() {
     grid_->setColumnStretch(4, 1);
     grid_->setRowStretch(row + 1, 1);
 
+    create_settings_menu();
     refresh_serial_ports();
     start_port_watch();
     attach_edit_rules();

@@ -1,4 +1,5 @@
 #include "gui/update/firmware_update.h"
+#include "gui/update/update_record.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -209,6 +210,7 @@ void FirmwareUpdateWindow::_start() {
     _btn_cancel->setEnabled(true);
     _stop->store(false);
     set_progress(0.0);
+    begin_update_record(_fw_var.get());
     try {
         _thread = firmware::UpdaterThread::start(std::make_unique<firmware::FirmwareUpdater>(
             _port, _baudrate, _unit_id, _fw_var.get(), _q, _stop, _clock,
@@ -290,6 +292,7 @@ bool FirmwareUpdateWindow::run_active() const {
 }
 
 void FirmwareUpdateWindow::append_log(const QString& text) {
+    add_update_log(text.toStdString());
     _log_widget->appendPlainText(text);
     QScrollBar* bar = _log_widget->verticalScrollBar();
     bar->setValue(bar->maximum());
@@ -300,6 +303,7 @@ void FirmwareUpdateWindow::set_progress(double value) {
 }
 
 void FirmwareUpdateWindow::handle_done(bool ok) {
+    end_update_record(ok);
     _btn_start->setEnabled(true);
     _btn_cancel->setEnabled(false);
     if (ok) {

@@ -1,0 +1,203 @@
+// The "…" menu of the status strip: save the settings as read to a file,
+// open such a file into the write fields, and write the service report.
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QSaveFile>
+#include <QToolButton>
+
+#include <fmt/format.h>
+
+#include "data/gl.h"
+#include "gui/main_window/gui.h"
+#include "gui/settings_files/open_settings_dialog.h"
+#include "gui/settings_files/report_pdf.h"
+#include "gui/settings_files/settings_dialogs.h"
+#include "gui/update/update_record.h"
+#include "settings/identification.h"
+#include "settings/service_report.h"
+#include "settings/setting_rows.h"
+#include "settings/settings_file.h"
+#include "utils/version.h"
+
+namespace {
+
+constexpr const char* SETTINGS_FILTER = "Lintaro settings (*.json);;All files (*)";
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string file_name(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+
+int panel_number(const NumberVariable& var) {
+    try {
+        return static_cast<int>(var.get());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void GUI::create_settings_menu() {
+    btn_more = new QToolButton(status_line);
+    btn_more->setObjectName("btn_more");
+    btn_more->setText(QString::fromUtf8("…"));
+    btn_more->setToolTip("Settings files and the service report");
+    btn_more->setPopupMode(QToolButton::InstantPopup);
+    // The arrow would squeeze the "…" out of the small button.
+    btn_more->setStyleSheet("QToolButton::menu-indicator { image: none; }");
+    btn_more->setMinimumWidth(32);
+    auto* menu = new QMenu(btn_more);
+    menu->setObjectName("menu_more");
+    menu->addAction(QString::fromUtf8("Open settings…"), this, [this] { open_settings(); })
+        ->setObjectName("action_open_settings");
+    menu->addAction(QString::fromUtf8("Save settings…"), this, [this] { save_settings(); })
+        ->setObjectName("action_save_settings");
+    menu->addSeparator();
+    menu->addAction(QString::fromUtf8("Service report…"), this, [this] { service_report(); })
+        ->setObjectName("action_service_report");
+    btn_more->setMenu(menu);
+    status_line->add_widget(btn_more);
+}
+
+void GUI::with_identification(std::function<void()> then) {
+    if (session.identification || !link_exists() || !worker) return then();
+    const int slave = panel_number(slave_addr);
+    auto found = std::make_shared<std::optional<firmware::DeviceInfo>>();
+    std::shared_ptr<modbus::InspectorModbusSerialClient> link = client;
+    modbus::ModbusCommand command;
+    command.func = [link, slave, found] {
+        *found = settings::read_identification(*link, slave);
+        return modbus::ResultPair{"identification", modbus::Response{}};
+    };
+    QPointer<GUI> self(this);
+    command.callback = [self, found, then](const modbus::ResultPair& pair) {
+        modbus::gui_action(
+            [self, found, then](const modbus::ResultPair&) {
+                if (!self) return;
+                if (*found) self->session.identification = *found;
+                then();
+            },
+            pair);
+    };
+    worker->add_command(std::move(command));
+}
+
+void GUI::save_settings() {
+    if (!isconnected || session.last.empty()) {
+        settings_dialogs().warning(root, "Not connected",
+                                   "Connect to the inverter first: the file holds its settings as read.");
+        return;
+    }
+    const QString suggested = "inverter-settings-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".json";
+    const QString path = settings_dialogs().save_file(root, QString::fromUtf8("Save settings"), suggested,
+                                                      SETTINGS_FILTER);
+    if (path.isEmpty()) return;
+    settings::SettingsFile file;
+    file.tool_version = TOOL_VERSION;
+    file.port = conn_serial.get();
+    file.baudrate = panel_number(conn_baudrate);
+    file.slave = panel_number(slave_addr);
+    file.rows = settings::rows_from(session.last);
+    with_identification([this, file, path]() mutable {
+        file.identification = session.identification;
+        file.saved_at = settings::timestamp_now();
+        QSaveFile out(path);
+        const std::string text = settings::write_settings_file(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+            !out.commit()) {
+            const std::string message = fmt::format("The settings could not be saved to {}: {}. Choose another folder.",
+                                                    path.toStdString(), out.errorString().toStdString());
+            set_status(StatusKind::error, message);
+            settings_dialogs().error(root, "Settings not saved", q(message));
+            return;
+        }
+        const std::size_t missing = settings::setting_rows().size() - file.rows.size();
+        set_status(missing == 0 ? StatusKind::success : StatusKind::warning,
+                   missing == 0 ? fmt::format("Settings saved to {}.", file_name(path))
+                                : fmt::format("Settings saved to {}; {} rows could not be read and are left out.",
+                                              file_name(path), missing));
+    });
+}
+
+void GUI::open_settings() {
+    if (!isconnected) {
+        settings_dialogs().warning(root, "Not connected",
+                                   "Connect to the inverter first, then open the settings file.");
+        return;
+    }
+    const QString path = settings_dialogs().open_file(root, QString::fromUtf8("Open settings"), SETTINGS_FILTER);
+    if (path.isEmpty()) return;
+    QFile in(path);
+    std::string message;
+    std::optional<settings::SettingsFile> file;
+    if (!in.open(QIODevice::ReadOnly)) {
+        message = fmt::format("The file {} cannot be read: {}.", file_name(path), in.errorString().toStdString());
+    } else {
+        auto outcome = settings::read_settings_file(in.readAll().toStdString());
+        if (auto* error = std::get_if<std::string>(&outcome)) message = *error;
+        else file = std::get<settings::SettingsFile>(std::move(outcome));
+    }
+    if (!file) {
+        set_status(StatusKind::error, message);
+        settings_dialogs().error(root, "Settings file refused", q(message));
+        return;
+    }
+
+    std::vector<OpenSettingsRow> rows;
+    for (const settings::RowValues& values : file->rows) {
+        const settings::SettingRow* row = settings::find_row(values.address);
+        rows.push_back({values.address, values.label, values.display, reg_read.at(values.address).get(),
+                        row->per_device});
+    }
+    std::string source = file->identification ? settings::describe(*file->identification) : "";
+    const QString summary = q(fmt::format("{} was saved {}{}. Tick the settings to put into the write fields; "
+                                          "Write sends them.",
+                                          file_name(path), file->saved_at,
+                                          source.empty() ? "" : " from " + source));
+    OpenSettingsDialog dialog(root, summary, rows);
+    if (!settings_dialogs().confirm_rows(dialog) || !isconnected) return;
+    const std::set<std::string> included = dialog.included();
+    int count = 0;
+    for (const settings::WriteText& text : settings::write_texts(*file, true)) {
+        if (!included.contains(text.address)) continue;
+        RegWritePair& pair = reg_write.at(text.address);
+        pair.text.set(text.text);
+        ++count;
+    }
+    set_status(StatusKind::info, count == 0 ? std::string("No settings taken from the file.")
+                                            : fmt::format("{} settings from {} are in the write fields. Press Write "
+                                                          "to send them.",
+                                                          count, file_name(path)));
+}
+
+void GUI::service_report() {
+    const QString suggested = "service-report-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".pdf";
+    const QString path = settings_dialogs().save_file(root, QString::fromUtf8("Service report"), suggested,
+                                                      "PDF files (*.pdf)");
+    if (path.isEmpty()) return;
+    with_identification([this, path] {
+        settings::ReportData data;
+        data.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm t").toStdString();
+        data.tool_version = TOOL_VERSION;
+        data.port = conn_serial.get();
+        data.baudrate = panel_number(conn_baudrate);
+        data.slave = panel_number(slave_addr);
+        data.identification = session.identification;
+        data.at_connect = session.at_connect;
+        data.last = session.last;
+        data.update = last_update_run();
+        if (auto error = write_report_pdf(settings::service_report(data), path)) {
+            const std::string message = fmt::format("The service report could not be written to {}: {}. Choose "
+                                                    "another folder.",
+                                                    path.toStdString(), error->toStdString());
+            set_status(StatusKind::error, message);
+            settings_dialogs().error(root, "Report not written", q(message));
+            return;
+        }
+        set_status(StatusKind::success, fmt::format("Service report saved to {}.", file_name(path)));
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The dialogs of the settings-file and report actions. They wait for a
+// person, so tests install their own set to observe and answer them.
+
+#include <QString>
+
+#include "gui/update/firmware_update.h"
+
+class OpenSettingsDialog;
+
+class SettingsDialogs : public UpdateDialogs {
+public:
+    // The chosen path, or the empty text when the user cancels.
+    virtual QString save_file(QWidget* parent, const QString& title, const QString& suggested,
+                              const QString& filter);
+    // Shows the rows of an opened file; true when the user takes them.
+    virtual bool confirm_rows(OpenSettingsDialog& dialog);
+};
+
+// The dialogs in use: Qt's own unless a test installed others.
+SettingsDialogs& settings_dialogs();
+// Installs dialogs (the caller keeps ownership); null restores Qt's.
+void set_settings_dialogs(SettingsDialogs* dialogs);

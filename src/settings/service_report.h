@@ -1,0 +1,45 @@
+#pragma once
+// The service report's contents as plain blocks of text: what a technician
+// hands over with a work order. Pure, so tests read it before any PDF
+// exists and the command line could print it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "firmware/device_info.h"
+#include "settings/settings_file.h"
+
+namespace settings {
+
+// The last firmware update run of the session.
+struct UpdateRun {
+    std::string image_name;  // file name without its folder
+    std::uint64_t size = 0;
+    std::uint32_t crc32 = 0;  // of the whole image, as sent to the device
+    std::string result;       // "Succeeded", "Failed", ...
+    std::string log;          // the whole update log, one line per line
+};
+
+struct ReportData {
+    std::string date;  // when the report was made
+    std::string tool_version;
+    std::string port;
+    int baudrate = 0;
+    int slave = 0;
+    std::optional<firmware::DeviceInfo> identification;
+    Readings at_connect;  // the first read of each row after connecting
+    Readings last;        // the latest read of each row
+    std::optional<UpdateRun> update;
+};
+
+struct ReportBlock {
+    enum class Kind { title, heading, line, table_header, table_row, table_row_changed, log_line };
+    Kind kind;
+    std::vector<std::string> cells;  // one for text lines, four for table rows
+};
+
+std::vector<ReportBlock> service_report(const ReportData& data);
+
+}  // namespace settings

@@ -1,0 +1,313 @@
+#include "settings/settings_file.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <cmath>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "settings/display_format.h"
+#include "settings/display_rules.h"
+#include "settings/setting_rows.h"
+
+namespace settings {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// The range one register of a row may hold; is_signed reads the word as a
+// signed 16-bit value first.
+struct Limit {
+    std::size_t index;
+    long lo;
+    long hi;
+    bool is_signed = false;
+};
+
+// The values the inverter and the edit rules accept, as registers.
+std::vector<Limit> limits_of(const std::string& address) {
+    if (address == "0x100C") return {{0, 0, 5}};
+    if (address == "0x100B") return {{0, 1, 247}};
+    if (address == "0x1004")
+        return {{0, 0, 99}, {1, 1, 12}, {2, 1, 31}, {3, 0, 23}, {4, 0, 59}, {5, 0, 59}};
+    if (address == "0x1007") return {{0, 0, 23}, {1, 0, 59}, {2, 0, 59}};
+    if (address == "0x1104") return {{0, 0, 1}};
+    if (address == "0x1105") return {{0, 0, 318}};
+    if (address == "0x1106" || address == "0x1107") return {{0, 0, 1000}};
+    if (address == "0x1108") return {{0, -1000, 1000, true}};
+    if (address == "0x1109") return {{0, -100, 100, true}};
+    return {};
+}
+
+long as_signed(std::uint16_t word) { return word >= 0x8000 ? static_cast<long>(word) - 0x10000 : word; }
+
+// The display text of address itself among what its registers show.
+std::string display_of(const std::string& address, const std::vector<std::uint16_t>& registers) {
+    for (const auto& [shown, text] : display_texts(address, registers))
+        if (shown == address) return text;
+    return {};
+}
+
+// A JSON number that is a whole number, as such.
+std::optional<long long> whole(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double d = value.toDouble();
+    if (std::trunc(d) != d || std::abs(d) > 9e15) return std::nullopt;
+    return static_cast<long long>(d);
+}
+
+// Thrown inside the reader only; read_settings_file turns it into its message.
+struct Refusal {
+    std::string message;
+};
+
+[[noreturn]] void damaged(const std::string& what) {
+    throw Refusal{fmt::format("The settings file is damaged: {}. Save the settings again from an inverter.",
+                              what)};
+}
+
+std::string string_field(const QJsonObject& object, const char* key, const std::string& where) {
+    const QJsonValue value = object.value(key);
+    if (!value.isString()) damaged(fmt::format("{} has no text \"{}\"", where, key));
+    return value.toString().toStdString();
+}
+
+long long whole_field(const QJsonObject& object, const char* key, const std::string& where) {
+    const auto value = whole(object.value(key));
+    if (!value) damaged(fmt::format("{} has no whole number \"{}\"", where, key));
+    return *value;
+}
+
+QJsonValue identification_json(const std::optional<firmware::DeviceInfo>& info) {
+    if (!info) return QJsonValue::Null;
+    QJsonObject object;
+    if (info->model) object["model"] = q(*info->model);
+    if (info->serial) object["serial"] = q(*info->serial);
+    if (info->safety_version) object["safety_version"] = q(*info->safety_version);
+    QJsonObject versions;
+    for (const auto& [component, version] : info->versions) versions[q(component)] = q(version);
+    object["versions"] = versions;
+    return object;
+}
+
+std::optional<firmware::DeviceInfo> read_identification_json(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined()) return std::nullopt;
+    if (!value.isObject()) damaged("\"identification\" is not an object");
+    const QJsonObject object = value.toObject();
+    firmware::DeviceInfo info;
+    auto optional_text = [&](const char* key) -> std::optional<std::string> {
+        if (!object.contains(key)) return std::nullopt;
+        return string_field(object, key, "the identification");
+    };
+    info.model = optional_text("model");
+    info.serial = optional_text("serial");
+    info.safety_version = optional_text("safety_version");
+    const QJsonValue versions = object.value("versions");
+    if (!versions.isUndefined()) {
+        if (!versions.isObject()) damaged("the identification's \"versions\" is not an object");
+        const QJsonObject map = versions.toObject();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (!it.value().isString()) damaged("a version in the identification is no text");
+            info.versions[it.key().toStdString()] = it.value().toString().toStdString();
+        }
+    }
+    return info;
+}
+
+RowValues read_row(const QJsonValue& value, std::size_t position) {
+    const std::string where = fmt::format("row {}", position + 1);
+    if (!value.isObject()) damaged(where + " is not an object");
+    const QJsonObject object = value.toObject();
+    const std::string address = string_field(object, "address", where);
+    const std::string label = string_field(object, "label", where);
+    const SettingRow* row = find_row(address);
+    if (row == nullptr || row->address != address)
+        damaged(fmt::format("{} names no setting of this inverter (address \"{}\")", where, address));
+    if (label != row->label)
+        damaged(fmt::format("{} has address {} but the label \"{}\" instead of \"{}\"", where, address,
+                            label, row->label));
+    const QJsonValue registers = object.value("registers");
+    if (!registers.isArray()) damaged(fmt::format("{} ({}) has no list \"registers\"", label, address));
+    RowValues out{address, label, {}, {}};
+    for (const QJsonValue& word : registers.toArray()) {
+        const auto number = whole(word);
+        if (!number || *number < 0 || *number > 0xFFFF)
+            throw Refusal{fmt::format("{} ({}) in the file: a register value is not a whole number from 0 "
+                                      "to 65535. Nothing was changed. Correct the file or save it again.",
+                                      label, address)};
+        out.registers.push_back(static_cast<std::uint16_t>(*number));
+    }
+    if (out.registers.size() != static_cast<std::size_t>(row->count))
+        damaged(fmt::format("{} ({}) has {} register values instead of {}", label, address,
+                            out.registers.size(), row->count));
+    if (auto problem = check_registers(address, out.registers))
+        throw Refusal{fmt::format("{} ({}) in the file: {}. Nothing was changed. Correct the file or save it "
+                                  "again.",
+                                  label, address, *problem)};
+    string_field(object, "display", label);
+    // Shown as this tool reads the registers, so the text always fits the value.
+    out.display = display_of(address, out.registers);
+    return out;
+}
+
+SettingsFile read_document(const QJsonObject& root) {
+    if (root.value("format").toString().toStdString() != SETTINGS_FILE_KIND)
+        throw Refusal{"This JSON file is not a Lintaro settings file. Choose a file made with "
+                      "\"Save settings…\"."};
+    const auto version = whole(root.value("format_version"));
+    if (!version) damaged("it has no whole number \"format_version\"");
+    const std::string tool = root.value("tool_version").toString().toStdString();
+    if (*version != SETTINGS_FORMAT_VERSION)
+        throw Refusal{fmt::format(
+            "This settings file has format version {}{}; this Lintaro reads format version {} only. "
+            "Open it with the Lintaro that saved it, or save the settings again.",
+            *version, tool.empty() ? "" : fmt::format(" (saved by Lintaro {})", tool),
+            SETTINGS_FORMAT_VERSION)};
+
+    SettingsFile file;
+    file.format_version = static_cast<int>(*version);
+    file.tool_version = string_field(root, "tool_version", "it");
+    file.saved_at = string_field(root, "saved_at", "it");
+    const QJsonValue connection = root.value("connection");
+    if (!connection.isObject()) damaged("it has no object \"connection\"");
+    file.port = string_field(connection.toObject(), "port", "the connection");
+    file.baudrate = static_cast<int>(whole_field(connection.toObject(), "baudrate", "the connection"));
+    file.slave = static_cast<int>(whole_field(connection.toObject(), "slave", "the connection"));
+    file.identification = read_identification_json(root.value("identification"));
+
+    const QJsonValue rows = root.value("rows");
+    if (!rows.isArray()) damaged("it has no list \"rows\"");
+    std::set<std::string> seen;
+    const QJsonArray array = rows.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        RowValues row = read_row(array.at(i), static_cast<std::size_t>(i));
+        if (!seen.insert(row.address).second)
+            damaged(fmt::format("{} ({}) is in it twice", row.label, row.address));
+        file.rows.push_back(std::move(row));
+    }
+    if (file.rows.empty()) damaged("it holds no settings");
+    return file;
+}
+
+// Where the parser stopped reaching the end of the text means the text was cut short.
+bool cut_short(const QByteArray& bytes, const QJsonParseError& error) {
+    qsizetype end = bytes.size();
+    while (end > 0 && QChar::isSpace(static_cast<unsigned char>(bytes[end - 1]))) --end;
+    return error.offset >= end;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::vector<std::uint16_t>>> row_registers(
+    const std::string& address, const std::vector<std::uint16_t>& registers) {
+    std::vector<std::pair<std::string, std::vector<std::uint16_t>>> out;
+    if (address == "0x1004" && registers.size() >= 6) {
+        out.emplace_back(address, registers);
+        out.emplace_back(address_plus(address, 3),
+                         std::vector<std::uint16_t>(registers.begin() + 3, registers.begin() + 6));
+    } else if (!registers.empty()) {
+        out.emplace_back(address, registers);
+    }
+    return out;
+}
+
+std::vector<RowValues> rows_from(const Readings& readings) {
+    std::vector<RowValues> rows;
+    for (const SettingRow& row : setting_rows()) {
+        auto it = readings.find(row.address);
+        if (it == readings.end()) continue;
+        rows.push_back({row.address, row.label, it->second, display_of(row.address, it->second)});
+    }
+    return rows;
+}
+
+std::optional<std::string> check_registers(const std::string& address,
+                                           const std::vector<std::uint16_t>& registers) {
+    for (const Limit& limit : limits_of(address)) {
+        if (limit.index >= registers.size()) return "a register value is missing";
+        const long value = limit.is_signed ? as_signed(registers[limit.index]) : registers[limit.index];
+        if (value < limit.lo || value > limit.hi)
+            return fmt::format("register value {} is out of range {} to {}", value, limit.lo, limit.hi);
+    }
+    return std::nullopt;
+}
+
+std::string write_settings_file(const SettingsFile& file) {
+    QJsonObject root;
+    root["format"] = SETTINGS_FILE_KIND;
+    root["format_version"] = file.format_version;
+    root["tool_version"] = q(file.tool_version);
+    root["saved_at"] = q(file.saved_at);
+    root["connection"] = QJsonObject{{"port", q(file.port)}, {"baudrate", file.baudrate}, {"slave", file.slave}};
+    root["identification"] = identification_json(file.identification);
+    QJsonArray rows;
+    for (const RowValues& row : file.rows) {
+        QJsonArray registers;
+        for (std::uint16_t word : row.registers) registers.append(word);
+        rows.append(QJsonObject{{"address", q(row.address)},
+                                {"label", q(row.label)},
+                                {"registers", registers},
+                                {"display", q(row.display)}});
+    }
+    root["rows"] = rows;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+ReadOutcome read_settings_file(const std::string& text) {
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    if (bytes.trimmed().isEmpty())
+        return std::string("The settings file is empty. Choose a file made with \"Save settings…\".");
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        if (cut_short(bytes, error))
+            return std::string("The settings file ends too early: it was cut short. Nothing was changed. "
+                               "Save the settings again.");
+        return fmt::format("The file is not valid JSON ({} at byte {}), so it is no Lintaro settings file. "
+                           "Choose a file made with \"Save settings…\".",
+                           error.errorString().toStdString(), error.offset);
+    }
+    if (!document.isObject())
+        return std::string("This JSON file is not a Lintaro settings file. Choose a file made with "
+                           "\"Save settings…\".");
+    try {
+        return read_document(document.object());
+    } catch (const Refusal& refusal) {
+        return refusal.message;
+    }
+}
+
+std::vector<WriteText> write_texts(const SettingsFile& file, bool include_per_device) {
+    std::vector<WriteText> out;
+    for (const RowValues& values : file.rows) {
+        const SettingRow* row = find_row(values.address);
+        if (row == nullptr || values.registers.empty()) continue;
+        if (row->per_device && !include_per_device) continue;
+        std::string text;
+        const std::uint16_t word = values.registers.front();
+        if (row->per_device)
+            text = display_of(values.address, values.registers);
+        else if (values.address == "0x1106" || values.address == "0x1107" || values.address == "0x1108")
+            text = format_scaled(word, 10);
+        else if (values.address == "0x1109")
+            text = format_scaled(word, 100);
+        else
+            text = std::to_string(word);
+        out.push_back({values.address, text, values.registers});
+    }
+    return out;
+}
+
+std::string timestamp_now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
+}
+
+}  // namespace settings

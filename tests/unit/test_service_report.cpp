@@ -1,0 +1,78 @@
+// The service report's text before it becomes a PDF.
+
+#include <gtest/gtest.h>
+
+#include "settings/service_report.h"
+
+namespace {
+
+using settings::ReportBlock;
+using Kind = ReportBlock::Kind;
+
+settings::ReportData data() {
+    settings::ReportData d;
+    d.date = "2026-12-16 14:05 UTC";
+    d.tool_version = "9.8.7";
+    d.port = "/dev/ttyUSB0";
+    d.baudrate = 9600;
+    d.slave = 3;
+    firmware::DeviceInfo info;
+    info.model = "VX-5000TL";
+    info.serial = "SN7";
+    d.identification = info;
+    d.at_connect = {{"0x1106", {500}}, {"0x1109", {100}}, {"0x2004", {276}}};
+    d.last = {{"0x1106", {600}}, {"0x1109", {100}}, {"0x2004", {276}}};
+    return d;
+}
+
+const ReportBlock* row_of(const std::vector<ReportBlock>& blocks, const std::string& label) {
+    for (const ReportBlock& b : blocks)
+        if ((b.kind == Kind::table_row || b.kind == Kind::table_row_changed) && b.cells.front() == label) return &b;
+    return nullptr;
+}
+
+bool has_line(const std::vector<ReportBlock>& blocks, const std::string& text) {
+    for (const ReportBlock& b : blocks)
+        if (b.cells.size() == 1 && b.cells.front() == text) return true;
+    return false;
+}
+
+TEST(ServiceReport, NamesTheToolTheDeviceAndMarksChangedRows) {
+    const auto blocks = settings::service_report(data());
+    EXPECT_TRUE(has_line(blocks, "Date: 2026-12-16 14:05 UTC"));
+    EXPECT_TRUE(has_line(blocks, "Tool version: Lintaro 9.8.7"));
+    EXPECT_TRUE(has_line(blocks, "Port: /dev/ttyUSB0, 9600 baud, slave address 3"));
+    EXPECT_TRUE(has_line(blocks, "Identification: model VX-5000TL, serial SN7"));
+    const ReportBlock* changed = row_of(blocks, "Active power export limit");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->kind, Kind::table_row_changed);
+    EXPECT_EQ(changed->cells, (std::vector<std::string>{"Active power export limit", "50.0%", "60.0%", "changed"}));
+    EXPECT_EQ(row_of(blocks, "Power factor")->kind, Kind::table_row);
+    EXPECT_EQ(row_of(blocks, "Date")->cells[1], "not read");
+    EXPECT_TRUE(has_line(blocks, "1 setting changed in this session."));
+    EXPECT_TRUE(has_line(blocks, "No firmware update ran in this session."));
+}
+
+TEST(ServiceReport, CarriesTheUpdateRunWithItsWholeLog) {
+    settings::ReportData d = data();
+    d.update = settings::UpdateRun{"inverter-v2.vexa", 131072, 0x0BADCAFE, "Failed", "line one\nline two\n"};
+    const auto blocks = settings::service_report(d);
+    EXPECT_TRUE(has_line(blocks, "Image: inverter-v2.vexa"));
+    EXPECT_TRUE(has_line(blocks, "Size: 131072 bytes"));
+    EXPECT_TRUE(has_line(blocks, "CRC-32: 0BADCAFE"));
+    EXPECT_TRUE(has_line(blocks, "Result: Failed"));
+    std::vector<std::string> log;
+    for (const ReportBlock& b : blocks)
+        if (b.kind == Kind::log_line) log.push_back(b.cells.front());
+    EXPECT_EQ(log, (std::vector<std::string>{"line one", "line two"}));
+}
+
+TEST(ServiceReport, SaysSoWhenNothingWasRead) {
+    settings::ReportData d;
+    d.tool_version = "9.8.7";
+    const auto blocks = settings::service_report(d);
+    EXPECT_TRUE(has_line(blocks, "No settings were read in this session."));
+    EXPECT_TRUE(has_line(blocks, "Identification: not reported"));
+}
+
+}  // namespace
