@@ -5,6 +5,9 @@
 
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "log/sink.h"
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -114,9 +117,25 @@ void FirmwareUpdater::run()
     }
 }
 
+namespace {
+
+msglog::Kind kind_of_line(const std::string& msg)
+{
+    if (msg.rfind("[ERROR]", 0) == 0 || msg.rfind("Cannot open port", 0) == 0) return msglog::Kind::error;
+    if (msg.find("!!") != std::string::npos || msg.find("WARNING") != std::string::npos)
+        return msglog::Kind::warning;
+    return msglog::Kind::info;
+}
+
+}  // namespace
+
 void FirmwareUpdater::_log(const std::string& msg)
 {
     _q->put(UpdaterMessage::log(msg));
+    // The update writes nothing to standard output: its lines go to the
+    // window's journal only, without the blank line a header starts with.
+    msglog::publish(kind_of_line(msg), msg.substr(std::min(msg.find_first_not_of('\n'), msg.size())),
+                    msglog::Route::window_only);
 }
 
 void FirmwareUpdater::_pct(double p)
@@ -138,7 +157,9 @@ std::vector<Bytes> FirmwareUpdater::_pump()
 {
     const Bytes got = _ser->read(4096);
     _rxbuf.insert(_rxbuf.end(), got.begin(), got.end());
-    return _extract_frames(_rxbuf, _allowed, 600);
+    std::vector<Bytes> frames = _extract_frames(_rxbuf, _allowed, 600);
+    for (const Bytes& fr : frames) publish_frame(msglog::Kind::frame_in, fr);
+    return frames;
 }
 
 namespace {
@@ -212,8 +233,19 @@ bool FirmwareUpdater::_cancelled()
 
 // ---- Small helpers --------------------------------------------------------
 
+void FirmwareUpdater::publish_frame(msglog::Kind kind, const Bytes& frame)
+{
+    if (!msglog::journal().enabled()) return;  // spares the hex text when nobody looks
+    std::string hex;
+    hex.reserve(frame.size() * 3);
+    for (std::uint8_t b : frame) hex += fmt::format("{}{:02X}", hex.empty() ? "" : " ", b);
+    msglog::publish_frame(kind, (kind == msglog::Kind::frame_out ? "Sent: " : "Received: ") + hex, frame,
+                          msglog::Channel::update, msglog::Route::window_only);
+}
+
 void FirmwareUpdater::_write(const Bytes& frame)
 {
+    publish_frame(msglog::Kind::frame_out, frame);
     _ser->write(frame);
     _ser->drain();
 }

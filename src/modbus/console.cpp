@@ -1,26 +1,9 @@
 #include "modbus/console.h"
 
-#include <iostream>
-#include <mutex>
-
 namespace modbus {
 
-namespace {
-// Guards std::cout's buffer and keeps each line whole.
-std::mutex& console_mutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-}  // namespace
+void print_line(const std::string& line, msglog::Kind kind) { msglog::publish(kind, line); }
 
-void print_line(const std::string& line) {
-    std::lock_guard lock(console_mutex());
-    std::cout << line << std::endl;
-}
-
-std::streambuf* swap_console_buffer(std::streambuf* buffer) {
-    std::lock_guard lock(console_mutex());
-    return std::cout.rdbuf(buffer);
-}
+std::streambuf* swap_console_buffer(std::streambuf* buffer) { return msglog::swap_console_buffer(buffer); }
 
 }  // namespace modbus

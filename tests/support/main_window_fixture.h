@@ -25,6 +25,7 @@
 
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
+#include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
 #include "console_capture.h"
@@ -79,6 +80,8 @@ protected:
         ports = {device->port_path()};
         set_serial_ports_provider([this] { return ports; });
         console = std::make_unique<ConsoleCapture>();
+        // Each test starts as a first run: nothing remembered from the one before.
+        app_settings()->clear();
         start_window();
     }
 

@@ -18,6 +18,7 @@
 #include "gui/main_window/register_map.h"
 #include "gui/main_window/status_line.h"
 #include "gui/common/variable.h"
+#include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
 
 class QComboBox;
@@ -67,6 +68,12 @@ public:
 
     // The status strip's text: the last significant event, in plain words.
     void set_status(StatusKind kind, const std::string& text);
+    void show_diagnosis(const modbus::Diagnosis& diagnosis);
+    // The port, baud rate and slave address of the connection panel.
+    modbus::LinkSettings link_settings() const;
+
+    // The log and traffic monitor (the "Log" button of the status strip).
+    void open_monitor();
 
     // Queue a link operation on the worker with the slave address of the
     // panel. Throw ConversionError when that is no whole number.
@@ -130,6 +137,7 @@ public:
     QPushButton* btn_fw_update = nullptr;
     QPushButton* btn_g4set = nullptr;
     StatusLine* status_line = nullptr;
+    QPushButton* btn_log = nullptr;
 
     std::shared_ptr<modbus::InspectorModbusSerialClient> client;
     std::shared_ptr<modbus::ModbusWorker> worker;
@@ -150,10 +158,18 @@ private:
     void attach_edit_rules();
     void set_display(const std::string& address, const std::string& text);
     bool link_exists() const { return client != nullptr; }
+    // First steps of every read handler: a null response shows why and
+    // disconnects, an exception response is shown; false when there is no
+    // value to show.
+    bool accept_result(const modbus::ResultPair& result);
+    // The last port, baud rate and slave address that connected.
+    void remember_connection() const;
+    void restore_connection();
 
     QGridLayout* grid_ = nullptr;
     // What the Connect button runs now: modbus_connect or modbus_disconnect.
     std::function<void()> conn_action_;
+    QPointer<QWidget> monitor_;
 };
 
 // Start-up without the event loop: the root window, the GUI in app_gui, the

@@ -38,24 +38,35 @@ void GUI::set_display(const std::string& address, const std::string& text) {
 
 // Every handler: a null response means the link failed. A result that comes
 // back after the link is gone is not shown: the disconnected window shows N/A.
+bool GUI::accept_result(const modbus::ResultPair& result) {
+    if (!result.response) {
+        if (link_exists()) {
+            if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
+                show_diagnosis(*diagnosis);
+        }
+        modbus_disconnect();
+        return false;
+    }
+    if (!link_exists()) return false;
+    if (result.response->is_error)
+        show_diagnosis(modbus::diagnose_exception(result.response->exception_code, result.address, link_settings()));
+    return true;
+}
 
 void GUI::update_read_single_register(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
+    if (!accept_result(result)) return;
     if (auto value = first_value(*result.response)) set_display(result.address, std::to_string(*value));
 }
 
 void GUI::update_read_register_baudrate(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
+    if (!accept_result(result)) return;
     auto code = first_value(*result.response);
     if (!code || *code < 0 || *code >= static_cast<long long>(BAUDRATES.size())) return;
     set_display(result.address, std::to_string(BAUDRATES[static_cast<std::size_t>(*code)]));
 }
 
 void GUI::update_read_register_datetime(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
+    if (!accept_result(result)) return;
     const auto& regs = result.response->registers;
     std::vector<long long> date(regs.begin(), regs.begin() + std::min<std::size_t>(3, regs.size()));
     std::vector<long long> time;
@@ -69,22 +80,19 @@ void GUI::update_read_register_datetime(const modbus::ResultPair& result) {
 }
 
 void GUI::update_read_register_country_code(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
+    if (!accept_result(result)) return;
     if (auto value = first_value(*result.response))
         set_display(result.address, convert_country_code_to_str(*value));
 }
 
 void GUI::update_read_register_power_control(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
+    if (!accept_result(result)) return;
     if (auto value = first_value(*result.response))
         set_display(result.address, format_scaled(*value, 10) + "%");
 }
 
 void GUI::update_read_register_power_factor(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
+    if (!accept_result(result)) return;
     if (auto value = first_value(*result.response))
         set_display(result.address, format_scaled(*value, 100) + "p.u.");
 }
