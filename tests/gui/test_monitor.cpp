@@ -61,7 +61,9 @@ TEST_F(Monitor, DecodesAReadPass) {
     EXPECT_EQ(listed.size(), 26u);
     RecordModel* m = monitor->model();
     for (int r = 0; r < m->rowCount(); ++r) {
-        if (m->record(r)->is_frame()) EXPECT_EQ(m->index(r, RecordModel::crc).data().toString(), "ok");
+        if (m->record(r)->is_frame()) {
+            EXPECT_EQ(m->index(r, RecordModel::crc).data().toString(), "ok");
+        }
     }
 }
 
