@@ -37,10 +37,10 @@ void feed() {
     for (int i = 0; i < FRAMES; ++i) {
         if (i % 2 == 0) {
             const auto block = firmware::_build_data_block(1, sid, static_cast<std::uint64_t>(i / 2) * 220, payload);
-            msglog::publish_frame(msglog::Kind::frame_out, "Sent: (data block)", block, msglog::Channel::update,
+            msglog::publish_frame(msglog::Kind::frame_out, {}, block, msglog::Channel::update,
                                   msglog::Route::window_only);
         } else {
-            msglog::publish_frame(msglog::Kind::frame_in, "Received: (ack)", ack, msglog::Channel::update,
+            msglog::publish_frame(msglog::Kind::frame_in, {}, ack, msglog::Channel::update,
                                   msglog::Route::window_only);
         }
     }

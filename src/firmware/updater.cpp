@@ -5,8 +5,6 @@
 
 #include <thread>
 
-#include <fmt/format.h>
-
 #include "log/sink.h"
 #include "serial/serial_port.h"
 
@@ -235,12 +233,8 @@ bool FirmwareUpdater::_cancelled()
 
 void FirmwareUpdater::publish_frame(msglog::Kind kind, const Bytes& frame)
 {
-    if (!msglog::journal().enabled()) return;  // spares the hex text when nobody looks
-    std::string hex;
-    hex.reserve(frame.size() * 3);
-    for (std::uint8_t b : frame) hex += fmt::format("{}{:02X}", hex.empty() ? "" : " ", b);
-    msglog::publish_frame(kind, (kind == msglog::Kind::frame_out ? "Sent: " : "Received: ") + hex, frame,
-                          msglog::Channel::update, msglog::Route::window_only);
+    // The journal keeps a frame's bytes, not a text: none is made here.
+    msglog::publish_frame(kind, {}, frame, msglog::Channel::update, msglog::Route::window_only);
 }
 
 void FirmwareUpdater::_write(const Bytes& frame)

@@ -25,7 +25,7 @@ struct Record {
     std::uint64_t seq = 0;  // set by the journal, counting from 1
     std::chrono::system_clock::time_point time;
     Kind kind = Kind::info;
-    std::string text;
+    std::string text;                 // empty for frames: their bytes say it all
     std::vector<std::uint8_t> bytes;  // frames only
     Channel channel = Channel::link;
     // Milliseconds since the frame before this one; negative for the first

@@ -24,7 +24,9 @@ void to_journal(Kind kind, const std::string& text, std::span<const std::uint8_t
     Record record;
     record.time = std::chrono::system_clock::now();
     record.kind = kind;
-    record.text = text;
+    // A frame keeps its bytes only: its hex text is made again when shown,
+    // which keeps a journal full of data blocks to a third of the memory.
+    if (bytes.empty()) record.text = text;
     record.bytes.assign(bytes.begin(), bytes.end());
     record.channel = channel;
     j.append(std::move(record));

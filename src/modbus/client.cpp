@@ -136,7 +136,7 @@ std::vector<std::uint8_t> InspectorModbusSerialClient::recv(std::size_t size) {
 }
 
 void InspectorModbusSerialClient::received(const std::vector<std::uint8_t>& frame) {
-    msglog::publish_frame(msglog::Kind::frame_in, "Received: " + to_hex(frame), frame, msglog::Channel::link,
+    msglog::publish_frame(msglog::Kind::frame_in, {}, frame, msglog::Channel::link,
                           msglog::Route::window_only);
 }
 

@@ -125,8 +125,9 @@ std::string record_line(const msglog::Record& r) {
         crc = crc_verdict(r.bytes);
         if (r.gap_ms >= 0) gap = fmt::format("{:.1f}", r.gap_ms);
     }
-    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", msglog::time_text(r.time), msglog::kind_name(r.kind),
-                       one_line(r.text), meaning, crc, gap);
+    const std::string text = r.is_frame() ? modbus::to_hex(r.bytes) : one_line(r.text);
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", msglog::time_text(r.time), msglog::kind_name(r.kind), text,
+                       meaning, crc, gap);
 }
 
 }  // namespace traffic

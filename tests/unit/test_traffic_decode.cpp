@@ -56,11 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecordLine, TabSeparatedOnOneLine) {
     msglog::Record r;
     r.kind = Kind::frame_in;
-    r.text = "Received: 01 83 02 C0 F1";
     r.bytes = hex("01 83 02 C0 F1");
     r.gap_ms = 12.34;
     const std::string line = traffic::record_line(r);
-    EXPECT_EQ(line.substr(line.find('\t')), "\tframe in\tReceived: 01 83 02 C0 F1\texception 2: illegal data address\tok\t12.3");
+    EXPECT_EQ(line.substr(line.find('\t')), "\tframe in\t01 83 02 C0 F1\texception 2: illegal data address\tok\t12.3");
 
     msglog::Record text;
     text.kind = Kind::error;
