@@ -64,6 +64,7 @@ int main(int argc, char* argv[]) {
 
     // The status bar in its states.
     device.set_register(0x4E20, 0);
+    QTest::qWait(1300);
     gui->btn_conn->click();
     if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
     save(root, dir, "status_connected");
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     }
     gui->btn_conn->click();
     device.add_exception({0x03, 0x2004, 2});
+    QTest::qWait(1300);  // the last connection's watchdog has fired
     gui->btn_conn->click();
     if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
     save(root, dir, "status_exception");
