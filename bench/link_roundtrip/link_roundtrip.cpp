@@ -158,10 +158,11 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The monitor takes the journal's records on its own timer, as in the program.
-    MonitorWindow monitor(nullptr, msglog::journal());
-    auto attach_monitor = [&monitor](bool attached) {
+    // Deletes itself when closed, as in the program.
+    auto* monitor = new MonitorWindow(nullptr, msglog::journal());
+    auto attach_monitor = [monitor](bool attached) {
         msglog::journal().set_enabled(attached);
-        monitor.setVisible(attached);
+        monitor->setVisible(attached);
     };
     sim::SimConfig config;
     config.baudrate = BAUDRATE;

@@ -4,6 +4,7 @@
 // (one every 2 ms, the pace of a firmware update).
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <atomic>
@@ -53,8 +54,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     msglog::Journal& journal = msglog::journal();
     journal.set_enabled(true);
-    MonitorWindow monitor(nullptr, journal);
-    monitor.show();
+    // Deletes itself when closed, as in the program.
+    auto* monitor = new MonitorWindow(nullptr, journal);
+    monitor->show();
     QApplication::processEvents();
 
     std::atomic<bool> fed{false};
@@ -65,12 +67,14 @@ int main(int argc, char* argv[]) {
         fed.store(true);
     });
     // Until every record is listed.
+    // A loop of our own: quitting the application would close the monitor.
+    QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, [&] {
-        if (fed.load() && monitor.model()->rowCount() >= FRAMES) QApplication::quit();
+        if (fed.load() && monitor->model()->rowCount() >= FRAMES) loop.quit();
     });
     check.start(10);
-    QApplication::exec();
+    loop.exec();
     feeder.join();
     const double busy = thread_cpu_seconds() - cpu_start;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
@@ -82,8 +86,8 @@ int main(int argc, char* argv[]) {
     std::printf("  traffic they stand for         %8.1f s (one frame every %.0f ms)\n", traffic,
                 FRAME_PERIOD_S * 1000);
     std::printf("  GUI busy per second of traffic %8.2f %%\n", busy / traffic * 100.0);
-    std::printf("  rows listed                    %8d; note: %s\n", monitor.model()->rowCount(),
-                monitor.note().toStdString().c_str());
+    std::printf("  rows listed                    %8d; note: %s\n", monitor->model()->rowCount(),
+                monitor->note().toStdString().c_str());
     std::printf("goal (< 5 %%): %s\n", busy / traffic < 0.05 ? "met" : "MISSED");
     return 0;
 }
