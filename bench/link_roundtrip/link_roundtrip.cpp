@@ -158,12 +158,12 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The monitor takes the journal's records on its own timer, as in the program.
-    // Deletes itself when closed, as in the program.
+    // Deletes itself when closed, as in the program. It stays open; without
+    // the journal it is handed no records, as if it were not there. (Showing
+    // and hiding it between passes would time its painting, not the link.)
     auto* monitor = new MonitorWindow(nullptr, msglog::journal());
-    auto attach_monitor = [monitor](bool attached) {
-        msglog::journal().set_enabled(attached);
-        monitor->setVisible(attached);
-    };
+    monitor->show();
+    auto attach_monitor = [](bool attached) { msglog::journal().set_enabled(attached); };
     sim::SimConfig config;
     config.baudrate = BAUDRATE;
     config.wire_time = true;
