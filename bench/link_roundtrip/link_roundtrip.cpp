@@ -1,10 +1,11 @@
 // One pass of the main window's twelve reads through ModbusWorker and the
 // hand-off to a Qt event loop, beside the same requests made with libmodbus,
-// against the simulated inverter pacing the line at 115200 baud.
+// against the simulated inverter pacing the line at 115200 baud; our passes
+// once with the traffic monitor open and once without it.
 #include <modbus.h>
 #include <termios.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -19,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/monitor/monitor_window.h"
 #include "inverter_sim.h"
+#include "log/sink.h"
 #include "modbus/console.h"
 #include "modbus/modbus.h"
 
@@ -152,7 +155,15 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The monitor takes the journal's records on its own timer, as in the program.
+    // Deletes itself when closed, as in the program. It stays open; without
+    // the journal it is handed no records, as if it were not there. (Showing
+    // and hiding it between passes would time its painting, not the link.)
+    auto* monitor = new MonitorWindow(nullptr, msglog::journal());
+    monitor->show();
+    auto attach_monitor = [](bool attached) { msglog::journal().set_enabled(attached); };
     sim::SimConfig config;
     config.baudrate = BAUDRATE;
     config.wire_time = true;
@@ -165,16 +176,22 @@ int main(int argc, char* argv[]) {
     std::streambuf* console = modbus::swap_console_buffer(verbose ? std::cout.rdbuf() : devnull.rdbuf());
 
     std::vector<double> ours;
+    std::vector<double> ours_monitored;
     std::vector<double> theirs;
     try {
         OurPass our_pass(sim.port_path());
         LibmodbusPass libmodbus_pass(sim.port_path());
         // Pass by pass, so that both see the same machine load.
         for (int i = 0; i < WARMUP + PASSES; ++i) {
+            attach_monitor(false);
             const double a = our_pass.run();
+            attach_monitor(true);
+            const double m = our_pass.run();
+            attach_monitor(false);
             const double b = libmodbus_pass.run();
             if (i >= WARMUP) {
                 ours.push_back(a);
+                ours_monitored.push_back(m);
                 theirs.push_back(b);
             }
         }
@@ -188,12 +205,16 @@ int main(int argc, char* argv[]) {
     const double bound = wire_bound_ms();
     const double our_median = median(ours);
     const double their_median = median(theirs);
+    const double monitored_median = median(ours_monitored);
     std::printf("twelve reads at %u baud, median of %d passes each\n", BAUDRATE, PASSES);
     std::printf("  wire-time lower bound      %8.2f ms\n", bound);
     std::printf("  ModbusWorker + hand-off    %8.2f ms   %.3f x bound\n", our_median, our_median / bound);
+    std::printf("  ... with the monitor open  %8.2f ms   %+.2f %% against without\n", monitored_median,
+                (monitored_median / our_median - 1.0) * 100.0);
     std::printf("  libmodbus (direct calls)   %8.2f ms   %.3f x bound\n", their_median, their_median / bound);
     std::printf("  ours / libmodbus           %8.3f\n", our_median / their_median);
     const bool met = our_median <= 1.2 * bound && our_median <= 1.05 * their_median;
     std::printf("goals (<= 1.2 x bound, <= 1.05 x libmodbus): %s\n", met ? "met" : "MISSED");
+    std::printf("goal (monitor open within 2 %%): %s\n", monitored_median <= 1.02 * our_median ? "met" : "MISSED");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "log/sink.h"
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -87,9 +88,25 @@ void FirmwareUpdater::abort()
     if (_ser) _ser->cancel();
 }
 
+namespace {
+
+msglog::Kind kind_of_line(const std::string& msg)
+{
+    if (msg.rfind("[ERROR]", 0) == 0 || msg.rfind("Cannot open port", 0) == 0) return msglog::Kind::error;
+    if (msg.find("!!") != std::string::npos || msg.find("WARNING") != std::string::npos)
+        return msglog::Kind::warning;
+    return msglog::Kind::info;
+}
+
+}  // namespace
+
 void FirmwareUpdater::_log(const std::string& msg)
 {
     _q->put(UpdaterMessage::log(msg));
+    // The update writes nothing to standard output: its lines go to the
+    // window's journal only, without the blank line a header starts with.
+    msglog::publish(kind_of_line(msg), msg.substr(std::min(msg.find_first_not_of('\n'), msg.size())),
+                    msglog::Route::window_only);
 }
 
 void FirmwareUpdater::_pct(double p)
@@ -109,12 +126,17 @@ void FirmwareUpdater::_done(bool ok)
 
 std::vector<Bytes> FirmwareUpdater::_pump()
 {
-    if (_pacing.fast())
-        return pump_until_silence(*_ser, _rxbuf, _allowed, _pacing.silence(),
-                                  _clock->read_timeout(READ_TIMEOUT));
-    const Bytes got = _ser->read(4096);
-    _rxbuf.insert(_rxbuf.end(), got.begin(), got.end());
-    return _extract_frames(_rxbuf, _allowed, 600);
+    std::vector<Bytes> frames;
+    if (_pacing.fast()) {
+        frames = pump_until_silence(*_ser, _rxbuf, _allowed, _pacing.silence(),
+                                    _clock->read_timeout(READ_TIMEOUT));
+    } else {
+        const Bytes got = _ser->read(4096);
+        _rxbuf.insert(_rxbuf.end(), got.begin(), got.end());
+        frames = _extract_frames(_rxbuf, _allowed, 600);
+    }
+    for (const Bytes& fr : frames) publish_frame(msglog::Kind::frame_in, fr);
+    return frames;
 }
 
 namespace {
@@ -189,8 +211,15 @@ bool FirmwareUpdater::_cancelled()
 
 // ---- Small helpers --------------------------------------------------------
 
+void FirmwareUpdater::publish_frame(msglog::Kind kind, const Bytes& frame)
+{
+    // The journal keeps a frame's bytes, not a text: none is made here.
+    msglog::publish_frame(kind, {}, frame, msglog::Channel::update, msglog::Route::window_only);
+}
+
 void FirmwareUpdater::_write(const Bytes& frame)
 {
+    publish_frame(msglog::Kind::frame_out, frame);
     _ser->write(frame);
     _ser->drain();
 }

@@ -20,6 +20,7 @@
 #include "firmware/clock.h"
 #include "firmware/frames.h"
 #include "firmware/transfer_pacing.h"
+#include "log/record.h"
 
 namespace serial {
 class SerialPort;
@@ -131,12 +132,15 @@ private:
     void _arm();
     bool _data(Run& r);
     void _bitmap(Run& r);
+    bool _all_blocks_confirmed(const Run& r);
     void _finalize(const Run& r);
     void _start_flash();
     void _flash_progress();
     void _complete();
 
     void _write(const Bytes& frame);
+    // Hands a frame on the line to the window's journal.
+    static void publish_frame(msglog::Kind kind, const Bytes& frame);
     void _sleep_ms(double ms);
     double _now_s() const;
 

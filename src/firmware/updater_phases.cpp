@@ -26,6 +26,10 @@ struct FirmwareUpdater::Run {
     long total = 0;             // blocks
     long pages = 0;
     long resume = 0;            // first block to send
+    // Blocks the device has acknowledged, or holds by its resume point.
+    std::vector<bool> acked;
+    // Pages for which a bitmap answer came; it speaks for every block on them.
+    std::vector<bool> page_answered;
 };
 
 namespace {
@@ -141,6 +145,7 @@ void FirmwareUpdater::_execute()
 
     _bitmap(r);
     if (_cancelled()) return;
+    if (!_all_blocks_confirmed(r)) return;
 
     _finalize(r);
     _start_flash();
@@ -263,13 +268,17 @@ bool FirmwareUpdater::_data(Run& r)
     double last_line = start;
     long received = 0;
     long timed_out = 0;
+    r.acked.assign(static_cast<std::size_t>(r.total), false);
+    for (long i = 0; i < std::min(r.resume, r.total); ++i) r.acked[static_cast<std::size_t>(i)] = true;
     for (long i = r.resume; i < r.total; ++i) {
         if (_cancelled()) return false;
         _write(r.frames[static_cast<std::size_t>(i)]);
-        if (_wait_ack())
+        if (_wait_ack()) {
             ++received;
-        else
+            r.acked[static_cast<std::size_t>(i)] = true;
+        } else {
             ++timed_out;
+        }
         const double pct = std::min(100.0, static_cast<double>(i) * CHUNK / static_cast<double>(r.size) * 100.0);
         _pct(pct * 0.7);
         const long seq = i + 1;
@@ -299,6 +308,7 @@ void FirmwareUpdater::_bitmap(Run& r)
     _log("\n═══ Phase 3b – BITMAP ═══");
     _pct(72);
     const long last_page = r.pages - 1;
+    r.page_answered.assign(static_cast<std::size_t>(r.pages), false);
     for (int pass = 1; pass <= BITMAP_PASSES; ++pass) {
         std::vector<long> missing;
         for (long p = 0; p < r.pages; ++p) {
@@ -308,6 +318,7 @@ void FirmwareUpdater::_bitmap(Run& r)
             if (!answer) {
                 _log(fmt::format("  Page {}: no response", p));
             } else {
+                r.page_answered[static_cast<std::size_t>(p)] = true;
                 const auto idx = _parse_missing_blocks(*answer, static_cast<int>(count));
                 if (p != last_page)
                     for (int k : idx) missing.push_back(first + k);
@@ -327,10 +338,30 @@ void FirmwareUpdater::_bitmap(Run& r)
             _log(fmt::format("    [{}/{}] block {}  offset 0x{:08X}", ++k, missing.size(), block,
                              static_cast<unsigned long long>(block) * CHUNK));
             _write(r.frames[static_cast<std::size_t>(block)]);
-            _log(_wait_ack() ? "    ACK" : "    timeout");
+            const bool acked = _wait_ack();
+            if (acked) r.acked[static_cast<std::size_t>(block)] = true;
+            _log(acked ? "    ACK" : "    timeout");
         }
         if (pass != BITMAP_PASSES) _sleep_ms(2300);
     }
+}
+
+// A block that the device never acknowledged and that no bitmap answer for
+// its page speaks for may not be on the device at all: telling it to
+// finalize would flash an image it does not have.
+bool FirmwareUpdater::_all_blocks_confirmed(const Run& r)
+{
+    long unconfirmed = 0;
+    for (long i = 0; i < r.total; ++i) {
+        const bool page_answered = r.page_answered[static_cast<std::size_t>(i / BLOCKS_PER_PAGE)];
+        if (!r.acked[static_cast<std::size_t>(i)] && !page_answered) ++unconfirmed;
+    }
+    if (unconfirmed == 0) return true;
+    _log(fmt::format("[ERROR] {} of {} blocks were never confirmed by the device – not finalizing. "
+                     "Check the line and the device, then start the update again.",
+                     unconfirmed, r.total));
+    _done(false);
+    return false;
 }
 
 void FirmwareUpdater::_finalize(const Run& r)

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "modbus/console.h"
+#include "modbus/diagnosis.h"
 #include "modbus/rtu.h"
 
 namespace modbus {
@@ -35,10 +36,12 @@ ModbusRtuClient::~ModbusRtuClient() { close(); }
 bool ModbusRtuClient::connect() {
     std::lock_guard lock(link_lock_);
     closing_ = false;
+    open_failure_ = {};
     try {
         port_.open(port_name_, baudrate_, timeout_);
         return true;
-    } catch (const std::exception&) {
+    } catch (...) {
+        open_failure_ = classify_failure(std::current_exception());
         return false;
     }
 }
@@ -88,9 +91,8 @@ Response ModbusRtuClient::write_registers(std::uint16_t address, const std::vect
 
 Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
     std::lock_guard lock(link_lock_);
-    if (closing_ || !port_.is_open()) {
-        throw serial::SerialError(fmt::format("Serial port {} is not open", port_name_));
-    }
+    if (closing_) throw serial::ReadCancelled(fmt::format("Serial port {} is not open", port_name_));
+    if (!port_.is_open()) throw serial::SerialError(fmt::format("Serial port {} is not open", port_name_));
     // Bytes left over from an earlier, late or broken answer would be taken
     // for this one.
     port_.discard_input();
@@ -98,10 +100,17 @@ Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
     // One time-out for the whole answer: a reply that stalls part-way must
     // not earn a second one for its remaining bytes.
     receive_deadline_ = std::chrono::steady_clock::now() + timeout_;
-    std::vector<std::uint8_t> frame = recv(RESPONSE_HEADER_LENGTH);
-    const std::size_t remaining = remaining_response_length(request, frame);
-    const std::vector<std::uint8_t> rest = recv(remaining);
-    frame.insert(frame.end(), rest.begin(), rest.end());
+    std::vector<std::uint8_t> frame;
+    try {
+        frame = recv(RESPONSE_HEADER_LENGTH);
+        const std::size_t remaining = remaining_response_length(request, frame);
+        const std::vector<std::uint8_t> rest = recv(remaining);
+        frame.insert(frame.end(), rest.begin(), rest.end());
+    } catch (...) {
+        if (!frame.empty()) received(frame);
+        throw;
+    }
+    received(frame);
     return parse_response(request, frame);
 }
 
@@ -120,15 +129,21 @@ std::vector<std::uint8_t> ModbusRtuClient::recv(std::size_t size) {
 void InspectorModbusSerialClient::handle_empty_response() { throw EmptyResponseError(); }
 
 std::size_t InspectorModbusSerialClient::send(const std::vector<std::uint8_t>& request) {
-    print_line("Sent: " + to_hex(request));
+    msglog::publish_frame(msglog::Kind::frame_out, "Sent: " + to_hex(request), request, msglog::Channel::link);
     return ModbusRtuClient::send(request);
 }
 
 std::vector<std::uint8_t> InspectorModbusSerialClient::recv(std::size_t size) {
     std::vector<std::uint8_t> data = ModbusRtuClient::recv(size);
-    print_line("Received: " + to_hex(data));
+    // Printed chunk by chunk as before; the window gets the whole answer.
+    msglog::publish(msglog::Kind::frame_in, "Received: " + to_hex(data), msglog::Route::console_only);
     if (data.empty()) handle_empty_response();
     return data;
+}
+
+void InspectorModbusSerialClient::received(const std::vector<std::uint8_t>& frame) {
+    msglog::publish_frame(msglog::Kind::frame_in, {}, frame, msglog::Channel::link,
+                          msglog::Route::window_only);
 }
 
 }  // namespace modbus

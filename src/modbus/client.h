@@ -21,8 +21,10 @@ public:
     ModbusRtuClient(const ModbusRtuClient&) = delete;
     ModbusRtuClient& operator=(const ModbusRtuClient&) = delete;
 
-    // Opens the port; false (after printing nothing) when it cannot be opened.
+    // Opens the port; false (after printing nothing) when it cannot be
+    // opened, and open_failure() then says why.
     bool connect();
+    const LinkFailure& open_failure() const { return open_failure_; }
     // Ends a waiting receive at once, then under the link lock discards
     // pending bytes and closes. Any thread may call it; never throws.
     void close();
@@ -49,6 +51,8 @@ protected:
     // before the time-out of the transaction's answer ran out).
     virtual std::size_t send(const std::vector<std::uint8_t>& request);
     virtual std::vector<std::uint8_t> recv(std::size_t size);
+    // The whole answer (or what came of it before the transaction failed).
+    virtual void received(const std::vector<std::uint8_t>& frame) { (void)frame; }
 
 private:
     Response transact(const std::vector<std::uint8_t>& request);
@@ -63,6 +67,7 @@ private:
     // Set by close() before it waits for the link lock: a transaction that
     // has not started its receive yet fails instead of waiting.
     std::atomic<bool> closing_{false};
+    LinkFailure open_failure_;  // GUI thread only, like connect
 };
 
 // Prints every frame sent and received and fails at once on silence.
@@ -75,6 +80,7 @@ public:
 protected:
     std::size_t send(const std::vector<std::uint8_t>& request) override;
     std::vector<std::uint8_t> recv(std::size_t size) override;
+    void received(const std::vector<std::uint8_t>& frame) override;
 };
 
 }  // namespace modbus

@@ -1,13 +1,16 @@
 #pragma once
 // One line on standard output, flushed, never interleaved with a line that
-// another thread prints at the same time.
+// another thread prints at the same time; the window's journal gets it too.
+// Kept for the callers that print plain lines; the sink is in log/.
 
 #include <streambuf>
 #include <string>
 
+#include "log/sink.h"
+
 namespace modbus {
 
-void print_line(const std::string& line);
+void print_line(const std::string& line, msglog::Kind kind = msglog::Kind::info);
 
 // Points standard output at buffer (restore with the returned one); taken
 // under the same lock as print_line, so it is safe while other threads print.

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "modbus/console.h"
+#include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
 #include "modbus/rtu.h"
 
@@ -66,16 +67,6 @@ std::vector<std::uint16_t> checked_values(const std::vector<long long>& values) 
     return registers;
 }
 
-std::string failure_text(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 Response read_request(InspectorModbusSerialClient& client, const std::string& address, long long slave,
                       long long count) {
     const std::uint16_t start = parse_address_text(address);
@@ -113,12 +104,14 @@ ResultPair modbus_read(InspectorModbusSerialClient& client, const std::string& a
     try {
         result.response = read_request(client, address, slave, count);
     } catch (...) {
-        print_line(failure_text(std::current_exception()));
+        result.failure = classify_failure(std::current_exception());
+        print_line(result.failure.text, msglog::Kind::error);
         return result;
     }
     if (result.response->is_error) {
         print_line(fmt::format("Error reading register at address {}: {}", address,
-                               result.response->to_string()));
+                               result.response->to_string()),
+                   msglog::Kind::warning);
     }
     return result;
 }
@@ -129,11 +122,13 @@ ResultPair modbus_read_multiple(InspectorModbusSerialClient& client, const std::
     try {
         result.response = read_request(client, address, slave, count);
     } catch (...) {
-        print_line(NOT_A_SERVER);
-        print_line(failure_text(std::current_exception()));
+        result.failure = classify_failure(std::current_exception());
+        print_line(NOT_A_SERVER, msglog::Kind::error);
+        print_line(result.failure.text, msglog::Kind::error);
         return result;
     }
-    if (result.response->is_error) print_line(fmt::format("Error reading registers at address {}", address));
+    if (result.response->is_error)
+        print_line(fmt::format("Error reading registers at address {}", address), msglog::Kind::warning);
     return result;
 }
 
@@ -144,12 +139,13 @@ ResultPair modbus_write(InspectorModbusSerialClient& client, const std::string& 
     try {
         result.response = write_request(client, address, values, slave);
     } catch (...) {
-        print_line(NOT_A_SERVER);
-        print_line(failure_text(std::current_exception()));
+        result.failure = classify_failure(std::current_exception());
+        print_line(NOT_A_SERVER, msglog::Kind::error);
+        print_line(result.failure.text, msglog::Kind::error);
         return result;
     }
     if (result.response && result.response->is_error) {
-        print_line(fmt::format("Error writing register at address {}", address));
+        print_line(fmt::format("Error writing register at address {}", address), msglog::Kind::warning);
     }
     return result;
 }

@@ -34,10 +34,33 @@ struct Response {
     bool operator==(const Response&) const = default;
 };
 
-// (address text of the request, response or null).
+// Why a link operation gave no response, sorted so that the window can say
+// what to check.
+enum class FailureKind {
+    none,
+    cancelled,     // the link was closed while the request waited
+    no_answer,     // the read time-out passed in silence
+    crc_mismatch,  // an answer came, garbled
+    bad_reply,     // an answer came that does not fit the request
+    port_busy,
+    port_denied,
+    port_missing,
+    port_gone,     // the adapter went away during the transaction
+    bad_input,     // the request itself could not be made (address, value, slave id)
+    other,
+};
+
+struct LinkFailure {
+    FailureKind kind = FailureKind::none;
+    std::string text;  // the failure's own text, as printed
+};
+
+// (address text of the request, response or null). When the response is
+// null, failure says why.
 struct ResultPair {
     std::string address;
     std::optional<Response> response;
+    LinkFailure failure = {};
 };
 
 // The register values of one write. write_multiple stands for the leading

@@ -6,25 +6,6 @@
 
 namespace modbus {
 
-namespace {
-
-const char* exception_name(std::uint8_t code) {
-    switch (code) {
-        case 0x01: return "Illegal Function";
-        case 0x02: return "Illegal Data Address";
-        case 0x03: return "Illegal Data Value";
-        case 0x04: return "Server Device Failure";
-        case 0x05: return "Acknowledge";
-        case 0x06: return "Server Device Busy";
-        case 0x08: return "Memory Parity Error";
-        case 0x0A: return "Gateway Path Unavailable";
-        case 0x0B: return "Gateway Target Device Failed to Respond";
-        default: return "Unknown Exception";
-    }
-}
-
-}  // namespace
-
 std::string Response::to_string() const {
     if (is_error) {
         return fmt::format("ExceptionResponse(slave={}, function=0x{:02X}, code={} {})", slave, function,

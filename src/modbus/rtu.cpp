@@ -87,7 +87,7 @@ Response parse_response(std::span<const std::uint8_t> request, std::span<const s
     if (frame.size() != needed) {
         malformed(fmt::format("{} byte(s) received, expected {}", frame.size(), needed));
     }
-    if (!crc::crc16_ok(frame)) malformed("CRC mismatch");
+    if (!crc::crc16_ok(frame)) throw CrcMismatchError("Invalid response: CRC mismatch");
 
     Response response;
     response.slave = frame[0];
@@ -115,6 +115,21 @@ Response parse_response(std::span<const std::uint8_t> request, std::span<const s
         response.count = u16_at(frame, 4);
     }
     return response;
+}
+
+const char* exception_name(std::uint8_t code) {
+    switch (code) {
+        case 0x01: return "Illegal Function";
+        case 0x02: return "Illegal Data Address";
+        case 0x03: return "Illegal Data Value";
+        case 0x04: return "Server Device Failure";
+        case 0x05: return "Acknowledge";
+        case 0x06: return "Server Device Busy";
+        case 0x08: return "Memory Parity Error";
+        case 0x0A: return "Gateway Path Unavailable";
+        case 0x0B: return "Gateway Target Device Failed to Respond";
+        default: return "Unknown Exception";
+    }
 }
 
 std::string to_hex(std::span<const std::uint8_t> bytes) {

@@ -29,6 +29,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An answer whose CRC does not match its bytes.
+class CrcMismatchError : public MalformedResponseError {
+public:
+    using MalformedResponseError::MalformedResponseError;
+};
+
+// "Illegal Data Address" for 2; "Unknown Exception" for a code without a name.
+const char* exception_name(std::uint8_t code);
+
 std::vector<std::uint8_t> build_read_holding_registers(std::uint8_t slave, std::uint16_t address,
                                                        std::uint16_t count);
 std::vector<std::uint8_t> build_write_register(std::uint8_t slave, std::uint16_t address,

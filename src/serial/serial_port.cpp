@@ -25,9 +25,37 @@ constexpr std::chrono::milliseconds kNoTimeout = std::chrono::hours(24);
 // Stands for the time-out the port was opened with.
 constexpr std::chrono::milliseconds kPortTimeout = std::chrono::milliseconds::min();
 
+PortFailure failure_of(const asio::error_code& ec)
+{
+    if (ec == asio::error::eof) return PortFailure::gone;
+    if (ec.category() != asio::system_category()) return PortFailure::other;
+#ifdef _WIN32
+    switch (ec.value()) {
+        case ERROR_ACCESS_DENIED: return PortFailure::busy;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return PortFailure::not_found;
+        case ERROR_BAD_COMMAND:
+        case ERROR_DEVICE_REMOVED: return PortFailure::gone;
+        default: return PortFailure::other;
+    }
+#else
+    switch (ec.value()) {
+        case EBUSY: return PortFailure::busy;
+        case EACCES:
+        case EPERM: return PortFailure::permission_denied;
+        case ENOENT: return PortFailure::not_found;
+        // What a read or write meets when the adapter has been pulled out.
+        case EIO:
+        case ENXIO:
+        case ENODEV: return PortFailure::gone;
+        default: return PortFailure::other;
+    }
+#endif
+}
+
 [[noreturn]] void fail(const std::string& what, const asio::error_code& ec)
 {
-    throw SerialError(what.empty() ? ec.message() : what + ": " + ec.message());
+    throw SerialError(what.empty() ? ec.message() : what + ": " + ec.message(), failure_of(ec));
 }
 
 #ifdef _WIN32
@@ -120,7 +148,7 @@ void lock_exclusively(asio::serial_port& port, const std::string& name)
 #else
     if (::flock(port.native_handle(), LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
-        if (err == EWOULDBLOCK) throw SerialError("Port " + name + " is busy");
+        if (err == EWOULDBLOCK) throw SerialError("Port " + name + " is busy", PortFailure::busy);
         throw SerialError("could not lock port " + name + ": " + errno_text(err));
     }
 #endif
@@ -157,7 +185,8 @@ void SerialPort::open(const std::string& name, unsigned baudrate, std::chrono::m
     impl_->port.open(name, ec);
     if (ec) {
 #ifdef _WIN32
-        if (ec.value() == ERROR_ACCESS_DENIED) throw SerialError("Port " + name + " is busy");
+        if (ec.value() == ERROR_ACCESS_DENIED)
+            throw SerialError("Port " + name + " is busy", PortFailure::busy);
 #endif
         fail("could not open port " + name, ec);
     }

@@ -14,10 +14,19 @@
 
 namespace serial {
 
+// What went wrong with the port, as far as the program can tell the user
+// what to do about it.
+enum class PortFailure { other, busy, permission_denied, not_found, gone };
+
 // Carries the platform's text for the failure.
 class SerialError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SerialError(const std::string& what, PortFailure kind = PortFailure::other)
+        : std::runtime_error(what), kind_(kind) {}
+    PortFailure kind() const { return kind_; }
+
+private:
+    PortFailure kind_;
 };
 
 // A read ended by cancel() or by close() from another thread.

@@ -249,11 +249,55 @@ std::vector<Scenario> scenarios()
         s.name = "page_without_answer_counts_as_complete";
         s.image_size = 176001;
         s.speedup = 8.0;
+        s.faults = with([](auto& f) { f.silent_pages = {0}; });
+        s.expect = {"  ACK: 801 received, 0 timeouts", "  Page 0: no response", "  Page 1/1: 0 missing",
+                    "  Pass 1: all blocks OK", "  Validate: OK – validated", "\nFirmware update complete!"};
+        t.push_back(s);
+    }
+    {
+        // The page's silence cannot speak for a block the device never acknowledged.
+        Scenario s;
+        s.name = "page_without_answer_leaves_dropped_block_unconfirmed";
+        s.image_size = 176001;
+        s.speedup = 8.0;
         s.faults = with([](auto& f) { f.silent_pages = {0}; f.drop_first = {5}; });
-        s.expect = {"  ACK: *", "  Page 0: no response", "  Page 1/1: 0 missing",
-                    "  Pass 1: all blocks OK", "  Validate: CRC failure", "\nFirmware update complete!"};
-        s.absent = {"  Pass 1: retransmitting*"};
+        s.expect_ok = false;
+        s.expect = {"  ACK: 800 received, 1 timeouts", "  Page 0: no response", "  Page 1/1: 0 missing",
+                    "  Pass 1: all blocks OK", "[ERROR] 1 of 801 blocks were never confirmed by the device*"};
+        s.absent = {"  Pass 1: retransmitting*", "\n═══ Phase 4 – FINALIZE ═══", "\nFirmware update complete!"};
         s.image_equal = false;
+        s.check = [](Env& e) { EXPECT_TRUE(frames_of(e.sim, 0x50, 0x03).empty()) << "FINALIZE went out"; };
+        t.push_back(s);
+    }
+    {
+        Scenario s;
+        s.name = "device_silent_from_the_start";
+        s.setup = [](Env& e) { e.sim.set_silent(true); };
+        s.expect_ok = false;
+        s.expect = {"  Could not read mode register – proceeding anyway", "\n═══ Phase 3 – DATA  (5 blocks) ═══",
+                    "  ACK: 0 received, 5 timeouts", "  Page 0: no response",
+                    "[ERROR] 5 of 5 blocks were never confirmed by the device*"};
+        s.absent = {"\n═══ Phase 4 – FINALIZE ═══", "\nFirmware update complete!"};
+        s.image_equal = false;
+        s.check = [](Env& e) {
+            EXPECT_TRUE(frames_of(e.sim, 0x50, 0x03).empty()) << "FINALIZE went out";
+            EXPECT_TRUE(frames_of(e.sim, 0x51, 0x01).empty()) << "START FLASH went out";
+        };
+        t.push_back(s);
+    }
+    {
+        Scenario s;
+        s.name = "device_silent_after_block_k";
+        s.faults = with([](auto& f) { f.silent_from_block = 3; });
+        s.expect_ok = false;
+        s.expect = {"  ACK: 3 received, 2 timeouts", "  Page 0: no response",
+                    "[ERROR] 2 of 5 blocks were never confirmed by the device*"};
+        s.absent = {"\n═══ Phase 4 – FINALIZE ═══", "\nFirmware update complete!"};
+        s.image_equal = false;
+        s.check = [](Env& e) {
+            EXPECT_TRUE(frames_of(e.sim, 0x50, 0x03).empty()) << "FINALIZE went out";
+            EXPECT_EQ(e.sim.firmware().block_sendings()[2], 1);
+        };
         t.push_back(s);
     }
     {

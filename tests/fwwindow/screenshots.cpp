@@ -9,7 +9,9 @@
 
 #include <iostream>
 
+#include "gui/monitor/monitor_window.h"
 #include "inverter_sim.h"
+#include "log/sink.h"
 #include "support.h"
 
 using namespace fwwin;
@@ -43,10 +45,15 @@ int main(int argc, char** argv) {
 
     dialogs.file_answers = {QString::fromStdString(image)};
     w->browse_button()->click();
+    msglog::journal().set_enabled(true);
+    auto* monitor = new MonitorWindow(nullptr, msglog::journal());
+    monitor->show();
     w->start_button()->click();
     ok &= wait_until([w] { return w->progress() > 30.0; });
     pump_events(150ms);
     ok &= save(w, out, "fw_running.png");
+    ok &= save(monitor, out, "monitor_update.png");
+    monitor->close();
 
     ok &= wait_until([&dialogs] { return !dialogs.calls.empty() && dialogs.calls.back().kind ==
                                              DialogCall::Kind::information; });

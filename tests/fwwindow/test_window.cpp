@@ -24,6 +24,7 @@
 #include "inverter_sim.h"
 #include "gui/update/update_record.h"
 #include "support.h"
+#include "utils/app_settings.h"
 
 namespace fwwin {
 namespace {
@@ -146,6 +147,15 @@ TEST_F(FwWindowTest, BrowseOffersVexaThenAllFilesAndKeepsThePathOnCancel) {
     QTest::mouseClick(w->browse_button(), Qt::LeftButton);  // cancelled
     EXPECT_EQ(w->fw_var().get(), "/tmp/images/new fw.vexa");
     EXPECT_EQ(w->path_entry()->text(), "/tmp/images/new fw.vexa");
+}
+
+TEST_F(FwWindowTest, RemembersTheFolderOfTheChosenImage) {
+    auto* w = open();
+    dialogs.file_answers = {"/tmp/images/new fw.vexa", ""};
+    QTest::mouseClick(w->browse_button(), Qt::LeftButton);
+    EXPECT_EQ(app_settings()->value("update/image_folder").toString(), "/tmp/images");
+    QTest::mouseClick(w->browse_button(), Qt::LeftButton);  // cancelled: the folder stays
+    EXPECT_EQ(app_settings()->value("update/image_folder").toString(), "/tmp/images");
 }
 
 TEST_F(FwWindowTest, StartWithoutFileWarnsAndChangesNothing) {

@@ -1,6 +1,7 @@
-// Renders the main window disconnected and connected, and both popups, to
-// PNG files in the directory given as the first argument, against the
-// simulated inverter.
+// Renders the main window disconnected and connected, and both popups, the
+// status bar in its states and the traffic monitor after a read pass, to PNG
+// files in the directory given as the first argument, against the simulated
+// inverter.
 
 #include <QApplication>
 #include <QPalette>
@@ -12,6 +13,8 @@
 #include <iostream>
 
 #include "data/gl.h"
+#include "gui/monitor/monitor_window.h"
+#include "serial/serial_port.h"
 #include "gui/main_window/gui.h"
 #include "gui/settings_files/open_settings_dialog.h"
 #include "settings/setting_rows.h"
@@ -96,6 +99,49 @@ int main(int argc, char* argv[]) {
     dialog.hide();
 
     gui->modbus_disconnect();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != root) w->close();
+
+    // The status bar in its states.
+    device.set_register(0x4E20, 0);
+    QTest::qWait(1300);
+    gui->btn_conn->click();
+    if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
+    save(root, dir, "status_connected");
+    gui->btn_log->click();
+    if (auto* monitor = root->findChild<MonitorWindow*>("monitor")) {
+        monitor->poll();
+        save(monitor, dir, "monitor_read_pass");
+        monitor->close();
+    }
+    gui->btn_conn->click();
+    device.add_exception({0x03, 0x2004, 2});
+    QTest::qWait(1300);  // the last connection's watchdog has fired
+    gui->btn_conn->click();
+    if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
+    save(root, dir, "status_exception");
+    device.cut_after_frames(1);
+    gui->btn_read->click();
+    wait_until([&] { return !gui->isconnected; });
+    save(root, dir, "status_unplugged");
+    device.stop();
+
+    sim::InverterSim quiet;
+    quiet.start();
+    quiet.set_silent(true);
+    set_serial_ports_provider([&] { return std::vector<std::string>{quiet.port_path()}; });
+    gui->refresh_serial_ports();
+    gui->slave_addr.set(9);
+    gui->btn_conn->click();
+    wait_until([&] { return gui->status_line->text().startsWith("No answer"); });
+    save(root, dir, "status_no_answer");
+    {
+        serial::SerialPort holder;
+        holder.open(quiet.port_path(), 115200, std::chrono::milliseconds(100));
+        QTest::qWait(1500);
+        gui->btn_conn->click();
+        save(root, dir, "status_busy");
+    }
     delete root;
     app_gui = nullptr;
     set_serial_ports_provider({});

@@ -26,6 +26,7 @@
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
 #include "gui/main_window/write_dialogs.h"
+#include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
 #include "console_capture.h"
@@ -92,6 +93,8 @@ protected:
         set_serial_ports_provider([this] { return ports; });
         console = std::make_unique<ConsoleCapture>();
         set_write_dialogs(&write_questions);
+        // Each test starts as a first run: nothing remembered from the one before.
+        app_settings()->clear();
         start_window();
     }
 

@@ -84,6 +84,7 @@ std::vector<std::vector<std::uint8_t>> FirmwareDevice::on_frame(const std::vecto
 {
     if (f.size() < 5) return {};
     std::lock_guard lock(mutex_);
+    if (fell_silent_) return {};
     const std::uint8_t addr = f[0];
     if (f[1] == 0x50) {
         switch (f[2]) {
@@ -158,6 +159,10 @@ std::vector<std::vector<std::uint8_t>> FirmwareDevice::data_block(const std::vec
     const std::size_t len = f[12];
     if (offset % BLOCK != 0 || offset >= size_ || f.size() != 15 + len) return {};
     const std::size_t block = offset / BLOCK;
+    if (faults_.silent_from_block && static_cast<long>(block) >= *faults_.silent_from_block) {
+        fell_silent_ = true;
+        return {};
+    }
     if (++sendings_[block] == 1 && faults_.drop_first.count(static_cast<long>(block))) return {};
     const std::size_t expected = std::min<std::size_t>(BLOCK, size_ - offset);
     if (len == expected) {
@@ -218,6 +223,7 @@ void FirmwareDevice::set_faults(FirmwareFaults faults)
 {
     std::lock_guard lock(mutex_);
     faults_ = std::move(faults);
+    fell_silent_ = false;
 }
 
 FirmwareFaults FirmwareDevice::faults() const

@@ -33,6 +33,10 @@ struct FirmwareFaults {
     std::set<long> drop_first;
     // Bitmap pages (as sent, low 8 bits) that get no answer.
     std::set<int> silent_pages;
+    // From the first sending of this block on, the device takes and answers
+    // no update frame any more, while the line stays up (0: silent from the
+    // first block).
+    std::optional<long> silent_from_block;
     bool ack_start_flash = true;
     // Validate code of FINALIZE; null: 0 when what arrived has the announced
     // CRC-32 and size, 1 (CRC failure) otherwise.
@@ -102,6 +106,7 @@ private:
     int arms_ = 0;
     int finalizes_ = 0;
     bool start_flash_ = false;
+    bool fell_silent_ = false;  // silent_from_block was reached
     std::vector<std::pair<unsigned, int>> progress_;  // component key -> percent
 };
 

@@ -22,6 +22,7 @@
 #include "gui/main_window/status_line.h"
 #include "gui/settings_files/session_record.h"
 #include "gui/common/variable.h"
+#include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
 
 class QComboBox;
@@ -83,6 +84,12 @@ public:
 
     // The status strip's text: the last significant event, in plain words.
     void set_status(StatusKind kind, const std::string& text);
+    void show_diagnosis(const modbus::Diagnosis& diagnosis);
+    // The port, baud rate and slave address of the connection panel.
+    modbus::LinkSettings link_settings() const;
+
+    // The log and traffic monitor (the "Log" button of the status strip).
+    void open_monitor();
 
     // Queue a link operation on the worker with the slave address of the
     // panel. Throw ConversionError when that is no whole number.
@@ -176,6 +183,7 @@ public:
 
     // The readings and identification of this connection.
     SessionRecord session;
+    QPushButton* btn_log = nullptr;
 
     std::shared_ptr<modbus::InspectorModbusSerialClient> client;
     std::shared_ptr<modbus::ModbusWorker> worker;
@@ -211,6 +219,13 @@ private:
     // Raises the picker already open for address; false when there is none.
     bool raise_open_picker(const std::string& address);
     void keep_open_picker(const std::string& address, QWidget* picker);
+    // First steps of every read handler: a null response shows why and
+    // disconnects, an exception response is shown; false when there is no
+    // value to show.
+    bool accept_result(const modbus::ResultPair& result);
+    // The last port, baud rate and slave address that connected.
+    void remember_connection() const;
+    void restore_connection();
 
     QGridLayout* grid_ = nullptr;
     // The row whose text the last Write refused; its field has a red frame.
@@ -234,6 +249,7 @@ private:
     std::vector<serial::PortInfo> shown_ports_;
     // What the Connect button runs now: modbus_connect or modbus_disconnect.
     std::function<void()> conn_action_;
+    QPointer<QWidget> monitor_;
 };
 
 // Start-up without the event loop: the root window, the GUI in app_gui, the

@@ -10,6 +10,7 @@
 
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
+#include "log/sink.h"
 #include "modbus/console.h"
 
 namespace {
@@ -30,6 +31,9 @@ void set_icon(QWidget* root) {
 }  // namespace
 
 GUI* create_application_window() {
+    // The window keeps a journal of what the program says from the start,
+    // so the monitor shows what happened before it was opened.
+    msglog::journal().set_enabled(true);
     auto* root = new QWidget;
     auto* gui = new GUI(root);
     app_gui = gui;

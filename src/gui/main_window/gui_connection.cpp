@@ -15,6 +15,7 @@
 
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
+#include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "modbus/callbacks.h"
 #include "modbus/console.h"
@@ -88,6 +89,7 @@ void GUI::modbus_connect() {
     const std::vector<std::string> ports = get_serial_ports();
     if (port.empty() || std::find(ports.begin(), ports.end(), port) == ports.end()) {
         print("Chosen serial port does not exist! Please refresh serial ports");
+        show_diagnosis(modbus::diagnose_port_not_listed(link_settings()));
         buttons_conn_enable();
         btn_conn->setEnabled(false);
         refresh_serial_ports();
@@ -96,47 +98,60 @@ void GUI::modbus_connect() {
     if (link_exists()) modbus_disconnect();
 
     bool opened = false;
+    modbus::LinkFailure open_failure;
     try {
         const long long baudrate = conn_baudrate.get();
         if (baudrate <= 0) throw ConversionError("baud rate");
         client = std::make_shared<modbus::InspectorModbusSerialClient>(
             port, static_cast<unsigned>(baudrate), READ_TIMEOUT_S);
         opened = client->connect();
-    } catch (const std::exception&) {
+        open_failure = client->open_failure();
+    } catch (const std::exception& e) {
         opened = false;
+        open_failure = {modbus::FailureKind::bad_input, e.what()};
     }
     if (!opened) {
         modbus_disconnect();
         print("Unable to connect to the device on serial port " + port);
+        show_diagnosis(modbus::diagnose_open_failure(open_failure, link_settings()));
         return;
     }
 
     buttons_conn_disable();
     print("Connected to serial port " + port);
+    show_diagnosis(modbus::diagnose_connecting(link_settings()));
     worker = std::make_shared<modbus::ModbusWorker>(client);
     try {
         modbus_read(std::string(version_reg), 1, callbacks::callback_read_version);
     } catch (const std::exception&) {
         print("Please check the connection settings!");
         modbus_disconnect();
+        show_diagnosis(modbus::diagnose_bad_slave(link_settings()));
     }
     QTimer::singleShot(WATCHDOG_MS, this, [this] { check_isconnected(); });
 }
 
 void GUI::check_isconnected() {
-    if (!isconnected) modbus_disconnect();
+    if (isconnected) return;
+    if (link_exists()) show_diagnosis(modbus::diagnose_no_confirmation(link_settings()));
+    modbus_disconnect();
 }
 
 void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
     if (!result.response) {
+        // A read ended by the watchdog has left its diagnosis already.
+        if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
+            show_diagnosis(*diagnosis);
         modbus_disconnect();
         print("Could not receive response from Slave Address " + slave_text(slave_addr));
         return;
     }
     if (!link_exists()) return;
     const modbus::Response& response = *result.response;
-    if (!response.is_error && !response.registers.empty() && response.registers.front() == 1)
-        popup_setg3();
+    const bool g4 = !response.is_error && !response.registers.empty() && response.registers.front() == 1;
+    show_diagnosis(modbus::diagnose_connected(link_settings(), g4 ? 4 : 3));
+    remember_connection();
+    if (g4) popup_setg3();
     isconnected = true;
     session.start_connection();
     populate_fields();
@@ -219,6 +234,7 @@ void GUI::popup_setg4() {
         }
         std::this_thread::sleep_for(G4_SWITCH_PAUSE);
         modbus_disconnect();
+        show_diagnosis(modbus::diagnose_switched_to_g4());
         if (self) self->close();
     });
     connect(btn_cancel, &QPushButton::clicked, this, [self] {
@@ -231,11 +247,17 @@ void GUI::popup_setg4() {
 void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
     if (!result.response || result.response->is_error) {
         print("Error writing register at address " + result.address + ": " + readable(result.response));
+        const std::string why = result.response
+                                    ? "exception " + std::to_string(result.response->exception_code) + ": " +
+                                          modbus::exception_text(result.response->exception_code)
+                                    : result.failure.text;
         modbus_disconnect();
+        show_diagnosis(modbus::diagnose_switch_failed(link_settings(), why));
         return;
     }
     print("Written value(s) at address " + result.address + ", result: " + readable(result.response));
     modbus_disconnect();
+    show_diagnosis(modbus::diagnose_reconnect(link_settings(), RECONNECT_MS / 1000));
     if (popup_g3) popup_g3->close();
     arm_reconnect();
 }
@@ -243,6 +265,7 @@ void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
 void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
     if (result.response && result.response->is_error) {
         print("RS485 config write rejected by device, keeping current settings");
+        show_diagnosis(modbus::diagnose_rs485_rejected(link_settings()));
         if (link_exists()) populate_fields();
         return;
     }
@@ -258,6 +281,7 @@ void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
     }
     modbus_disconnect();
     session.keep_at_next_connect = true;
+    show_diagnosis(modbus::diagnose_reconnect(link_settings(), RECONNECT_MS / 1000));
     arm_reconnect();
 }
 
@@ -266,6 +290,27 @@ void GUI::arm_reconnect() { reconnect_timer->start(RECONNECT_MS); }
 void GUI::on_disconnect_click() {
     reconnect_timer->stop();
     modbus_disconnect();
+    show_diagnosis(modbus::diagnose_disconnected());
+}
+}
+
+void GUI::remember_connection() const {
+    auto settings = app_settings();
+    settings->setValue("connection/port", QString::fromStdString(conn_serial.get()));
+    settings->setValue("connection/baudrate", QString::fromStdString(conn_baudrate.text.get()));
+    settings->setValue("connection/slave", QString::fromStdString(slave_addr.text.get()));
+}
+
+// Only values that the panel would accept come back; anything else leaves
+// the start values.
+void GUI::restore_connection() {
+    auto settings = app_settings();
+    bool ok = false;
+    const int baudrate = settings->value("connection/baudrate").toInt(&ok);
+    if (ok && std::find(BAUDRATES.begin(), BAUDRATES.end(), baudrate) != BAUDRATES.end())
+        conn_baudrate.set(baudrate);
+    const int slave = settings->value("connection/slave").toInt(&ok);
+    if (ok && slave >= 0 && slave <= 255) slave_addr.set(slave);
 }
 
 void GUI::_on_close() {

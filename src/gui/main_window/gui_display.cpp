@@ -22,11 +22,24 @@ void GUI::set_display(const std::string& address, const std::string& text) {
 
 // Every handler: a null response means the link failed. A result that comes
 // back after the link is gone is not shown: the disconnected window shows N/A.
-// The texts themselves come from the display rules the command line shares.
+bool GUI::accept_result(const modbus::ResultPair& result) {
+    if (!result.response) {
+        if (link_exists()) {
+            if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
+                show_diagnosis(*diagnosis);
+        }
+        modbus_disconnect();
+        return false;
+    }
+    if (!link_exists()) return false;
+    if (result.response->is_error)
+        show_diagnosis(modbus::diagnose_exception(result.response->exception_code, result.address, link_settings()));
+    return true;
+}
 
+// The texts themselves come from the display rules the command line shares.
 void GUI::show_read_result(const modbus::ResultPair& result) {
-    if (!result.response) return modbus_disconnect();
-    if (!link_exists()) return;
+    if (!accept_result(result)) return;
     session.record_read(result.address, result.response->registers);
     for (const auto& [address, text] : settings::display_texts(result.address, result.response->registers))
         set_display(address, text);

@@ -1,5 +1,7 @@
 // The main window's widgets: layout, register rows, state groups, port list.
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -15,6 +17,9 @@
 
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
+#include "gui/monitor/monitor_window.h"
+#include "log/sink.h"
+#include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "edits/row_rules.h"
 #include "gui/common/widget_binding.h"
@@ -82,6 +87,27 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
 
 void GUI::set_status(StatusKind kind, const std::string& text) {
     status_line->show_message(kind, QString::fromStdString(text));
+}
+
+void GUI::show_diagnosis(const modbus::Diagnosis& diagnosis) {
+    StatusKind kind = StatusKind::info;
+    switch (diagnosis.severity) {
+        case modbus::Severity::info: kind = StatusKind::info; break;
+        case modbus::Severity::success: kind = StatusKind::success; break;
+        case modbus::Severity::warning: kind = StatusKind::warning; break;
+        case modbus::Severity::error: kind = StatusKind::error; break;
+    }
+    set_status(kind, diagnosis.text);
+}
+
+modbus::LinkSettings GUI::link_settings() const {
+    long long baudrate = 0;
+    try {
+        baudrate = conn_baudrate.get();
+    } catch (const std::exception&) {
+        // Shown as 0: the diagnosis still names the port and the slave.
+    }
+    return {conn_serial.get(), baudrate, slave_addr.text.get()};
 }
 
 GUI::~GUI() {
@@ -182,11 +208,18 @@ void GUI::create_gui() {
     connect(btn_read, &QPushButton::clicked, this, [this] { populate_fields(); });
     place(btn_read, row, 2, 0, 10);
 
+    btn_log = new QPushButton("Log", status_line);
+    btn_log->setObjectName("btn_log");
+    btn_log->setToolTip("Messages and traffic on the line");
+    connect(btn_log, &QPushButton::clicked, this, [this] { open_monitor(); });
+    status_line->add_widget(btn_log);
+
     // Keep the grid at the top left, as the window is larger than its content.
     grid_->setColumnStretch(4, 1);
     grid_->setRowStretch(row + 1, 1);
 
     create_settings_menu();
+    restore_connection();
     refresh_serial_ports();
     start_port_watch();
     attach_edit_rules();
@@ -359,4 +392,12 @@ bool GUI::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void GUI::open_monitor() {
+    // One monitor; the button brings it to the front.
+    if (!monitor_) monitor_ = new MonitorWindow(root, msglog::journal());
+    monitor_->show();
+    monitor_->raise();
+    monitor_->activateWindow();
 }

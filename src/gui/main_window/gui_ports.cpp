@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "gui/main_window/gui.h"
+#include "utils/app_settings.h"
 #include "gui/scan/scan_dialog.h"
 #include "utils/utils.h"
 
@@ -51,7 +52,11 @@ void GUI::show_serial_ports(const std::vector<serial::PortInfo>& ports, bool kee
             box_serialports->addItem(QString::fromStdString(serial::port_label(port)),
                                      QString::fromStdString(port.name));
     }
-    conn_serial.set(keep_choice && still_there ? chosen : ports.front().name);
+    // A refresh takes the port that last connected while it is listed, else the first.
+    std::string preferred = app_settings()->value("connection/port").toString().toStdString();
+    if (std::none_of(ports.begin(), ports.end(), [&](const serial::PortInfo& p) { return p.name == preferred; }))
+        preferred = ports.front().name;
+    conn_serial.set(keep_choice && still_there ? chosen : preferred);
     buttons_conn_enable();
 }
 

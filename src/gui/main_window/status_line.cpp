@@ -1,5 +1,7 @@
 #include "gui/main_window/status_line.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,7 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     // A long diagnosis is elided by the window's width; its tooltip holds it whole.
     label_->setMinimumWidth(1);
     label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label_->setWordWrap(true);
     box_->addWidget(label_, 1);
 }
 
@@ -40,6 +43,12 @@ void StatusLine::show_message(StatusKind kind, const QString& text) {
     kind_ = kind;
     const QString colour = colour_of(kind);
     label_->setStyleSheet(colour.isEmpty() ? QString() : "color: " + colour + ";");
+    // A diagnosis longer than one line wraps to two in a smaller font, so
+    // that the advice at its end is not cut off; its tooltip holds it whole.
+    QFont font = this->font();
+    const int room = label_->width() > 1 ? label_->width() : width() - 80;
+    if (QFontMetrics(font).horizontalAdvance(text) > room) font.setPointSizeF(font.pointSizeF() * 0.8);
+    label_->setFont(font);
     label_->setText(text);
     label_->setToolTip(text);
 }

@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -28,6 +30,8 @@
 
 namespace {
 
+constexpr const char* IMAGE_FOLDER_KEY = "update/image_folder";
+
 UpdateDialogs qt_dialogs;
 UpdateDialogs* installed_dialogs = nullptr;
 
@@ -50,8 +54,10 @@ bool UpdateDialogs::question(QWidget* parent, const QString& title, const QStrin
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+// Opens in the folder of the image chosen last, in this run or an earlier one.
 QString UpdateDialogs::open_file(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    const QString folder = app_settings()->value(IMAGE_FOLDER_KEY).toString();
+    return QFileDialog::getOpenFileName(parent, title, QDir(folder).exists() ? folder : QString(), filter);
 }
 
 UpdateDialogs& update_dialogs() {
@@ -198,7 +204,9 @@ void FirmwareUpdateWindow::_build_ui() {
 void FirmwareUpdateWindow::_browse() {
     const QString path = update_dialogs().open_file(this, "Select Firmware File",
                                                     "Firmware files (*.vexa);;All files (*.*)");
-    if (!path.isEmpty()) _fw_var.set(path.toStdString());
+    if (path.isEmpty()) return;
+    _fw_var.set(path.toStdString());
+    app_settings()->setValue(IMAGE_FOLDER_KEY, QFileInfo(path).absolutePath());
 }
 
 void FirmwareUpdateWindow::_start() {

@@ -1,0 +1,105 @@
+#include "gui/monitor/record_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFontDatabase>
+
+#include "modbus/rtu.h"
+#include "traffic/decode.h"
+
+RecordModel::RecordModel(std::size_t capacity, QObject* parent)
+    : QAbstractTableModel(parent), capacity_(capacity) {}
+
+int RecordModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RecordModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : column_count; }
+
+namespace {
+
+QString cell_text(const msglog::Record& r, int column) {
+    switch (column) {
+        case RecordModel::time: return QString::fromStdString(msglog::time_text(r.time));
+        case RecordModel::kind: return QString::fromUtf8(msglog::kind_name(r.kind).data(),
+                                                         static_cast<int>(msglog::kind_name(r.kind).size()));
+        case RecordModel::text:
+            // A frame's direction is in its kind: show the bytes alone.
+            return QString::fromStdString(r.is_frame() ? modbus::to_hex(r.bytes) : r.text);
+        case RecordModel::meaning:
+            return r.is_frame() ? QString::fromStdString(traffic::describe_frame(r.kind, r.channel, r.bytes))
+                                : QString();
+        case RecordModel::crc:
+            return r.is_frame() ? QString::fromStdString(traffic::crc_verdict(r.bytes)) : QString();
+        case RecordModel::gap:
+            return r.is_frame() && r.gap_ms >= 0 ? QString::number(r.gap_ms, 'f', 1) : QString();
+    }
+    return {};
+}
+
+QVariant colour_of(const msglog::Record& r, int column) {
+    if (column == RecordModel::crc && r.is_frame() && traffic::crc_verdict(r.bytes) == "bad")
+        return QBrush(QColor("#d03030"));
+    switch (r.kind) {
+        case msglog::Kind::error: return QBrush(QColor("#d03030"));
+        case msglog::Kind::warning: return QBrush(QColor("#d2691e"));
+        case msglog::Kind::frame_out: return QBrush(QColor("#1f5fa8"));
+        case msglog::Kind::frame_in: return QBrush(QColor("#2e7d32"));
+        case msglog::Kind::info: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QVariant RecordModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const msglog::Record& r = *rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return cell_text(r, index.column());
+        case Qt::ToolTipRole:
+            return index.column() == text ? cell_text(r, index.column()) : QVariant();
+        case Qt::ForegroundRole:
+            return colour_of(r, index.column());
+        case Qt::TextAlignmentRole:
+            if (index.column() == gap) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* titles[column_count] = {"Time", "Kind", "Text", "Meaning", "CRC", "Δ ms"};
+    return section >= 0 && section < column_count ? QString::fromUtf8(titles[section]) : QVariant();
+}
+
+void RecordModel::append(const std::vector<msglog::RecordPtr>& records) {
+    std::vector<msglog::RecordPtr> taken;
+    taken.reserve(records.size());
+    for (const auto& r : records)
+        if (shown(r->kind)) taken.push_back(r);
+    if (taken.empty()) return;
+    // More new rows than room: only the newest can stay.
+    if (taken.size() > capacity_) taken.erase(taken.begin(), taken.end() - static_cast<std::ptrdiff_t>(capacity_));
+    const std::size_t overflow = rows_.size() + taken.size() > capacity_ ? rows_.size() + taken.size() - capacity_ : 0;
+    if (overflow > 0) {
+        beginRemoveRows({}, 0, static_cast<int>(overflow) - 1);
+        rows_.erase(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(overflow));
+        endRemoveRows();
+    }
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(taken.size()) - 1);
+    rows_.insert(rows_.end(), taken.begin(), taken.end());
+    endInsertRows();
+}
+
+void RecordModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+void RecordModel::set_shown(msglog::Kind kind, bool shown) { shown_[static_cast<std::size_t>(kind)] = shown; }

@@ -1,0 +1,60 @@
+#pragma once
+// From what happened on the link to one plain sentence that says what to
+// check. Pure functions: the window and a command line only show the result.
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "modbus/modbus.h"
+
+namespace modbus {
+
+// The settings the link was used with.
+struct LinkSettings {
+    std::string port;
+    long long baudrate = 0;
+    std::string slave;  // as the panel holds it; need not be a number
+};
+
+enum class Severity { info, success, warning, error };
+
+struct Diagnosis {
+    Severity severity = Severity::info;
+    std::string text;
+    bool operator==(const Diagnosis&) const = default;
+};
+
+// Sorts a failure caught by a link operation.
+LinkFailure classify_failure(std::exception_ptr failure);
+
+// "No answer from slave 9 at 115200 baud. ..."; nothing for a request ended
+// by closing the link, which is no fault of the line.
+std::optional<Diagnosis> diagnose_failure(const LinkFailure& failure, const LinkSettings& settings);
+// The port could not be opened.
+Diagnosis diagnose_open_failure(const LinkFailure& failure, const LinkSettings& settings);
+// The device answered the request at `address` (address text) with an exception.
+Diagnosis diagnose_exception(std::uint8_t code, const std::string& address, const LinkSettings& settings);
+// generation: 3 or 4.
+Diagnosis diagnose_connected(const LinkSettings& settings, int generation);
+Diagnosis diagnose_reconnect(const LinkSettings& settings, int seconds);
+// A connection that the device never confirmed within the watchdog's time.
+Diagnosis diagnose_no_confirmation(const LinkSettings& settings);
+
+// Connect pressed with a port that is not listed (or none at all).
+Diagnosis diagnose_port_not_listed(const LinkSettings& settings);
+// The slave address field holds no usable number.
+Diagnosis diagnose_bad_slave(const LinkSettings& settings);
+Diagnosis diagnose_connecting(const LinkSettings& settings);
+Diagnosis diagnose_disconnected();
+// The device refused the new slave address and baud rate.
+Diagnosis diagnose_rs485_rejected(const LinkSettings& settings);
+// The switch to G3 failed; failure is empty for an exception response.
+Diagnosis diagnose_switch_failed(const LinkSettings& settings, const std::string& why);
+Diagnosis diagnose_switched_to_g4();
+
+// "illegal data address" for 2.
+std::string exception_text(std::uint8_t code);
+
+}  // namespace modbus

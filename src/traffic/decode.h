@@ -1,0 +1,28 @@
+#pragma once
+// What a frame on the line means, in a few words, for the traffic monitor:
+// "read holding 0x100B ×5", "→ 5 values", "exception 2: illegal data
+// address", "update: data block 17 (220 bytes)", "ack". Pure functions on
+// top of the link's and the updater's own codecs.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "log/record.h"
+
+namespace traffic {
+
+// direction: Kind::frame_out or Kind::frame_in.
+std::string describe_frame(msglog::Kind direction, msglog::Channel channel, std::span<const std::uint8_t> bytes);
+
+// "ok", "bad" or "" when the frame is too short to carry one.
+std::string crc_verdict(std::span<const std::uint8_t> bytes);
+
+// One record as a line of tab-separated fields: time, kind, text, meaning,
+// CRC, milliseconds since the previous frame. Tabs and line breaks inside
+// the text become blanks so that a spreadsheet keeps one record per row.
+std::string record_line(const msglog::Record& record);
+// The column titles of record_line.
+std::string record_header();
+
+}  // namespace traffic

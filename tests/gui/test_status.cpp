@@ -1,0 +1,112 @@
+// The status bar under the rows: what happened on the link, in plain words,
+// against the simulated inverter.
+
+#include "main_window_fixture.h"
+#include "serial/serial_port.h"
+#include "utils/app_settings.h"
+
+namespace window_test {
+namespace {
+
+class StatusBar : public GuiTest {
+protected:
+    std::string status() const { return gui->status_line->text().toStdString(); }
+    bool status_is(const std::string& text, int timeout_ms = 8000) {
+        return wait_until([&] { return status() == text; }, timeout_ms);
+    }
+    static std::string no_answer(const std::string& slave, int baud) {
+        return "No answer from slave " + slave + " at " + std::to_string(baud) +
+               " baud. Check the slave address, the baud rate and the A/B wiring.";
+    }
+};
+
+TEST_F(StatusBar, ConnectedSaysWhereAndWhichGeneration) {
+    connect_and_read();
+    EXPECT_EQ(status(), "Connected to " + device->port_path() + " at 115200 baud, slave 1 (G3)");
+    EXPECT_EQ(gui->status_line->kind(), StatusKind::success);
+}
+
+TEST_F(StatusBar, SilentSlave) {
+    gui->slave_addr.set(9);
+    click(gui->btn_conn);
+    EXPECT_TRUE(status_is(no_answer("9", 115200))) << status();
+    EXPECT_EQ(gui->status_line->kind(), StatusKind::error);
+    // The read that the watchdog ended leaves the diagnosis as it is.
+    ASSERT_TRUE(wait_until([this] { return console->contains("Could not receive response from Slave Address 9"); }));
+    EXPECT_EQ(status(), no_answer("9", 115200));
+}
+
+TEST_F(StatusBar, WrongBaudRate) {
+    gui->conn_baudrate.set(9600);
+    click(gui->btn_conn);
+    EXPECT_TRUE(status_is(no_answer("1", 9600))) << status();
+    EXPECT_FALSE(gui->isconnected);
+}
+
+TEST_F(StatusBar, ExceptionNamesCodeSlaveAndAddress) {
+    device->add_exception({0x03, 0x2004, sim::ILLEGAL_DATA_ADDRESS});
+    connect_and_read();
+    EXPECT_EQ(status(), "Exception 2 (illegal data address) from slave 1 at 0x2004");
+    EXPECT_EQ(gui->status_line->kind(), StatusKind::warning);
+    EXPECT_TRUE(gui->isconnected) << "an exception keeps the link";
+}
+
+TEST_F(StatusBar, UnpluggedLine) {
+    connect_and_read();
+    device->cut_after_frames(1);
+    click(gui->btn_read);
+    EXPECT_TRUE(status_is("Adapter unplugged. Disconnected.")) << status() << "\n" << console->text();
+    EXPECT_FALSE(gui->isconnected);
+}
+
+TEST_F(StatusBar, BusyPort) {
+    serial::SerialPort holder;
+    holder.open(device->port_path(), 115200, std::chrono::milliseconds(100));
+    click(gui->btn_conn);
+    EXPECT_EQ(status(), device->port_path() + " is in use by another program");
+    EXPECT_TRUE(console->contains("Unable to connect to the device on serial port " + device->port_path()));
+    holder.close();
+}
+
+TEST_F(StatusBar, UserDisconnect) {
+    connect_and_read();
+    click(gui->btn_conn);
+    EXPECT_EQ(status(), "Disconnected.");
+}
+
+// The last port, baud rate and slave address that connected come back with
+// the next window; a port that is gone is not chosen.
+class RememberedSettings : public GuiTest {
+protected:
+    sim::SimConfig sim_config() override {
+        sim::SimConfig config;
+        config.slave = 7;
+        config.baudrate = 9600;
+        return config;
+    }
+};
+
+TEST_F(RememberedSettings, ComeBackWithTheNextWindow) {
+    const std::string other = "/dev/lintaro-test-absent";
+    ports = {other, device->port_path()};
+    gui->refresh_serial_ports();
+    gui->conn_serial.set(device->port_path());
+    gui->conn_baudrate.set(9600);
+    gui->slave_addr.set(7);
+    connect_and_read();
+    close_window();
+
+    start_window();
+    EXPECT_EQ(gui->conn_serial.get(), device->port_path()) << "the remembered port, not the first";
+    EXPECT_EQ(gui->conn_baudrate.text.get(), "9600");
+    EXPECT_EQ(gui->slave_addr.text.get(), "7");
+    close_window();
+
+    ports = {other};
+    start_window();
+    EXPECT_EQ(gui->conn_serial.get(), other);
+    EXPECT_EQ(gui->conn_baudrate.text.get(), "9600");
+}
+
+}  // namespace
+}  // namespace window_test

@@ -1,0 +1,115 @@
+// From a failure on the link to the sentence the window shows.
+
+#include <gtest/gtest.h>
+
+#include "modbus/diagnosis.h"
+#include "modbus/rtu.h"
+#include "serial/serial_port.h"
+
+namespace {
+
+using modbus::FailureKind;
+using modbus::Severity;
+
+const modbus::LinkSettings USB0{"/dev/ttyUSB0", 115200, "1"};
+const modbus::LinkSettings SLAVE9{"/dev/ttyUSB0", 115200, "9"};
+
+struct FailureCase {
+    const char* name;
+    FailureKind kind;
+    modbus::LinkSettings settings;
+    Severity severity;
+    std::string text;
+};
+
+class DiagnoseFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(DiagnoseFailure, GivesTheSentence) {
+    const FailureCase& c = GetParam();
+    const auto d = modbus::diagnose_failure({c.kind, "platform text"}, c.settings);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->text, c.text);
+    EXPECT_EQ(d->severity, c.severity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DiagnoseFailure,
+    ::testing::Values(
+        FailureCase{"silent_slave", FailureKind::no_answer, SLAVE9, Severity::error,
+                    "No answer from slave 9 at 115200 baud. Check the slave address, the baud rate and the A/B "
+                    "wiring."},
+        FailureCase{"crc", FailureKind::crc_mismatch, USB0, Severity::error,
+                    "Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination."},
+        FailureCase{"unplugged", FailureKind::port_gone, USB0, Severity::error, "Adapter unplugged. Disconnected."},
+        FailureCase{"busy", FailureKind::port_busy, USB0, Severity::error, "/dev/ttyUSB0 is in use by another program"},
+        FailureCase{"denied", FailureKind::port_denied, USB0, Severity::error,
+                    "Permission denied on /dev/ttyUSB0. Add your user to the dialout group (sudo usermod -aG "
+                    "dialout $USER) and log in again."},
+        FailureCase{"missing", FailureKind::port_missing, USB0, Severity::error,
+                    "/dev/ttyUSB0 is not there any more. Plug the adapter in and press Refresh."},
+        FailureCase{"other", FailureKind::other, USB0, Severity::error,
+                    "Link to /dev/ttyUSB0 failed: platform text. Disconnected."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Diagnose, ClosingTheLinkIsNoFault) {
+    EXPECT_FALSE(modbus::diagnose_failure({FailureKind::cancelled, "Read cancelled"}, USB0));
+    EXPECT_FALSE(modbus::diagnose_failure({}, USB0));
+}
+
+TEST(Diagnose, EventsOfTheConnection) {
+    EXPECT_EQ(modbus::diagnose_connected(USB0, 3).text, "Connected to /dev/ttyUSB0 at 115200 baud, slave 1 (G3)");
+    EXPECT_EQ(modbus::diagnose_connected(USB0, 4).text, "Connected to /dev/ttyUSB0 at 115200 baud, slave 1 (G4)");
+    EXPECT_EQ(modbus::diagnose_reconnect({"/dev/ttyUSB0", 9600, "7"}, 2).text,
+              "Reconnecting at 9600 baud, slave 7 in 2 s…");
+    EXPECT_EQ(modbus::diagnose_exception(2, "0x2000", USB0),
+              (modbus::Diagnosis{Severity::warning, "Exception 2 (illegal data address) from slave 1 at 0x2000"}));
+    EXPECT_EQ(modbus::diagnose_no_confirmation({"/dev/pts/4", 9600, "9"}).text,
+              "No answer from slave 9 at 9600 baud. Check the slave address, the baud rate and the A/B wiring.");
+    EXPECT_EQ(modbus::diagnose_open_failure({FailureKind::port_busy, "Port /dev/ttyUSB0 is busy"}, USB0).text,
+              "/dev/ttyUSB0 is in use by another program");
+}
+
+struct ClassifyCase {
+    const char* name;
+    std::exception_ptr failure;
+    FailureKind kind;
+};
+
+class Classify : public ::testing::TestWithParam<ClassifyCase> {};
+
+TEST_P(Classify, SortsTheFailure) {
+    const ClassifyCase& c = GetParam();
+    EXPECT_EQ(modbus::classify_failure(c.failure).kind, c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Classify,
+    ::testing::Values(
+        ClassifyCase{"time_out", std::make_exception_ptr(modbus::EmptyResponseError()), FailureKind::no_answer},
+        ClassifyCase{"crc", std::make_exception_ptr(modbus::CrcMismatchError("CRC")), FailureKind::crc_mismatch},
+        ClassifyCase{"bad_reply", std::make_exception_ptr(modbus::MalformedResponseError("x")), FailureKind::bad_reply},
+        ClassifyCase{"cancelled", std::make_exception_ptr(serial::ReadCancelled("x")), FailureKind::cancelled},
+        ClassifyCase{"busy", std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::busy)),
+                     FailureKind::port_busy},
+        ClassifyCase{"denied",
+                     std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::permission_denied)),
+                     FailureKind::port_denied},
+        ClassifyCase{"gone", std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::gone)),
+                     FailureKind::port_gone},
+        ClassifyCase{"bad_input", std::make_exception_ptr(std::invalid_argument("x")), FailureKind::bad_input},
+        ClassifyCase{"other", std::make_exception_ptr(std::runtime_error("x")), FailureKind::other}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Classify, CrcMismatchOfAParsedAnswer) {
+    const auto request = modbus::build_read_holding_registers(1, 0x4E20, 1);
+    // The documented answer "01 03 02 00 01 79 84" with its last byte spoilt.
+    const std::vector<std::uint8_t> answer{0x01, 0x03, 0x02, 0x00, 0x01, 0x79, 0x85};
+    try {
+        modbus::parse_response(request, answer);
+        FAIL() << "no failure";
+    } catch (...) {
+        EXPECT_EQ(modbus::classify_failure(std::current_exception()).kind, FailureKind::crc_mismatch);
+    }
+}
+
+}  // namespace
