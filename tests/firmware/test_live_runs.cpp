@@ -21,7 +21,7 @@ class TestClock final : public firmware::Clock {
 public:
     TestClock(std::chrono::milliseconds read_wait, double sleep_factor)
         : read_wait_(read_wait), sleep_factor_(sleep_factor) {}
-    firmware::Seconds now() const override { return Clock::now().time_since_epoch(); }
+    firmware::Seconds now() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
     void sleep_for(firmware::Seconds d) override
     {
         if (d > firmware::Seconds::zero()) std::this_thread::sleep_for(d * sleep_factor_);
