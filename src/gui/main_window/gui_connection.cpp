@@ -292,7 +292,6 @@ void GUI::on_disconnect_click() {
     modbus_disconnect();
     show_diagnosis(modbus::diagnose_disconnected());
 }
-}
 
 void GUI::remember_connection() const {
     auto settings = app_settings();
