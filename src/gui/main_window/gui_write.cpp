@@ -148,7 +148,7 @@ void GUI::modbus_write_all() {
     }
 
     if (worker) worker->clear_queue();
-    batch_ = WriteBatch{batch_.id + 1, static_cast<int>(plan.writes.size()), plan.rows};
+    batch_ = WriteBatch{batch_.id + 1, static_cast<int>(plan.writes.size()), plan.rows, 0, {}, {}};
     if (plan.rs485)
         batch_.after = fmt::format(" Reconnecting at {} baud, slave {}.", plan.rs485->baudrate,
                                    plan.rs485->slave);
