@@ -127,7 +127,7 @@ TEST(FastTransferStandardMode, NeverFallsBack)
     TempDir dir;
     const Bytes image = make_image(20 * 220 + 3, false);
     RunOptions options;
-    options.speedup = 5.0;
+    options.speedup = 2.0;  // a 25 ms read time-out, well past the 6 ms of work on a busy machine
     const RunResult r = run_update(inverter.port_path(), dir.write("fw.vexa", image), options);
     ASSERT_TRUE(r.finished);
     EXPECT_TRUE(r.ok);

@@ -177,9 +177,10 @@ TEST_F(SettingsFilesTest, PerDeviceRowsGoOnlyWhenTicked) {
     trigger("action_open_settings");
     EXPECT_EQ(text("0x1004"), date);
     EXPECT_EQ(text("0x1007"), time);
-    const auto* values = std::get_if<modbus::ValueList>(&pending("0x1004"));
-    ASSERT_NE(values, nullptr);
-    EXPECT_EQ(values->values.size(), 7u);
+    // Date and time are pending and converted together when Write runs.
+    EXPECT_TRUE(gui->is_row_pending("0x1004"));
+    EXPECT_TRUE(gui->is_row_pending("0x1007"));
+    EXPECT_FALSE(gui->is_row_pending("0x100B"));
     EXPECT_TRUE(text("0x100B").empty());
     EXPECT_TRUE(text("0x100C").empty());
 }
