@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "edits/row_rules.h"
 #include "settings/display_format.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
@@ -33,16 +34,17 @@ struct Limit {
 
 // The values the inverter and the edit rules accept, as registers.
 std::vector<Limit> limits_of(const std::string& address) {
+    // A scaled row holds what its edit rule can produce: the typed range times its factor.
+    if (const edits::RowRule* rule = edits::rule_for(address); rule && rule->kind == edits::RowKind::scaled) {
+        const edits::Scale& scale = rule->scale;
+        return {{0, static_cast<long>(scale.min * scale.mult), static_cast<long>(scale.max * scale.mult),
+                 scale.min < 0}};
+    }
     if (address == "0x100C") return {{0, 0, 5}};
     if (address == "0x100B") return {{0, 1, 247}};
     if (address == "0x1004")
         return {{0, 0, 99}, {1, 1, 12}, {2, 1, 31}, {3, 0, 23}, {4, 0, 59}, {5, 0, 59}};
     if (address == "0x1007") return {{0, 0, 23}, {1, 0, 59}, {2, 0, 59}};
-    if (address == "0x1104") return {{0, 0, 1}};
-    if (address == "0x1105") return {{0, 0, 318}};
-    if (address == "0x1106" || address == "0x1107") return {{0, 0, 1000}};
-    if (address == "0x1108") return {{0, -1000, 1000, true}};
-    if (address == "0x1109") return {{0, -100, 100, true}};
     return {};
 }
 
