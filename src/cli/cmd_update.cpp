@@ -64,7 +64,7 @@ bool slave_answers(const Options& options, int slave) {
     }
     client->close();
     if (!answered) {
-        print_error(no_answer_text(link_context(options, slave)) + " Nothing of the image was sent.");
+        print_error(modbus::diagnose_no_confirmation(link_settings(options, slave)).text + " Nothing of the image was sent.");
     }
     return answered;
 }
