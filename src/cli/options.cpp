@@ -102,6 +102,12 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (arg == "-v" || arg == "--verbose") {
             no_value();
             options.verbose = true;
+        } else if (arg == "--all-rows") {
+            no_value();
+            options.all_rows = true;
+        } else if (arg == "--fast") {
+            no_value();
+            options.fast = true;
         } else if (arg == "--port") {
             options.port = value();
             if (options.port.empty()) throw UsageError("--port needs a port name, e.g. /dev/ttyUSB0.");

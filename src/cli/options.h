@@ -21,6 +21,8 @@ struct Options {
     bool json = false;
     bool verbose = false;
     bool help = false;
+    bool all_rows = false;  // apply: the per-device rows too
+    bool fast = false;      // update: the fast transfer mode
     std::vector<std::string> arguments;  // what follows the options: rows, files
 };
 

@@ -149,7 +149,7 @@ TEST_F(CliAgainstSim, BadUsageAndBadInputExitWithTheirStatus) {
         {{"update", "--port", path.c_str(), missing.c_str()}, 2, "Cannot find the image"},
         {{"update", "--port", path.c_str(), empty.c_str()}, 2, "is empty"},
         {{"update", "--port", path.c_str(), notes.c_str()}, 2, "is no firmware image"},
-        {{"write", "--port", path.c_str(), "0x1106=55.5"}, 2, "write is not available in this build"},
+        {{"write", "--port", path.c_str(), "Nonsense=1"}, 2, "There is no row 'Nonsense'"},
         {{"scan", "--port", path.c_str()}, 2, "scan is not available in this build"},
         {{"read", "--port", "/dev/lintaro-no-such-port"}, 1, "/dev/lintaro-no-such-port is not there"},
     };
