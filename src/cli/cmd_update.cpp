@@ -77,7 +77,8 @@ bool update_slave(const Options& options, int slave, const std::string& image, s
     ProgressBar bar(image_bytes, !options.json && isatty(STDERR_FILENO));
 
     auto updater = std::make_unique<firmware::FirmwareUpdater>(
-        options.port, static_cast<int>(options.baud), slave, image, queue, stop);
+        options.port, static_cast<int>(options.baud), slave, image, queue, stop, nullptr,
+        options.fast ? firmware::TransferMode::fast : firmware::TransferMode::standard);
     std::thread worker([&updater] { updater->run(); });
 
     bool ok = false;
