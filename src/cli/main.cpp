@@ -18,7 +18,7 @@ int dispatch(const cli::Options& options) {
         {"ports", cli::run_ports},           {"identify", cli::run_identify},
         {"read", cli::run_read},             {"update", cli::run_update},
         {"write", cli::run_write},   {"save", cli::run_save},
-        {"apply", cli::run_apply},   {"scan", cli::run_not_available},
+        {"apply", cli::run_apply},   {"scan", cli::run_scan},
     };
     return commands.at(options.command)(options);
 }

@@ -150,7 +150,7 @@ TEST_F(CliAgainstSim, BadUsageAndBadInputExitWithTheirStatus) {
         {{"update", "--port", path.c_str(), empty.c_str()}, 2, "is empty"},
         {{"update", "--port", path.c_str(), notes.c_str()}, 2, "is no firmware image"},
         {{"write", "--port", path.c_str(), "Nonsense=1"}, 2, "There is no row 'Nonsense'"},
-        {{"scan", "--port", path.c_str()}, 2, "scan is not available in this build"},
+        {{"scan", "--port", path.c_str(), "--slaves", "0-3"}, 2, ""},
         {{"read", "--port", "/dev/lintaro-no-such-port"}, 1, "/dev/lintaro-no-such-port is not there"},
     };
     for (const BadCase& c : cases) {
