@@ -44,7 +44,7 @@ int run_identify(const Options& options) {
     const int status = for_each_slave(options, [&](int slave) {
         const auto info = settings::read_identification(*client, slave);
         if (!info) {
-            print_error(no_answer_text(link_context(options, slave)));
+            print_error(modbus::diagnose_no_confirmation(link_settings(options, slave)).text);
             return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
         }
         if (options.json) {

@@ -1,22 +1,20 @@
-#include <fmt/format.h>
-
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/output.h"
-#include "cli/port_descriptions.h"
+#include "serial/serial_port.h"
 
 namespace cli {
 
 int run_ports(const Options& options) {
     if (!options.arguments.empty())
         throw UsageError("ports takes no arguments. See lintaro-cli --help.");
-    const std::vector<PortDescription> ports = describe_ports();
+    const std::vector<serial::PortInfo> ports = serial::list_port_infos();
     if (options.json) {
         QJsonArray list;
-        for (const PortDescription& port : ports) {
+        for (const serial::PortInfo& port : ports) {
             list.append(QJsonObject{{"name", QString::fromStdString(port.name)},
                                     {"description", QString::fromStdString(port.description)},
                                     {"manufacturer", QString::fromStdString(port.manufacturer)},
@@ -29,9 +27,8 @@ int run_ports(const Options& options) {
         print_result("No serial ports found. Plug in the RS-485 adapter and check its driver.");
         return EXIT_OK;
     }
-    for (const PortDescription& port : ports) {
-        const std::string details = port_details(port);
-        print_result(details.empty() ? port.name : fmt::format("{:<16} {}", port.name, details));
+    for (const serial::PortInfo& port : ports) {
+        print_result(serial::port_label(port));
     }
     return EXIT_OK;
 }

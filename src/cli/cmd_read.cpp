@@ -38,9 +38,9 @@ std::string display_of(const settings::SettingRow& row, const std::vector<std::u
 
 // The protocol generation first, as the window does: it tells at once whether
 // the slave answers, and a G4 inverter shows other values in these registers.
-void check_generation(CliClient& client, const LinkContext& link) {
+void check_generation(CliClient& client, const modbus::LinkSettings& link) {
     const modbus::Response answer = client.read_holding_registers(
-        static_cast<std::uint16_t>(version_reg_value), 1, static_cast<std::uint8_t>(link.slave));
+        static_cast<std::uint16_t>(version_reg_value), 1, static_cast<std::uint8_t>(std::stoi(link.slave)));
     if (!answer.is_error && !answer.registers.empty() && answer.registers.front() == 1) {
         print_error(fmt::format(
             "Slave {} speaks Modbus G4; these settings need G3. Switch it to G3 in the Lintaro window.",
@@ -48,7 +48,7 @@ void check_generation(CliClient& client, const LinkContext& link) {
     }
 }
 
-QJsonObject readings_json(const LinkContext& link, const std::vector<RowReading>& readings) {
+QJsonObject readings_json(const modbus::LinkSettings& link, const std::vector<RowReading>& readings) {
     QJsonArray rows;
     for (const RowReading& reading : readings) {
         QJsonArray registers;
@@ -59,13 +59,13 @@ QJsonObject readings_json(const LinkContext& link, const std::vector<RowReading>
                                 {"display", QString::fromStdString(reading.display)}});
     }
     return QJsonObject{{"port", QString::fromStdString(link.port)},
-                       {"baud", static_cast<int>(link.baud)},
-                       {"slave", link.slave},
+                       {"baud", static_cast<int>(link.baudrate)},
+                       {"slave", std::stoi(link.slave)},
                        {"rows", rows}};
 }
 
-void print_readings(const LinkContext& link, const std::vector<RowReading>& readings) {
-    print_result(fmt::format("Slave {} on {} at {} baud", link.slave, link.port, link.baud));
+void print_readings(const modbus::LinkSettings& link, const std::vector<RowReading>& readings) {
+    print_result(fmt::format("Slave {} on {} at {} baud", link.slave, link.port, link.baudrate));
     std::size_t width = 0;
     for (const RowReading& reading : readings) width = std::max(width, reading.row->label.size());
     for (const RowReading& reading : readings) {
@@ -77,7 +77,7 @@ void print_readings(const LinkContext& link, const std::vector<RowReading>& read
 // All twelve rows of one slave; an exception response marks its row and the
 // read goes on, silence or a broken link ends it.
 SlaveOutcome read_slave(CliClient& client, const Options& options, int slave, QJsonArray& documents) {
-    const LinkContext link = link_context(options, slave);
+    const modbus::LinkSettings link = link_settings(options, slave);
     std::vector<RowReading> readings;
     int refused = 0;
     try {
@@ -89,8 +89,7 @@ SlaveOutcome read_slave(CliClient& client, const Options& options, int slave, QJ
                 static_cast<std::uint8_t>(slave));
             if (answer.is_error) {
                 ++refused;
-                print_error(describe_exception_response(
-                    answer.exception_code, fmt::format("the read of {} ({})", row.label, row.address), link));
+                print_error(modbus::diagnose_exception(answer.exception_code, row.address, link).text);
             } else {
                 reading.registers = answer.registers;
                 reading.display = display_of(row, answer.registers);
@@ -98,7 +97,7 @@ SlaveOutcome read_slave(CliClient& client, const Options& options, int slave, QJ
             readings.push_back(std::move(reading));
         }
     } catch (...) {
-        print_error(describe_failure(std::current_exception(), link));
+        print_error(failure_text(std::current_exception(), link));
         return {EXIT_DEVICE_FAILURE, failure_summary(std::current_exception())};
     }
     if (options.json) {

@@ -64,7 +64,7 @@ bool slave_answers(const Options& options, int slave) {
     }
     client->close();
     if (!answered) {
-        print_error(no_answer_text(link_context(options, slave)) + " Nothing of the image was sent.");
+        print_error(modbus::diagnose_no_confirmation(link_settings(options, slave)).text + " Nothing of the image was sent.");
     }
     return answered;
 }
@@ -77,7 +77,8 @@ bool update_slave(const Options& options, int slave, const std::string& image, s
     ProgressBar bar(image_bytes, !options.json && isatty(STDERR_FILENO));
 
     auto updater = std::make_unique<firmware::FirmwareUpdater>(
-        options.port, static_cast<int>(options.baud), slave, image, queue, stop);
+        options.port, static_cast<int>(options.baud), slave, image, queue, stop, nullptr,
+        options.fast ? firmware::TransferMode::fast : firmware::TransferMode::standard);
     std::thread worker([&updater] { updater->run(); });
 
     bool ok = false;

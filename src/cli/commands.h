@@ -10,8 +10,10 @@ int run_ports(const Options& options);
 int run_identify(const Options& options);
 int run_read(const Options& options);
 int run_update(const Options& options);
-// write, save, apply and scan until their shared code is in this build.
-int run_not_available(const Options& options);
+int run_write(const Options& options);
+int run_save(const Options& options);
+int run_apply(const Options& options);
+int run_scan(const Options& options);
 
 // The --help text.
 const char* help_text();

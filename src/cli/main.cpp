@@ -17,8 +17,8 @@ int dispatch(const cli::Options& options) {
     static const std::map<std::string, Command> commands = {
         {"ports", cli::run_ports},           {"identify", cli::run_identify},
         {"read", cli::run_read},             {"update", cli::run_update},
-        {"write", cli::run_not_available},   {"save", cli::run_not_available},
-        {"apply", cli::run_not_available},   {"scan", cli::run_not_available},
+        {"write", cli::run_write},   {"save", cli::run_save},
+        {"apply", cli::run_apply},   {"scan", cli::run_scan},
     };
     return commands.at(options.command)(options);
 }

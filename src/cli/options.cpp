@@ -102,6 +102,27 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (arg == "-v" || arg == "--verbose") {
             no_value();
             options.verbose = true;
+        } else if (arg == "--all-rows") {
+            no_value();
+            options.all_rows = true;
+        } else if (arg == "--fast") {
+            no_value();
+            options.fast = true;
+        } else if (arg == "--bauds") {
+            options.scan_bauds.clear();
+            const std::string list = value();
+            for (std::size_t start = 0; start <= list.size();) {
+                const std::size_t comma = std::min(list.find(',', start), list.size());
+                options.scan_bauds.push_back(parse_baud(std::string_view(list).substr(start, comma - start)));
+                start = comma + 1;
+            }
+        } else if (arg == "--slaves") {
+            const std::string range = value();
+            const std::vector<int> slaves = parse_slave_list(range);
+            if (range.find(',') != std::string::npos)
+                throw UsageError("--slaves takes one range, e.g. 1-20.");
+            options.scan_first = slaves.front();
+            options.scan_last = slaves.back();
         } else if (arg == "--port") {
             options.port = value();
             if (options.port.empty()) throw UsageError("--port needs a port name, e.g. /dev/ttyUSB0.");

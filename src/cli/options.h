@@ -21,6 +21,10 @@ struct Options {
     bool json = false;
     bool verbose = false;
     bool help = false;
+    bool all_rows = false;  // apply: the per-device rows too
+    bool fast = false;      // update: the fast transfer mode
+    std::vector<unsigned> scan_bauds;  // scan: empty for the usual list
+    int scan_first = 1, scan_last = MAX_SLAVE;  // scan: the slave range
     std::vector<std::string> arguments;  // what follows the options: rows, files
 };
 

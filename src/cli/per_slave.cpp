@@ -21,20 +21,35 @@ std::unique_ptr<CliClient> open_link(const Options& options) {
     auto client = std::make_unique<CliClient>(options.port, options.baud, options.verbose);
     // connect() keeps the reason to itself; open once more on a scratch port to tell it.
     if (client->connect()) return client;
-    std::string reason = "the port could not be opened";
+    modbus::LinkFailure failure{modbus::FailureKind::other, "the port could not be opened"};
     try {
         serial::SerialPort probe;
         probe.open(options.port, options.baud, std::chrono::milliseconds(50));
         probe.close();
-    } catch (const std::exception& e) {
-        reason = e.what();
+    } catch (...) {
+        failure = modbus::classify_failure(std::current_exception());
     }
-    print_error(describe_open_failure(reason, options.port));
+    print_error(modbus::diagnose_open_failure(failure, link_settings(options, options.slaves.front())).text);
     return nullptr;
 }
 
-LinkContext link_context(const Options& options, int slave) {
-    return LinkContext{options.port, options.baud, slave};
+modbus::LinkSettings link_settings(const Options& options, int slave) {
+    return modbus::LinkSettings{options.port, static_cast<long long>(options.baud), std::to_string(slave)};
+}
+
+std::string failure_text(std::exception_ptr failure, const modbus::LinkSettings& link) {
+    const modbus::LinkFailure classified = modbus::classify_failure(failure);
+    if (auto diagnosis = modbus::diagnose_failure(classified, link)) return diagnosis->text;
+    return fmt::format("The exchange with slave {} was cut short: {}.", link.slave, classified.text);
+}
+
+std::string failure_summary(std::exception_ptr failure) {
+    switch (modbus::classify_failure(failure).kind) {
+        case modbus::FailureKind::no_answer: return "no answer";
+        case modbus::FailureKind::crc_mismatch:
+        case modbus::FailureKind::bad_reply: return "garbled answer";
+        default: return "link failed";
+    }
 }
 
 int for_each_slave(const Options& options, const std::function<SlaveOutcome(int slave)>& task) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/cli_client.h"
-#include "cli/diagnosis.h"
 #include "cli/options.h"
+#include "modbus/diagnosis.h"
 
 namespace cli {
 
@@ -23,7 +23,12 @@ void require_port(const Options& options);
 // port does not open.
 std::unique_ptr<CliClient> open_link(const Options& options);
 
-LinkContext link_context(const Options& options, int slave);
+modbus::LinkSettings link_settings(const Options& options, int slave);
+
+// The window's sentence for a failed exchange (diagnose_failure).
+std::string failure_text(std::exception_ptr failure, const modbus::LinkSettings& link);
+// A few words for a slave's summary line: "no answer", "garbled answer", "link failed".
+std::string failure_summary(std::exception_ptr failure);
 
 // Runs task for each slave in turn and, with several slaves, ends with one
 // summary line per slave. Returns the worst status.

@@ -111,7 +111,7 @@ TEST_F(CliAgainstSim, ExceptionResponseMarksTheRowAndFails) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.out.find("Country Code"), std::string::npos);
     EXPECT_NE(r.out.find("0x2004  N/A"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find("Slave 1 refused the read of Country Code (0x2004) with exception 2"),
+    EXPECT_NE(r.err.find("Exception 2 (illegal data address) from slave 1 at 0x2004"),
               std::string::npos)
         << r.err;
 }
@@ -149,9 +149,9 @@ TEST_F(CliAgainstSim, BadUsageAndBadInputExitWithTheirStatus) {
         {{"update", "--port", path.c_str(), missing.c_str()}, 2, "Cannot find the image"},
         {{"update", "--port", path.c_str(), empty.c_str()}, 2, "is empty"},
         {{"update", "--port", path.c_str(), notes.c_str()}, 2, "is no firmware image"},
-        {{"write", "--port", path.c_str(), "0x1106=55.5"}, 2, "write is not available in this build"},
-        {{"scan", "--port", path.c_str()}, 2, "scan is not available in this build"},
-        {{"read", "--port", "/dev/lintaro-no-such-port"}, 1, "Cannot open /dev/lintaro-no-such-port"},
+        {{"write", "--port", path.c_str(), "Nonsense=1"}, 2, "There is no row 'Nonsense'"},
+        {{"scan", "--port", path.c_str(), "--slaves", "0-3"}, 2, ""},
+        {{"read", "--port", "/dev/lintaro-no-such-port"}, 1, "/dev/lintaro-no-such-port is not there"},
     };
     for (const BadCase& c : cases) {
         QStringList args;

@@ -58,6 +58,15 @@ TEST_F(CliUpdate, SmallImageEndsEqualOnTheDevice) {
     EXPECT_NE(r.out.find("Phase 1 – ANNOUNCE"), std::string::npos);
 }
 
+TEST_F(CliUpdate, FastTransferEndsEqualOnTheDevice) {
+    const auto r = run_cli({"update", "--fast", "--port", port, QString::fromStdString(image_path)},
+                           std::chrono::seconds(180));
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_TRUE(sim.firmware().complete());
+    EXPECT_EQ(sim.firmware().image(), image);
+}
+
 TEST_F(CliUpdate, SilentSlaveFailsWithoutSendingTheImage) {
     const auto r = run_cli({"update", "--port", port, "--slave", "9", QString::fromStdString(image_path)},
                            std::chrono::seconds(180));

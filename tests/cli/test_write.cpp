@@ -1,0 +1,86 @@
+// write: rows by label or address through the window's edit rules, checked
+// before anything goes out, against the simulated inverter.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli_process.h"
+#include "inverter_sim.h"
+
+namespace {
+
+using cli_test::run_cli;
+
+class CliWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim.start();
+        port = QString::fromStdString(sim.port_path());
+    }
+
+    sim::InverterSim sim{sim::SimConfig{.slave = 1, .more_slaves = {2}}};
+    QString port;
+};
+
+TEST_F(CliWrite, RowsByLabelAndByAddressReachTheInverter) {
+    const auto r = run_cli({"write", "--port", port, "Active power export limit=42.5", "0x1108=-12.3"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(sim.get_register(0x1106), 425);
+    EXPECT_EQ(static_cast<std::int16_t>(sim.get_register(0x1108)), -123);
+    EXPECT_NE(r.out.find("Slave 1: wrote 2 row(s)."), std::string::npos) << r.out;
+}
+
+TEST_F(CliWrite, TimeAloneKeepsTheInvertersDate) {
+    const std::uint16_t year = sim.get_register(0x1004), month = sim.get_register(0x1005),
+                        day = sim.get_register(0x1006);
+    const auto r = run_cli({"write", "--port", port, "time=12:34:56"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(sim.get_register(0x1004), year);
+    EXPECT_EQ(sim.get_register(0x1005), month);
+    EXPECT_EQ(sim.get_register(0x1006), day);
+    EXPECT_EQ(sim.get_register(0x1007), 12);
+    EXPECT_EQ(sim.get_register(0x1008), 34);
+}
+
+TEST_F(CliWrite, SeveralInvertersOnOneLineEachGetTheRow) {
+    const auto r = run_cli({"write", "--port", port, "--slave", "1,2", "Remote on/off=0"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.out.find("Slave 1: written\nSlave 2: written\n"), std::string::npos) << r.out;
+    EXPECT_EQ(sim.get_register(0x1104), 0);
+    const auto second = run_cli({"read", "--port", port, "--slave", "2", "--json"});
+    const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(second.out))["rows"].toArray();
+    ASSERT_EQ(rows.size(), 12) << second.out;
+    EXPECT_EQ(rows[6].toObject()["address"].toString(), "0x1104");
+    EXPECT_EQ(rows[6].toObject()["registers"].toArray(), QJsonArray{0});
+}
+
+struct RefusedWrite {
+    std::vector<const char*> rows;
+    const char* message;
+};
+
+TEST_F(CliWrite, AnyRefusedValueSendsNothingAndExitsTwo) {
+    const std::vector<RefusedWrite> cases = {
+        {{"0x1106=55.5", "Active power export limit=abc"}, "Active power export limit: 'abc' is no number"},
+        {{"0x1106=150"}, "Active power export limit: '150' is out of range"},
+        {{"Country Code=999-1"}, "Country Code: "},
+        {{"Slave Address=300"}, "Slave Address: 300 is above the highest address"},
+        {{"Baud Rate=1234"}, "Baud Rate: '1234' is no baud rate"},
+        {{"Date=2026-02-30"}, "Date: "},
+        {{"Export limit=5"}, "There is no row 'Export limit'"},
+        {{"0x1106"}, "is no ROW=VALUE"},
+        {{}, "write needs at least one ROW=VALUE"},
+    };
+    for (const RefusedWrite& c : cases) {
+        QStringList args{"write", "--port", port};
+        for (const char* row : c.rows) args << row;
+        const auto r = run_cli(args);
+        EXPECT_EQ(r.exit_code, 2) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(sim.frames_received(), 0u) << "a refused write must send nothing";
+}
+
+}  // namespace
