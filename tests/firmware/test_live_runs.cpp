@@ -142,6 +142,10 @@ TEST_F(LiveRuns, JoinGivesUpAtItsDeadlineAndTheRunStaysRecorded)
     // The pause after the mode register request lasts 3 s; nothing cuts a wait short.
     auto run = start(std::make_shared<TestClock>(50ms, 10.0));
     ASSERT_TRUE(inverter.wait_for_frames(1, 10s));
+    // The inverter has the request before its write returns; a stop in that
+    // gap ends the run at once. Stop inside the pause instead.
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(run.running());
     firmware::stop_live_runs();
     EXPECT_FALSE(firmware::join_live_runs(Clock::now() + 200ms));
     EXPECT_TRUE(run.running());
