@@ -2,8 +2,8 @@
 # Builds the suites that run threads of ours with ThreadSanitizer (in
 # build-tsan, or the directory given; tests on, benchmarks off) and runs
 # them: the link and its worker, the updater, the update window, the main
-# window and the pickers. Exits non-zero on any report that scripts/tsan.supp
-# does not cover, and on any failing test.
+# window and the pickers. Exits non-zero on any failing test and on any
+# report that scripts/tsan-qt-filter.awk does not find to lie inside Qt alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-"$root/build-tsan"}
@@ -13,9 +13,9 @@ cmake -S "$root" -B "$dir" -G Ninja -DLINTARO_TSAN=ON -DLINTARO_BUILD_TESTS=ON -
 cmake --build "$dir" --parallel "${LINTARO_JOBS:-$(nproc)}" --target "${suites[@]}"
 
 export QT_QPA_PLATFORM=offscreen
-# halt_on_error: the first report that no suppression covers ends the suite
-# with a failure; exitcode makes any report fail it even when halting is off.
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp halt_on_error=1 exitcode=66 second_deadlock_stack=1"
+# Every report is written and the suite goes on; the filter then judges the
+# reports, so a report alone does not change the suite's exit status.
+export TSAN_OPTIONS="halt_on_error=0 exitcode=0 second_deadlock_stack=1"
 
 logs="$dir/tsan-logs"
 mkdir -p "$logs"
@@ -31,9 +31,13 @@ for suite in "${suites[@]}"; do
     status=0
     (cd "$(dirname "$binary")" && "$binary") >"$logs/$suite.log" 2>&1 || status=$?
     # Reports of a death test's child reach the log through the parent.
-    if [[ $status -ne 0 ]] || grep -q "WARNING: ThreadSanitizer" "$logs/$suite.log"; then
+    reports_ok=yes
+    verdict=$(awk -f "$root/scripts/tsan-qt-filter.awk" "$logs/$suite.log") || reports_ok=no
+    echo "tsan: $suite: $(tail -n 1 <<<"$verdict")"
+    if [[ $status -ne 0 || $reports_ok == no ]]; then
         echo "tsan: $suite FAILED (status $status); see $logs/$suite.log" >&2
-        grep -A30 "WARNING: ThreadSanitizer" "$logs/$suite.log" | head -n 60 >&2 || true
+        grep -v "inside Qt only" <<<"$verdict" >&2 || true
+        grep -B3 -A3 "FAILED\|Failure" "$logs/$suite.log" | head -n 40 >&2 || true
         failed+=("$suite")
     fi
 done

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "firmware/transfer_pacing.h"
+#include "gui/main_window/gui.h"
 #include "inverter_sim.h"
 #include "support.h"
 #include "utils/app_settings.h"
@@ -26,6 +27,7 @@ protected:
     void TearDown() override {
         if (window) window->close();
         wait_until([this] { return window.isNull(); }, 5s);
+        EXPECT_TRUE(stop_and_join_threads(30s));
         app_settings()->remove("update/fast_transfer");
     }
 

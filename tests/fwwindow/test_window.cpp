@@ -55,6 +55,7 @@ protected:
         wait_until([this] { return window.isNull(); }, 5s);
         // An abandoned run ends at its next check point and frees the port.
         EXPECT_TRUE(wait_until([this] { return port_free(sim.port_path()); }, 60s));
+        EXPECT_TRUE(stop_and_join_threads(30s));
     }
 
     FirmwareUpdateWindow* open(QWidget* parent = nullptr) {

@@ -100,6 +100,8 @@ protected:
 
     void TearDown() override {
         close_window();
+        // As at quit: no link worker or update run of this test outlives it.
+        EXPECT_TRUE(stop_and_join_threads(std::chrono::seconds(30)));
         set_serial_ports_provider({});
         set_write_dialogs(nullptr);
         device->stop();

@@ -264,8 +264,11 @@ int init(int argc, char* argv[]);
 // window it owns), then join_threads_or_exit. Returns status.
 int end_program(QWidget* root, int status);
 
-// No thread of ours may outlive main. Asks every update run and every
-// retired link worker to stop, cancels their ports and joins them within
-// `bound`. When one is still running after it, flushes standard output and
-// ends the process at once with `status`, past every static destructor.
+// Asks every update run and every retired link worker to stop, cancels
+// their ports and joins them within `bound`. False when one still runs.
+bool stop_and_join_threads(std::chrono::milliseconds bound);
+
+// No thread of ours may outlive main: stop_and_join_threads, and when one is
+// still running after `bound`, flushes standard output and ends the process
+// at once with `status`, past every static destructor.
 void join_threads_or_exit(int status, std::chrono::milliseconds bound = std::chrono::seconds(2));

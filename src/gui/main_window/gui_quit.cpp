@@ -9,14 +9,18 @@
 #include "modbus/console.h"
 #include "modbus/worker.h"
 
-void join_threads_or_exit(int status, std::chrono::milliseconds bound) {
+bool stop_and_join_threads(std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     // Ask everyone first, so that they all end in the same bound.
     firmware::stop_live_runs();
     modbus::stop_retired_workers();
     const bool runs_joined = firmware::join_live_runs(deadline);
     const bool workers_joined = modbus::join_retired_workers(deadline);
-    if (!runs_joined || !workers_joined) modbus::flush_console_and_exit(status);
+    return runs_joined && workers_joined;
+}
+
+void join_threads_or_exit(int status, std::chrono::milliseconds bound) {
+    if (!stop_and_join_threads(bound)) modbus::flush_console_and_exit(status);
 }
 
 int end_program(QWidget* root, int status) {
