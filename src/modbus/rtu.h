@@ -55,7 +55,7 @@ std::size_t remaining_response_length(std::span<const std::uint8_t> request,
 // Checks a complete answer (CRC, echo, length) and decodes it.
 Response parse_response(std::span<const std::uint8_t> request, std::span<const std::uint8_t> frame);
 
-// "01 03 4E 20 00 01 92 E0"; empty text for no bytes.
+// "01 03 4E 20 00 01 92 E8"; empty text for no bytes.
 std::string to_hex(std::span<const std::uint8_t> bytes);
 
 }  // namespace modbus
