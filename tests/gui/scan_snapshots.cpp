@@ -21,23 +21,13 @@
 #include "gui/scan/scan_dialog.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
+#include "main_window_fixture.h"
+#include "snapshot.h"
 
 namespace {
 
-bool wait_until(const std::function<bool()>& pred, int timeout_ms = 30000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-void save(QWidget* widget, const QString& dir, const char* name) {
-    QTest::qWait(100);
-    widget->grab().save(dir + "/" + name + ".png");
-    std::cout << "wrote " << (dir + "/" + name + ".png").toStdString() << std::endl;
-}
+// A scan at 9600 baud takes its time.
+bool wait_until(const std::function<bool()>& pred) { return window_test::wait_until(pred, 30000); }
 
 }  // namespace
 
@@ -60,9 +50,9 @@ int main(int argc, char* argv[]) {
     GUI* gui = create_application_window();
     QWidget* root = gui->root;
     root->show();
-    save(root, dir, "main_window_find");
+    save_snapshot(root, dir, "main_window_find");
     gui->box_serialports->showPopup();
-    save(gui->box_serialports->view()->window(), dir, "port_list");
+    save_snapshot(gui->box_serialports->view()->window(), dir, "port_list");
     gui->box_serialports->hidePopup();
 
     gui->btn_find->click();
@@ -73,10 +63,10 @@ int main(int argc, char* argv[]) {
     dialog->spin_last->setValue(40);
     dialog->btn_start->click();
     if (!wait_until([&] { return dialog->progress->value() > 700; })) return 1;
-    save(dialog, dir, "scan_running");
+    save_snapshot(dialog, dir, "scan_running");
     if (!wait_until([&] { return !dialog->scanning(); })) return 1;
     dialog->results->selectRow(0);
-    save(dialog, dir, "scan_done");
+    save_snapshot(dialog, dir, "scan_done");
 
     delete root;
     app_gui = nullptr;

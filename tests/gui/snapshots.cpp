@@ -20,25 +20,10 @@
 #include "settings/setting_rows.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
+#include "main_window_fixture.h"
+#include "snapshot.h"
 
-namespace {
-
-bool wait_until(const std::function<bool()>& pred, int timeout_ms = 8000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-void save(QWidget* widget, const QString& dir, const char* name) {
-    QTest::qWait(100);
-    widget->grab().save(dir + "/" + name + ".png");
-    std::cout << "wrote " << (dir + "/" + name + ".png").toStdString() << std::endl;
-}
-
-}  // namespace
+using window_test::wait_until;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -65,14 +50,14 @@ int main(int argc, char* argv[]) {
     GUI* gui = create_application_window();
     QWidget* root = gui->root;
     root->show();
-    save(root, dir, "disconnected");
+    save_snapshot(root, dir, "disconnected");
 
     gui->btn_conn->click();
     if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
-    save(root, dir, "connected");
-    if (gui->popup_g3) save(gui->popup_g3, dir, "popup_g3");
+    save_snapshot(root, dir, "connected");
+    if (gui->popup_g3) save_snapshot(gui->popup_g3, dir, "popup_g3");
     gui->popup_setg4();
-    save(gui->popup_g4, dir, "popup_g4");
+    save_snapshot(gui->popup_g4, dir, "popup_g4");
     if (gui->popup_g3) gui->popup_g3->close();
     if (gui->popup_g4) gui->popup_g4->close();
 
@@ -80,11 +65,11 @@ int main(int argc, char* argv[]) {
     gui->reg_write.at("0x1004").text.set("2025-01-02");
     gui->reg_write.at("0x1109").text.set("0.29");
     gui->reg_write.at("0x1105").text.set("400");
-    save(root, dir, "pending");
+    save_snapshot(root, dir, "pending");
     // A refused Write: red frame and the reason.
     gui->reg_write.at("0x2005").text.set("12.5");
     gui->btn_write->click();
-    save(root, dir, "refused");
+    save_snapshot(root, dir, "refused");
 
     // The rows of an opened settings file, against what the device shows.
     std::vector<OpenSettingsRow> rows;
@@ -95,7 +80,7 @@ int main(int argc, char* argv[]) {
                                     "the settings to put into the write fields; Write sends them.",
                               rows);
     dialog.show();
-    save(&dialog, dir, "open_settings");
+    save_snapshot(&dialog, dir, "open_settings");
     dialog.hide();
 
     gui->modbus_disconnect();
@@ -107,11 +92,11 @@ int main(int argc, char* argv[]) {
     QTest::qWait(1300);
     gui->btn_conn->click();
     if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
-    save(root, dir, "status_connected");
+    save_snapshot(root, dir, "status_connected");
     gui->btn_log->click();
     if (auto* monitor = root->findChild<MonitorWindow*>("monitor")) {
         monitor->poll();
-        save(monitor, dir, "monitor_read_pass");
+        save_snapshot(monitor, dir, "monitor_read_pass");
         monitor->close();
     }
     gui->btn_conn->click();
@@ -119,11 +104,11 @@ int main(int argc, char* argv[]) {
     QTest::qWait(1300);  // the last connection's watchdog has fired
     gui->btn_conn->click();
     if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
-    save(root, dir, "status_exception");
+    save_snapshot(root, dir, "status_exception");
     device.cut_after_frames(1);
     gui->btn_read->click();
     wait_until([&] { return !gui->isconnected; });
-    save(root, dir, "status_unplugged");
+    save_snapshot(root, dir, "status_unplugged");
     device.stop();
 
     sim::InverterSim quiet;
@@ -134,13 +119,13 @@ int main(int argc, char* argv[]) {
     gui->slave_addr.set(9);
     gui->btn_conn->click();
     wait_until([&] { return gui->status_line->text().startsWith("No answer"); });
-    save(root, dir, "status_no_answer");
+    save_snapshot(root, dir, "status_no_answer");
     {
         serial::SerialPort holder;
         holder.open(quiet.port_path(), 115200, std::chrono::milliseconds(100));
         QTest::qWait(1500);
         gui->btn_conn->click();
-        save(root, dir, "status_busy");
+        save_snapshot(root, dir, "status_busy");
     }
     delete root;
     app_gui = nullptr;
