@@ -15,7 +15,10 @@ cmake --build "$dir" --parallel "${LINTARO_JOBS:-$(nproc)}" --target "${suites[@
 export QT_QPA_PLATFORM=offscreen
 # Every report is written and the suite goes on; the filter then judges the
 # reports, so a report alone does not change the suite's exit status.
-export TSAN_OPTIONS="halt_on_error=0 exitcode=0 second_deadlock_stack=1"
+# die_after_fork=0: QProcess (the service report's pdftotext) starts its
+# child in a way that leaves ThreadSanitizer believing the parent is a
+# forked child, which would end the suite at its next new thread.
+export TSAN_OPTIONS="halt_on_error=0 exitcode=0 die_after_fork=0 second_deadlock_stack=1"
 
 logs="$dir/tsan-logs"
 mkdir -p "$logs"
@@ -34,7 +37,12 @@ for suite in "${suites[@]}"; do
     reports_ok=yes
     verdict=$(awk -f "$root/scripts/tsan-qt-filter.awk" "$logs/$suite.log") || reports_ok=no
     echo "tsan: $suite: $(tail -n 1 <<<"$verdict")"
-    if [[ $status -ne 0 || $reports_ok == no ]]; then
+    # With exitcode=0 a suite that the sanitizer ends early still exits 0:
+    # only GoogleTest's closing line shows that every test ran.
+    ran_to_end=yes
+    grep -q '^\[  PASSED  \] ' "$logs/$suite.log" || ran_to_end=no
+    [[ $ran_to_end == yes ]] || echo "tsan: $suite did not run to its end" >&2
+    if [[ $status -ne 0 || $reports_ok == no || $ran_to_end == no ]]; then
         echo "tsan: $suite FAILED (status $status); see $logs/$suite.log" >&2
         grep -v "inside Qt only" <<<"$verdict" >&2 || true
         grep -B3 -A3 "FAILED\|Failure" "$logs/$suite.log" | head -n 40 >&2 || true

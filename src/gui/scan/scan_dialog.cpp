@@ -178,22 +178,13 @@ void ScanDialog::start_scan() {
     message->setText("Scanning. Nothing is written to any device.");
     scan::ScanListener listener;
     // Called on the scan thread: everything goes to the GUI thread.
-    listener.progress = [this](const scan::ScanProgress& p) {
-        QMetaObject::invokeMethod(this, [this, p] { show_progress(p); }, Qt::QueuedConnection);
-    };
-    listener.hit = [this](const scan::ScanHit& hit) {
-        QMetaObject::invokeMethod(this, [this, hit] { add_hit(hit); }, Qt::QueuedConnection);
-    };
+    listener.progress = [this](const scan::ScanProgress& p) { calls_->post([this, p] { show_progress(p); }); };
+    listener.hit = [this](const scan::ScanHit& hit) { calls_->post([this, hit] { add_hit(hit); }); };
     listener.garbled = [this](const std::string& port_name, unsigned rate) {
-        QMetaObject::invokeMethod(this, [this, port_name, rate] { add_garbled(port_name, rate); },
-                                  Qt::QueuedConnection);
+        calls_->post([this, port_name, rate] { add_garbled(port_name, rate); });
     };
-    listener.notice = [this](const std::string& text) {
-        QMetaObject::invokeMethod(this, [this, text] { show_notice(text); }, Qt::QueuedConnection);
-    };
-    listener.finished = [this](const scan::ScanEnd& end) {
-        QMetaObject::invokeMethod(this, [this, end] { finish(end); }, Qt::QueuedConnection);
-    };
+    listener.notice = [this](const std::string& text) { calls_->post([this, text] { show_notice(text); }); };
+    listener.finished = [this](const scan::ScanEnd& end) { calls_->post([this, end] { finish(end); }); };
     progress->setRange(0, 1000);
     progress->setValue(0);
     scan_.start(std::move(plan), std::move(listener));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/common/gui_thread_calls.h"
 #include "scan/bus_scan.h"
 #include "serial/serial_port.h"
 
@@ -67,4 +68,6 @@ private:
     std::vector<serial::PortInfo> ports_;
     std::vector<std::string> notices_;
     scan::BusScan scan_;
+    // The scan thread's calls to this dialog; dropped with it.
+    GuiThreadCalls* calls_ = new GuiThreadCalls(this);
 };
