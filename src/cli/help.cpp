@@ -17,7 +17,8 @@ Commands:
   write --port P ROW=VALUE...  Write rows, named by label or address: "Active power export
                                limit=55.5" or 0x1106=55.5. Every value is checked first;
                                when one is refused nothing is sent. A date or a time alone
-                               keeps the other half from the inverter's clock.
+                               keeps the other half from the inverter's clock. A slave
+                               address goes to one slave at a time.
   save --port P FILE           Save one slave's settings and identification to FILE.
   apply --port P [--all-rows] FILE
                                Write a saved settings file to each slave. Without --all-rows

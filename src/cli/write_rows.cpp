@@ -10,6 +10,7 @@
 #include "cli/per_slave.h"
 #include "edits/write_plan.h"
 #include "settings/setting_rows.h"
+#include "utils/utils.h"
 
 namespace cli {
 
@@ -64,7 +65,7 @@ std::optional<edits::RowProblem> clamp_problem(const std::vector<RowText>& rows,
         const edits::RowRule* rule = edits::rule_for(row.address);
         if (rule == nullptr || rule->kind != edits::RowKind::scaled) continue;
         if (edits::scaled_edit(row.text, rule->scale).clamped_text)
-            return edits::RowProblem{row.address, fmt::format("'{}' is out of range; type one from {}.", row.text,
+            return edits::RowProblem{row.address, fmt::format("'{}' is out of range; type one from {}.", escape_control(row.text),
                                                               rule->placeholder)};
     }
     if (plan.rs485 && !plan.rs485->note.empty())
@@ -123,6 +124,19 @@ SlaveOutcome write_slave(CliClient& client, const Options& options, int slave, c
     return {EXIT_OK, "written"};
 }
 
+// One slave address written to several inverters would put them all at the
+// same address on one line, where none of them can be told apart any more.
+std::optional<edits::RowProblem> shared_address_problem(const Options& options, const std::vector<RowText>& rows) {
+    if (options.slaves.size() < 2) return std::nullopt;
+    for (const RowText& row : rows)
+        if (row.address == SLAVE_ADDRESS && !row.text.empty())
+            return edits::RowProblem{SLAVE_ADDRESS,
+                                     fmt::format("one address for {} slaves would give them all the same address; "
+                                                 "write it to one slave at a time.",
+                                                 options.slaves.size())};
+    return std::nullopt;
+}
+
 }  // namespace
 
 RowText parse_row_assignment(const std::string& argument) {
@@ -139,6 +153,7 @@ RowText parse_row_assignment(const std::string& argument) {
 }
 
 int write_rows(const Options& options, const std::vector<RowText>& rows) {
+    if (auto problem = shared_address_problem(options, rows)) return refuse(*problem);
     // Everything that does not need the inverter is checked before the port
     // opens; a stand-in clock lets a lone date or time pass this first check.
     const edits::ClockReading stand_in{edits::DateTime{2000, 1, 1, 0, 0, 0}, 0};

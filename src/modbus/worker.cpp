@@ -33,9 +33,9 @@ void run_command(ModbusCommand& command) {
     try {
         command.execute();
     } catch (const std::exception& e) {
-        print_line(std::string("Error executing command: ") + e.what());
+        print_line(std::string("Error executing command: ") + e.what(), msglog::Kind::error);
     } catch (...) {
-        print_line("Error executing command: Unknown error");
+        print_line("Error executing command: Unknown error", msglog::Kind::error);
     }
 }
 

@@ -1,9 +1,9 @@
 // Value conversions between register words and the texts the window shows.
 #include "utils/utils.h"
 
-#include <iostream>
-
 #include <fmt/format.h>
+
+#include "log/sink.h"
 
 namespace {
 
@@ -140,7 +140,8 @@ std::optional<long long> convert_country_code_to_int(const std::string& text) {
             throw ConversionError(fmt::format("number out of range: '{}'", escape_control(text)));
         return result;
     } catch (const ConversionError& error) {
-        std::cout << "Error converting country code to int: " << error.what() << std::endl;
+        msglog::publish(msglog::Kind::warning,
+                        std::string("Error converting country code to int: ") + error.what());
         return std::nullopt;
     }
 }

@@ -5,9 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
+#include "log/sink.h"
 #include "utils/utils.h"
 #include "utils/utils_resources.h"
 
@@ -55,7 +55,7 @@ fs::path resource_dir() {
 }
 
 std::optional<QJsonDocument> fail(const std::string& error) {
-    std::cout << "Error loading JSON file: " << error << std::endl;
+    msglog::publish(msglog::Kind::error, "Error loading JSON file: " + error);
     return std::nullopt;
 }
 

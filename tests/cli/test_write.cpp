@@ -80,6 +80,12 @@ TEST_F(CliWrite, AnyRefusedValueSendsNothingAndExitsTwo) {
         EXPECT_EQ(r.exit_code, 2) << c.message << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+    // One address for several inverters on one line would make them collide.
+    const auto shared = run_cli({"write", "--port", port, "--slave", "1,2", "Slave Address=5"});
+    EXPECT_EQ(shared.exit_code, 2) << shared.err;
+    EXPECT_NE(shared.err.find("Slave Address: one address for 2 slaves would give them all the same address"),
+              std::string::npos)
+        << shared.err;
     EXPECT_EQ(sim.frames_received(), 0u) << "a refused write must send nothing";
 }
 

@@ -88,10 +88,12 @@ TEST_F(Monitor, ShowsTheLinesOfAFailure) {
     click(gui->btn_conn);
     ASSERT_TRUE(wait_until([this] { return console->contains("Could not receive response from Slave Address 1"); }));
     monitor->poll();
+    // Listed as an error, so the Errors filter alone still shows it.
     bool found = false;
     RecordModel* m = monitor->model();
     for (int r = 0; r < m->rowCount(); ++r)
-        found |= m->record(r)->text == "Could not receive response from Slave Address 1";
+        found |= m->record(r)->text == "Could not receive response from Slave Address 1" &&
+                 m->record(r)->kind == msglog::Kind::error;
     EXPECT_TRUE(found);
 }
 

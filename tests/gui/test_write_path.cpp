@@ -120,6 +120,22 @@ TEST_F(WritePath, DateAloneTakesTheTimeFromTheRunningClock) {
     EXPECT_LE(seconds, 9 * 3600 + 5 * 60 + 30);
 }
 
+TEST_F(WritePath, ADisconnectForgetsTheClockOfTheInverterBefore) {
+    connect_and_read();
+    click(gui->btn_conn);
+    ASSERT_TRUE(wait_until([this] { return !gui->isconnected; }));
+    // The next connect cannot read the clock, so a time alone has no date to go with.
+    device->add_exception({3, 0x1004, sim::ILLEGAL_DATA_ADDRESS});
+    connect_and_read();
+    type("0x1007", "10:00:00");
+    device->clear_frames();
+    click(gui->btn_write);
+    EXPECT_EQ(status(), "Date: the inverter's clock has not been read; type the date and the "
+                        "time, or press Read first. Nothing was sent.");
+    QTest::qWait(200);
+    EXPECT_TRUE(writes().empty());
+}
+
 TEST_F(WritePath, SetToPcClockWritesTheComputersDateAndTime) {
     connect_and_read();
     const QDateTime before = QDateTime::currentDateTime();

@@ -128,6 +128,20 @@ TEST(BusScan, NoiseAroundAnswersGivesNoFalseHit) {
     }
 }
 
+TEST(BusScan, AGarbledAnswerIsAHintNotAHit) {
+    sim::InverterSim line(line_of_two(115200));
+    line.start();
+    line.set_garbled(true);
+    Collector seen;
+    scan::BusScan bus;
+    bus.start({{line.port_path()}, {115200}, 1, 5}, seen.listener());
+    const auto end = seen.wait_for_end();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->kind, scan::ScanEndKind::completed) << end->message;
+    EXPECT_TRUE(seen.hits().empty());
+    EXPECT_EQ(seen.garbled(), std::vector<unsigned>{115200});
+}
+
 TEST(BusScan, CancelEndsWithinOneProbe) {
     sim::InverterSim line(line_of_two(9600));
     line.start();

@@ -35,6 +35,8 @@ struct Faults {
     // Written right before every reply, and right after it.
     std::vector<std::uint8_t> noise_before_reply;
     std::vector<std::uint8_t> noise_after_reply;
+    // Flip the last CRC byte of every reply, as a noisy line would.
+    bool garble_replies = false;
     // Cut the line (close the master side) when this many more frames have
     // been received; the last of them is not answered (0 acts as 1).
     std::optional<std::size_t> cut_after_frames;

@@ -240,6 +240,7 @@ bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
         for (const auto& reply : replies) {
             out.insert(out.end(), faults.noise_before_reply.begin(), faults.noise_before_reply.end());
             out.insert(out.end(), reply.begin(), reply.end());
+            if (faults.garble_replies) out.back() ^= 0xFF;
             out.insert(out.end(), faults.noise_after_reply.begin(), faults.noise_after_reply.end());
         }
         cut_at = faults.cut_after_reply_bytes;
@@ -425,6 +426,12 @@ void InverterSim::set_noise(std::vector<std::uint8_t> before_reply, std::vector<
     std::lock_guard lock(impl_->mutex);
     impl_->faults.noise_before_reply = std::move(before_reply);
     impl_->faults.noise_after_reply = std::move(after_reply);
+}
+
+void InverterSim::set_garbled(bool garbled)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.garble_replies = garbled;
 }
 
 void InverterSim::cut_after_frames(std::size_t n)

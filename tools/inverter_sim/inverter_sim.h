@@ -109,6 +109,7 @@ public:
     void set_silent(bool silent);
     void add_exception(ExceptionRule rule);
     void set_noise(std::vector<std::uint8_t> before_reply, std::vector<std::uint8_t> after_reply = {});
+    void set_garbled(bool garbled);
     void cut_after_frames(std::size_t n);
     void cut_after_reply_bytes(std::size_t n);
     void set_reply_delay(std::chrono::milliseconds delay);

@@ -20,7 +20,7 @@ void set_icon(QWidget* root) {
                                                         QByteArray::AbortOnBase64DecodingErrors);
     QPixmap pixmap;
     if (!decoded || !pixmap.loadFromData(*decoded, "PNG")) {
-        modbus::print_line("Error loading icon");
+        modbus::print_line("Error loading icon", msglog::Kind::warning);
         return;
     }
     const QIcon icon(pixmap);

@@ -28,7 +28,10 @@ constexpr auto G4_SWITCH_PAUSE = std::chrono::milliseconds(500);
 constexpr double READ_TIMEOUT_S = 2.0;
 constexpr int QUESTION_SIDE_MARGIN = 8;
 
-void print(const std::string& line) { modbus::print_line(line); }
+// The kind only sorts the line in the monitor; the console text is the same.
+void print(const std::string& line, msglog::Kind kind = msglog::Kind::info) {
+    modbus::print_line(line, kind);
+}
 
 std::string readable(const std::optional<modbus::Response>& response) {
     return response ? response->to_string() : "no response";
@@ -88,7 +91,7 @@ void GUI::modbus_connect() {
     const std::string port = conn_serial.get();
     const std::vector<std::string> ports = get_serial_ports();
     if (port.empty() || std::find(ports.begin(), ports.end(), port) == ports.end()) {
-        print("Chosen serial port does not exist! Please refresh serial ports");
+        print("Chosen serial port does not exist! Please refresh serial ports", msglog::Kind::error);
         show_diagnosis(modbus::diagnose_port_not_listed(link_settings()));
         buttons_conn_enable();
         btn_conn->setEnabled(false);
@@ -112,7 +115,7 @@ void GUI::modbus_connect() {
     }
     if (!opened) {
         modbus_disconnect();
-        print("Unable to connect to the device on serial port " + port);
+        print("Unable to connect to the device on serial port " + port, msglog::Kind::error);
         show_diagnosis(modbus::diagnose_open_failure(open_failure, link_settings()));
         return;
     }
@@ -124,7 +127,7 @@ void GUI::modbus_connect() {
     try {
         modbus_read(std::string(version_reg), 1, callbacks::callback_read_version);
     } catch (const std::exception&) {
-        print("Please check the connection settings!");
+        print("Please check the connection settings!", msglog::Kind::warning);
         modbus_disconnect();
         show_diagnosis(modbus::diagnose_bad_slave(link_settings()));
     }
@@ -143,7 +146,7 @@ void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
         if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
             show_diagnosis(*diagnosis);
         modbus_disconnect();
-        print("Could not receive response from Slave Address " + slave_text(slave_addr));
+        print("Could not receive response from Slave Address " + slave_text(slave_addr), msglog::Kind::error);
         return;
     }
     if (!link_exists()) return;
@@ -246,7 +249,8 @@ void GUI::popup_setg4() {
 
 void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
     if (!result.response || result.response->is_error) {
-        print("Error writing register at address " + result.address + ": " + readable(result.response));
+        print("Error writing register at address " + result.address + ": " + readable(result.response),
+              msglog::Kind::error);
         const std::string why = result.response
                                     ? "exception " + std::to_string(result.response->exception_code) + ": " +
                                           modbus::exception_text(result.response->exception_code)
@@ -264,7 +268,7 @@ void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
 
 void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
     if (result.response && result.response->is_error) {
-        print("RS485 config write rejected by device, keeping current settings");
+        print("RS485 config write rejected by device, keeping current settings", msglog::Kind::warning);
         show_diagnosis(modbus::diagnose_rs485_rejected(link_settings()));
         if (link_exists()) populate_fields();
         return;

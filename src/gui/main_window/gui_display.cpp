@@ -68,5 +68,7 @@ void GUI::update_read_register_power_factor(const modbus::ResultPair& result) {
 }
 
 void GUI::clear_fields() {
+    // The next inverter's clock is not this one's.
+    clock_value_.reset();
     for (const auto& [address, pair] : reg_write) set_display(address, "N/A");
 }
