@@ -76,12 +76,14 @@ int main(int argc, char* argv[]) {
     for (const settings::SettingRow& row : settings::setting_rows())
         rows.push_back({row.address, row.label, row.per_device ? "1" : "50.5%",
                         gui->reg_read.at(row.address).get(), row.per_device});
-    OpenSettingsDialog dialog(root, "plant.json was saved 2026-12-16T14:05:00+01:00 from model VX-5000TL. Tick "
-                                    "the settings to put into the write fields; Write sends them.",
-                              rows);
-    dialog.show();
-    save_snapshot(&dialog, dir, "open_settings");
-    dialog.hide();
+    {
+        // Gone before the window that parents it.
+        OpenSettingsDialog dialog(root, "plant.json was saved 2026-12-16T14:05:00+01:00 from model VX-5000TL. "
+                                        "Tick the settings to put into the write fields; Write sends them.",
+                                  rows);
+        dialog.show();
+        save_snapshot(&dialog, dir, "open_settings");
+    }
 
     gui->modbus_disconnect();
     for (QWidget* w : QApplication::topLevelWidgets())
