@@ -1,4 +1,4 @@
-# Sorts the ThreadSanitizer reports of one log (scripts/tsan.sh).
+# Sorts the ThreadSanitizer reports of the files given (scripts/tsan.sh).
 #
 # Qt is not built with ThreadSanitizer, and its locks (futexes) are invisible
 # to it, so accesses that Qt orders among its own threads (its posted-event
@@ -27,7 +27,7 @@ function close_report() {
         ++allowed
     } else {
         ++faults
-        printf "fault: %s (line %d of the log): %s\n", kind, start, summary
+        printf "fault: %s (%s, line %d): %s\n", kind, file, start, summary
     }
     in_report = 0
 }
@@ -35,7 +35,8 @@ function close_report() {
 /^WARNING: ThreadSanitizer: / {
     close_report()
     in_report = 1
-    start = NR
+    start = FNR
+    file = FILENAME
     kind = $0
     sub(/^WARNING: ThreadSanitizer: /, "", kind)
     sub(/ \(pid=[0-9]+\)$/, "", kind)

@@ -116,6 +116,10 @@ Diagnosis diagnose_reconnect(const LinkSettings& s, int seconds) {
 
 Diagnosis diagnose_no_confirmation(const LinkSettings& s) { return {Severity::error, no_answer(s)}; }
 
+Diagnosis diagnose_no_ports() {
+    return {Severity::warning, "No serial port found. Plug in the RS-485 adapter; the list updates by itself."};
+}
+
 Diagnosis diagnose_port_not_listed(const LinkSettings& s) {
     if (s.port.empty()) return {Severity::error, "No serial port found. Plug the adapter in and press Refresh."};
     return {Severity::error, fmt::format("{} is not there any more. Plug the adapter in and press Refresh.", s.port)};

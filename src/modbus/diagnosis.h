@@ -42,6 +42,8 @@ Diagnosis diagnose_reconnect(const LinkSettings& settings, int seconds);
 // A connection that the device never confirmed within the watchdog's time.
 Diagnosis diagnose_no_confirmation(const LinkSettings& settings);
 
+// The port list is empty while disconnected.
+Diagnosis diagnose_no_ports();
 // Connect pressed with a port that is not listed (or none at all).
 Diagnosis diagnose_port_not_listed(const LinkSettings& settings);
 // The slave address field holds no usable number.

@@ -56,9 +56,11 @@ TEST_F(PortListTest, HotPlugKeepsTheChoiceWhileItsPortIsThere) {
     ASSERT_TRUE(wait_until([&] { return gui->conn_serial.get().empty(); }));
     EXPECT_FALSE(gui->btn_conn->isEnabled());
     EXPECT_FALSE(gui->btn_find->isEnabled());
+    EXPECT_EQ(status(), "No serial port found. Plug in the RS-485 adapter; the list updates by itself.");
 
     ports = {sim_port};  // and back: the panel comes alive again
     ASSERT_TRUE(wait_until([&] { return gui->btn_conn->isEnabled(); }));
+    EXPECT_EQ(status(), "");
     EXPECT_EQ(gui->conn_serial.get(), sim_port);
     EXPECT_TRUE(gui->btn_refresh->isEnabled());
     EXPECT_TRUE(gui->btn_find->isEnabled());

@@ -37,11 +37,14 @@ void GUI::start_port_watch() {
 // The box shows each port with its description; the bare name is the value.
 void GUI::show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice) {
     shown_ports_ = ports;
+    const QString no_ports = QString::fromStdString(modbus::diagnose_no_ports().text);
     if (ports.empty()) {
         conn_serial.set("");
         buttons_conn_disable();
+        show_diagnosis(modbus::diagnose_no_ports());
         return;
     }
+    if (status_line->text() == no_ports) status_line->clear_message();
     const std::string chosen = conn_serial.get();
     const bool still_there = std::any_of(ports.begin(), ports.end(),
                                          [&](const serial::PortInfo& p) { return p.name == chosen; });
