@@ -181,18 +181,21 @@ int main(int argc, char* argv[]) {
     try {
         OurPass our_pass(sim.port_path());
         LibmodbusPass libmodbus_pass(sim.port_path());
-        // Pass by pass, so that both see the same machine load.
+        // Pass by pass, so that all three see the same machine load; the
+        // order turns each time, because the pass that follows the other
+        // client on the line runs measurably slower than one that follows itself.
         for (int i = 0; i < WARMUP + PASSES; ++i) {
+            double times[3] = {};
+            for (int k = 0; k < 3; ++k) {
+                const int which = (i + k) % 3;
+                attach_monitor(which == 1);
+                times[which] = which == 2 ? libmodbus_pass.run() : our_pass.run();
+            }
             attach_monitor(false);
-            const double a = our_pass.run();
-            attach_monitor(true);
-            const double m = our_pass.run();
-            attach_monitor(false);
-            const double b = libmodbus_pass.run();
             if (i >= WARMUP) {
-                ours.push_back(a);
-                ours_monitored.push_back(m);
-                theirs.push_back(b);
+                ours.push_back(times[0]);
+                ours_monitored.push_back(times[1]);
+                theirs.push_back(times[2]);
             }
         }
     } catch (const std::exception& e) {
