@@ -1,7 +1,9 @@
 // The traffic monitor under a flood: another thread publishes 100,000 frame
 // records as fast as it can while the monitor window is open, and the GUI
 // thread's CPU time is set against the line time those frames stand for
-// (one every 2 ms, the pace of a firmware update).
+// (one every 2 ms, the pace of a firmware update). A flood is drawn only a
+// few times, so a second run feeds 10 s at the real pace, with the monitor
+// already full, and takes the GUI thread's share of that time.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int FRAMES = 100'000;
 constexpr double FRAME_PERIOD_S = 0.002;
+constexpr int PACED_FRAMES = 5'000;  // 10 s at the real pace
 
 double thread_cpu_seconds() {
     timespec ts{};
@@ -30,12 +34,20 @@ double thread_cpu_seconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-// A data block and its acknowledgement, as an update sends and receives them.
-void feed() {
+// Data blocks and their acknowledgements, as an update sends and receives
+// them: at full speed, or one frame every FRAME_PERIOD_S.
+void feed(int frames, bool paced) {
     const std::vector<std::uint8_t> sid{0x12, 0x34, 0x56, 0x78};
     const std::vector<std::uint8_t> payload(220, 0x5A);
     const std::vector<std::uint8_t> ack = firmware::_add_crc(std::vector<std::uint8_t>{1, 0x50, 0x02, 0x00});
-    for (int i = 0; i < FRAMES; ++i) {
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(FRAME_PERIOD_S));
+    auto next = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        if (paced) {
+            next += period;
+            std::this_thread::sleep_until(next);
+        }
         if (i % 2 == 0) {
             const auto block = firmware::_build_data_block(1, sid, static_cast<std::uint64_t>(i / 2) * 220, payload);
             msglog::publish_frame(msglog::Kind::frame_out, {}, block, msglog::Channel::update,
@@ -63,7 +75,7 @@ int main(int argc, char* argv[]) {
     const double cpu_start = thread_cpu_seconds();
     const auto wall_start = std::chrono::steady_clock::now();
     std::thread feeder([&] {
-        feed();
+        feed(FRAMES, false);
         fed.store(true);
     });
     // Until every record is listed.
@@ -79,6 +91,25 @@ int main(int argc, char* argv[]) {
     const double busy = thread_cpu_seconds() - cpu_start;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     const double traffic = FRAMES * FRAME_PERIOD_S;
+    const std::string flood_note = monitor->note().toStdString();
+
+    // The real pace, on a monitor that already holds its 100,000 records.
+    fed.store(false);
+    const double paced_cpu_start = thread_cpu_seconds();
+    const auto paced_start = std::chrono::steady_clock::now();
+    std::thread paced_feeder([&] {
+        feed(PACED_FRAMES, true);
+        fed.store(true);
+    });
+    QEventLoop paced_loop;
+    QObject::disconnect(&check, nullptr, nullptr, nullptr);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (fed.load()) paced_loop.quit();
+    });
+    paced_loop.exec();
+    paced_feeder.join();
+    const double paced_busy = thread_cpu_seconds() - paced_cpu_start;
+    const double paced_wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - paced_start).count();
 
     std::printf("%d frame records fed at full speed, monitor open\n", FRAMES);
     std::printf("  wall time                      %8.3f s\n", wall);
@@ -86,8 +117,14 @@ int main(int argc, char* argv[]) {
     std::printf("  traffic they stand for         %8.1f s (one frame every %.0f ms)\n", traffic,
                 FRAME_PERIOD_S * 1000);
     std::printf("  GUI busy per second of traffic %8.2f %%\n", busy / traffic * 100.0);
+    std::printf("  rows listed                    %8d; note: %s\n", FRAMES, flood_note.c_str());
+    std::printf("%d more at the real pace, monitor full\n", PACED_FRAMES);
+    std::printf("  wall time                      %8.3f s\n", paced_wall);
+    std::printf("  GUI thread busy                %8.3f s\n", paced_busy);
+    std::printf("  GUI busy per second of traffic %8.2f %%\n", paced_busy / paced_wall * 100.0);
     std::printf("  rows listed                    %8d; note: %s\n", monitor->model()->rowCount(),
                 monitor->note().toStdString().c_str());
-    std::printf("goal (< 5 %%): %s\n", busy / traffic < 0.05 ? "met" : "MISSED");
+    const bool met = busy / traffic < 0.05 && paced_busy / paced_wall < 0.05;
+    std::printf("goal (< 5 %% in both): %s\n", met ? "met" : "MISSED");
     return 0;
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "gui/monitor/record_delegate.h"
 #include "gui/monitor/record_model.h"
 #include "traffic/decode.h"
 
@@ -93,6 +94,7 @@ MonitorWindow::MonitorWindow(QWidget* parent, msglog::Journal& journal)
     view_ = new QTableView;
     view_->setObjectName("records");
     view_->setModel(model_);
+    view_->setItemDelegate(new RecordDelegate(view_));
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setWordWrap(false);

@@ -2,7 +2,7 @@
 // The log and traffic monitor: every record of the message sink with its
 // time and kind, frames in hex with their meaning, CRC verdict and the time
 // since the frame before. It takes what is new from the journal on a timer,
-// so a busy line costs the window at most 20 updates a second.
+// so a busy line costs the window at most 10 updates a second.
 
 #include <QString>
 #include <QWidget>
@@ -21,7 +21,9 @@ class RecordModel;
 
 class MonitorWindow : public QWidget {
 public:
-    static constexpr int POLL_MS = 50;
+    // Ten updates a second read as live, and every update of a busy list
+    // draws all its visible rows anew.
+    static constexpr int POLL_MS = 100;
 
     MonitorWindow(QWidget* parent, msglog::Journal& journal);
 

@@ -18,14 +18,29 @@ int RecordModel::columnCount(const QModelIndex& parent) const { return parent.is
 
 namespace {
 
+// More bytes than the widest column shows. The view lays out a cell's whole
+// text to elide it, and a data block's full hex is ~700 characters: the
+// full text stays in the tool tip, the copy and the saved file.
+constexpr std::size_t SHOWN_BYTES = 40;
+
+QString shown_hex(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() <= SHOWN_BYTES) return QString::fromStdString(modbus::to_hex(bytes));
+    const std::vector<std::uint8_t> head(bytes.begin(), bytes.begin() + SHOWN_BYTES);
+    return QString::fromStdString(modbus::to_hex(head)) + QStringLiteral(" …");
+}
+
+QString full_text(const msglog::Record& r) {
+    // A frame's direction is in its kind: show the bytes alone.
+    return QString::fromStdString(r.is_frame() ? modbus::to_hex(r.bytes) : r.text);
+}
+
 QString cell_text(const msglog::Record& r, int column) {
     switch (column) {
         case RecordModel::time: return QString::fromStdString(msglog::time_text(r.time));
         case RecordModel::kind: return QString::fromUtf8(msglog::kind_name(r.kind).data(),
                                                          static_cast<int>(msglog::kind_name(r.kind).size()));
         case RecordModel::text:
-            // A frame's direction is in its kind: show the bytes alone.
-            return QString::fromStdString(r.is_frame() ? modbus::to_hex(r.bytes) : r.text);
+            return r.is_frame() ? shown_hex(r.bytes) : QString::fromStdString(r.text);
         case RecordModel::meaning:
             return r.is_frame() ? QString::fromStdString(traffic::describe_frame(r.kind, r.channel, r.bytes))
                                 : QString();
@@ -59,7 +74,7 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return cell_text(r, index.column());
         case Qt::ToolTipRole:
-            return index.column() == text ? cell_text(r, index.column()) : QVariant();
+            return index.column() == text ? full_text(r) : QVariant();
         case Qt::ForegroundRole:
             return colour_of(r, index.column());
         case Qt::TextAlignmentRole:
