@@ -65,8 +65,8 @@ std::optional<edits::RowProblem> clamp_problem(const std::vector<RowText>& rows,
         const edits::RowRule* rule = edits::rule_for(row.address);
         if (rule == nullptr || rule->kind != edits::RowKind::scaled) continue;
         if (edits::scaled_edit(row.text, rule->scale).clamped_text)
-            return edits::RowProblem{row.address, fmt::format("'{}' is out of range; type one from {}.", escape_control(row.text),
-                                                              rule->placeholder)};
+            return edits::RowProblem{row.address, fmt::format("'{}' is out of range; type one from {}.",
+                                                              escape_control(row.text), rule->placeholder)};
     }
     if (plan.rs485 && !plan.rs485->note.empty())
         return edits::RowProblem{SLAVE_ADDRESS, plan.rs485->note.substr(0, plan.rs485->note.find(';')) +
