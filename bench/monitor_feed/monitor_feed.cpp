@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,6 +60,34 @@ void feed(int frames, bool paced) {
     }
 }
 
+struct Spent {
+    double busy;  // the GUI thread's CPU time, s
+    double wall;  // s
+};
+
+// Feeds on another thread while the GUI thread runs its events, until the
+// feed has ended and `listed` holds. A loop of our own: quitting the
+// application would close the monitor.
+Spent feed_and_list(int frames, bool paced, const std::function<bool()>& listed) {
+    std::atomic<bool> fed{false};
+    const double cpu_start = thread_cpu_seconds();
+    const auto wall_start = std::chrono::steady_clock::now();
+    std::thread feeder([&] {
+        feed(frames, paced);
+        fed.store(true);
+    });
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (fed.load() && listed()) loop.quit();
+    });
+    check.start(10);
+    loop.exec();
+    feeder.join();
+    return {thread_cpu_seconds() - cpu_start,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count()};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,60 +100,27 @@ int main(int argc, char* argv[]) {
     monitor->show();
     QApplication::processEvents();
 
-    std::atomic<bool> fed{false};
-    const double cpu_start = thread_cpu_seconds();
-    const auto wall_start = std::chrono::steady_clock::now();
-    std::thread feeder([&] {
-        feed(FRAMES, false);
-        fed.store(true);
-    });
-    // Until every record is listed.
-    // A loop of our own: quitting the application would close the monitor.
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (fed.load() && monitor->model()->rowCount() >= FRAMES) loop.quit();
-    });
-    check.start(10);
-    loop.exec();
-    feeder.join();
-    const double busy = thread_cpu_seconds() - cpu_start;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    const Spent flood = feed_and_list(FRAMES, false, [&] { return monitor->model()->rowCount() >= FRAMES; });
     const double traffic = FRAMES * FRAME_PERIOD_S;
     const std::string flood_note = monitor->note().toStdString();
 
     // The real pace, on a monitor that already holds its 100,000 records.
-    fed.store(false);
-    const double paced_cpu_start = thread_cpu_seconds();
-    const auto paced_start = std::chrono::steady_clock::now();
-    std::thread paced_feeder([&] {
-        feed(PACED_FRAMES, true);
-        fed.store(true);
-    });
-    QEventLoop paced_loop;
-    QObject::disconnect(&check, nullptr, nullptr, nullptr);
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (fed.load()) paced_loop.quit();
-    });
-    paced_loop.exec();
-    paced_feeder.join();
-    const double paced_busy = thread_cpu_seconds() - paced_cpu_start;
-    const double paced_wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - paced_start).count();
+    const Spent paced = feed_and_list(PACED_FRAMES, true, [] { return true; });
 
     std::printf("%d frame records fed at full speed, monitor open\n", FRAMES);
-    std::printf("  wall time                      %8.3f s\n", wall);
-    std::printf("  GUI thread busy                %8.3f s\n", busy);
+    std::printf("  wall time                      %8.3f s\n", flood.wall);
+    std::printf("  GUI thread busy                %8.3f s\n", flood.busy);
     std::printf("  traffic they stand for         %8.1f s (one frame every %.0f ms)\n", traffic,
                 FRAME_PERIOD_S * 1000);
-    std::printf("  GUI busy per second of traffic %8.2f %%\n", busy / traffic * 100.0);
+    std::printf("  GUI busy per second of traffic %8.2f %%\n", flood.busy / traffic * 100.0);
     std::printf("  rows listed                    %8d; note: %s\n", FRAMES, flood_note.c_str());
     std::printf("%d more at the real pace, monitor full\n", PACED_FRAMES);
-    std::printf("  wall time                      %8.3f s\n", paced_wall);
-    std::printf("  GUI thread busy                %8.3f s\n", paced_busy);
-    std::printf("  GUI busy per second of traffic %8.2f %%\n", paced_busy / paced_wall * 100.0);
+    std::printf("  wall time                      %8.3f s\n", paced.wall);
+    std::printf("  GUI thread busy                %8.3f s\n", paced.busy);
+    std::printf("  GUI busy per second of traffic %8.2f %%\n", paced.busy / paced.wall * 100.0);
     std::printf("  rows listed                    %8d; note: %s\n", monitor->model()->rowCount(),
                 monitor->note().toStdString().c_str());
-    const bool met = busy / traffic < 0.05 && paced_busy / paced_wall < 0.05;
+    const bool met = flood.busy / traffic < 0.05 && paced.busy / paced.wall < 0.05;
     std::printf("goal (< 5 %% in both): %s\n", met ? "met" : "MISSED");
     return 0;
 }
