@@ -3,5 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" -DLINTARO_BUILD_TESTS=OFF -DLINTARO_BUILD_BENCH=OFF
-exec "$root/build/src/lintaro"
+# A folder of its own: the test command's build/ keeps its tests.
+"$root/scripts/build.sh" "$root/build-app" -DLINTARO_BUILD_TESTS=OFF -DLINTARO_BUILD_BENCH=OFF
+exec "$root/build-app/src/lintaro"

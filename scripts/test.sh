@@ -11,8 +11,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp"
 
-"$root/scripts/build.sh" "$root/build"
+# Each build states every setting it needs, so a folder configured otherwise
+# before is put right, and ctest never runs a test program left from then.
+"$root/scripts/build.sh" "$root/build" -DLINTARO_BUILD_TESTS=ON -DLINTARO_BUILD_BENCH=ON -DLINTARO_SANITIZE=OFF
 ctest --test-dir "$root/build" --output-on-failure --timeout 300
 
-"$root/scripts/build.sh" "$root/build-asan" -DLINTARO_SANITIZE=ON -DLINTARO_BUILD_BENCH=OFF
+"$root/scripts/build.sh" "$root/build-asan" -DLINTARO_BUILD_TESTS=ON -DLINTARO_SANITIZE=ON -DLINTARO_BUILD_BENCH=OFF
 ctest --test-dir "$root/build-asan" --output-on-failure --timeout 600

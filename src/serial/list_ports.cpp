@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include <QSerialPortInfo>
+#include "serial/platform_ports.h"
 
 namespace serial {
 
@@ -36,11 +36,7 @@ std::vector<PortInfo> list_port_infos()
 {
     std::vector<PortInfo> infos;
     for (std::string& name : extra_ports()) infos.push_back({std::move(name), {}, {}, {}});
-    const auto ports = QSerialPortInfo::availablePorts();
-    infos.reserve(infos.size() + static_cast<std::size_t>(ports.size()));
-    for (const QSerialPortInfo& info : ports)
-        infos.push_back({info.systemLocation().toStdString(), info.description().trimmed().toStdString(),
-                         info.manufacturer().trimmed().toStdString(), info.serialNumber().trimmed().toStdString()});
+    for (PortInfo& info : detail::platform_port_infos()) infos.push_back(std::move(info));
     return infos;
 }
 

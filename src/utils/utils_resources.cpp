@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "log/sink.h"
 #include "utils/utils.h"
 #include "utils/utils_resources.h"
@@ -29,6 +33,10 @@ fs::path executable_dir() {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (!error) return exe.parent_path();
+#elif defined(_WIN32)
+    wchar_t exe[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) return fs::path(exe).parent_path();
 #endif
     return {};
 }
@@ -38,12 +46,16 @@ bool holds_assets(const fs::path& dir) {
     return !dir.empty() && fs::is_directory(dir / "assets", error);
 }
 
-// The installed tree first (<prefix>/bin/../share/lintaro), then the source
-// tree the program was built from; empty when neither is there.
+// The installed tree first (<prefix>/bin/../share/lintaro, or beside the
+// program as Windows installs it), then the source tree the program was
+// built from; empty when none is there.
 fs::path resource_dir() {
     if (!resource_dir_override().empty()) return resource_dir_override();
     const fs::path exe_dir = executable_dir();
     if (!exe_dir.empty()) {
+#ifdef _WIN32
+        if (holds_assets(exe_dir)) return exe_dir;
+#endif
         const fs::path installed = exe_dir / ".." / "share" / "lintaro";
         if (holds_assets(installed)) return installed.lexically_normal();
     }
