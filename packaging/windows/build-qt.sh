@@ -26,7 +26,8 @@ fi
 
 start=$(date +%s)
 partial="$QT_MINGW_PREFIX.partial"
-rm -rf "$partial" "$work/build"
+rm -rf "$partial"
+# A build that was stopped half-way goes on where it stopped.
 # tabletevent and androiddeployqt do not build from Debian's source for
 # MinGW; the modules the program does not use are left out to save time.
 cmake -S "$srcdir" -B "$work/build" -G Ninja \
