@@ -4,11 +4,13 @@
 // the line and the device set, each mode's ratio to it, their ratio to each
 // other, the updater thread's CPU share and the peak memory of each run.
 //
-// usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store]
+// usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store] [--port NAME]
 // (defaults: a 256 KiB image at 115200 baud, a device without block time)
-
-#include <sys/resource.h>
-#include <unistd.h>
+//
+// --port takes a device that runs elsewhere instead of starting one: the
+// simulator started with --generation 4 --wire-time (and the same block
+// options), e.g. on a COM port that Wine maps to its pseudo-terminal. The
+// device's copy cannot be compared then. The Windows build has only this mode.
 
 #include <chrono>
 #include <cmath>
@@ -17,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -24,7 +28,10 @@
 
 #include "firmware/transfer_pacing.h"
 #include "firmware/updater.h"
+#include "process_stats.h"
+#ifdef LINTARO_WITH_SIM
 #include "inverter_sim.h"
+#endif
 
 namespace {
 
@@ -37,6 +44,7 @@ struct Settings {
     unsigned baud = 115200;
     std::chrono::milliseconds block_time{0};
     bool ack_before_store = false;
+    std::string port;  // a device started elsewhere; empty: start one here
 };
 
 // Seconds the line needs for n bytes: 10 bit times each.
@@ -85,42 +93,19 @@ double wire_and_device_bound(const Settings& s)
     return t;
 }
 
-// Starts a fresh peak for the next run; false where the kernel cannot.
-bool reset_peak_rss()
-{
-    std::ofstream refs("/proc/self/clear_refs");
-    refs << "5";
-    refs.flush();
-    return static_cast<bool>(refs);
-}
-
-long peak_rss_kib()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-
-double cpu_seconds(const rusage& u)
-{
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 struct Outcome {
     double wall = 0;
     double cpu = 0;
     long peak_kib = -1;
     bool ok = false;
-    bool same = false;
+    std::optional<bool> same;  // unknown for a device started elsewhere
     bool fell_back = false;
     std::string ack_line;
 };
 
-Outcome run(const Settings& s, TransferMode mode, const std::filesystem::path& path,
-            const std::vector<std::uint8_t>& image)
+#ifdef LINTARO_WITH_SIM
+// A fresh simulated inverter with wire time, in this process.
+std::unique_ptr<sim::InverterSim> start_device(const Settings& s)
 {
     sim::SimConfig config;
     config.generation = 4;
@@ -128,29 +113,40 @@ Outcome run(const Settings& s, TransferMode mode, const std::filesystem::path& p
     config.wire_time = true;
     config.block_time = s.block_time;
     config.ack_before_store = s.ack_before_store;
-    sim::InverterSim inverter(config);
-    inverter.start();
+    auto inverter = std::make_unique<sim::InverterSim>(config);
+    inverter->start();
     sim::FirmwareFaults faults;
     faults.progress_step = 100;
-    inverter.firmware().set_faults(faults);
+    inverter->firmware().set_faults(faults);
+    return inverter;
+}
+#endif
 
+Outcome run(const Settings& s, TransferMode mode, const std::filesystem::path& path,
+            const std::vector<std::uint8_t>& image)
+{
+    std::string port = s.port;
+#ifdef LINTARO_WITH_SIM
+    std::unique_ptr<sim::InverterSim> inverter;
+    if (port.empty()) {
+        inverter = start_device(s);
+        port = inverter->port_path();
+    }
+#endif
     auto queue = std::make_shared<firmware::MessageQueue>();
     auto stop = std::make_shared<firmware::StopFlag>(false);
-    FirmwareUpdater updater(inverter.port_path(), static_cast<int>(s.baud), 1, path.string(), queue, stop,
-                            nullptr, mode);
+    FirmwareUpdater updater(port, static_cast<int>(s.baud), 1, path.string(), queue, stop, nullptr, mode);
 
     Outcome o;
-    const bool peak_reset = reset_peak_rss();
+    const bool peak_reset = bench::reset_peak_memory();
     const auto start = std::chrono::steady_clock::now();
     std::thread thread([&] {
         updater.run();
-        rusage u{};
-        ::getrusage(RUSAGE_THREAD, &u);
-        o.cpu = cpu_seconds(u);
+        o.cpu = bench::thread_cpu_seconds();
     });
     thread.join();
     o.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    o.peak_kib = peak_reset ? peak_rss_kib() : -1;
+    o.peak_kib = peak_reset ? bench::peak_memory_kib() : -1;
 
     while (auto msg = queue->try_get()) {
         if (msg->kind == firmware::UpdaterMessage::Kind::done) o.ok = msg->ok;
@@ -158,7 +154,11 @@ Outcome run(const Settings& s, TransferMode mode, const std::filesystem::path& p
         if (msg->text == firmware::TransferPacing::FALLBACK_LINE) o.fell_back = true;
         if (msg->text.rfind("  ACK:", 0) == 0) o.ack_line = msg->text.substr(2);
     }
-    o.same = inverter.firmware().image() == image;
+#ifdef LINTARO_WITH_SIM
+    if (inverter) o.same = inverter->firmware().image() == image;
+#else
+    (void)image;
+#endif
     return o;
 }
 
@@ -190,11 +190,20 @@ Settings parse(int argc, char** argv)
             s.block_time = std::chrono::milliseconds(option_value(i, argc, argv));
         else if (arg == "--ack-before-store")
             s.ack_before_store = true;
+        else if (arg == "--port" && i + 1 < argc)
+            s.port = argv[++i];
         else {
-            std::cerr << "usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store]\n";
+            std::cerr << "usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store]"
+                         " [--port NAME]\n";
             std::exit(2);
         }
     }
+#ifndef LINTARO_WITH_SIM
+    if (s.port.empty()) {
+        std::cerr << "update_run: this build starts no simulator; give --port with one running elsewhere\n";
+        std::exit(2);
+    }
+#endif
     return s;
 }
 
@@ -214,7 +223,7 @@ int main(int argc, char** argv)
         x ^= x << 13, x ^= x >> 17, x ^= x << 5;
         b = static_cast<std::uint8_t>(x);
     }
-    const auto path = std::filesystem::temp_directory_path() / fmt::format("update_run_{}.vexa", ::getpid());
+    const auto path = std::filesystem::temp_directory_path() / fmt::format("update_run_{}.vexa", bench::process_id());
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
                                                 static_cast<std::streamsize>(image.size()));
 
@@ -236,7 +245,8 @@ int main(int argc, char** argv)
         fmt::format("{:.2f} %", 100.0 * fast.cpu / fast.wall));
     row("peak memory", memory(standard.peak_kib), memory(fast.peak_kib));
     row("done", standard.ok ? "true" : "false", fast.ok ? "true" : "false");
-    row("device image", standard.same ? "equal" : "DIFFERENT", fast.same ? "equal" : "DIFFERENT");
+    const auto copy = [](std::optional<bool> same) { return !same ? "n/a" : *same ? "equal" : "DIFFERENT"; };
+    row("device image", copy(standard.same), copy(fast.same));
     row("acknowledgements", standard.ack_line, fast.ack_line);
     row("fell back", standard.fell_back ? "yes" : "no", fast.fell_back ? "yes" : "no");
     const double limit_kib = (2.0 * static_cast<double>(s.size) + 32.0 * 1024 * 1024) / 1024;
@@ -246,5 +256,5 @@ int main(int argc, char** argv)
     std::cout << fmt::format("fast / standard: {:.3f}\n", fast.wall / standard.wall);
     std::cout << fmt::format("fast / bound: {:.3f}\n", fast.wall / bound);
     std::cout.flush();
-    return standard.ok && fast.ok && standard.same && fast.same ? 0 : 1;
+    return standard.ok && fast.ok && standard.same.value_or(true) && fast.same.value_or(true) ? 0 : 1;
 }

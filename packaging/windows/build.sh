@@ -24,7 +24,7 @@ cmake -S "$root" -B "$dir" -G Ninja \
   -DCMAKE_PREFIX_PATH="$QT_MINGW_PREFIX;$deps" \
   -DQT_HOST_PATH=/usr \
   -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
-  -DLINTARO_BUILD_TESTS=ON -DLINTARO_BUILD_BENCH=OFF "$@"
+  -DLINTARO_BUILD_TESTS=ON -DLINTARO_BUILD_BENCH=ON "$@"
 cmake --build "$dir" --parallel "$(nproc)"
 
 # The programs and what they load, as they are installed.

@@ -13,7 +13,7 @@ start=$(date +%s)
 
 # The simulator is a Linux program: built on the host, in a folder of its own.
 host="$root/build-windows-host"
-cmake -S "$root" -B "$host" -G Ninja -DLINTARO_BUILD_TESTS=OFF -DLINTARO_BUILD_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$host" -G Ninja -DLINTARO_BUILD_TESTS=OFF -DLINTARO_BUILD_BENCH=ON >/dev/null
 cmake --build "$host" --parallel "$(nproc)" --target inverter_sim_tool
 sim="$host/tools/inverter_sim/inverter_sim"
 

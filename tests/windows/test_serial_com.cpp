@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         port_name = test_port();
-        ASSERT_FALSE(port_name.empty()) << "LINTARO_TEST_PORT names no COM port; run through with_sim_on_com9.sh";
+        ASSERT_FALSE(port_name.empty()) << "LINTARO_TEST_PORT names no COM port; run it through with_sim_on_com9.sh";
     }
     std::string port_name;
     serial::SerialPort port;

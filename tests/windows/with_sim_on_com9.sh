@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Runs a command with the Linux simulator (slave 3, 115200 baud) on COM9 of
-# the Wine prefix: its pseudo-terminal is linked as dosdevices/com9, so the
-# Windows program's bytes go through Wine's serial layer. LINTARO_TEST_PORT
-# names the port for the command.
-# usage: with_sim_on_com9.sh INVERTER_SIM COMMAND [ARGS...]
+# Runs a command with the Linux simulator on COM9 of the Wine prefix: its
+# pseudo-terminal is linked as dosdevices/com9, so the Windows program's
+# bytes go through Wine's serial layer. LINTARO_TEST_PORT names the port for
+# the command, LINTARO_TEST_PTY the pseudo-terminal (for a Linux program).
+# usage: with_sim_on_com9.sh INVERTER_SIM [SIMULATOR OPTIONS...] -- COMMAND [ARGS...]
 set -uo pipefail
 sim=$1
+shift
+sim_options=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do sim_options+=("$1"); shift; done
 shift
 source "$(dirname "$0")/../../packaging/windows/wine-env.sh"
 wine_up
 
 work=$(mktemp -d)
-"$sim" --slave 3 >"$work/sim.out" 2>&1 &
+"$sim" "${sim_options[@]}" >"$work/sim.out" 2>&1 &
 sim_pid=$!
 com="$WINEPREFIX/dosdevices/com9"
 cleanup() {
@@ -35,5 +38,5 @@ ln -sfn "$pty" "$com"
 wine reg add 'HKLM\Software\Wine\Ports' /v COM9 /d "$pty" /f >/dev/null 2>&1
 wineserver -k >/dev/null 2>&1
 wine_up
-export LINTARO_TEST_PORT=COM9
+export LINTARO_TEST_PORT=COM9 LINTARO_TEST_PTY="$pty"
 "$@"
