@@ -14,7 +14,7 @@
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
 #include "gui/settings_files/open_settings_dialog.h"
-#include "gui/settings_files/report_pdf.h"
+#include "report/report_pdf.h"
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
 #include "settings/identification.h"
