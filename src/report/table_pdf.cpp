@@ -8,26 +8,36 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <numeric>
 
 #include "utils/version.h"
 
 namespace {
 
-// Each column as wide as its longest text, within bounds, shared out over the page.
-std::vector<int> column_starts(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
-                               int width) {
-    std::vector<double> weight(header.size());
+// Each column as wide as its widest text; when they do not all fit, the
+// widest are cut to one common width so the narrow ones stay whole.
+std::vector<int> column_starts(const QFontMetrics& metrics, const std::vector<std::string>& header,
+                               const std::vector<std::vector<std::string>>& rows, int width) {
+    std::vector<int> natural(header.size());
     for (std::size_t c = 0; c < header.size(); ++c) {
-        std::size_t longest = header[c].size();
+        int widest = metrics.horizontalAdvance(QString::fromStdString(header[c]));
         for (const auto& row : rows)
-            if (c < row.size()) longest = std::max(longest, row[c].size());
-        weight[c] = static_cast<double>(std::clamp<std::size_t>(longest, 4, 40));
+            if (c < row.size()) widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row[c])));
+        natural[c] = widest + 2 * metrics.averageCharWidth();
     }
-    const double total = std::accumulate(weight.begin(), weight.end(), 0.0);
+    std::vector<int> sorted = natural;
+    std::sort(sorted.begin(), sorted.end());
+    int cap = sorted.empty() ? width : sorted.back();
+    int below = 0;  // width of the columns narrower than the cap
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const int remaining = static_cast<int>(sorted.size() - i);
+        if (below + sorted[i] * remaining >= width) {
+            cap = (width - below) / remaining;
+            break;
+        }
+        below += sorted[i];
+    }
     std::vector<int> starts{0};
-    for (double w : weight) starts.push_back(starts.back() + static_cast<int>(w / total * width));
-    starts.back() = width;
+    for (int w : natural) starts.push_back(starts.back() + std::min(w, cap));
     return starts;
 }
 
@@ -74,7 +84,7 @@ std::optional<QString> write_table_pdf(const std::string& title, const std::vect
     font.setPointSize(point_size);
     painter.setFont(font);
     const int line = painter.fontMetrics().height() * 13 / 10;
-    const std::vector<int> starts = column_starts(header, rows, width);
+    const std::vector<int> starts = column_starts(painter.fontMetrics(), header, rows, width);
 
     int y = title_height;
     font.setBold(true);
