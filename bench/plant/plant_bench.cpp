@@ -201,23 +201,24 @@ int main(int argc, char** argv) {
     const fs::path dir = fs::temp_directory_path() / fmt::format("plant_bench_{}", ::getpid());
     fs::create_directories(dir);
 
+    // The figures go to standard output's own buffer, the console's lines nowhere.
     Discard discard;
-    modbus::swap_console_buffer(&discard);
+    std::ostream figures(modbus::swap_console_buffer(&discard));
     const Plant plant = make_plant(s, s.lines, s.inverters, dir);
     const std::size_t total = s.lines * s.inverters;
     const Run first = run(plant);
     const double bound = static_cast<double>(s.inverters) * inverter_bound(s.size, true);
-    std::cout << fmt::format("plant: {} inverters on {} lines in {:.1f} s, bound {:.1f} s, ratio {:.3f}\n", total,
+    figures << fmt::format("plant: {} inverters on {} lines in {:.1f} s, bound {:.1f} s, ratio {:.3f}\n", total,
                              s.lines, first.seconds, bound, first.seconds / bound);
-    std::cout << fmt::format("       {} of {} done\n", first.done, first.records) << std::flush;
+    figures << fmt::format("       {} of {} done\n", first.done, first.records) << std::flush;
     const Run again = run(plant);
-    std::cout << fmt::format("rerun: {:.1f} s, updates skipped {} of {}\n", again.seconds, again.skipped, total)
+    figures << fmt::format("rerun: {:.1f} s, updates skipped {} of {}\n", again.seconds, again.skipped, total)
               << std::flush;
 
     const Plant single = make_plant(s, 1, 1, dir);
     const Run one = run(single);
-    std::cout << fmt::format("one inverter: {:.1f} s (bound {:.1f} s)\n", one.seconds, inverter_bound(s.size, true));
-    std::cout << "goals: ratio <= 1.15; the rerun under 30 s with every update skipped; one inverter <= 45 s\n";
+    figures << fmt::format("one inverter: {:.1f} s (bound {:.1f} s)\n", one.seconds, inverter_bound(s.size, true));
+    figures << "goals: ratio <= 1.15; the rerun under 30 s with every update skipped; one inverter <= 45 s\n";
     fs::remove_all(dir);
     const bool ok = first.done == total && again.skipped == total && one.done == 1;
     return ok ? 0 : 1;

@@ -35,6 +35,9 @@ std::vector<ReportBlock> service_report(const ReportData& data) {
     line(Kind::title, "Lintaro service report");
     line(Kind::line, "Date: " + data.date);
     line(Kind::line, "Tool version: Lintaro " + data.tool_version);
+    if (!data.header.site.empty()) line(Kind::line, "Site: " + data.header.site);
+    if (!data.header.technician.empty()) line(Kind::line, "Technician: " + data.header.technician);
+    if (!data.header.note.empty()) line(Kind::line, "Note: " + data.header.note);
 
     line(Kind::heading, "Inverter");
     line(Kind::line, fmt::format("Port: {}, {} baud, slave address {}", data.port.empty() ? "none" : data.port,

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "cli_process.h"
+#include "commission/plan_file.h"
+#include "settings/settings_file.h"
 #include "inverter_sim.h"
 
 namespace {
@@ -282,6 +284,26 @@ TEST_F(CliCommission, ReportWritesOneInvertersServiceReport) {
                                  QString::fromStdString((dir / "none.pdf").string())});
     EXPECT_EQ(silent.exit_code, 1);
     EXPECT_FALSE(fs::exists(dir / "none.pdf"));
+}
+
+// The README's example plan reads as it says, and its settings file too.
+TEST(PlanFile, TheExamplePlanReadsAsDocumented) {
+    const auto read = commission::read_plan(file_text(fs::path(LINTARO_EXAMPLES) / "plant.json"), "/site");
+    ASSERT_TRUE(std::holds_alternative<commission::Plan>(read)) << std::get<std::string>(read);
+    const auto& plan = std::get<commission::Plan>(read);
+    ASSERT_EQ(plan.lines.size(), 2u);
+    EXPECT_EQ(plan.lines[0].slaves, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(plan.lines[1].baud, 9600u);
+    ASSERT_TRUE(plan.lines[1].scan.has_value());
+    EXPECT_EQ(plan.lines[1].scan->last, 40);
+    EXPECT_EQ(plan.settings_file, "/site/plant-settings.json");
+    EXPECT_EQ(plan.image, "/site/firmware/inverter.vexa");
+    EXPECT_TRUE(plan.set_clock);
+    EXPECT_TRUE(plan.fast);
+    EXPECT_EQ(plan.report_folder, "/site/records");
+    const auto settings =
+        settings::read_settings_file(file_text(fs::path(LINTARO_EXAMPLES) / "plant-settings.json"));
+    EXPECT_TRUE(std::holds_alternative<settings::SettingsFile>(settings));
 }
 
 }  // namespace
