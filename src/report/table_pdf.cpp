@@ -74,12 +74,14 @@ std::optional<QString> write_table_pdf(const std::string& title, const std::vect
     const int title_height = painter.fontMetrics().height() * 3 / 2;
     painter.drawText(QRect(0, 0, width, title_height), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(title));
 
-    // Small enough that the header and every row fit below the title.
+    // Small enough that every row fits below the title and, where it can, every column whole.
     const int available = height - title_height;
     int point_size = 9;
-    for (; point_size > 4; --point_size) {
+    for (; point_size > 5; --point_size) {
         font.setPointSize(point_size);
-        if (QFontMetrics(font, &pdf).height() * 13 / 10 * static_cast<int>(rows.size() + 1) <= available) break;
+        const QFontMetrics metrics(font, &pdf);
+        const bool rows_fit = metrics.height() * 13 / 10 * static_cast<int>(rows.size() + 1) <= available;
+        if (rows_fit && column_starts(metrics, header, rows, width * 4).back() <= width) break;
     }
     font.setPointSize(point_size);
     painter.setFont(font);
