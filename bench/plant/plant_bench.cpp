@@ -218,7 +218,9 @@ int main(int argc, char** argv) {
     const Plant single = make_plant(s, 1, 1, dir);
     const Run one = run(single);
     figures << fmt::format("one inverter: {:.1f} s (bound {:.1f} s)\n", one.seconds, inverter_bound(s.size, true));
-    figures << "goals: ratio <= 1.15; the rerun under 30 s with every update skipped; one inverter <= 45 s\n";
+    figures << "goals: ratio <= 1.15; the rerun under 30 s with every update skipped; one inverter <= 45 s\n"
+            << std::flush;
+    modbus::swap_console_buffer(figures.rdbuf());
     fs::remove_all(dir);
     const bool ok = first.done == total && again.skipped == total && one.done == 1;
     return ok ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "settings/identification.h"
+#include "settings/power_flags.h"
 #include "settings/setting_rows.h"
 
 namespace settings {
@@ -61,6 +62,8 @@ std::vector<ReportBlock> service_report(const ReportData& data) {
         line(Kind::line, count == 0 ? std::string("No setting changed in this session.")
                                     : fmt::format("{} setting{} changed in this session.", count,
                                                   count == 1 ? "" : "s"));
+        if (auto it = data.last.find("0x1105"); it != data.last.end() && !it->second.empty())
+            line(Kind::line, "Power control flags: " + power_control_text(it->second.front()));
     }
 
     line(Kind::heading, "Firmware update");

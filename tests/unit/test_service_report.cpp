@@ -77,6 +77,15 @@ TEST(ServiceReport, PrintsTheSiteTechnicianAndNoteThatWereGiven) {
     for (const ReportBlock& b : settings::service_report(data())) EXPECT_NE(b.cells.front().rfind("Site:", 0), 0u);
 }
 
+TEST(ServiceReport, NamesThePowerControlFlagsLastRead) {
+    settings::ReportData d = data();
+    d.last["0x1105"] = {0x0103};
+    EXPECT_TRUE(has_line(settings::service_report(d),
+                         "Power control flags: Active power enable, Reactive power enable, Night operation enable"));
+    d.last["0x1105"] = {0};
+    EXPECT_TRUE(has_line(settings::service_report(d), "Power control flags: none set"));
+}
+
 TEST(ServiceReport, SaysSoWhenNothingWasRead) {
     settings::ReportData d;
     d.tool_version = "9.8.7";
