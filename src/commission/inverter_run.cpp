@@ -1,6 +1,7 @@
 #include "commission/inverter_run.h"
 
 #include <chrono>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -173,9 +174,11 @@ private:
         status("identifying after the update");
         if (!open_link()) return false;
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        do {
+        for (;;) {
             record_.identification_after = settings::read_identification(*link_, task_.slave);
-        } while (!record_.identification_after && !stop_->load() && std::chrono::steady_clock::now() < give_up);
+            if (record_.identification_after || stop_->load() || std::chrono::steady_clock::now() >= give_up) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
         return true;
     }
 

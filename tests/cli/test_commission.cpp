@@ -202,6 +202,20 @@ TEST_F(CliCommission, UpdatesOnlyWhereVersionsDiffer) {
     EXPECT_FALSE(sent_update_frames(*old));
 }
 
+TEST_F(CliCommission, ScannedLineTakesTheInvertersThatAnswer) {
+    auto a = plant_line({2, 4});
+    std::ofstream(dir / "plan.json")
+        << R"({"format": "lintaro-plan", "format_version": 1, "report_folder": "records", "clock": true,
+               "lines": [{"port": ")"
+        << a->port_path() << R"(", "scan": {"first": 1, "last": 5}}]})";
+    const auto r = commission();
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("line1-slave2-SN20240307002: done"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("line1-slave4-SN20240307004: done"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2 of 2 inverters commissioned."), std::string::npos) << r.out;
+}
+
 TEST_F(CliCommission, BadPlansAreRefusedBeforeAnythingIsSent) {
     auto a = plant_line({1});
     const std::string port = a->port_path();
