@@ -7,6 +7,7 @@
 
 #include "commission/apply_settings.h"
 #include "commission/link_texts.h"
+#include "commission/local_time.h"
 #include "commission/run_update.h"
 #include "commission/set_clock.h"
 #include "firmware/version_match.h"
@@ -36,9 +37,9 @@ public:
 
     InverterRecord run() {
         const auto start = std::chrono::steady_clock::now();
-        record_.started_at = settings::timestamp_now();
+        record_.started_at = timestamp_now();
         record_.outcome = steps() ? Outcome::done : record_.outcome;
-        record_.ended_at = settings::timestamp_now();
+        record_.ended_at = timestamp_now();
         record_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return std::move(record_);
     }

@@ -1,7 +1,5 @@
 #include "commission/set_clock.h"
 
-#include <QDateTime>
-
 #include <chrono>
 #include <cstdlib>
 
@@ -10,6 +8,7 @@
 #include "edits/row_rules.h"
 #include "modbus/client.h"
 #include "commission/link_texts.h"
+#include "commission/local_time.h"
 #include "modbus/modbus.h"
 
 namespace commission {
@@ -33,13 +32,6 @@ std::optional<edits::DateTime> read_clock(modbus::InspectorModbusSerialClient& c
 }
 
 }  // namespace
-
-edits::DateTime computer_time() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
-}
 
 long long seconds_between(const edits::DateTime& a, const edits::DateTime& b) {
     return (as_seconds(b) - as_seconds(a)).count();

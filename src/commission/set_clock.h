@@ -21,9 +21,6 @@ struct ClockOutcome {
     std::string failure;  // a sentence when !set
 };
 
-// The computer's local time, to the second.
-edits::DateTime computer_time();
-
 // Seconds from a to b on the calendar; both valid.
 long long seconds_between(const edits::DateTime& a, const edits::DateTime& b);
 
