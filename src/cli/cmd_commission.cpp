@@ -60,7 +60,9 @@ commission::LinkOpener opener() {
 }
 
 void note_failure(const std::string& what, const fs::path& path, const std::optional<std::string>& error) {
-    if (error) print_error(fmt::format("The {} could not be written to {}: {}.", what, path.string(), *error));
+    if (error)
+        print_error(fmt::format("The {} could not be written to {}: {}. Check the report folder and its free space.",
+                                what, path.string(), *error));
 }
 
 std::string summary_line(const commission::InverterRecord& record) {
