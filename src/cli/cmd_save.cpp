@@ -9,33 +9,12 @@
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "settings/identification.h"
+#include "settings/read_rows.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_file.h"
 #include "utils/version.h"
 
 namespace cli {
-
-namespace {
-
-// The registers of every row the slave answers; a refused row is left out of
-// the file, as the window leaves it out. Throws on silence or a broken link.
-settings::Readings read_rows(CliClient& client, const modbus::LinkSettings& link, int slave) {
-    settings::Readings readings;
-    for (const settings::SettingRow& row : settings::setting_rows()) {
-        const modbus::Response answer =
-            client.read_holding_registers(static_cast<std::uint16_t>(std::stoul(row.address, nullptr, 16)),
-                                          static_cast<std::uint16_t>(row.count), static_cast<std::uint8_t>(slave));
-        if (answer.is_error) {
-            print_error(modbus::diagnose_exception(answer.exception_code, row.address, link).text);
-            continue;
-        }
-        for (auto& [address, registers] : settings::row_registers(row.address, answer.registers))
-            readings[address] = std::move(registers);
-    }
-    return readings;
-}
-
-}  // namespace
 
 int run_save(const Options& options) {
     require_port(options);
@@ -54,7 +33,10 @@ int run_save(const Options& options) {
     file.baudrate = static_cast<int>(options.baud);
     file.slave = slave;
     try {
-        file.rows = settings::rows_from(read_rows(*client, link, slave));
+        // A refused row is left out of the file, as the window leaves it out.
+        file.rows = settings::rows_from(settings::read_rows(*client, slave, [&](const std::string& address, int code) {
+            print_error(modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link).text);
+        }));
     } catch (...) {
         print_error(failure_text(std::current_exception(), link) + " Nothing was saved.");
         return EXIT_DEVICE_FAILURE;

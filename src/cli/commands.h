@@ -14,6 +14,12 @@ int run_write(const Options& options);
 int run_save(const Options& options);
 int run_apply(const Options& options);
 int run_scan(const Options& options);
+int run_commission(const Options& options);
+int run_clock(const Options& options);
+int run_report(const Options& options);
+
+// Whether the command draws PDF pages, and so needs a QGuiApplication.
+bool draws_pages(const std::string& command);
 
 // The --help text.
 const char* help_text();

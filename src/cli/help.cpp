@@ -26,6 +26,13 @@ Commands:
   scan --port P [--bauds LIST] [--slaves RANGE] [--json]
                                Find the inverters on the line; only reads. One line per
                                inverter, then a summary. Exit 1 when nothing answered.
+  clock --port P               Set each slave's clock from this computer's clock and print
+                               how far off it was.
+  report --port P FILE.pdf     Write one slave's service report as PDF.
+  commission [--fast] PLAN     Commission a plant from a plan file: its lines in parallel,
+                               settings, clock and firmware where they differ, a record per
+                               inverter and a summary in the plan's report folder. Running
+                               it again skips what is done. Ctrl-C stops at the next check point.
 
 Options:
   --port P      Serial port, e.g. /dev/ttyUSB0 or COM3 (any path is taken).
@@ -35,7 +42,7 @@ Options:
   --json        One JSON document on standard output (ports, identify, read, scan).
   --bauds LIST  scan: baud rates to try, e.g. 115200,9600 (default: all, the usual first).
   --slaves R    scan: the slave range, e.g. 1-20 (default 1-247).
-  --fast        update: pace blocks by the device's answers; falls back when one is lost.
+  --fast        update, commission: pace blocks by the device's answers; falls back when one is lost.
   -v            Also print the Sent/Received frames of the register link.
   -h, --help    This text.
 
@@ -54,6 +61,7 @@ Examples:
   lintaro-cli save --port /dev/ttyUSB0 plant.json
   lintaro-cli apply --port /dev/ttyUSB0 --slave 2-40 plant.json
   lintaro-cli scan --port /dev/ttyUSB0 --bauds 115200,9600 --slaves 1-40
+  lintaro-cli commission plant.json
 )";
 }
 

@@ -1,8 +1,11 @@
 // lintaro-cli: the window's link, settings and updater for scripts and fleets.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,16 +22,30 @@ int dispatch(const cli::Options& options) {
         {"read", cli::run_read},             {"update", cli::run_update},
         {"write", cli::run_write},   {"save", cli::run_save},
         {"apply", cli::run_apply},   {"scan", cli::run_scan},
+        {"clock", cli::run_clock},   {"report", cli::run_report},
+        {"commission", cli::run_commission},
     };
     return commands.at(options.command)(options);
+}
+
+// Qt Core only, for settings and paths; nothing shows.
+// PDF pages need Qt Gui's fonts: offscreen on Linux, so no display is
+// needed; Windows's own platform has the system's fonts and needs none.
+std::unique_ptr<QCoreApplication> application(int& argc, char* argv[], const std::vector<std::string>& args) {
+    if (std::any_of(args.begin(), args.end(), cli::draws_pages)) {
+#ifndef _WIN32
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Qt Core only: the port list needs an application object, nothing shows.
-    QCoreApplication app(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto app = application(argc, argv, args);
     try {
         const cli::Options options = cli::parse_options(args);
         if (options.help) {

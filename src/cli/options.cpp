@@ -39,8 +39,8 @@ unsigned parse_baud(std::string_view text) {
 }
 
 bool is_command(std::string_view word) {
-    static constexpr std::string_view COMMANDS[] = {"ports", "identify", "read", "write",
-                                                    "save",  "apply",    "scan", "update"};
+    static constexpr std::string_view COMMANDS[] = {"ports", "identify", "read", "write",      "save", "apply",
+                                                    "scan",  "update",   "clock", "report", "commission"};
     return std::find(std::begin(COMMANDS), std::end(COMMANDS), word) != std::end(COMMANDS);
 }
 

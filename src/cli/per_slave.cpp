@@ -17,19 +17,28 @@ void require_port(const Options& options) {
     }
 }
 
-std::unique_ptr<CliClient> open_link(const Options& options) {
-    auto client = std::make_unique<CliClient>(options.port, options.baud, options.verbose);
+std::variant<std::unique_ptr<CliClient>, std::string> try_open_link(const std::string& port, unsigned baud, int slave,
+                                                                    bool verbose) {
+    auto client = std::make_unique<CliClient>(port, baud, verbose);
     // connect() keeps the reason to itself; open once more on a scratch port to tell it.
     if (client->connect()) return client;
     modbus::LinkFailure failure{modbus::FailureKind::other, "the port could not be opened"};
     try {
         serial::SerialPort probe;
-        probe.open(options.port, options.baud, std::chrono::milliseconds(50));
+        probe.open(port, baud, std::chrono::milliseconds(50));
         probe.close();
     } catch (...) {
         failure = modbus::classify_failure(std::current_exception());
     }
-    print_error(modbus::diagnose_open_failure(failure, link_settings(options, options.slaves.front())).text);
+    return modbus::diagnose_open_failure(failure, modbus::LinkSettings{port, static_cast<long long>(baud),
+                                                                       std::to_string(slave)})
+        .text;
+}
+
+std::unique_ptr<CliClient> open_link(const Options& options) {
+    auto opened = try_open_link(options.port, options.baud, options.slaves.front(), options.verbose);
+    if (auto* client = std::get_if<std::unique_ptr<CliClient>>(&opened)) return std::move(*client);
+    print_error(std::get<std::string>(opened));
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "cli/cli_client.h"
 #include "cli/options.h"
@@ -22,6 +23,10 @@ void require_port(const Options& options);
 // The register link on --port at --baud; null (after printing why) when the
 // port does not open.
 std::unique_ptr<CliClient> open_link(const Options& options);
+
+// The register link on port at baud, or the sentence that says why it does not open.
+std::variant<std::unique_ptr<CliClient>, std::string> try_open_link(const std::string& port, unsigned baud, int slave,
+                                                                    bool verbose);
 
 modbus::LinkSettings link_settings(const Options& options, int slave);
 

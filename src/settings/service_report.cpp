@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "settings/identification.h"
+#include "settings/power_flags.h"
 #include "settings/setting_rows.h"
 
 namespace settings {
@@ -35,6 +36,9 @@ std::vector<ReportBlock> service_report(const ReportData& data) {
     line(Kind::title, "Lintaro service report");
     line(Kind::line, "Date: " + data.date);
     line(Kind::line, "Tool version: Lintaro " + data.tool_version);
+    if (!data.header.site.empty()) line(Kind::line, "Site: " + data.header.site);
+    if (!data.header.technician.empty()) line(Kind::line, "Technician: " + data.header.technician);
+    if (!data.header.note.empty()) line(Kind::line, "Note: " + data.header.note);
 
     line(Kind::heading, "Inverter");
     line(Kind::line, fmt::format("Port: {}, {} baud, slave address {}", data.port.empty() ? "none" : data.port,
@@ -58,6 +62,8 @@ std::vector<ReportBlock> service_report(const ReportData& data) {
         line(Kind::line, count == 0 ? std::string("No setting changed in this session.")
                                     : fmt::format("{} setting{} changed in this session.", count,
                                                   count == 1 ? "" : "s"));
+        if (auto it = data.last.find("0x1105"); it != data.last.end() && !it->second.empty())
+            line(Kind::line, "Power control flags: " + power_control_text(it->second.front()));
     }
 
     line(Kind::heading, "Firmware update");

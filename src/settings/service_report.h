@@ -22,8 +22,18 @@ struct UpdateRun {
     std::string log;          // the whole update log, one line per line
 };
 
+// Who made the report where, as the technician types it; empty parts are left out.
+struct ReportHeader {
+    std::string site;
+    std::string technician;
+    std::string note;
+
+    bool operator==(const ReportHeader&) const = default;
+};
+
 struct ReportData {
     std::string date;  // when the report was made
+    ReportHeader header;
     std::string tool_version;
     std::string port;
     int baudrate = 0;

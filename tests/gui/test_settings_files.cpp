@@ -3,6 +3,8 @@
 // read back; bad files refused whole; the report's text in the PDF.
 
 #include <QAction>
+#include <QLabel>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -38,11 +40,22 @@ struct TestDialogs : SettingsDialogs {
     std::map<std::string, std::tuple<std::string, std::string, bool>> shown;
     bool take = true;
     std::set<std::string> tick;  // rows the technician ticks as well
+    QString suggested_name;
+    // What the report dialog showed filled in, and what the technician answers.
+    settings::ReportHeader last_header;
+    std::optional<settings::ReportHeader> header = settings::ReportHeader{"Solar park Nord", "A. Example", "Roof B"};
 
     void warning(QWidget*, const QString&, const QString& text) override { warnings.push_back(text.toStdString()); }
     void error(QWidget*, const QString&, const QString& text) override { errors.push_back(text.toStdString()); }
     QString open_file(QWidget*, const QString&, const QString&) override { return open_path; }
-    QString save_file(QWidget*, const QString&, const QString&, const QString&) override { return save_path; }
+    QString save_file(QWidget*, const QString&, const QString& suggested, const QString&) override {
+        suggested_name = suggested;
+        return save_path;
+    }
+    std::optional<settings::ReportHeader> report_header(QWidget*, const settings::ReportHeader& last) override {
+        last_header = last;
+        return header;
+    }
     bool confirm_rows(OpenSettingsDialog& dialog) override {
         shown.clear();
         const std::set<std::string> ticked = dialog.included();
@@ -295,8 +308,24 @@ TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
           "Port: " + device->port_path() + ", 115200 baud, slave address 1", std::string("model VX-5000TL"),
           std::string("Image: inverter-fw.vexa"), std::string("Size: 9 bytes"), std::string("CRC-32: CBF43926"),
           std::string("Result: Succeeded"), std::string("Connecting to the inverter"), std::string("Update finished"),
-          std::string("1 setting changed in this session.")})
+          std::string("1 setting changed in this session."), std::string("Site: Solar park Nord"),
+          std::string("Technician: A. Example"), std::string("Note: Roof B")})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_TRUE(dialogs.suggested_name.startsWith("service-report-SN20240307001-" +
+                                                  QDate::currentDate().toString("yyyyMMdd")))
+        << dialogs.suggested_name.toStdString();
+    // Who the window talks to, under the connection settings, once it has asked.
+    EXPECT_EQ(gui->label_identity->text().toStdString(),
+              "Connected to model VX-5000TL, serial SN20240307001, safety S-1.05, ARM V1.04.07, DSP-C V3.02.01, "
+              "DSP-Sub V2.11.00");
+
+    // The next report offers the site and technician again, not the note.
+    dialogs.save_path = path("second.pdf");
+    dialogs.header = std::nullopt;
+    trigger("action_service_report");
+    ASSERT_TRUE(wait_until([&] { return dialogs.last_header.site == "Solar park Nord"; }));
+    EXPECT_EQ(dialogs.last_header, (settings::ReportHeader{"Solar park Nord", "A. Example", ""}));
+    EXPECT_FALSE(QFile::exists(path("second.pdf")));
     EXPECT_TRUE(has_line_matching(text, R"(Active power export limit +100\.0% +60\.0% +changed)")) << text;
     EXPECT_TRUE(has_line_matching(text, R"(Power factor +1\.0p\.u\. +1\.0p\.u\. *\n)")) << text;
     EXPECT_TRUE(has_line_matching(text, R"(Date: \d{4}-\d\d-\d\d \d\d:\d\d)")) << text;

@@ -67,6 +67,25 @@ TEST(ServiceReport, CarriesTheUpdateRunWithItsWholeLog) {
     EXPECT_EQ(log, (std::vector<std::string>{"line one", "line two"}));
 }
 
+TEST(ServiceReport, PrintsTheSiteTechnicianAndNoteThatWereGiven) {
+    settings::ReportData d = data();
+    d.header = {"Solar park Nord", "A. Example", ""};
+    const auto blocks = settings::service_report(d);
+    EXPECT_TRUE(has_line(blocks, "Site: Solar park Nord"));
+    EXPECT_TRUE(has_line(blocks, "Technician: A. Example"));
+    for (const ReportBlock& b : blocks) EXPECT_NE(b.cells.front().rfind("Note:", 0), 0u);
+    for (const ReportBlock& b : settings::service_report(data())) EXPECT_NE(b.cells.front().rfind("Site:", 0), 0u);
+}
+
+TEST(ServiceReport, NamesThePowerControlFlagsLastRead) {
+    settings::ReportData d = data();
+    d.last["0x1105"] = {0x0103};
+    EXPECT_TRUE(has_line(settings::service_report(d),
+                         "Power control flags: Active power enable, Reactive power enable, Night operation enable"));
+    d.last["0x1105"] = {0};
+    EXPECT_TRUE(has_line(settings::service_report(d), "Power control flags: none set"));
+}
+
 TEST(ServiceReport, SaysSoWhenNothingWasRead) {
     settings::ReportData d;
     d.tool_version = "9.8.7";

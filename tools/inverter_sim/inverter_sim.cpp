@@ -4,6 +4,7 @@
 #include "device_registers.h"
 #include "framing.h"
 #include "line_writer.h"
+#include "plant_identity.h"
 #include "sim_pty.h"
 
 #include <atomic>
@@ -64,6 +65,7 @@ struct InverterSim::Impl {
     }
 
     const SimConfig config;
+    PlantIdentities identities{config.identification, config.plant};
     FirmwareDevice firmware;
     Pty pty;
     int wake[2] = {-1, -1};  // written once by stop()
@@ -207,8 +209,12 @@ std::vector<std::vector<std::uint8_t>> InverterSim::Impl::replies_for(const std:
             return {std::move(reply.reply)};
         }
     }
-    if (function == 0x2B) return {serve_identification(frame, config.identification)};
-    if (function == 0x50 || function == 0x51) return firmware.on_frame(frame);
+    if (function == 0x2B) return {serve_identification(frame, identities.objects(frame[0]))};
+    if (function == 0x50 || function == 0x51) {
+        auto replies = firmware.on_frame(frame);
+        if (function == 0x51 && frame[2] == 0x01) identities.flashed(frame[0], firmware);
+        return replies;
+    }
     return {exception_reply(frame[0], function, ILLEGAL_FUNCTION)};
 }
 

@@ -55,6 +55,9 @@ struct SimConfig {
     // Acknowledge a data block at once and store it afterwards; a block that
     // arrives within block_time of that acknowledgement is dropped.
     bool ack_before_store = false;
+    // A plant: every inverter on the line gets its own serial number, and
+    // after a completed update reports the versions of the image's manifest.
+    bool plant = false;
     // The record keeps the latest this many frames, so long transfers stay bounded.
     std::size_t record_limit = 100000;
 };

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: inverter_sim [--slave N[,N...]] [--baud N] [--generation 3|4] [--wire-time]\n"
-    "                    [--block-time MS] [--ack-before-store]\n"
+    "                    [--block-time MS] [--ack-before-store] [--plant]\n"
     "Plays the inverter on a pseudo-terminal and prints the path to open.\n"
     "  --slave N[,N...]  Modbus slave address (default 1); a list puts one\n"
     "                    inverter at each address on the same line\n"
@@ -24,7 +24,9 @@ constexpr const char* USAGE =
     "  --wire-time       pace replies at the line's baud rate\n"
     "  --block-time MS   milliseconds the device takes to store a firmware block\n"
     "  --ack-before-store  acknowledge a block at once, then store it; a block\n"
-    "                    arriving within the block time is dropped\n";
+    "                    arriving within the block time is dropped\n"
+    "  --plant           each inverter has its own serial number and, after a\n"
+    "                    completed update, the versions of the image's manifest\n";
 
 unsigned long number(const std::string& text, const char* option)
 {
@@ -67,6 +69,8 @@ sim::SimConfig parse(int argc, char** argv)
             std::exit(0);
         } else if (arg == "--wire-time") {
             config.wire_time = true;
+        } else if (arg == "--plant") {
+            config.plant = true;
         } else if (arg == "--ack-before-store") {
             config.ack_before_store = true;
         } else if (arg == "--block-time" && has_value) {

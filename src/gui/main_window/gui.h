@@ -24,6 +24,7 @@
 #include "gui/common/variable.h"
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
+#include "settings/service_report.h"
 
 class QComboBox;
 class QGridLayout;
@@ -143,6 +144,10 @@ public:
     void save_settings();
     void open_settings();
     void service_report();
+    // Puts the connected inverter's identification, once known, under the connection settings.
+    void show_identity();
+    settings::ReportHeader remembered_report_header() const;
+    void remember_report_header(const settings::ReportHeader& header);
     // Runs then once the identification of this connection is known (asked
     // on the worker when it is not), or at once without a link.
     void with_identification(std::function<void()> then);
@@ -170,6 +175,8 @@ public:
     QComboBox* box_serialports = nullptr;
     QComboBox* box_bdrates = nullptr;
     QLineEdit* entry_slave = nullptr;
+    // Model, serial number and versions of the inverter connected to.
+    QLabel* label_identity = nullptr;
     QPushButton* btn_refresh = nullptr;
     QPushButton* btn_find = nullptr;
     QPushButton* btn_write = nullptr;

@@ -188,6 +188,7 @@ void GUI::update_gui_ondisconnect() {
     buttons_conn_enable();
     boxes_enable();
     clear_fields();
+    label_identity->clear();
     _dirty.clear();
     bindings_enabled = false;
     isconnected = false;

@@ -181,6 +181,12 @@ void GUI::create_gui() {
     place(entry_slave, row, 1, 5, 2);
     row_inc();
 
+    label_identity = new QLabel(frame);
+    label_identity->setObjectName("label_identity");
+    label_identity->setWordWrap(true);
+    grid_->addWidget(label_identity, row, 0, 1, 3);
+    row_inc();
+
     auto* separator = new QWidget(frame);
     auto* separator_box = new QHBoxLayout(separator);
     separator_box->setContentsMargins(50, 0, 50, 0);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QSaveFile>
@@ -14,13 +15,14 @@
 #include "data/gl.h"
 #include "gui/main_window/gui.h"
 #include "gui/settings_files/open_settings_dialog.h"
-#include "gui/settings_files/report_pdf.h"
+#include "report/report_pdf.h"
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
 #include "settings/identification.h"
 #include "settings/service_report.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_file.h"
+#include "utils/app_settings.h"
 #include "utils/version.h"
 
 namespace {
@@ -79,11 +81,20 @@ void GUI::with_identification(std::function<void()> then) {
             [self, found, then](const modbus::ResultPair&) {
                 if (!self) return;
                 if (*found) self->session.identification = *found;
+                self->show_identity();
                 then();
             },
             pair);
     };
     worker->add_command(std::move(command));
+}
+
+// The connect itself does not ask, so that its traffic stays as it was; the
+// line appears once a save or a report has asked.
+void GUI::show_identity() {
+    if (!isconnected || !session.identification) return;
+    const std::string identity = settings::describe(*session.identification);
+    if (!identity.empty()) label_identity->setText(q("Connected to " + identity));
 }
 
 void GUI::save_settings() {
@@ -175,13 +186,20 @@ void GUI::open_settings() {
 }
 
 void GUI::service_report() {
-    const QString suggested = "service-report-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".pdf";
-    const QString path = settings_dialogs().save_file(root, QString::fromUtf8("Service report"), suggested,
-                                                      "PDF files (*.pdf)");
-    if (path.isEmpty()) return;
-    with_identification([this, path] {
+    with_identification([this] {
+        const auto header = settings_dialogs().report_header(root, remembered_report_header());
+        if (!header) return;
+        remember_report_header(*header);
+        const std::string serial =
+            session.identification && session.identification->serial ? "-" + *session.identification->serial : "";
+        const QString suggested = "service-report" + q(serial) + "-" +
+                                  QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".pdf";
+        const QString path = settings_dialogs().save_file(root, QString::fromUtf8("Service report"), suggested,
+                                                          "PDF files (*.pdf)");
+        if (path.isEmpty()) return;
         settings::ReportData data;
         data.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm t").toStdString();
+        data.header = *header;
         data.tool_version = TOOL_VERSION;
         data.port = conn_serial.get();
         data.baudrate = panel_number(conn_baudrate);
@@ -200,4 +218,17 @@ void GUI::service_report() {
         }
         set_status(StatusKind::success, fmt::format("Service report saved to {}.", file_name(path)));
     });
+}
+
+// The site and technician of the last report; a note belongs to one report only.
+settings::ReportHeader GUI::remembered_report_header() const {
+    const auto stored = app_settings();
+    return {stored->value("report/site").toString().toStdString(),
+            stored->value("report/technician").toString().toStdString(), ""};
+}
+
+void GUI::remember_report_header(const settings::ReportHeader& header) {
+    const auto stored = app_settings();
+    stored->setValue("report/site", q(header.site));
+    stored->setValue("report/technician", q(header.technician));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/common/reg_write.h"
+#include "settings/power_flags.h"
 
 class QWidget;
 class QCheckBox;
@@ -15,17 +16,7 @@ class QLabel;
 namespace powercontrol {
 
 // Bits 0 to 8 of the register, by bit position.
-inline constexpr std::array<const char*, 9> FLAG_NAMES{
-    "Active power enable",
-    "Reactive power enable",
-    "Reactive power mode",
-    "SVG Enable",
-    "SVG Reactive mode selection",
-    "SVG Power factor compensation enable",
-    "Reserve",
-    "Reserve",
-    "Night operation enable",
-};
+inline constexpr const auto& FLAG_NAMES = settings::POWER_CONTROL_FLAGS;
 
 // The state of one opened dialog; it lives as long as the dialog.
 struct Popup {

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "settings/service_report.h"
+
 #include "gui/update/firmware_update.h"
 
 class OpenSettingsDialog;
@@ -15,6 +19,10 @@ public:
                               const QString& filter);
     // Shows the rows of an opened file; true when the user takes them.
     virtual bool confirm_rows(OpenSettingsDialog& dialog);
+    // Asks for the report's site, technician and note, the first two filled
+    // in as last given; null when the user cancels.
+    virtual std::optional<settings::ReportHeader> report_header(QWidget* parent,
+                                                                const settings::ReportHeader& last);
 };
 
 // The dialogs in use: Qt's own unless a test installed others.

@@ -1,4 +1,4 @@
-#include "gui/settings_files/report_pdf.h"
+#include "report/report_pdf.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,0 +1,52 @@
+#include <fmt/format.h>
+
+#include <QDateTime>
+
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/output.h"
+#include "cli/per_slave.h"
+#include "report/report_pdf.h"
+#include "settings/identification.h"
+#include "settings/read_rows.h"
+#include "utils/version.h"
+
+namespace cli {
+
+int run_report(const Options& options) {
+    require_port(options);
+    if (options.arguments.size() != 1)
+        throw UsageError("report needs one FILE.pdf, e.g. lintaro-cli report --port /dev/ttyUSB0 report.pdf.");
+    if (options.slaves.size() != 1) throw UsageError("report writes one slave's report; give one --slave.");
+    const std::string& path = options.arguments.front();
+    const int slave = options.slaves.front();
+    auto client = open_link(options);
+    if (!client) return EXIT_DEVICE_FAILURE;
+
+    const modbus::LinkSettings link = link_settings(options, slave);
+    settings::ReportData data;
+    data.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm t").toStdString();
+    data.tool_version = TOOL_VERSION;
+    data.port = options.port;
+    data.baudrate = static_cast<int>(options.baud);
+    data.slave = slave;
+    try {
+        data.at_connect = settings::read_rows(*client, slave, [&](const std::string& address, int code) {
+            print_error(modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link).text);
+        });
+    } catch (...) {
+        print_error(failure_text(std::current_exception(), link) + " No report was written.");
+        return EXIT_DEVICE_FAILURE;
+    }
+    data.last = data.at_connect;
+    data.identification = settings::read_identification(*client, slave);
+    if (auto error = write_report_pdf(settings::service_report(data), QString::fromStdString(path))) {
+        print_error(fmt::format("The service report could not be written to {}: {}. Choose another folder.", path,
+                                error->toStdString()));
+        return EXIT_BAD_INPUT;
+    }
+    print_result(fmt::format("Service report of slave {} written to {}.", slave, path));
+    return EXIT_OK;
+}
+
+}  // namespace cli

@@ -1,0 +1,202 @@
+#include "commission/inverter_run.h"
+
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "commission/apply_settings.h"
+#include "commission/link_texts.h"
+#include "commission/local_time.h"
+#include "commission/run_update.h"
+#include "commission/set_clock.h"
+#include "firmware/version_match.h"
+#include "modbus/client.h"
+#include "settings/identification.h"
+#include "settings/read_rows.h"
+
+namespace commission {
+
+namespace {
+
+using Link = std::unique_ptr<modbus::InspectorModbusSerialClient>;
+
+class InverterRun {
+public:
+    InverterRun(const InverterTask& task, const RunInputs& inputs, const LinkOpener& open,
+                const std::shared_ptr<firmware::StopFlag>& stop, const Reporter& reporter)
+        : task_(task), inputs_(inputs), open_(open), stop_(stop), reporter_(reporter) {
+        record_.line = task.line;
+        record_.port = task.port;
+        record_.baud = task.baud;
+        record_.slave = task.slave;
+        record_.settings.asked = inputs.settings.has_value();
+        record_.clock.asked = inputs.plan.set_clock;
+        record_.update.asked = inputs.image.has_value();
+    }
+
+    InverterRecord run() {
+        const auto start = std::chrono::steady_clock::now();
+        record_.started_at = timestamp_now();
+        record_.outcome = steps() ? Outcome::done : record_.outcome;
+        record_.ended_at = timestamp_now();
+        record_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return std::move(record_);
+    }
+
+private:
+    // False when the inverter failed or the run was stopped; record_ says which.
+    bool steps() {
+        if (!open_link() || !look("reading")) return false;
+        record_.identification_before = settings::read_identification(*link_, task_.slave);
+        if (!read_settings(record_.settings_before)) return false;
+        bool changed = false;
+        if (record_.settings.asked && (!check_point() || !apply(changed))) return false;
+        if (record_.clock.asked && (!check_point() || !clock(changed))) return false;
+        record_.identification_after = record_.identification_before;
+        record_.settings_after = record_.settings_before;
+        if (record_.update.asked && (!check_point() || !update())) return false;
+        if ((changed || record_.update.done) && !read_settings(record_.settings_after)) return false;
+        return true;
+    }
+
+    bool check_point() {
+        if (!stop_->load()) return true;
+        record_.outcome = Outcome::stopped;
+        record_.failure = "Stopped by Ctrl-C before the next step. Run the plan again to finish.";
+        return false;
+    }
+
+    bool look(const std::string& doing) {
+        status(doing);
+        return check_point();
+    }
+
+    void status(const std::string& doing) {
+        if (reporter_.status) reporter_.status(fmt::format("slave {}: {}", task_.slave, doing));
+    }
+
+    void event(const std::string& text) {
+        if (reporter_.event) reporter_.event(fmt::format("{} slave {}: {}", task_.port, task_.slave, text));
+    }
+
+    bool fail(const std::string& summary, const std::string& sentence, StepResult* step = nullptr) {
+        if (step) step->text = "failed";
+        record_.outcome = Outcome::failed;
+        record_.failure = sentence;
+        event(summary + ". " + sentence);
+        return false;
+    }
+
+    bool open_link() {
+        auto opened = open_(task_.port, task_.baud, task_.slave);
+        if (auto* message = std::get_if<std::string>(&opened)) return fail("port not opened", *message);
+        link_ = std::move(std::get<Link>(opened));
+        return true;
+    }
+
+    bool read_settings(settings::Readings& into) {
+        try {
+            into = settings::read_rows(*link_, task_.slave);
+            return true;
+        } catch (...) {
+            return fail("no answer", failure_sentence(std::current_exception(), link_of(task_.port, task_.baud, task_.slave)));
+        }
+    }
+
+    bool apply(bool& changed) {
+        status("comparing settings");
+        const auto rows = rows_to_write(*inputs_.settings, inputs_.plan.all_rows, record_.settings_before);
+        if (rows.empty()) {
+            record_.settings.text = "equal, skipped";
+            event("settings already equal, skipped");
+            return true;
+        }
+        status(fmt::format("writing {} settings", rows.size()));
+        const ApplyOutcome outcome = apply_rows(*link_, task_.baud, task_.slave, rows);
+        record_.written = outcome.written;
+        if (!outcome.ok) return fail("settings not written", outcome.failure, &record_.settings);
+        record_.settings.done = changed = true;
+        record_.settings.text = fmt::format("{} row{}", rows.size(), rows.size() == 1 ? "" : "s");
+        event(fmt::format("settings applied ({})", record_.settings.text));
+        return true;
+    }
+
+    bool clock(bool& changed) {
+        status("setting the clock");
+        const ClockOutcome outcome = set_clock(*link_, task_.slave);
+        record_.clock_difference_s = outcome.difference_s;
+        if (!outcome.set) return fail("clock not set", outcome.failure, &record_.clock);
+        record_.clock.done = changed = true;
+        record_.clock.text = outcome.difference_s ? "set, was " + difference_text(*outcome.difference_s) : "set";
+        event("clock " + record_.clock.text);
+        return true;
+    }
+
+    bool update() {
+        const ImageInfo& image = *inputs_.image;
+        const auto differ = firmware::differing_components(record_.identification_before, image.manifest);
+        if (differ.empty()) {
+            record_.update.text = "versions equal, skipped";
+            event("firmware versions equal the image's, update skipped");
+            return true;
+        }
+        // The updater opens the port for itself.
+        link_->close();
+        const auto start = std::chrono::steady_clock::now();
+        const UpdateOutcome outcome = run_update(
+            task_.port, task_.baud, task_.slave, image.path, inputs_.plan.fast, stop_, [&](double percent) {
+                status(update_status(percent, std::chrono::steady_clock::now() - start));
+            });
+        record_.update_log = outcome.log;
+        if (!outcome.ok) {
+            if (stop_->load()) {
+                record_.update.text = "stopped";
+                return check_point();
+            }
+            return fail("update failed", "The firmware update failed; its log is in the record. Check the line "
+                                         "and run the plan again.", &record_.update);
+        }
+        record_.update.done = true;
+        record_.update.text = "updated";
+        event("firmware updated");
+        return reopen_and_identify();
+    }
+
+    static std::string update_status(double percent, std::chrono::steady_clock::duration elapsed) {
+        const double seconds = std::chrono::duration<double>(elapsed).count();
+        if (percent < 1.0) return fmt::format("updating {:.0f}%", percent);
+        const auto left = static_cast<long>(seconds * (100.0 - percent) / percent);
+        return fmt::format("updating {:.0f}%, {}:{:02d} left", percent, left / 60, left % 60);
+    }
+
+    // The inverter restarts after an update; ask until it answers again.
+    bool reopen_and_identify() {
+        status("identifying after the update");
+        if (!open_link()) return false;
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (;;) {
+            record_.identification_after = settings::read_identification(*link_, task_.slave);
+            if (record_.identification_after || stop_->load() || std::chrono::steady_clock::now() >= give_up) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        return true;
+    }
+
+    const InverterTask& task_;
+    const RunInputs& inputs_;
+    const LinkOpener& open_;
+    const std::shared_ptr<firmware::StopFlag>& stop_;
+    const Reporter& reporter_;
+    Link link_;
+    InverterRecord record_;
+};
+
+}  // namespace
+
+InverterRecord commission_inverter(const InverterTask& task, const RunInputs& inputs, const LinkOpener& open,
+                                   const std::shared_ptr<firmware::StopFlag>& stop, const Reporter& reporter) {
+    return InverterRun(task, inputs, open, stop, reporter).run();
+}
+
+}  // namespace commission

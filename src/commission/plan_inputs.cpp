@@ -1,0 +1,80 @@
+#include "commission/plan_inputs.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace commission {
+
+namespace {
+
+struct Refusal {
+    std::string message;
+};
+
+std::string file_text(const std::string& path, const char* what) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw Refusal{fmt::format("Cannot find the {} {}. Check the path; nothing was sent.", what, path)};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Refusal{fmt::format("Cannot read the {} {}. Check its permissions; nothing was sent.", what, path)};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ImageInfo image_of(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".vexa")
+        throw Refusal{fmt::format("{} in the plan is no firmware image. Give a .vexa file; nothing was sent.", path)};
+    const std::string bytes = file_text(path, "image");
+    if (bytes.empty()) throw Refusal{fmt::format("The image {} is empty. Take the file again; nothing was sent.", path)};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    ImageInfo image{path, std::filesystem::path(path).filename().string(), bytes.size(),
+                    static_cast<std::uint32_t>(::crc32(0L, data, static_cast<uInt>(bytes.size()))),
+                    firmware::_parse_manifest(std::span<const std::uint8_t>(data, bytes.size()))};
+    return image;
+}
+
+// Several inverters given one slave address would collide on their line.
+void check_per_device_rows(const Plan& plan) {
+    if (!plan.all_rows) return;
+    const bool one = plan.lines.size() == 1 && plan.lines.front().slaves.size() == 1;
+    if (!one)
+        throw Refusal{"The plan asks for \"all_rows\" on more than one inverter: they would all get the same slave "
+                      "address. Leave \"all_rows\" out; nothing was sent."};
+}
+
+}  // namespace
+
+std::variant<RunInputs, std::string> load_plan(const std::string& plan_path) {
+    try {
+        const std::string text = file_text(plan_path, "plan file");
+        const std::string folder = std::filesystem::absolute(plan_path).parent_path().string();
+        auto plan = read_plan(text, folder);
+        if (const auto* message = std::get_if<std::string>(&plan)) return *message;
+        RunInputs inputs{std::get<Plan>(std::move(plan)), std::nullopt, std::nullopt};
+        check_per_device_rows(inputs.plan);
+        if (inputs.plan.settings_file) {
+            auto file = settings::read_settings_file(file_text(*inputs.plan.settings_file, "settings file"));
+            if (const auto* message = std::get_if<std::string>(&file))
+                return fmt::format("{}: {} Nothing was sent.", *inputs.plan.settings_file, *message);
+            inputs.settings = std::get<settings::SettingsFile>(std::move(file));
+        }
+        if (inputs.plan.image) inputs.image = image_of(*inputs.plan.image);
+        return inputs;
+    } catch (const Refusal& refusal) {
+        return refusal.message;
+    }
+}
+
+}  // namespace commission

@@ -1,0 +1,56 @@
+#pragma once
+// What commissioning did to one inverter: the facts its JSON record, its
+// service report and its row of the plant summary are made of.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "firmware/device_info.h"
+#include "settings/settings_file.h"
+
+namespace commission {
+
+enum class Outcome { done, failed, stopped, not_started };
+
+struct StepResult {
+    bool asked = false;  // the plan asked for the step
+    bool done = false;   // it changed something on the inverter
+    std::string text;    // a few words for the summary, e.g. "4 rows", "equal", "failed"
+};
+
+struct InverterRecord {
+    std::size_t line = 0;  // position of its line in the plan
+    std::string port;
+    unsigned baud = 0;
+    int slave = 0;
+    std::string started_at;  // ISO 8601 with offset
+    std::string ended_at;
+    double seconds = 0;
+
+    std::optional<firmware::DeviceInfo> identification_before;
+    std::optional<firmware::DeviceInfo> identification_after;
+    settings::Readings settings_before;
+    settings::Readings settings_after;
+    std::vector<std::string> written;  // "Label: text" of each row sent
+
+    StepResult settings;
+    StepResult clock;
+    std::optional<long long> clock_difference_s;  // the inverter's clock minus the computer's, before
+    StepResult update;
+    std::string update_log;
+
+    Outcome outcome = Outcome::not_started;
+    std::string failure;  // the sentence that says what went wrong and what to check
+};
+
+// "done", "failed", "stopped", "not started".
+std::string outcome_text(Outcome outcome);
+
+// The serial number as reported before, or after, or empty.
+std::string serial_of(const InverterRecord& record);
+
+// The versions before or after, "ARM V1.0, DSP-Sub V2.1"; "unknown" without identification.
+std::string versions_text(const std::optional<firmware::DeviceInfo>& info);
+
+}  // namespace commission

@@ -1,0 +1,153 @@
+#include "commission/record_files.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cctype>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "settings/identification.h"
+#include "utils/version.h"
+
+namespace commission {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QJsonValue identification_json(const std::optional<firmware::DeviceInfo>& info) {
+    if (!info) return QJsonValue::Null;
+    QJsonObject object;
+    if (info->model) object["model"] = q(*info->model);
+    if (info->serial) object["serial"] = q(*info->serial);
+    if (info->safety_version) object["safety_version"] = q(*info->safety_version);
+    QJsonObject versions;
+    for (const auto& [component, version] : info->versions) versions[q(component)] = q(version);
+    object["versions"] = versions;
+    return object;
+}
+
+QJsonArray settings_json(const settings::Readings& readings) {
+    QJsonArray rows;
+    for (const settings::RowValues& row : settings::rows_from(readings)) {
+        QJsonArray registers;
+        for (std::uint16_t word : row.registers) registers.append(word);
+        rows.append(QJsonObject{{"address", q(row.address)},
+                                {"label", q(row.label)},
+                                {"registers", registers},
+                                {"display", q(row.display)}});
+    }
+    return rows;
+}
+
+QJsonObject step_json(const StepResult& step) {
+    return QJsonObject{{"asked", step.asked}, {"done", step.done}, {"result", q(step.text)}};
+}
+
+std::string csv_cell(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string step_cell(const StepResult& step) {
+    if (!step.asked) return "not asked";
+    return step.text.empty() ? "not reached" : step.text;
+}
+
+}  // namespace
+
+std::string record_json(const InverterRecord& record, const RunInputs& inputs) {
+    QJsonObject root;
+    root["format"] = RECORD_FILE_KIND;
+    root["format_version"] = RECORD_FORMAT_VERSION;
+    root["tool_version"] = TOOL_VERSION;
+    root["connection"] = QJsonObject{{"port", q(record.port)},
+                                     {"baudrate", static_cast<int>(record.baud)},
+                                     {"slave", record.slave},
+                                     {"line", static_cast<int>(record.line + 1)}};
+    root["started_at"] = q(record.started_at);
+    root["ended_at"] = q(record.ended_at);
+    root["seconds"] = std::round(record.seconds * 10) / 10;
+    root["result"] = q(outcome_text(record.outcome));
+    root["failure"] = q(record.failure);
+    root["identification_before"] = identification_json(record.identification_before);
+    root["identification_after"] = identification_json(record.identification_after);
+    root["settings_before"] = settings_json(record.settings_before);
+    root["settings_after"] = settings_json(record.settings_after);
+    QJsonArray written;
+    for (const std::string& row : record.written) written.append(q(row));
+    QJsonObject settings_step = step_json(record.settings);
+    settings_step["file"] = inputs.plan.settings_file ? QJsonValue(q(*inputs.plan.settings_file)) : QJsonValue();
+    settings_step["written"] = written;
+    root["settings"] = settings_step;
+    QJsonObject clock = step_json(record.clock);
+    clock["difference_s"] = record.clock_difference_s ? QJsonValue(static_cast<double>(*record.clock_difference_s))
+                                                      : QJsonValue();
+    root["clock"] = clock;
+    QJsonObject update = step_json(record.update);
+    if (inputs.image) {
+        update["image"] = q(inputs.image->name);
+        update["size"] = static_cast<double>(inputs.image->size);
+        update["crc32"] = q(fmt::format("{:08X}", inputs.image->crc32));
+    }
+    update["log"] = q(record.update_log);
+    root["update"] = update;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string record_name(const InverterRecord& record) {
+    std::string serial;
+    for (char c : serial_of(record))
+        serial += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    return fmt::format("line{}-slave{}{}", record.line + 1, record.slave, serial.empty() ? "" : "-" + serial);
+}
+
+const std::vector<std::string>& summary_columns() {
+    static const std::vector<std::string> columns = {
+        "Inverter", "Line", "Slave", "Serial", "Firmware before", "Firmware after",
+        "Settings applied", "Clock set", "Update", "Result", "Time (s)", "Why"};
+    return columns;
+}
+
+std::vector<std::string> summary_cells(const InverterRecord& record) {
+    const bool reached = record.outcome != Outcome::not_started;
+    return {record_name(record),
+            record.port,
+            std::to_string(record.slave),
+            serial_of(record),
+            reached ? versions_text(record.identification_before) : "",
+            reached ? versions_text(record.identification_after) : "",
+            reached ? step_cell(record.settings) : "",
+            reached ? step_cell(record.clock) : "",
+            reached ? step_cell(record.update) : "",
+            outcome_text(record.outcome),
+            fmt::format("{:.1f}", record.seconds),
+            record.failure};
+}
+
+std::string summary_csv(const std::vector<InverterRecord>& records) {
+    auto row = [](const std::vector<std::string>& cells) {
+        std::string line;
+        for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + csv_cell(cell);
+        return line + "\n";
+    };
+    std::string text = row(summary_columns());
+    for (const InverterRecord& record : records) text += row(summary_cells(record));
+    return text;
+}
+
+std::optional<std::string> save_text(const std::string& path, const std::string& text) {
+    QSaveFile out(q(path));
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+        !out.commit())
+        return out.errorString().toStdString();
+    return std::nullopt;
+}
+
+}  // namespace commission

@@ -1,0 +1,33 @@
+#include "commission/run_update.h"
+
+#include <thread>
+
+namespace commission {
+
+UpdateOutcome run_update(const std::string& port, unsigned baud, int slave, const std::string& image, bool fast,
+                         std::shared_ptr<firmware::StopFlag> stop, const std::function<void(double)>& progress) {
+    auto queue = std::make_shared<firmware::MessageQueue>();
+    firmware::FirmwareUpdater updater(port, static_cast<int>(baud), slave, image, queue, std::move(stop), nullptr,
+                                      fast ? firmware::TransferMode::fast : firmware::TransferMode::standard);
+    std::thread worker([&updater] { updater.run(); });
+    UpdateOutcome outcome;
+    // run() always ends with exactly one done message.
+    for (bool done = false; !done;) {
+        const auto message = queue->get_for(std::chrono::milliseconds(500));
+        if (!message) continue;
+        switch (message->kind) {
+            case firmware::UpdaterMessage::Kind::log: outcome.log += message->text + "\n"; break;
+            case firmware::UpdaterMessage::Kind::progress:
+                if (progress) progress(message->value);
+                break;
+            case firmware::UpdaterMessage::Kind::done:
+                outcome.ok = message->ok;
+                done = true;
+                break;
+        }
+    }
+    worker.join();
+    return outcome;
+}
+
+}  // namespace commission

@@ -1,0 +1,74 @@
+#include "commission/set_clock.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "edits/row_rules.h"
+#include "modbus/client.h"
+#include "commission/link_texts.h"
+#include "commission/local_time.h"
+#include "modbus/modbus.h"
+
+namespace commission {
+
+namespace {
+
+std::chrono::sys_seconds as_seconds(const edits::DateTime& t) {
+    using namespace std::chrono;
+    const sys_days day = year_month_day{year{static_cast<int>(t[0])}, month{static_cast<unsigned>(t[1])},
+                                        std::chrono::day{static_cast<unsigned>(t[2])}};
+    return day + hours{t[3]} + minutes{t[4]} + seconds{t[5]};
+}
+
+std::optional<edits::DateTime> read_clock(modbus::InspectorModbusSerialClient& client, int slave) {
+    const modbus::Response answer = client.read_holding_registers(0x1004, 6, static_cast<std::uint8_t>(slave));
+    if (answer.is_error || answer.registers.size() < 6) return std::nullopt;
+    const auto& r = answer.registers;
+    const edits::DateTime value{2000 + r[0], r[1], r[2], r[3], r[4], r[5]};
+    if (!edits::is_valid(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+long long seconds_between(const edits::DateTime& a, const edits::DateTime& b) {
+    return (as_seconds(b) - as_seconds(a)).count();
+}
+
+std::string difference_text(long long difference_s) {
+    if (difference_s == 0) return "right";
+    const long long off = std::llabs(difference_s);
+    const std::string amount = off < 60 ? fmt::format("{} s", off)
+                               : off < 86400 ? fmt::format("{} min {} s", off / 60, off % 60)
+                                             : fmt::format("{} d {} h", off / 86400, off % 86400 / 3600);
+    return amount + (difference_s < 0 ? " behind" : " ahead");
+}
+
+ClockOutcome set_clock(modbus::InspectorModbusSerialClient& client, int slave) {
+    ClockOutcome outcome;
+    const modbus::LinkSettings link = link_of(client.port_name(), client.baudrate(), slave);
+    try {
+        if (const auto before = read_clock(client, slave))
+            outcome.difference_s = seconds_between(computer_time(), *before);
+    } catch (...) {
+        outcome.failure = failure_sentence(std::current_exception(), link);
+        return outcome;
+    }
+    const edits::DateTime now = computer_time();
+    const auto values = edits::date_time_values(fmt::format("{}-{}-{}", now[0], now[1], now[2]),
+                                                fmt::format("{:02d}:{:02d}:{:02d}", now[3], now[4], now[5]),
+                                                std::nullopt);
+    if (const auto* problem = std::get_if<edits::RowProblem>(&values)) {
+        outcome.failure = "The computer's clock gives no date the inverter takes: " + problem->reason;
+        return outcome;
+    }
+    const modbus::ResultPair result =
+        modbus::modbus_write(client, "0x1004", std::get<modbus::ValueList>(values), slave);
+    outcome.set = result.response && !result.response->is_error;
+    if (!outcome.set) outcome.failure = write_failure_sentence(result, link);
+    return outcome;
+}
+
+}  // namespace commission

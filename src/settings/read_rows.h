@@ -1,0 +1,21 @@
+#pragma once
+// One pass over the twelve rows of an inverter on an open register link.
+
+#include <functional>
+#include <string>
+
+#include "settings/settings_file.h"
+
+namespace modbus {
+class ModbusRtuClient;
+}
+
+namespace settings {
+
+// The registers of every row the slave answers; a refused row is left out
+// and handed to on_refused (address, exception code). Throws on silence or a
+// broken link.
+Readings read_rows(modbus::ModbusRtuClient& client, int slave,
+                   const std::function<void(const std::string& address, int exception_code)>& on_refused = {});
+
+}  // namespace settings
