@@ -41,12 +41,15 @@ TEST_F(ConnectionTest, G3DeviceConnectsAndReadsEveryRowInMapOrder) {
     EXPECT_TRUE(gui->btn_g4set->isEnabled());
     for (const auto& [address, widget] : gui->reg_widgets) EXPECT_TRUE(widget->isEnabled()) << address;
 
-    ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
+    ASSERT_TRUE(device->wait_for_frames(14, std::chrono::seconds(5)));
     const auto sent = requests();
     const std::vector<std::pair<int, int>> expected = {
         {0x4E20, 1}, {0x100C, 1}, {0x100B, 1}, {0x1004, 6}, {0x1007, 3}, {0x2004, 1}, {0x2005, 1},
         {0x1104, 1}, {0x1105, 1}, {0x1106, 1}, {0x1107, 2}, {0x1108, 1}, {0x1109, 1}};
-    ASSERT_EQ(sent.size(), expected.size());
+    // The identification request comes last, after the read pass.
+    ASSERT_EQ(sent.size(), expected.size() + 1);
+    EXPECT_EQ(sent.back().function, IDENTIFICATION_FUNCTION);
+    EXPECT_EQ(sent.back().slave, 1);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(sent[i].function, 3) << i;
         EXPECT_EQ(sent[i].slave, 1) << i;
@@ -67,6 +70,30 @@ TEST_F(ConnectionTest, G3DeviceConnectsAndReadsEveryRowInMapOrder) {
     EXPECT_EQ(display("0x1108"), "0.0%");
     EXPECT_EQ(display("0x1109"), "1.0p.u.");
     EXPECT_TRUE(console->contains("Connected to serial port " + device->port_path()));
+}
+
+TEST_F(ConnectionTest, ConnectShowsWhoTheWindowTalksTo) {
+    connect_and_read();
+    ASSERT_TRUE(wait_until([this] { return !gui->label_identity->text().isEmpty(); })) << console->text();
+    const std::string identity = gui->label_identity->text().toStdString();
+    EXPECT_NE(identity.find("model VX-5000TL"), std::string::npos) << identity;
+    EXPECT_NE(identity.find("serial SN20240307001"), std::string::npos) << identity;
+    click(gui->btn_conn);
+    EXPECT_TRUE(gui->label_identity->text().isEmpty());
+}
+
+TEST_F(ConnectionTest, DeviceWithoutIdentificationStaysConnectedWithoutTheLine) {
+    device->add_exception({IDENTIFICATION_FUNCTION, std::nullopt, sim::ILLEGAL_FUNCTION});
+    click(gui->btn_conn);
+    ASSERT_TRUE(wait_until([this] { return gui->isconnected; })) << console->text();
+    wait_for_read_pass();
+    ASSERT_TRUE(wait_until([this] { return asked_identification(); }));
+    QTest::qWait(1000);  // the identification's answer and its handling are over
+    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(gui->client);
+    EXPECT_TRUE(gui->label_identity->text().isEmpty());
+    EXPECT_FALSE(gui->session.identification);
+    EXPECT_FALSE(console->contains("Disconnecting..."));
 }
 
 TEST_F(ConnectionTest, DisconnectResetsDisplaysAndKeepsWriteTexts) {

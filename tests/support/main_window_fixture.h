@@ -167,12 +167,20 @@ protected:
         return out;
     }
 
-    // Connect and wait for the whole first read pass to be shown.
+    // Connect and wait for the whole first read pass to be shown, and for
+    // the identification that follows it, so the link is idle.
     void connect_and_read() {
         click(gui->btn_conn);
         ASSERT_TRUE(wait_until([this] { return gui->isconnected; })) << console->text();
         wait_for_read_pass();
+        ASSERT_TRUE(wait_until([this] { return gui->session.identification.has_value(); })) << console->text();
     }
+    bool asked_identification() const {
+        for (const Request& r : requests())
+            if (r.function == IDENTIFICATION_FUNCTION) return true;
+        return false;
+    }
+    static constexpr int IDENTIFICATION_FUNCTION = 0x2B;
     void wait_for_read_pass() {
         ASSERT_TRUE(wait_until([this] { return display("0x1109") != "N/A"; })) << console->text();
         // The last read's frame is in; wait for its result to settle.

@@ -158,6 +158,8 @@ void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
     isconnected = true;
     session.start_connection();
     populate_fields();
+    // Last, behind the read pass, so the connect's own frames keep their order.
+    with_identification([this] { show_identity(); });
     entries_enable();
     buttons_conn_disable();
     buttons_enable();

@@ -76,11 +76,13 @@ void GUI::with_identification(std::function<void()> then) {
         return modbus::ResultPair{"identification", modbus::Response{}};
     };
     QPointer<GUI> self(this);
-    command.callback = [self, found, then](const modbus::ResultPair& pair) {
+    const void* asked_on = link.get();
+    command.callback = [self, found, then, asked_on](const modbus::ResultPair& pair) {
         modbus::gui_action(
-            [self, found, then](const modbus::ResultPair&) {
+            [self, found, then, asked_on](const modbus::ResultPair&) {
                 if (!self) return;
-                if (*found) self->session.identification = *found;
+                // An answer from a link closed meanwhile is another connection's.
+                if (*found && self->client.get() == asked_on) self->session.identification = *found;
                 self->show_identity();
                 then();
             },
@@ -89,8 +91,6 @@ void GUI::with_identification(std::function<void()> then) {
     worker->add_command(std::move(command));
 }
 
-// The connect itself does not ask, so that its traffic stays as it was; the
-// line appears once a save or a report has asked.
 void GUI::show_identity() {
     if (!isconnected || !session.identification) return;
     const std::string identity = settings::describe(*session.identification);
