@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "settings/country_catalogue.h"
 #include "settings/identification.h"
 #include "settings/power_flags.h"
 #include "settings/setting_rows.h"
+#include "utils/utils.h"
 
 namespace settings {
 
@@ -25,6 +27,15 @@ bool changed(const ReportData& data, const std::string& address) {
     auto after = data.last.find(address);
     if (before == data.at_connect.end() || after == data.last.end()) return false;
     return before->second != after->second;
+}
+
+constexpr const char* COUNTRY_CODE = "0x2004";
+
+// The catalogue is read for each report, as the picker reads it at each opening.
+std::string country_code_line(std::uint16_t value) {
+    const auto named = countrycodes::describe_code(countrycodes::load_installed_catalogue().countries, value);
+    return "Country code: " + convert_country_code_to_str(value) + " (" +
+           named.value_or("not in the country-code catalogue") + ")";
 }
 
 }  // namespace
@@ -62,6 +73,8 @@ std::vector<ReportBlock> service_report(const ReportData& data) {
         line(Kind::line, count == 0 ? std::string("No setting changed in this session.")
                                     : fmt::format("{} setting{} changed in this session.", count,
                                                   count == 1 ? "" : "s"));
+        if (auto it = data.last.find(COUNTRY_CODE); it != data.last.end() && !it->second.empty())
+            line(Kind::line, country_code_line(it->second.front()));
         if (auto it = data.last.find("0x1105"); it != data.last.end() && !it->second.empty())
             line(Kind::line, "Power control flags: " + power_control_text(it->second.front()));
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "settings/country_catalogue.h"
 #include "settings/service_report.h"
 
 namespace {
@@ -92,6 +95,55 @@ TEST(ServiceReport, SaysSoWhenNothingWasRead) {
     const auto blocks = settings::service_report(d);
     EXPECT_TRUE(has_line(blocks, "No settings were read in this session."));
     EXPECT_TRUE(has_line(blocks, "Identification: not reported"));
+}
+
+}  // namespace
+
+namespace {
+
+const std::vector<countrycodes::Country> COUNTRIES = {
+    {"Germany", 1, {{"VDE-AR-N 4105:2018", 1}, {"VDE-AR-N 4110:2023", 2}}},
+    {"Austria", 2, {{"TOR Erzeuger Typ A", 1}}},
+};
+
+struct CountryCase {
+    long long value;
+    std::optional<std::string> named;
+};
+
+TEST(CountryCatalogue, NamesTheCountryAndNormOfARegisterValue) {
+    const CountryCase cases[] = {
+        {0x0102, "Germany, VDE-AR-N 4110:2023"},
+        {0x0201, "Austria, TOR Erzeuger Typ A"},
+        {0x0209, "Austria"},  // a norm the catalogue does not list
+        {0x0901, std::nullopt},
+        {0x0000, std::nullopt},
+    };
+    for (const CountryCase& c : cases)
+        EXPECT_EQ(countrycodes::describe_code(COUNTRIES, c.value), c.named) << std::hex << c.value;
+}
+
+// The shipped catalogue, found in the source tree.
+TEST(ServiceReport, NamesTheCountryCodeWithTheCatalogue) {
+    const struct {
+        std::uint16_t value;
+        const char* line;
+    } cases[] = {
+        {0x0101, "Country code: 001-001 (Germany, VDE-AR-N 4105:2018)"},
+        {0xFE07, "Country code: 254-007 (not in the country-code catalogue)"},
+    };
+    for (const auto& c : cases) {
+        settings::ReportData d = data();
+        d.last["0x2004"] = {c.value};
+        EXPECT_TRUE(has_line(settings::service_report(d), c.line)) << c.line;
+    }
+}
+
+TEST(ServiceReport, NoCountryCodeLineWithoutAReading) {
+    settings::ReportData d = data();
+    d.last.erase("0x2004");
+    for (const ReportBlock& b : settings::service_report(d))
+        EXPECT_NE(b.cells.front().rfind("Country code:", 0), 0u) << b.cells.front();
 }
 
 }  // namespace

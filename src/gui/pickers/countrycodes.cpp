@@ -1,16 +1,11 @@
 #include "gui/pickers/countrycodes.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 #include <fmt/format.h>
-#include <optional>
 
 #include "gui/pickers/picker_frame.h"
 #include "utils/utils.h"
@@ -20,58 +15,6 @@ namespace {
 
 // Problem lines shown in the dialog; the rest are only printed.
 constexpr std::size_t SHOWN_PROBLEMS = 3;
-
-// A JSON integer from 0 to 255, or nothing.
-std::optional<int> byte_member(const QJsonObject& object, const char* key) {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble()) return std::nullopt;
-    const double number = value.toDouble();
-    if (number != std::floor(number) || number < 0 || number > 255) return std::nullopt;
-    return static_cast<int>(number);
-}
-
-std::optional<std::string> string_member(const QJsonObject& object, const char* key) {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isString()) return std::nullopt;
-    return value.toString().toStdString();
-}
-
-std::vector<Norm> read_norms(const QJsonObject& entry, const std::string& country,
-                             std::vector<std::string>& problems) {
-    std::vector<Norm> norms;
-    const QJsonValue codes = entry.value(QLatin1String("codes"));
-    if (codes.isUndefined()) return norms;
-    if (!codes.isArray()) {
-        problems.push_back(fmt::format("Country {}: \"codes\" is not a list; no norms shown.", country));
-        return norms;
-    }
-    const QJsonArray array = codes.toArray();
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        const QJsonObject object = array.at(i).toObject();
-        const auto name = string_member(object, "norm");
-        const auto code = byte_member(object, "code");
-        if (!array.at(i).isObject() || !name || !code) {
-            problems.push_back(fmt::format(
-                "Country {}: norm entry {} needs a \"norm\" text and a \"code\" from 0 to 255; skipped.",
-                country, i + 1));
-            continue;
-        }
-        norms.push_back(Norm{*name, *code});
-    }
-    return norms;
-}
-
-void read_country(const QJsonValue& value, qsizetype index, Catalogue& catalogue) {
-    const QJsonObject entry = value.toObject();
-    const auto name = string_member(entry, "name");
-    const auto id = byte_member(entry, "id");
-    if (!value.isObject() || !name || !id) {
-        catalogue.problems.push_back(fmt::format(
-            "Catalogue entry {} needs a \"name\" text and an \"id\" from 0 to 255; skipped.", index + 1));
-        return;
-    }
-    catalogue.countries.push_back(Country{*name, *id, read_norms(entry, *name, catalogue.problems)});
-}
 
 QString list_line(const std::string& name, int number) {
     return QString::fromStdString(fmt::format("{} ({:03d})", name, number));
@@ -97,27 +40,6 @@ int selected_row(const QListWidget* list) {
 
 }  // namespace
 
-Catalogue load_catalogue(const std::string& path) {
-    Catalogue catalogue;
-    const std::optional<QJsonDocument> document = load_json(path);
-    if (!document) {
-        catalogue.problems.push_back(fmt::format("Could not load the country code catalogue {}.", path));
-        return catalogue;
-    }
-    catalogue.loaded = true;
-    if (!document->isArray()) {
-        catalogue.problems.push_back(
-            fmt::format("The country code catalogue {} is not a list of countries.", path));
-        return catalogue;
-    }
-    const QJsonArray array = document->array();
-    for (qsizetype i = 0; i < array.size(); ++i) read_country(array.at(i), i, catalogue);
-    if (array.isEmpty()) {
-        catalogue.problems.push_back(fmt::format("The country code catalogue {} lists no countries.", path));
-    }
-    return catalogue;
-}
-
 void update_norm(Popup& popup) {
     popup.norms_list->clear();
     const int row = selected_row(popup.country_list);
@@ -136,19 +58,13 @@ void preselect(Popup& popup, const std::string& shown) {
     } catch (const ConversionError&) {
         return;  // "N/A": nothing read yet
     }
-    const auto& countries = popup.catalogue.countries;
-    for (std::size_t i = 0; i < countries.size(); ++i) {
-        if (countries[i].id != id) continue;
-        popup.country_list->setCurrentRow(static_cast<int>(i));  // fills the norms
-        popup.country_list->scrollToItem(popup.country_list->currentItem());
-        for (std::size_t n = 0; n < countries[i].codes.size(); ++n) {
-            if (countries[i].codes[n].code != code) continue;
-            popup.norms_list->setCurrentRow(static_cast<int>(n));
-            popup.norms_list->scrollToItem(popup.norms_list->currentItem());
-            break;
-        }
-        return;
-    }
+    const auto place = find_code(popup.catalogue.countries, id, code);
+    if (!place) return;
+    popup.country_list->setCurrentRow(static_cast<int>(place->country));  // fills the norms
+    popup.country_list->scrollToItem(popup.country_list->currentItem());
+    if (!place->norm) return;
+    popup.norms_list->setCurrentRow(static_cast<int>(*place->norm));
+    popup.norms_list->scrollToItem(popup.norms_list->currentItem());
 }
 
 void on_submit(Popup& popup) {
@@ -229,8 +145,7 @@ QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode,
     popup->status->setContentsMargins(20, 0, 20, 10);
     layout->addWidget(popup->status);
 
-    const std::string path = resource_path("assets/json/" + std::string(json_countrycodes_file));
-    popup->catalogue = countrycodes::load_catalogue(path);
+    popup->catalogue = countrycodes::load_installed_catalogue();
     if (popup->catalogue.loaded) {
         for (const auto& problem : popup->catalogue.problems) picker_print(problem);
     }

@@ -8,38 +8,13 @@
 #include <vector>
 
 #include "gui/common/reg_write.h"
+#include "settings/country_catalogue.h"
 
 class QWidget;
 class QListWidget;
 class QLabel;
 
-// The catalogue below the resource directory.
-inline constexpr const char* json_countrycodes_file = "country_codes_1.json";
-
 namespace countrycodes {
-
-struct Norm {
-    std::string norm;
-    int code = 0;
-};
-
-struct Country {
-    std::string name;
-    int id = 0;
-    std::vector<Norm> codes;
-};
-
-// The usable entries of the catalogue, and one line per thing that was not.
-struct Catalogue {
-    std::vector<Country> countries;
-    std::vector<std::string> problems;
-    // False when the file could not be read or parsed; load_json has
-    // printed that already.
-    bool loaded = false;
-};
-
-// Loads the catalogue from path; never throws.
-Catalogue load_catalogue(const std::string& path);
 
 // The state of one opened dialog; it lives as long as the dialog.
 struct Popup {
