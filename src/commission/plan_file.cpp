@@ -50,6 +50,14 @@ std::string text_field(const QJsonObject& object, const char* key, const std::st
     return value.toString().toStdString();
 }
 
+// An optional text: empty when absent.
+std::string optional_text(const QJsonObject& object, const char* key) {
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull()) return {};
+    if (!value.isString()) refuse(fmt::format("\"{}\" in the plan is no text", key));
+    return value.toString().trimmed().toStdString();
+}
+
 bool flag(const QJsonObject& object, const char* key, const std::string& where) {
     const QJsonValue value = object.value(key);
     if (value.isUndefined()) return false;
@@ -132,6 +140,7 @@ Plan plan_of(const QJsonObject& root, const std::string& folder) {
         plan.fast = flag(firmware.toObject(), "fast", "\"firmware\"");
     }
     plan.report_folder = resolved(text_field(root, "report_folder", "the plan"), folder);
+    plan.header = {optional_text(root, "site"), optional_text(root, "technician"), optional_text(root, "note")};
     return plan;
 }
 

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "settings/service_report.h"
+
 namespace commission {
 
 inline constexpr const char* PLAN_FILE_KIND = "lintaro-plan";
@@ -33,6 +35,7 @@ struct Plan {
     std::optional<std::string> image;          // path as resolved
     bool fast = false;
     std::string report_folder;                 // path as resolved
+    settings::ReportHeader header;             // site, technician and note for every record
 };
 
 // The plan, or a message that names the problem and what to do. Relative

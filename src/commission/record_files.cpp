@@ -71,6 +71,9 @@ std::string record_json(const InverterRecord& record, const RunInputs& inputs) {
                                      {"baudrate", static_cast<int>(record.baud)},
                                      {"slave", record.slave},
                                      {"line", static_cast<int>(record.line + 1)}};
+    root["site"] = q(inputs.plan.header.site);
+    root["technician"] = q(inputs.plan.header.technician);
+    root["note"] = q(inputs.plan.header.note);
     root["started_at"] = q(record.started_at);
     root["ended_at"] = q(record.ended_at);
     root["seconds"] = std::round(record.seconds * 10) / 10;

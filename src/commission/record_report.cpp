@@ -13,6 +13,7 @@ namespace commission {
 
 settings::ReportData report_data(const InverterRecord& record, const RunInputs& inputs) {
     settings::ReportData data;
+    data.header = inputs.plan.header;
     data.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm t").toStdString();
     data.tool_version = TOOL_VERSION;
     data.port = record.port;

@@ -157,6 +157,19 @@ TEST_F(CliCommission, TwoLinesRunInParallelAndLeaveRecords) {
     for (const auto& frame : a->frames()) EXPECT_FALSE(frame.bytes[1] == 0x10 && frame.bytes[2] == 0x11 && frame.bytes[3] == 0x06);
 }
 
+TEST_F(CliCommission, PlanHeaderGoesIntoTheRecords) {
+    auto a = plant_line({1});
+    write_plan({{a->port_path(), {1}}},
+               R"(, "site": "Solar park Nord", "technician": "A. Example", "note": "Roof B")");
+    const auto r = commission();
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    const QJsonObject first = record("line1-slave1-SN20240307001");
+    EXPECT_EQ(first["site"].toString(), "Solar park Nord");
+    EXPECT_EQ(first["technician"].toString(), "A. Example");
+    EXPECT_EQ(first["note"].toString(), "Roof B");
+}
+
 TEST_F(CliCommission, SilentInverterFailsAndTheRestGoesOn) {
     auto a = plant_line({1, 3});
     save_settings(*a);
@@ -237,6 +250,7 @@ TEST_F(CliCommission, BadPlansAreRefusedBeforeAnythingIsSent) {
         {head + R"("lines": [)" + line + R"(], "settings": {"file": "missing.json"}})", "Cannot find the settings file"},
         {head + R"("lines": [)" + line + R"(], "firmware": {"image": "missing.vexa"}})", "Cannot find the image"},
         {head + R"("lines": [)" + line + R"(], "clock": "yes"})", "neither true nor false"},
+        {head + R"("lines": [)" + line + R"(], "site": 7})", "\"site\" in the plan is no text"},
     };
     for (const auto& c : cases) {
         std::ofstream(dir / "plan.json") << c.plan;
@@ -315,6 +329,7 @@ TEST(PlanFile, TheExamplePlanReadsAsDocumented) {
     EXPECT_TRUE(plan.set_clock);
     EXPECT_TRUE(plan.fast);
     EXPECT_EQ(plan.report_folder, "/site/records");
+    EXPECT_EQ(plan.header, (settings::ReportHeader{"Solar park Nord", "A. Example", "Roof B, commissioning"}));
     const auto settings =
         settings::read_settings_file(file_text(fs::path(LINTARO_EXAMPLES) / "plant-settings.json"));
     EXPECT_TRUE(std::holds_alternative<settings::SettingsFile>(settings));
