@@ -11,7 +11,9 @@
 #include "commission/run_update.h"
 #include "commission/set_clock.h"
 #include "firmware/version_match.h"
+#include "data/gl.h"
 #include "modbus/client.h"
+#include "modbus/generation.h"
 #include "settings/identification.h"
 #include "settings/read_rows.h"
 
@@ -20,6 +22,9 @@ namespace commission {
 namespace {
 
 using Link = std::unique_ptr<modbus::InspectorModbusSerialClient>;
+
+// The window connects again 2 s after switching the generation; the inverter gets the same time here.
+constexpr auto GENERATION_SWITCH_SETTLE = std::chrono::seconds(2);
 
 class InverterRun {
 public:
@@ -47,7 +52,7 @@ public:
 private:
     // False when the inverter failed or the run was stopped; record_ says which.
     bool steps() {
-        if (!open_link() || !look("reading")) return false;
+        if (!open_link() || !look("reading") || !ensure_g3()) return false;
         record_.identification_before = settings::read_identification(*link_, task_.slave);
         if (!read_settings(record_.settings_before)) return false;
         bool changed = false;
@@ -102,6 +107,32 @@ private:
         } catch (...) {
             return fail("no answer", failure_sentence(std::current_exception(), link_of(task_.port, task_.baud, task_.slave)));
         }
+    }
+
+    // The settings registers answer in G3 only, and the updater leaves the inverter in G4.
+    bool ensure_g3() {
+        status("reading the protocol generation");
+        const modbus::LinkSettings link = link_of(task_.port, task_.baud, task_.slave);
+        try {
+            const modbus::Response answer = link_->read_holding_registers(
+                static_cast<std::uint16_t>(version_reg_value), 1, static_cast<std::uint8_t>(task_.slave));
+            if (modbus::generation_of(answer) == 3) {
+                if (record_.generation.empty()) record_.generation = "G3";
+                return true;
+            }
+        } catch (...) {
+            return fail("no answer", failure_sentence(std::current_exception(), link));
+        }
+        status("switching to G3");
+        const modbus::ResultPair result = modbus::modbus_write(*link_, std::string(version_reg_all),
+                                                               modbus::generation_switch_values(3), task_.slave);
+        if (!result.response || result.response->is_error)
+            return fail("not switched to G3", write_failure_sentence(result, link));
+        record_.generation = "switched from G4 to G3";
+        event("inverter was in G4, switched to G3");
+        std::this_thread::sleep_for(GENERATION_SWITCH_SETTLE);
+        modbus::flush(*link_);
+        return check_point();
     }
 
     bool apply(bool& changed) {
@@ -160,7 +191,7 @@ private:
         record_.update.done = true;
         record_.update.text = "updated";
         event("firmware updated");
-        return reopen_and_identify();
+        return reopen_and_identify() && ensure_g3();
     }
 
     static std::string update_status(double percent, std::chrono::steady_clock::duration elapsed) {

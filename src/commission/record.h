@@ -34,6 +34,7 @@ struct InverterRecord {
     settings::Readings settings_after;
     std::vector<std::string> written;  // "Label: text" of each row sent
 
+    std::string generation;  // "G3", or "switched from G4 to G3"; empty when not reached
     StepResult settings;
     StepResult clock;
     std::optional<long long> clock_difference_s;  // the inverter's clock minus the computer's, before

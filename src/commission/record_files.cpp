@@ -79,6 +79,7 @@ std::string record_json(const InverterRecord& record, const RunInputs& inputs) {
     root["seconds"] = std::round(record.seconds * 10) / 10;
     root["result"] = q(outcome_text(record.outcome));
     root["failure"] = q(record.failure);
+    root["generation"] = q(record.generation);
     root["identification_before"] = identification_json(record.identification_before);
     root["identification_after"] = identification_json(record.identification_after);
     root["settings_before"] = settings_json(record.settings_before);

@@ -168,6 +168,37 @@ TEST_F(CliCommission, PlanHeaderGoesIntoTheRecords) {
     EXPECT_EQ(first["site"].toString(), "Solar park Nord");
     EXPECT_EQ(first["technician"].toString(), "A. Example");
     EXPECT_EQ(first["note"].toString(), "Roof B");
+    EXPECT_EQ(first["generation"].toString(), "G3");
+}
+
+TEST_F(CliCommission, InverterInG4IsSwitchedToG3First) {
+    sim::SimConfig config;
+    config.plant = true;
+    config.generation = 4;
+    sim::InverterSim g4(config);
+    g4.start();
+    write_plan({{g4.port_path(), {1}}}, R"(, "clock": true)");
+    const auto r = commission();
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_EQ(g4.generation(), 3);
+    EXPECT_NE(r.out.find("inverter was in G4, switched to G3"), std::string::npos) << r.out;
+    const QJsonObject first = record("line1-slave1-SN20240307001");
+    EXPECT_EQ(first["generation"].toString(), "switched from G4 to G3");
+    EXPECT_TRUE(first["clock"].toObject()["done"].toBool());
+    // The switch went out before any other register was read or written.
+    const auto frames = g4.frames();
+    std::size_t switch_at = frames.size(), first_row_at = frames.size();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& b = frames[i].bytes;
+        if (b.size() < 4 || (b[1] != 0x03 && b[1] != 0x10)) continue;
+        const int address = (b[2] << 8) | b[3];
+        if (b[1] == 0x10 && address == 0x10C4 && switch_at == frames.size()) switch_at = i;
+        const bool generation = address == 0x4E20 || address == 0x10C4;
+        if (!generation && first_row_at == frames.size()) first_row_at = i;
+    }
+    ASSERT_LT(switch_at, frames.size());
+    EXPECT_LT(switch_at, first_row_at);
 }
 
 TEST_F(CliCommission, SilentInverterFailsAndTheRestGoesOn) {

@@ -19,6 +19,7 @@
 #include "utils/utils.h"
 #include "modbus/callbacks.h"
 #include "modbus/console.h"
+#include "modbus/generation.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
     }
     if (!link_exists()) return;
     const modbus::Response& response = *result.response;
-    const bool g4 = !response.is_error && !response.registers.empty() && response.registers.front() == 1;
+    const bool g4 = modbus::generation_of(response) == 4;
     show_diagnosis(modbus::diagnose_connected(link_settings(), g4 ? 4 : 3));
     remember_connection();
     if (g4) popup_setg3();
@@ -206,7 +207,7 @@ void GUI::popup_setg3() {
     connect(btn_switch, &QPushButton::clicked, this, [this] {
         if (!worker) return;
         try {
-            modbus_write(std::string(version_reg_all), modbus::ValueList{false, {0, 0, 0, 0, 0}},
+            modbus_write(std::string(version_reg_all), modbus::generation_switch_values(3),
                          callbacks::callback_on_switch);
         } catch (const std::exception&) {
         }
@@ -234,7 +235,7 @@ void GUI::popup_setg4() {
     connect(btn_switch, &QPushButton::clicked, this, [this, self] {
         if (!worker) return;
         try {
-            modbus_write(std::string(version_reg_all), modbus::ValueList{false, {1, 1, 1, 1, 1}});
+            modbus_write(std::string(version_reg_all), modbus::generation_switch_values(4));
         } catch (const std::exception&) {
             return;
         }
