@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <csignal>
 #include <ctime>
@@ -169,6 +170,15 @@ TEST_F(CliCommission, PlanHeaderGoesIntoTheRecords) {
     EXPECT_EQ(first["technician"].toString(), "A. Example");
     EXPECT_EQ(first["note"].toString(), "Roof B");
     EXPECT_EQ(first["generation"].toString(), "G3");
+    // Its service report prints them, and the country code with the catalogue's names.
+    QProcess pdftotext;
+    const fs::path pdf = last_run() / "line1-slave1-SN20240307001.pdf";
+    pdftotext.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const std::string text = pdftotext.readAllStandardOutput().toStdString();
+    for (const char* part : {"Site: Solar park Nord", "Technician: A. Example", "Note: Roof B",
+                             "Country code: 001-002 (Germany, VDE-AR-N 4110:2023)"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
 TEST_F(CliCommission, InverterInG4IsSwitchedToG3First) {
