@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,16 @@ struct SimConfig {
     // Acknowledge a data block at once and store it afterwards; a block that
     // arrives within block_time of that acknowledgement is dropped.
     bool ack_before_store = false;
+    // The adapter on the master's side: hand every byte the master sends back
+    // to it first (a two-wire adapter with its receiver on), and deliver the
+    // bytes for the master in batches, at most one every `latency`.
+    bool echo = false;
+    std::chrono::milliseconds latency{0};
+    // Time the device waits before the first byte of any reply.
+    std::chrono::milliseconds turnaround{0};
+    // The device falls quiet after storing this firmware block and wakes at
+    // the next ANNOUNCE, which resumes the session (see FirmwareFaults).
+    std::optional<long> quiet_after_block;
     // The record keeps the latest this many frames, so long transfers stay bounded.
     std::size_t record_limit = 100000;
 };
