@@ -34,7 +34,7 @@ std::optional<firmware::DeviceInfo> read_identification(serial::SerialPort& port
                                                         std::chrono::milliseconds silence)
 {
     port.discard_input();
-    port.write(firmware::_build_mei_request(slave));
+    port.write(firmware::_build_mei_request(slave), serial::ReplyShape::differs);
     port.set_read_timeout(IDENTIFICATION_FIRST_BYTE);
     std::vector<std::uint8_t> bytes = port.read(1);
     port.set_read_timeout(silence);

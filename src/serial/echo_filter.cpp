@@ -45,27 +45,35 @@ void EchoFilter::remove_front(std::size_t n)
 void EchoFilter::received(std::span<const std::uint8_t> raw, std::vector<std::uint8_t>& out)
 {
     held_.insert(held_.end(), raw.begin(), raw.end());
-    if (!late_copy_.empty()) {
-        const Match m = match(late_copy_);
-        if (m == Match::partial) return;
-        if (m == Match::full) {
-            remove_front(late_copy_.size());
-            state_ = Echo::present;
-            owed_ = std::exchange(probe_, {});
+    for (;;) {
+        // The late copy may come before or after the echo of the request now out.
+        if (!late_copy_.empty()) {
+            const Match m = match(late_copy_);
+            if (m == Match::partial) return;
+            if (m == Match::full) {
+                remove_front(late_copy_.size());
+                late_copy_.clear();
+                if (state_ == Echo::unknown) owed_ = std::exchange(probe_, {});
+                state_ = Echo::present;
+                continue;
+            }
+            if (state_ != Echo::unknown || probe_.empty()) late_copy_.clear();
         }
-        late_copy_.clear();
-    }
-    if (state_ == Echo::unknown && !probe_.empty()) {
-        const Match m = match(probe_);
-        if (m == Match::partial) return;
-        if (m == Match::full) {
-            remove_front(probe_.size());
-            state_ = Echo::present;
-        } else {
+        if (state_ == Echo::unknown && !probe_.empty()) {
+            const Match m = match(probe_);
+            if (m == Match::partial) return;
+            if (m == Match::full) {
+                remove_front(probe_.size());
+                probe_.clear();
+                state_ = Echo::present;
+                continue;
+            }
             // An answer, not the request: this adapter does not echo.
             state_ = Echo::absent;
+            probe_.clear();
+            late_copy_.clear();
         }
-        probe_.clear();
+        break;
     }
     if (state_ == Echo::present && !owed_.empty()) {
         const std::size_t n = std::min(owed_.size(), held_.size());

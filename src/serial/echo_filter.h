@@ -7,7 +7,8 @@
 // every receive first drops exactly the bytes just sent, so a function 6
 // answer, byte-identical to its request, is still taken as the answer.
 // A function 6 request sent before echo is known takes the first copy that
-// comes; a second copy that comes late, before the next answer, is dropped
+// comes; a second copy that comes late, around the echo of the next request,
+// is dropped
 // and shows the echo.
 //
 // Used in the order of the port's own reads, writes and discards (one

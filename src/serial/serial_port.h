@@ -60,8 +60,9 @@ public:
     // This is how the end of a Modbus RTU frame shows on the line.
     std::vector<std::uint8_t> read_until_silence(std::size_t n, std::chrono::microseconds silence,
                                                  std::chrono::microseconds timeout);
-    // `shape` says whether the answer can tell the adapter's echo from it.
-    void write(std::span<const std::uint8_t> data, ReplyShape shape = ReplyShape::differs);
+    // `shape` says whether the answer can tell the adapter's echo from it;
+    // only a caller that knows its answer differs lets the echo be found out.
+    void write(std::span<const std::uint8_t> data, ReplyShape shape = ReplyShape::may_equal_request);
     void drain();
     void discard_input();
     void discard_output();

@@ -68,8 +68,9 @@ TEST_F(FastTransferBox, OffAtFirstThenRemembered) {
 }
 
 // A device that acknowledges before storing drops a block sent right after
-// the acknowledgement: only a fast run notices, and it learns a gap instead
-// of falling back, since the device needs less than standard pacing's own.
+// the acknowledgement: only a fast run notices. With the clock ten times
+// fast, standard pacing listens 5 ms, less than the device's 20 ms, so the
+// gap fast pacing learns passes standard's own and the run falls back.
 TEST_F(FastTransferBox, TheRunUsesTheChosenMode) {
     for (const bool fast : {true, false}) {
         SCOPED_TRACE(fast ? "fast" : "standard");
@@ -85,8 +86,7 @@ TEST_F(FastTransferBox, TheRunUsesTheChosenMode) {
         window->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
         QTest::mouseClick(window->start_button(), Qt::LeftButton);
         ASSERT_TRUE(wait_until([this] { return window->start_button()->isEnabled(); }, 60s));
-        EXPECT_EQ(window->log_text().contains("  Fast transfer: blocks went unacknowledged – a gap of "), fast);
-        EXPECT_FALSE(window->log_text().contains(QString::fromUtf8(firmware::TransferPacing::FALLBACK_LINE)));
+        EXPECT_EQ(window->log_text().contains(QString::fromUtf8(firmware::TransferPacing::FALLBACK_LINE)), fast);
         close_window();
         ASSERT_TRUE(wait_until([&] { return port_free(sim.port_path()); }, 60s));
     }
