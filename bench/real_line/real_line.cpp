@@ -72,15 +72,15 @@ double seconds(std::chrono::milliseconds ms)
 
 // One exchange that starts with a fixed wait: the wait, or the request, the
 // device's gap and turnaround and the answer on the line, whichever is
-// longer; an answer cannot reach the master sooner than one latency period
-// after the batch before it.
+// longer. Behind a latency timer the answer's first byte goes in one batch
+// and the rest in the next, one latency period later at the soonest.
 double exchange(const Line& l, double wait_s, std::size_t request, std::size_t answer)
 {
     double t = wire(static_cast<double>(request)) + wire(3.5);
     if (answer) {
-        t += seconds(l.turnaround) + wire(static_cast<double>(answer)) +
-             firmware::inter_frame_silence(BAUD).count() / 1e6;
-        t = std::max(t, seconds(l.latency));
+        const double delivered = std::max(wire(static_cast<double>(answer)),
+                                          l.latency.count() > 0 ? wire(1) + seconds(l.latency) : 0.0);
+        t += seconds(l.turnaround) + delivered + firmware::inter_frame_silence(BAUD).count() / 1e6;
     }
     return std::max(wait_s, t);
 }

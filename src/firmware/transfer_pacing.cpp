@@ -26,7 +26,7 @@ bool TransferPacing::lost()
 {
     if (!fast_) return false;
     confirmed_run_ = 0;
-    floor_ = gap_ + GAP_STEP / 2;
+    floor_ = gap_ + GAP_STEP;
     // Widen by half again, at least one step: a slow device is found in a few losses.
     const auto wider = gap_ + std::max(GAP_STEP, gap_ / 2);
     if (wider > standard_gap_) return fall_back();

@@ -38,7 +38,7 @@ public:
     // A lost block widens the gap by this, at least.
     static constexpr std::chrono::microseconds GAP_STEP{4000};
     // After this many confirmed blocks in a row the gap narrows by an eighth,
-    // never to within half a step of a gap that lost a block.
+    // never to less than a step above a gap that lost a block.
     static constexpr int NARROW_AFTER = 64;
 
     // standard_gap: how long standard pacing listens after each block.

@@ -132,16 +132,17 @@ TEST(TransferPacingGap, WidensOnLossNarrowsSlowlyAndFallsBackPastStandard)
     EXPECT_FALSE(pacing.lost());
     EXPECT_FALSE(pacing.lost());
     EXPECT_EQ(pacing.gap(), 12ms);
-    for (int i = 0; i < TransferPacing::NARROW_AFTER - 1; ++i) pacing.confirmed();
-    EXPECT_EQ(pacing.gap(), 12ms);
-    pacing.confirmed();
-    EXPECT_EQ(pacing.gap(), 10500us);
-    // The last loss was at 8 ms: never below 10 ms again.
-    for (int i = 0; i < 10 * TransferPacing::NARROW_AFTER; ++i) pacing.confirmed();
-    EXPECT_EQ(pacing.gap(), 10ms);
-    EXPECT_TRUE(pacing.fast());
-    // 10 -> 15 -> 22.5 -> 33.75 -> past 50: standard pacing.
     EXPECT_FALSE(pacing.lost());
+    EXPECT_EQ(pacing.gap(), 18ms);
+    for (int i = 0; i < TransferPacing::NARROW_AFTER - 1; ++i) pacing.confirmed();
+    EXPECT_EQ(pacing.gap(), 18ms);
+    pacing.confirmed();
+    // 18 less an eighth is 15.75, but the last loss was at 12 ms: never below 16 ms.
+    EXPECT_EQ(pacing.gap(), 16ms);
+    for (int i = 0; i < 10 * TransferPacing::NARROW_AFTER; ++i) pacing.confirmed();
+    EXPECT_EQ(pacing.gap(), 16ms);
+    EXPECT_TRUE(pacing.fast());
+    // 16 -> 24 -> 36 -> past 50: standard pacing.
     EXPECT_FALSE(pacing.lost());
     EXPECT_FALSE(pacing.lost());
     EXPECT_TRUE(pacing.lost());
