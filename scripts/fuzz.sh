@@ -17,7 +17,7 @@ fi
 "$root/scripts/install-deps.sh"
 
 dir="$root/build-fuzz"
-targets=(fuzz_extract_frames fuzz_update_replies fuzz_device_info fuzz_rtu_response fuzz_conversions)
+targets=(fuzz_extract_frames fuzz_update_replies fuzz_device_info fuzz_rtu_response fuzz_conversions fuzz_edit_rules fuzz_settings_file)
 shift || true
 if [ $# -gt 0 ]; then
   for target in "$@"; do

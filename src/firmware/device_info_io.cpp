@@ -29,9 +29,10 @@ void discard_input_quietly(serial::SerialPort& ser)
     }
 }
 
+// Every request sent here gets an answer that differs from it.
 void send(serial::SerialPort& ser, const Bytes& request)
 {
-    ser.write(request);
+    ser.write(request, serial::ReplyShape::differs);
     ser.drain();
 }
 

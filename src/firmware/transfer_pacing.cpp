@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -15,9 +17,35 @@ std::chrono::microseconds inter_frame_silence(unsigned baudrate)
     return baudrate > 19200 ? std::max(chars, microseconds(1750)) : chars;
 }
 
-TransferPacing::TransferPacing(TransferMode mode, unsigned baudrate)
-    : fast_(mode == TransferMode::fast), silence_(inter_frame_silence(baudrate))
+TransferPacing::TransferPacing(TransferMode mode, unsigned baudrate, std::chrono::microseconds standard_gap)
+    : fast_(mode == TransferMode::fast), silence_(inter_frame_silence(baudrate)), standard_gap_(standard_gap)
 {
+}
+
+bool TransferPacing::lost()
+{
+    if (!fast_) return false;
+    confirmed_run_ = 0;
+    floor_ = gap_ + GAP_STEP;
+    // Widen by half again, at least one step: a slow device is found in a few losses.
+    const auto wider = gap_ + std::max(GAP_STEP, gap_ / 2);
+    if (wider > standard_gap_) return fall_back();
+    gap_ = wider;
+    learned_ = true;
+    return false;
+}
+
+void TransferPacing::confirmed()
+{
+    if (!fast_ || gap_.count() == 0 || ++confirmed_run_ < NARROW_AFTER) return;
+    confirmed_run_ = 0;
+    gap_ = std::max(floor_, gap_ - gap_ / 8);
+}
+
+std::string learned_gap_line(std::chrono::microseconds gap)
+{
+    return fmt::format("  Fast transfer: blocks went unacknowledged – a gap of {:.1f} ms after each acknowledgement",
+                       static_cast<double>(gap.count()) / 1000.0);
 }
 
 bool TransferPacing::fall_back()

@@ -54,7 +54,7 @@ FirmwareUpdater::FirmwareUpdater(std::string port, int baudrate, int unit_id, st
       _stop(std::move(stop_evt)),
       _clock(clock ? std::move(clock) : std::make_shared<SteadyClock>()),
       _allowed{static_cast<std::uint8_t>(unit_id), 0},
-      _pacing(mode, static_cast<unsigned>(std::max(baudrate, 0)))
+      _pacing(mode, static_cast<unsigned>(std::max(baudrate, 0)), _clock->read_timeout(READ_TIMEOUT))
 {
 }
 
@@ -135,6 +135,7 @@ std::vector<Bytes> FirmwareUpdater::_pump()
         _rxbuf.insert(_rxbuf.end(), got.begin(), got.end());
         frames = _extract_frames(_rxbuf, _allowed, 600);
     }
+    _report_echo();
     for (const Bytes& fr : frames) publish_frame(msglog::Kind::frame_in, fr);
     return frames;
 }
@@ -172,11 +173,15 @@ bool FirmwareUpdater::_wait_ack()
 {
     const double start = _now_s();
     while ((_now_s() - start) * 1000.0 < ACK_TIMEOUT_MS) {
-        for (const Bytes& fr : _pump())
-            if (is_data_ack(fr)) return true;
+        for (const Bytes& fr : _pump()) {
+            if (!is_data_ack(fr)) continue;
+            _pacing.confirmed();
+            if (_pacing.fast() && _pacing.gap().count() > 0) _sleep_ms(static_cast<double>(_pacing.gap().count()) / 1000.0);
+            return true;
+        }
         _sleep_ms(2);
     }
-    if (_pacing.fall_back()) _log(TransferPacing::FALLBACK_LINE);
+    if (_pacing.lost()) _log(TransferPacing::FALLBACK_LINE);
     return false;
 }
 
@@ -217,10 +222,20 @@ void FirmwareUpdater::publish_frame(msglog::Kind kind, const Bytes& frame)
     msglog::publish_frame(kind, {}, frame, msglog::Channel::update, msglog::Route::window_only);
 }
 
-void FirmwareUpdater::_write(const Bytes& frame)
+void FirmwareUpdater::_report_echo()
+{
+    const Bytes echo = _ser->take_removed_echo();
+    if (echo.empty()) return;
+    publish_frame(msglog::Kind::echo, echo);
+    if (_echo_told) return;
+    _echo_told = true;
+    _log(std::string("  ") + serial::ECHO_REMOVED_TEXT);
+}
+
+void FirmwareUpdater::_write(const Bytes& frame, serial::ReplyShape shape)
 {
     publish_frame(msglog::Kind::frame_out, frame);
-    _ser->write(frame);
+    _ser->write(frame, shape);
     _ser->drain();
 }
 

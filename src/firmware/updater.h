@@ -21,6 +21,7 @@
 #include "firmware/frames.h"
 #include "firmware/transfer_pacing.h"
 #include "log/record.h"
+#include "serial/echo_filter.h"
 
 namespace serial {
 class SerialPort;
@@ -72,6 +73,8 @@ public:
     static constexpr double QUERY_GAP_MS = 565.0;
     static constexpr int PROGRESS_SECS = 300;
     static constexpr double G4_SWITCH_WAIT_S = 5.0;
+    // Unacknowledged blocks for longer than this end the run before FINALIZE.
+    static constexpr double QUIET_LIMIT_S = 5.0;
 
     // Read time-out the port is opened with.
     static constexpr std::chrono::milliseconds READ_TIMEOUT{50};
@@ -138,7 +141,11 @@ private:
     void _flash_progress();
     void _complete();
 
-    void _write(const Bytes& frame);
+    void _write(const Bytes& frame, serial::ReplyShape shape = serial::ReplyShape::differs);
+    // Shows removed echo in the journal, and says once that the adapter echoes.
+    void _report_echo();
+    // The device has been silent too long in DATA: says so and ends the run.
+    void _device_went_quiet(long last_confirmed, double quiet_s);
     // Hands a frame on the line to the window's journal.
     static void publish_frame(msglog::Kind kind, const Bytes& frame);
     void _sleep_ms(double ms);
@@ -159,6 +166,7 @@ private:
     std::set<std::uint8_t> _allowed;
     TransferPacing _pacing;
     bool _done_sent = false;
+    bool _echo_told = false;
 };
 
 }  // namespace firmware

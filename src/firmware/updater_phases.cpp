@@ -268,6 +268,8 @@ bool FirmwareUpdater::_data(Run& r)
     double last_line = start;
     long received = 0;
     long timed_out = 0;
+    long last_confirmed = r.resume - 1;
+    double last_answer = start;
     r.acked.assign(static_cast<std::size_t>(r.total), false);
     for (long i = 0; i < std::min(r.resume, r.total); ++i) r.acked[static_cast<std::size_t>(i)] = true;
     for (long i = r.resume; i < r.total; ++i) {
@@ -276,8 +278,14 @@ bool FirmwareUpdater::_data(Run& r)
         if (_wait_ack()) {
             ++received;
             r.acked[static_cast<std::size_t>(i)] = true;
+            last_confirmed = i;
+            last_answer = _now_s();
         } else {
             ++timed_out;
+            if (_now_s() - last_answer > QUIET_LIMIT_S) {
+                _device_went_quiet(last_confirmed, _now_s() - last_answer);
+                return false;
+            }
         }
         const double pct = std::min(100.0, static_cast<double>(i) * CHUNK / static_cast<double>(r.size) * 100.0);
         _pct(pct * 0.7);
@@ -298,9 +306,20 @@ bool FirmwareUpdater::_data(Run& r)
     const double rate = elapsed > 0 ? static_cast<double>(sent) / elapsed : 0.0;
     _log(fmt::format("  DATA done – {} blocks in {:.1f}s  ({:.0f} blk/s)", sent, elapsed, rate));
     _log(fmt::format("  ACK: {} received, {} timeouts", received, timed_out));
+    if (_pacing.fast() && _pacing.learned()) _log(learned_gap_line(_pacing.gap()));
     _sleep_ms(FINAL_WAIT_MS);
     _flush();
     return true;
+}
+
+void FirmwareUpdater::_device_went_quiet(long last_confirmed, double quiet_s)
+{
+    const std::string confirmed = last_confirmed >= 0 ? fmt::format("the last block it confirmed is block {}", last_confirmed)
+                                                       : std::string("it confirmed no block");
+    _log(fmt::format("[ERROR] The device has not answered for {:.1f} s; {}. Check the line and the device's power, "
+                     "then start the update again: the device resumes from its last confirmed block.",
+                     quiet_s, confirmed));
+    _done(false);
 }
 
 void FirmwareUpdater::_bitmap(Run& r)
@@ -383,7 +402,8 @@ void FirmwareUpdater::_start_flash()
 {
     _log("\n═══ Phase 4b – START FLASH ═══");
     _pct(85);
-    _write(_build_start_flash(_uid));
+    // Its acknowledgement repeats the request byte for byte.
+    _write(_build_start_flash(_uid), serial::ReplyShape::may_equal_request);
     _sleep_ms(400);
     bool acked = false;
     for (const Bytes& fr : _pump())

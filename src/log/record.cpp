@@ -13,6 +13,7 @@ std::string_view kind_name(Kind kind) {
         case Kind::error: return "error";
         case Kind::frame_out: return "frame out";
         case Kind::frame_in: return "frame in";
+        case Kind::echo: return "echo";
     }
     return "info";
 }

@@ -10,7 +10,8 @@
 
 namespace msglog {
 
-enum class Kind { info, warning, error, frame_out, frame_in };
+// echo: bytes the adapter handed back from our own sending, never the device's.
+enum class Kind { info, warning, error, frame_out, frame_in, echo };
 
 // Which codec reads a frame: the register link's Modbus RTU or the
 // firmware update's own frames.
@@ -32,7 +33,7 @@ struct Record {
     // frame and for records that are no frames.
     double gap_ms = -1.0;
 
-    bool is_frame() const { return kind == Kind::frame_out || kind == Kind::frame_in; }
+    bool is_frame() const { return kind == Kind::frame_out || kind == Kind::frame_in || kind == Kind::echo; }
 };
 
 std::string_view kind_name(Kind kind);

@@ -39,6 +39,8 @@ bool ModbusRtuClient::connect() {
     open_failure_ = {};
     try {
         port_.open(port_name_, baudrate_, timeout_);
+        ++connections_;
+        echo_found_ = false;
         return true;
     } catch (...) {
         open_failure_ = classify_failure(std::current_exception());
@@ -69,6 +71,12 @@ void ModbusRtuClient::close() {
         port_.close();
     } catch (const std::exception&) {
     }
+}
+
+void ModbusRtuClient::set_timeout(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(link_lock_);
+    timeout_ = timeout;
+    if (port_.is_open()) port_.set_read_timeout(timeout);
 }
 
 bool ModbusRtuClient::is_open() const { return port_.is_open(); }
@@ -107,15 +115,19 @@ Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
         const std::vector<std::uint8_t> rest = recv(remaining);
         frame.insert(frame.end(), rest.begin(), rest.end());
     } catch (...) {
+        if (port_.echo() == serial::Echo::present) echo_found_ = true;
         if (!frame.empty()) received(frame);
         throw;
     }
+    if (port_.echo() == serial::Echo::present) echo_found_ = true;
     received(frame);
     return parse_response(request, frame);
 }
 
 std::size_t ModbusRtuClient::send(const std::vector<std::uint8_t>& request) {
-    port_.write(request);
+    // A function 6 answer repeats its request byte for byte.
+    const bool repeats = request.size() > 1 && request[1] == WRITE_SINGLE_REGISTER;
+    port_.write(request, repeats ? serial::ReplyShape::may_equal_request : serial::ReplyShape::differs);
     return request.size();
 }
 
@@ -135,10 +147,20 @@ std::size_t InspectorModbusSerialClient::send(const std::vector<std::uint8_t>& r
 
 std::vector<std::uint8_t> InspectorModbusSerialClient::recv(std::size_t size) {
     std::vector<std::uint8_t> data = ModbusRtuClient::recv(size);
+    report_echo();
     // Printed chunk by chunk as before; the window gets the whole answer.
     msglog::publish(msglog::Kind::frame_in, "Received: " + to_hex(data), msglog::Route::console_only);
     if (data.empty()) handle_empty_response();
     return data;
+}
+
+void InspectorModbusSerialClient::report_echo() {
+    const std::vector<std::uint8_t> echo = serial_port().take_removed_echo();
+    if (echo.empty()) return;
+    msglog::publish_frame(msglog::Kind::echo, {}, echo, msglog::Channel::link, msglog::Route::window_only);
+    if (echo_reported_ == port_generation()) return;
+    echo_reported_ = port_generation();
+    msglog::publish(msglog::Kind::info, serial::ECHO_REMOVED_TEXT);
 }
 
 void InspectorModbusSerialClient::received(const std::vector<std::uint8_t>& frame) {

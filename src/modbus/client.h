@@ -45,8 +45,15 @@ public:
     const std::string& port_name() const { return port_name_; }
     unsigned baudrate() const { return baudrate_; }
     std::chrono::milliseconds timeout() const { return timeout_; }
+    // True once a transaction of this connection found the adapter echoing.
+    // Any thread.
+    bool echo_found() const { return echo_found_; }
+    // Counts successful connects; read under the link lock.
+    unsigned port_generation() const { return connections_; }
 
 protected:
+    // A new time-out for the answers to come (under the link lock).
+    void set_timeout(std::chrono::milliseconds timeout);
     // Hooks: send one framed request; receive up to size bytes (what arrived
     // before the time-out of the transaction's answer ran out).
     virtual std::size_t send(const std::vector<std::uint8_t>& request);
@@ -68,6 +75,8 @@ private:
     // has not started its receive yet fails instead of waiting.
     std::atomic<bool> closing_{false};
     LinkFailure open_failure_;  // GUI thread only, like connect
+    unsigned connections_ = 0;  // written by connect under the link lock
+    std::atomic<bool> echo_found_{false};
 };
 
 // Prints every frame sent and received and fails at once on silence.
@@ -75,12 +84,19 @@ class InspectorModbusSerialClient : public ModbusRtuClient {
 public:
     using ModbusRtuClient::ModbusRtuClient;
 
+
     [[noreturn]] void handle_empty_response();
 
 protected:
     std::size_t send(const std::vector<std::uint8_t>& request) override;
     std::vector<std::uint8_t> recv(std::size_t size) override;
     void received(const std::vector<std::uint8_t>& frame) override;
+
+private:
+    // Shows removed echo in the monitor, and says once per connection that
+    // the adapter echoes.
+    void report_echo();
+    unsigned echo_reported_ = 0;  // port_generation() it was said for; under the link lock
 };
 
 }  // namespace modbus

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "modbus/rtu.h"
+#include "serial/echo_filter.h"
 
 namespace modbus {
 
@@ -105,9 +106,10 @@ Diagnosis diagnose_exception(std::uint8_t code, const std::string& address, cons
                                            s.slave, address)};
 }
 
-Diagnosis diagnose_connected(const LinkSettings& s, int generation) {
+Diagnosis diagnose_connected(const LinkSettings& s, int generation, bool echo) {
     return {Severity::success,
-            fmt::format("Connected to {} at {} baud, slave {} (G{})", s.port, s.baudrate, s.slave, generation)};
+            fmt::format("Connected to {} at {} baud, slave {} (G{}){}", s.port, s.baudrate, s.slave, generation,
+                        echo ? std::string("; ") + serial::ECHO_REMOVED_TEXT : std::string())};
 }
 
 Diagnosis diagnose_reconnect(const LinkSettings& s, int seconds) {

@@ -36,8 +36,8 @@ std::optional<Diagnosis> diagnose_failure(const LinkFailure& failure, const Link
 Diagnosis diagnose_open_failure(const LinkFailure& failure, const LinkSettings& settings);
 // The device answered the request at `address` (address text) with an exception.
 Diagnosis diagnose_exception(std::uint8_t code, const std::string& address, const LinkSettings& settings);
-// generation: 3 or 4.
-Diagnosis diagnose_connected(const LinkSettings& settings, int generation);
+// generation: 3 or 4; echo: the adapter hands back what it sends (said at connect).
+Diagnosis diagnose_connected(const LinkSettings& settings, int generation, bool echo = false);
 Diagnosis diagnose_reconnect(const LinkSettings& settings, int seconds);
 // A connection that the device never confirmed within the watchdog's time.
 Diagnosis diagnose_no_confirmation(const LinkSettings& settings);

@@ -23,6 +23,9 @@ constexpr std::size_t PROBE_REQUEST_BYTES = 8;
 // updater gives it the same 400 ms.
 constexpr std::chrono::milliseconds IDENTIFICATION_FIRST_BYTE{400};
 constexpr std::size_t MAX_IDENTIFICATION_BYTES = 512;
+// What a slower pass adds to each probe's wait: room for a device that takes
+// 50 ms to answer behind an adapter's 16 ms latency timer.
+constexpr std::chrono::milliseconds SLOW_PASS_EXTRA_WAIT{80};
 
 // Sends the identification request and reads until a complete answer is
 // there or the line falls silent: a fast device costs its wire time, not a
@@ -31,7 +34,7 @@ std::optional<firmware::DeviceInfo> read_identification(serial::SerialPort& port
                                                         std::chrono::milliseconds silence)
 {
     port.discard_input();
-    port.write(firmware::_build_mei_request(slave));
+    port.write(firmware::_build_mei_request(slave), serial::ReplyShape::differs);
     port.set_read_timeout(IDENTIFICATION_FIRST_BYTE);
     std::vector<std::uint8_t> bytes = port.read(1);
     port.set_read_timeout(silence);
@@ -186,33 +189,24 @@ ScanEnd BusScan::run_port(const std::string& port)
 
 ScanEnd BusScan::run_rate(ProbeClient& client)
 {
-    bool garbled_reported = false;
-    bool line_busy = false;  // bytes came back: keep the inter-frame silence before the next request
+    std::vector<int> slaves;
+    for (int slave = plan_.first_slave; slave <= plan_.last_slave; ++slave) slaves.push_back(slave);
+    RateState state;
+    std::vector<int> silent;
     try {
-        for (int slave = plan_.first_slave; slave <= plan_.last_slave; ++slave) {
-            report_progress(client, slave);
-            ProbeResult result;
-            for (int attempt = 0; attempt <= GARBLED_RETRIES; ++attempt) {
-                if (line_busy && !pause(inter_frame_silence(client.baudrate())))
-                    return {ScanEndKind::cancelled, "Scan cancelled."};
-                result = client.read(static_cast<std::uint8_t>(slave), version_reg_value);
-                line_busy = result.outcome != ProbeOutcome::silent;
-                if (result.outcome != ProbeOutcome::garbled) break;
-            }
-            if (result.outcome == ProbeOutcome::answered) {
-                ScanHit hit{client.port_name(), client.baudrate(), slave, {}, {}, {}};
-                if (result.response->is_error)
-                    hit.exception_code = result.response->exception_code;
-                else if (!result.response->registers.empty())
-                    hit.generation_value = result.response->registers.front();
-                identify(client, hit);
-                ++hits_;
-                if (listener_.hit) listener_.hit(hit);
-            } else if (result.outcome == ProbeOutcome::garbled && !garbled_reported) {
-                garbled_reported = true;
-                if (listener_.garbled) listener_.garbled(client.port_name(), client.baudrate());
-            }
-            ++done_;
+        if (!probe_slaves(client, slaves, state, silent)) return {ScanEndKind::cancelled, "Scan cancelled."};
+        // The last probes' answers may still be on their way.
+        if (!silent.empty() && !client.saw_late_answer()) client.listen_for_late_answer(SLOW_PASS_EXTRA_WAIT);
+        if (!silent.empty() && client.saw_late_answer()) {
+            if (listener_.notice)
+                listener_.notice(fmt::format(
+                    "Answers on {} at {} baud come later than a quick sweep waits (a slow device or the "
+                    "adapter's latency timer): asking the {} silent address(es) again, more slowly.",
+                    client.port_name(), client.baudrate(), silent.size()));
+            client.slow_down(SLOW_PASS_EXTRA_WAIT);
+            total_ += silent.size();
+            std::vector<int> still_silent;
+            if (!probe_slaves(client, silent, state, still_silent)) return {ScanEndKind::cancelled, "Scan cancelled."};
         }
     } catch (const serial::ReadCancelled&) {
         return {ScanEndKind::cancelled, "Scan cancelled."};
@@ -226,12 +220,46 @@ ScanEnd BusScan::run_rate(ProbeClient& client)
     return {};
 }
 
+bool BusScan::probe_slaves(ProbeClient& client, const std::vector<int>& slaves, RateState& state,
+                           std::vector<int>& silent)
+{
+    for (int slave : slaves) {
+        report_progress(client, slave);
+        ProbeResult result;
+        for (int attempt = 0; attempt <= GARBLED_RETRIES; ++attempt) {
+            if (state.line_busy && !pause(inter_frame_silence(client.baudrate()))) return false;
+            result = client.read(static_cast<std::uint8_t>(slave), version_reg_value);
+            state.line_busy = result.outcome != ProbeOutcome::silent;
+            if (result.outcome != ProbeOutcome::garbled) break;
+        }
+        if (result.outcome == ProbeOutcome::answered) {
+            ScanHit hit{client.port_name(), client.baudrate(), slave, {}, {}, {}};
+            if (result.response->is_error)
+                hit.exception_code = result.response->exception_code;
+            else if (!result.response->registers.empty())
+                hit.generation_value = result.response->registers.front();
+            identify(client, hit);
+            ++hits_;
+            if (listener_.hit) listener_.hit(hit);
+        } else if (result.outcome == ProbeOutcome::garbled && !state.garbled_reported) {
+            state.garbled_reported = true;
+            if (listener_.garbled) listener_.garbled(client.port_name(), client.baudrate());
+        } else if (result.outcome == ProbeOutcome::silent) {
+            silent.push_back(slave);
+        }
+        ++done_;
+    }
+    return true;
+}
+
 // A port failure here shows again at the next probe, which ends the scan.
 void BusScan::identify(ProbeClient& client, ScanHit& hit)
 {
     std::lock_guard lock(client.link_lock());
     serial::SerialPort& port = client.serial_port();
-    const auto silence = std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(client.baudrate()));
+    auto silence = std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(client.baudrate()));
+    // A line slow enough for a slower pass may also pause inside an answer.
+    if (client.slowed()) silence += SLOW_PASS_EXTRA_WAIT;
     try {
         hit.identification = read_identification(port, hit.slave, silence);
     } catch (const serial::SerialError&) {

@@ -101,6 +101,14 @@ private:
     void run();
     ScanEnd run_port(const std::string& port);
     ScanEnd run_rate(ProbeClient& client);
+    struct RateState {
+        bool garbled_reported = false;
+        bool line_busy = false;  // bytes came back: keep the inter-frame silence before the next request
+    };
+    // Probes each slave in turn; adds those that stayed silent to `silent`.
+    // False when cancelled.
+    bool probe_slaves(ProbeClient& client, const std::vector<int>& slaves, RateState& state,
+                      std::vector<int>& silent);
     void identify(ProbeClient& client, ScanHit& hit);
     bool pause(std::chrono::microseconds d);  // false when cancelled
     void report_progress(const ProbeClient& client, int slave);

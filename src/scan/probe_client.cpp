@@ -43,21 +43,49 @@ std::optional<std::size_t> find_answer(std::span<const std::uint8_t> request,
     return std::nullopt;
 }
 
+bool holds_read_answer(std::span<const std::uint8_t> bytes)
+{
+    for (std::size_t start = 0; start + 5 <= bytes.size(); ++start) {
+        if (bytes[start + 1] != modbus::READ_HOLDING_REGISTERS) continue;
+        const std::size_t length = 5u + bytes[start + 2];
+        if (start + length <= bytes.size() && crc::crc16_ok(bytes.subspan(start, length))) return true;
+    }
+    return false;
+}
+
 ProbeClient::ProbeClient(std::string port, unsigned baudrate)
     : ModbusRtuClient(std::move(port), baudrate,
                       static_cast<double>(probe_read_timeout(baudrate, READ_REQUEST_BYTES).count()) / 1000.0)
 {
 }
 
+void ProbeClient::slow_down(std::chrono::milliseconds extra)
+{
+    set_timeout(probe_read_timeout(baudrate(), READ_REQUEST_BYTES) + extra);
+    slowed_ = true;
+}
+
 ProbeResult ProbeClient::read(std::uint8_t slave, std::uint16_t address, std::uint16_t count)
 {
+    listen_for_late_answer(std::chrono::milliseconds::zero());
+    hunt_late_ = false;
     try {
         return {ProbeOutcome::answered, read_holding_registers(address, count, slave)};
     } catch (const modbus::EmptyResponseError&) {
         return {ProbeOutcome::silent, std::nullopt};
     } catch (const modbus::MalformedResponseError&) {
+        // What came was another probe's late answer, not noise.
+        if (hunt_late_) return {ProbeOutcome::silent, std::nullopt};
         return {ProbeOutcome::garbled, std::nullopt};
     }
+}
+
+void ProbeClient::listen_for_late_answer(std::chrono::milliseconds wait)
+{
+    std::lock_guard lock(link_lock());
+    if (!serial_port().is_open()) return;
+    // Noise after an answer is no late answer; only a whole frame is.
+    if (holds_read_answer(serial_port().read(MAX_COLLECTED, wait))) late_ = true;
 }
 
 std::size_t ProbeClient::send(const std::vector<std::uint8_t>& request)
@@ -99,6 +127,10 @@ void ProbeClient::hunt()
         throw;
     }
     port.set_read_timeout(timeout());
+    if (!start && holds_read_answer(bytes)) {
+        hunt_late_ = true;
+        late_ = true;
+    }
     pending_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start.value_or(0)), bytes.end());
 }
 

@@ -3,6 +3,7 @@
 // rate, and a receive that finds the answer inside line noise. Everything
 // else (framing, the link lock, cancel) is the ordinary client's.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,10 @@ struct ProbeResult {
 std::optional<std::size_t> find_answer(std::span<const std::uint8_t> request,
                                        std::span<const std::uint8_t> bytes);
 
+// Whether `bytes` hold a complete, CRC-valid register-read answer from any
+// slave: an answer that came too late for the probe that asked for it.
+bool holds_read_answer(std::span<const std::uint8_t> bytes);
+
 class ProbeClient : public modbus::ModbusRtuClient {
 public:
     ProbeClient(std::string port, unsigned baudrate);
@@ -37,6 +42,14 @@ public:
     // serial::ReadCancelled when cancelled and serial::SerialError when the
     // port fails; everything the line says comes back as the outcome.
     ProbeResult read(std::uint8_t slave, std::uint16_t address, std::uint16_t count = 1);
+    // True once bytes came that answered an earlier probe: the line answers
+    // later than the read time-out waits.
+    bool saw_late_answer() const { return late_; }
+    // Waits up to `wait` for a late answer to the last probe.
+    void listen_for_late_answer(std::chrono::milliseconds wait);
+    // Adds `extra` to the quick sweep's read time-out, for a slower pass.
+    void slow_down(std::chrono::milliseconds extra);
+    bool slowed() const { return slowed_; }
 
 protected:
     std::size_t send(const std::vector<std::uint8_t>& request) override;
@@ -50,6 +63,9 @@ private:
     std::vector<std::uint8_t> request_;  // the request in flight
     std::vector<std::uint8_t> pending_;  // received bytes not yet handed out
     bool hunted_ = false;
+    bool late_ = false;       // scan thread only
+    bool slowed_ = false;     // scan thread only
+    bool hunt_late_ = false;  // the last hunt found only an answer to an earlier probe
 };
 
 }  // namespace scan

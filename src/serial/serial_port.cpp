@@ -1,9 +1,11 @@
 #include "serial/serial_port.h"
 
 #include "serial/custom_baud.h"
+#include "serial/low_latency.h"
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -88,6 +90,10 @@ struct SerialPort::Impl {
     std::mutex state_mutex;
     bool cancelled = false;  // sticky until the next open()
     bool busy = false;       // an operation is running the io_context
+
+    // In the order of the port's reads, writes and discards (see EchoFilter).
+    EchoFilter echo;
+    std::vector<std::uint8_t> ready;  // received, echo removed, not yet handed out
 
     void post_cancel()
     {
@@ -203,6 +209,11 @@ void SerialPort::open(const std::string& name, unsigned baudrate, std::chrono::m
     }
     impl_->name = name;
     impl_->read_timeout = read_timeout;
+    impl_->echo.reset();
+    impl_->ready.clear();
+#ifndef _WIN32
+    request_low_latency(impl_->port.native_handle());
+#endif
     impl_->open = true;
 }
 
@@ -221,7 +232,36 @@ std::vector<std::uint8_t> SerialPort::read(std::size_t n)
     return read(n, kPortTimeout);
 }
 
+std::vector<std::uint8_t> SerialPort::take_ready(std::size_t n)
+{
+    const auto count = static_cast<std::ptrdiff_t>(std::min(n, impl_->ready.size()));
+    std::vector<std::uint8_t> out(impl_->ready.begin(), impl_->ready.begin() + count);
+    impl_->ready.erase(impl_->ready.begin(), impl_->ready.begin() + count);
+    return out;
+}
+
+// Without echo each read is one read of the port, as before; with it, the
+// echo is taken out and the read goes on for what it still needs.
 std::vector<std::uint8_t> SerialPort::read(std::size_t n, std::chrono::milliseconds timeout)
+{
+    if (timeout == kPortTimeout) timeout = impl_->read_timeout;
+    const auto deadline = std::chrono::steady_clock::now() + std::min(timeout, kNoTimeout);
+    std::vector<std::uint8_t> out = take_ready(n);
+    while (out.size() < n) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const std::size_t wanted = n - out.size();
+        const std::vector<std::uint8_t> raw =
+            read_raw(wanted, timeout >= kNoTimeout ? timeout : std::max(left, std::chrono::milliseconds::zero()));
+        impl_->echo.received(raw, impl_->ready);
+        if (raw.size() < wanted) impl_->echo.settle(impl_->ready);
+        const std::vector<std::uint8_t> more = take_ready(n - out.size());
+        out.insert(out.end(), more.begin(), more.end());
+        if (raw.size() < wanted) break;
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> SerialPort::read_raw(std::size_t n, std::chrono::milliseconds timeout)
 {
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
@@ -254,6 +294,23 @@ std::vector<std::uint8_t> SerialPort::read(std::size_t n, std::chrono::milliseco
 
 std::vector<std::uint8_t> SerialPort::read_until_silence(std::size_t n, std::chrono::microseconds silence,
                                                          std::chrono::microseconds timeout)
+{
+    if (!impl_->ready.empty() || n == 0) return take_ready(n);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+        const std::vector<std::uint8_t> raw =
+            read_until_silence_raw(n, silence, std::max(left, std::chrono::microseconds::zero()));
+        impl_->echo.received(raw, impl_->ready);
+        if (raw.empty() || std::chrono::steady_clock::now() >= deadline) impl_->echo.settle(impl_->ready);
+        // Only echo came: the answer may still be on its way.
+        if (!impl_->ready.empty() || raw.empty() || std::chrono::steady_clock::now() >= deadline)
+            return take_ready(n);
+    }
+}
+
+std::vector<std::uint8_t> SerialPort::read_until_silence_raw(std::size_t n, std::chrono::microseconds silence,
+                                                             std::chrono::microseconds timeout)
 {
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
@@ -299,7 +356,7 @@ std::vector<std::uint8_t> SerialPort::read_until_silence(std::size_t n, std::chr
     return data;
 }
 
-void SerialPort::write(std::span<const std::uint8_t> data)
+void SerialPort::write(std::span<const std::uint8_t> data, ReplyShape shape)
 {
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
@@ -311,6 +368,7 @@ void SerialPort::write(std::span<const std::uint8_t> data)
     impl_->io.run();
     if (impl_->end_operation()) throw ReadCancelled("Write cancelled");
     if (write_ec) fail("", write_ec);
+    impl_->echo.sent(data, shape);
 }
 
 void SerialPort::drain()
@@ -343,6 +401,8 @@ void SerialPort::discard_input()
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
     discard(impl_->port, true);
+    impl_->echo.discard();
+    impl_->ready.clear();
 }
 
 void SerialPort::discard_output()
@@ -373,6 +433,16 @@ void SerialPort::close()
 const std::string& SerialPort::name() const
 {
     return impl_->name;
+}
+
+Echo SerialPort::echo() const
+{
+    return impl_->echo.state();
+}
+
+std::vector<std::uint8_t> SerialPort::take_removed_echo()
+{
+    return impl_->echo.take_removed();
 }
 
 }  // namespace serial

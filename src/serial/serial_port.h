@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "serial/echo_filter.h"
+
 namespace serial {
 
 // What went wrong with the port, as far as the program can tell the user
@@ -58,7 +60,9 @@ public:
     // This is how the end of a Modbus RTU frame shows on the line.
     std::vector<std::uint8_t> read_until_silence(std::size_t n, std::chrono::microseconds silence,
                                                  std::chrono::microseconds timeout);
-    void write(std::span<const std::uint8_t> data);
+    // `shape` says whether the answer can tell the adapter's echo from it;
+    // only a caller that knows its answer differs lets the echo be found out.
+    void write(std::span<const std::uint8_t> data, ReplyShape shape = ReplyShape::may_equal_request);
     void drain();
     void discard_input();
     void discard_output();
@@ -72,7 +76,18 @@ public:
 
     const std::string& name() const;
 
+    // What is known about the adapter's echo since the port was opened;
+    // reads hand on what arrives with the echo removed.
+    Echo echo() const;
+    // The echo bytes removed since the last call.
+    std::vector<std::uint8_t> take_removed_echo();
+
 private:
+    std::vector<std::uint8_t> read_raw(std::size_t n, std::chrono::milliseconds timeout);
+    std::vector<std::uint8_t> read_until_silence_raw(std::size_t n, std::chrono::microseconds silence,
+                                                     std::chrono::microseconds timeout);
+    std::vector<std::uint8_t> take_ready(std::size_t n);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -105,6 +105,7 @@ std::string one_line(std::string text) {
 }  // namespace
 
 std::string describe_frame(msglog::Kind direction, msglog::Channel channel, std::span<const std::uint8_t> bytes) {
+    if (direction == msglog::Kind::echo) return "adapter echo of our request";
     const bool out = direction == msglog::Kind::frame_out;
     if (bytes.size() < 3) return out ? "incomplete request" : rtu_response(bytes);
     if (channel == msglog::Channel::update) return out ? update_request(bytes) : update_response(bytes);

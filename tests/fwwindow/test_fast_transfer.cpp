@@ -68,7 +68,9 @@ TEST_F(FastTransferBox, OffAtFirstThenRemembered) {
 }
 
 // A device that acknowledges before storing drops a block sent right after
-// the acknowledgement: only a fast run notices and falls back.
+// the acknowledgement: only a fast run notices. With the clock ten times
+// fast, standard pacing listens 5 ms, less than the device's 20 ms, so the
+// gap fast pacing learns passes standard's own and the run falls back.
 TEST_F(FastTransferBox, TheRunUsesTheChosenMode) {
     for (const bool fast : {true, false}) {
         SCOPED_TRACE(fast ? "fast" : "standard");

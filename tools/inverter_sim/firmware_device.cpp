@@ -85,6 +85,8 @@ std::vector<std::vector<std::uint8_t>> FirmwareDevice::on_frame(const std::vecto
     if (f.size() < 5) return {};
     std::lock_guard lock(mutex_);
     if (fell_silent_) return {};
+    const bool starts_run = f[1] == 0x50 && f[2] == 0x01 && f.size() >= 15;
+    if (quiet_ && !starts_run) return {};
     const std::uint8_t addr = f[0];
     if (f[1] == 0x50) {
         switch (f[2]) {
@@ -133,6 +135,16 @@ std::vector<std::uint8_t> FirmwareDevice::announce(const std::vector<std::uint8_
     const Frame sid(f.begin() + static_cast<std::ptrdiff_t>(9 + n), f.begin() + static_cast<std::ptrdiff_t>(13 + n));
     int code = faults_.announce_code.value_or(size == 0 ? 5 : 0);
     if (size > MAX_IMAGE) code = 5;
+    std::uint32_t off = code == 1 ? faults_.resume_offset : 0;
+    if (quiet_) {
+        // Woken by a new run: offer the session it broke off.
+        quiet_ = false;
+        faults_.quiet_after_block.reset();
+        if (sid == sid_ && size == size_) {
+            code = 1;
+            off = static_cast<std::uint32_t>(first_missing_block() * BLOCK);
+        }
+    }
 
     const bool resumes = code == 1 && sid == sid_ && size == size_;
     name_.assign(f.begin() + 3, f.begin() + 3 + static_cast<std::ptrdiff_t>(n));
@@ -146,7 +158,6 @@ std::vector<std::uint8_t> FirmwareDevice::announce(const std::vector<std::uint8_
     progress_.clear();
     start_flash_ = false;
 
-    const std::uint32_t off = code == 1 ? faults_.resume_offset : 0;
     return with_crc({f[0], 0x50, 0x01, static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(off >> 8),
                      static_cast<std::uint8_t>(off), static_cast<std::uint8_t>(off >> 24),
                      static_cast<std::uint8_t>(off >> 16)});
@@ -170,6 +181,7 @@ std::vector<std::vector<std::uint8_t>> FirmwareDevice::data_block(const std::vec
                   image_.begin() + static_cast<std::ptrdiff_t>(offset));
         received_[block] = true;
     }
+    if (faults_.quiet_after_block && static_cast<long>(block) == *faults_.quiet_after_block) quiet_ = true;
     return {with_crc({f[0], 0x50, 0x02, 0x00})};
 }
 
@@ -214,6 +226,12 @@ std::size_t FirmwareDevice::block_count() const
     return (size_ + BLOCK - 1) / BLOCK;
 }
 
+std::size_t FirmwareDevice::first_missing_block() const
+{
+    const auto it = std::find(received_.begin(), received_.end(), false);
+    return static_cast<std::size_t>(it - received_.begin());
+}
+
 bool FirmwareDevice::complete_locked() const
 {
     return std::all_of(received_.begin(), received_.end(), [](bool b) { return b; });
@@ -224,6 +242,7 @@ void FirmwareDevice::set_faults(FirmwareFaults faults)
     std::lock_guard lock(mutex_);
     faults_ = std::move(faults);
     fell_silent_ = false;
+    quiet_ = false;
 }
 
 FirmwareFaults FirmwareDevice::faults() const

@@ -37,6 +37,10 @@ struct FirmwareFaults {
     // no update frame any more, while the line stays up (0: silent from the
     // first block).
     std::optional<long> silent_from_block;
+    // After storing and acknowledging this block the device answers no
+    // update frame until the next ANNOUNCE, which then resumes the session
+    // from its first missing block. Once only: the resumed run is served.
+    std::optional<long> quiet_after_block;
     bool ack_start_flash = true;
     // Validate code of FINALIZE; null: 0 when what arrived has the announced
     // CRC-32 and size, 1 (CRC failure) otherwise.
@@ -91,6 +95,7 @@ private:
     std::vector<std::uint8_t> bitmap(const std::vector<std::uint8_t>& f) const;
     std::vector<std::uint8_t> progress(const std::vector<std::uint8_t>& f);
     std::size_t block_count() const;
+    std::size_t first_missing_block() const;
     bool complete_locked() const;
 
     // Guards everything below.
@@ -107,6 +112,7 @@ private:
     int finalizes_ = 0;
     bool start_flash_ = false;
     bool fell_silent_ = false;  // silent_from_block was reached
+    bool quiet_ = false;        // quiet_after_block was reached, until the next ANNOUNCE
     std::vector<std::pair<unsigned, int>> progress_;  // component key -> percent
 };
 

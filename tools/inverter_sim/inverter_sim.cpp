@@ -1,5 +1,6 @@
 #include "inverter_sim.h"
 
+#include "adapter_model.h"
 #include "block_timing.h"
 #include "device_registers.h"
 #include "framing.h"
@@ -54,8 +55,13 @@ struct InverterSim::Impl {
     explicit Impl(SimConfig cfg)
         : config(std::move(cfg)), registers(default_registers(config)), slave(config.slave),
           baudrate(config.baudrate), wire_time(config.wire_time),
-          block_timing(config.block_time, config.ack_before_store)
+          block_timing(config.block_time, config.ack_before_store), adapter(config.echo, config.latency)
     {
+        if (config.quiet_after_block) {
+            FirmwareFaults quiet;
+            quiet.quiet_after_block = config.quiet_after_block;
+            firmware.set_faults(quiet);
+        }
         for (std::uint8_t other : config.more_slaves) {
             if (other == slave) continue;
             SimConfig unit = config;
@@ -84,6 +90,7 @@ struct InverterSim::Impl {
     bool wire_time;
 
     BlockTiming block_timing;  // sim thread only
+    AdapterModel adapter;      // sim thread only
 
     // Guards received and received_total.
     mutable std::mutex frames_mutex;
@@ -93,6 +100,8 @@ struct InverterSim::Impl {
 
     void run();
     void read_input();
+    // Reads what arrived, echoes it where the adapter does, keeps it in rx.
+    bool take_input();
     void handle(CutFrame frame);
     std::vector<std::vector<std::uint8_t>> replies_for(const std::vector<std::uint8_t>& frame, bool& settings_written);
     // False when the reply did not go out (asked to stop, line failed).
@@ -149,15 +158,25 @@ void InverterSim::Impl::run()
 
 void InverterSim::Impl::read_input()
 {
-    std::uint8_t buf[4096];
-    const ssize_t n = ::read(pty.master, buf, sizeof buf);
-    if (n <= 0) return;
-    rx.insert(rx.end(), buf, buf + n);
+    if (!take_input()) return;
     while (!cut && !stopping) {
         auto frame = next_frame(rx);
         if (!frame) break;
         handle(std::move(*frame));
     }
+}
+
+bool InverterSim::Impl::take_input()
+{
+    std::uint8_t buf[4096];
+    const ssize_t n = ::read(pty.master, buf, sizeof buf);
+    if (n <= 0) return false;
+    if (adapter.echoes()) {
+        LineWriter echo(pty.master, wake[0], 0, &adapter);
+        if (!echo.write(std::vector<std::uint8_t>(buf, buf + n))) return false;
+    }
+    rx.insert(rx.end(), buf, buf + n);
+    return true;
 }
 
 void InverterSim::Impl::handle(CutFrame frame)
@@ -259,9 +278,10 @@ bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
     }
     if (cut_at && *cut_at < out.size()) out.resize(*cut_at);
     if (stall_at && *stall_at < out.size()) out.resize(*stall_at);
-    LineWriter writer(pty.master, wake[0], paced ? rate : 0);
+    LineWriter writer(pty.master, wake[0], paced ? rate : 0, &adapter);
+    if (adapter.echoes()) writer.serve_input([this] { take_input(); });
     if (!writer.wait_request(request_size)) return false;
-    if (!writer.pause(processing + delay)) return false;
+    if (!writer.pause(processing + delay + config.turnaround)) return false;
     if (!writer.write(out)) return false;
     if (cut_at) cut_line();
     return true;

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,16 @@ struct SimConfig {
     // A plant: every inverter on the line gets its own serial number, and
     // after a completed update reports the versions of the image's manifest.
     bool plant = false;
+    // The adapter on the master's side: hand every byte the master sends back
+    // to it first (a two-wire adapter with its receiver on), and deliver the
+    // bytes for the master in batches, at most one every `latency`.
+    bool echo = false;
+    std::chrono::milliseconds latency{0};
+    // Time the device waits before the first byte of any reply.
+    std::chrono::milliseconds turnaround{0};
+    // The device falls quiet after storing this firmware block and wakes at
+    // the next ANNOUNCE, which resumes the session (see FirmwareFaults).
+    std::optional<long> quiet_after_block;
     // The record keeps the latest this many frames, so long transfers stay bounded.
     std::size_t record_limit = 100000;
 };

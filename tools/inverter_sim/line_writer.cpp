@@ -1,5 +1,7 @@
 #include "line_writer.h"
 
+#include "adapter_model.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
@@ -7,7 +9,8 @@
 
 namespace sim {
 
-LineWriter::LineWriter(int fd, int wake_fd, unsigned baudrate) : fd_(fd), wake_fd_(wake_fd)
+LineWriter::LineWriter(int fd, int wake_fd, unsigned baudrate, AdapterModel* adapter)
+    : fd_(fd), wake_fd_(wake_fd), adapter_(adapter)
 {
     // 8N1: start bit, 8 data bits, stop bit.
     if (baudrate > 0) byte_time_ = std::chrono::nanoseconds(10'000'000'000LL / baudrate);
@@ -31,16 +34,21 @@ bool LineWriter::write(const std::vector<std::uint8_t>& data)
     const auto start = Clock::now();
     std::size_t sent = 0;
     while (sent < data.size()) {
-        // Every byte whose last bit time has passed may go now.
-        const auto elapsed = Clock::now() - start;
-        const auto due = std::min<std::size_t>(data.size(), static_cast<std::size_t>(elapsed / byte_time_));
-        if (due > sent) {
+        if (due_bytes(start, data.size()) > sent) {
+            // Every byte whose last bit time has passed by the batch goes with it.
+            if (adapter_ != nullptr && !adapter_->wait_for_batch(wake_fd_)) return false;
+            const std::size_t due = due_bytes(start, data.size());
             if (!write_now(data.data() + sent, due - sent)) return false;
             sent = due;
         }
         if (sent < data.size() && !wait_until(start + byte_time_ * static_cast<long long>(sent + 1))) return false;
     }
     return true;
+}
+
+std::size_t LineWriter::due_bytes(Clock::time_point start, std::size_t size) const
+{
+    return std::min<std::size_t>(size, static_cast<std::size_t>((Clock::now() - start) / byte_time_));
 }
 
 bool LineWriter::wait_until(Clock::time_point deadline)
@@ -50,15 +58,18 @@ bool LineWriter::wait_until(Clock::time_point deadline)
         if (left <= Clock::duration::zero()) return true;
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
         const timespec ts{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-        pollfd wake{wake_fd_, POLLIN, 0};
-        const int r = ::ppoll(&wake, 1, &ts, nullptr);
-        if (r > 0) return false;
+        pollfd fds[2] = {{wake_fd_, POLLIN, 0}, {fd_, POLLIN, 0}};
+        const int r = ::ppoll(fds, take_input_ ? 2 : 1, &ts, nullptr);
         if (r < 0 && errno != EINTR) return false;
+        if (r <= 0) continue;
+        if (fds[0].revents != 0) return false;
+        if (fds[1].revents & POLLIN) take_input_();
     }
 }
 
 bool LineWriter::write_now(const std::uint8_t* data, std::size_t size)
 {
+    if (byte_time_.count() == 0 && adapter_ != nullptr && !adapter_->wait_for_batch(wake_fd_)) return false;
     while (size > 0) {
         const ssize_t n = ::write(fd_, data, size);
         if (n > 0) {

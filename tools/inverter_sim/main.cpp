@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: inverter_sim [--slave N[,N...]] [--baud N] [--generation 3|4] [--wire-time]\n"
-    "                    [--block-time MS] [--ack-before-store] [--plant]\n"
+    "                    [--block-time MS] [--ack-before-store] [--plant] [--echo] [--latency MS]\n"
+    "                    [--turnaround MS] [--quiet-after-block N]\n"
     "Plays the inverter on a pseudo-terminal and prints the path to open.\n"
     "  --slave N[,N...]  Modbus slave address (default 1); a list puts one\n"
     "                    inverter at each address on the same line\n"
@@ -26,7 +27,14 @@ constexpr const char* USAGE =
     "  --ack-before-store  acknowledge a block at once, then store it; a block\n"
     "                    arriving within the block time is dropped\n"
     "  --plant           each inverter has its own serial number and, after a\n"
-    "                    completed update, the versions of the image's manifest\n";
+    "                    completed update, the versions of the image's manifest\n"
+    "  --echo            hand every byte the master sends back to it first, as a\n"
+    "                    two-wire adapter with its receiver on does\n"
+    "  --latency MS      deliver bytes to the master in batches, at most one every\n"
+    "                    MS milliseconds, as a USB adapter's latency timer does\n"
+    "  --turnaround MS   milliseconds the device waits before its first reply byte\n"
+    "  --quiet-after-block N  stop answering after firmware block N; the next\n"
+    "                    ANNOUNCE wakes the device, which then resumes the session\n";
 
 unsigned long number(const std::string& text, const char* option)
 {
@@ -73,6 +81,17 @@ sim::SimConfig parse(int argc, char** argv)
             config.plant = true;
         } else if (arg == "--ack-before-store") {
             config.ack_before_store = true;
+        } else if (arg == "--echo") {
+            config.echo = true;
+        } else if ((arg == "--latency" || arg == "--turnaround") && has_value) {
+            const auto ms = number(argv[++i], arg.c_str());
+            if (ms > 1000) {
+                std::cerr << "inverter_sim: " << arg << " must be 0 to 1000 ms\n";
+                std::exit(2);
+            }
+            (arg == "--latency" ? config.latency : config.turnaround) = std::chrono::milliseconds(ms);
+        } else if (arg == "--quiet-after-block" && has_value) {
+            config.quiet_after_block = static_cast<long>(number(argv[++i], "--quiet-after-block"));
         } else if (arg == "--block-time" && has_value) {
             const auto ms = number(argv[++i], "--block-time");
             if (ms > 60000) {

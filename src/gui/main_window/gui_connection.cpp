@@ -153,7 +153,7 @@ void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
     if (!link_exists()) return;
     const modbus::Response& response = *result.response;
     const bool g4 = modbus::generation_of(response) == 4;
-    show_diagnosis(modbus::diagnose_connected(link_settings(), g4 ? 4 : 3));
+    show_diagnosis(modbus::diagnose_connected(link_settings(), g4 ? 4 : 3, client->echo_found()));
     remember_connection();
     if (g4) popup_setg3();
     isconnected = true;

@@ -45,6 +45,7 @@ constexpr KindBox KIND_BOXES[] = {
     {msglog::Kind::error, "Errors", "show_error"},
     {msglog::Kind::frame_out, "Sent", "show_frame_out"},
     {msglog::Kind::frame_in, "Received", "show_frame_in"},
+    {msglog::Kind::echo, "Echo", "show_echo"},
 };
 
 // The first line of a saved log: what it is and the layout of its lines.

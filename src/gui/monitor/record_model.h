@@ -33,6 +33,6 @@ public:
 
 private:
     std::size_t capacity_;
-    std::array<bool, 5> shown_{true, true, true, true, true};
+    std::array<bool, 6> shown_{true, true, true, true, true, true};
     std::deque<msglog::RecordPtr> rows_;
 };
