@@ -75,6 +75,9 @@ public:
     static constexpr double G4_SWITCH_WAIT_S = 5.0;
     // Unacknowledged blocks for longer than this end the run before FINALIZE.
     static constexpr double QUIET_LIMIT_S = 5.0;
+    // Fast transfer sends a block the device dropped again at once, this many
+    // times at most: the bitmap passes never resend the last page's blocks.
+    static constexpr int FAST_RESENDS = 2;
 
     // Read time-out the port is opened with.
     static constexpr std::chrono::milliseconds READ_TIMEOUT{50};

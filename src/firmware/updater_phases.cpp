@@ -274,8 +274,15 @@ bool FirmwareUpdater::_data(Run& r)
     for (long i = 0; i < std::min(r.resume, r.total); ++i) r.acked[static_cast<std::size_t>(i)] = true;
     for (long i = r.resume; i < r.total; ++i) {
         if (_cancelled()) return false;
-        _write(r.frames[static_cast<std::size_t>(i)]);
-        if (_wait_ack()) {
+        const Bytes& frame = r.frames[static_cast<std::size_t>(i)];
+        _write(frame);
+        bool acked = _wait_ack();
+        for (int again = 0; !acked && again < FAST_RESENDS && _pacing.fast(); ++again) {
+            ++timed_out;
+            _write(frame);
+            acked = _wait_ack();
+        }
+        if (acked) {
             ++received;
             r.acked[static_cast<std::size_t>(i)] = true;
             last_confirmed = i;

@@ -92,7 +92,7 @@ TEST(QuietDevice, StopsBeforeFinalizeAndTheNextRunResumes)
     EXPECT_EQ(frames_of(inverter, 0x50, 0x02).size(), 41u - 6u);
 }
 
-TEST(SlowDevice, FastTransferLearnsAGapAndStaysFast)
+TEST(SlowDevice, FastTransferLearnsAGapResendsAtOnceAndStaysFast)
 {
     sim::SimConfig config;
     config.generation = 4;
@@ -105,8 +105,9 @@ TEST(SlowDevice, FastTransferLearnsAGapAndStaysFast)
     inverter.firmware().set_faults(faults);
 
     TempDir dir;
-    // Two pages: blocks lost on the first are sent again by the bitmap pass.
-    const Bytes image = make_image(801 * 220, false);
+    // One page, which the bitmap passes never send again: a dropped block
+    // must go again at once or the device's copy stays short.
+    const Bytes image = make_image(300 * 220 + 5, false);
     RunOptions options;
     options.speedup = 1.0;  // the device's 10 ms against standard pacing's real 50 ms
     options.mode = TransferMode::fast;
@@ -116,11 +117,11 @@ TEST(SlowDevice, FastTransferLearnsAGapAndStaysFast)
     EXPECT_TRUE(inverter.firmware().image() == image);
     EXPECT_FALSE(contains(r.logs, TransferPacing::FALLBACK_LINE));
     EXPECT_EQ(count_of(r.logs, "  Fast transfer: blocks went unacknowledged – a gap of *"), 1);
-    EXPECT_TRUE(contains_in_order(r.logs, {"  Pass 1: retransmitting*", "  Pass 2: all blocks OK",
-                                           "  Validate: OK – validated"}));
+    EXPECT_TRUE(contains_in_order(r.logs, {"  Pass 1: all blocks OK", "  Validate: OK – validated"}));
     // A few losses find the gap, and it then holds: narrowing stays clear of it.
     const auto blocks = frames_of(inverter, 0x50, 0x02);
-    EXPECT_LE(blocks.size(), 801u + 2u * 4u);
+    EXPECT_GT(blocks.size(), 301u) << "no block was dropped: the device did not test the gap";
+    EXPECT_LE(blocks.size(), 301u + 2u * 4u);
 }
 
 TEST(TransferPacingGap, WidensOnLossNarrowsSlowlyAndFallsBackPastStandard)
