@@ -32,7 +32,7 @@ check() {
 
 check "ports"             0 "$port"                   -- ports
 check "read"              0 "Active power export limit" -- read --port "$port" --slave 3
-check "write"             0 "55.5"                      -- write --port "$port" --slave 3 "Active power export limit=55.5"
+check "write"             0 "wrote 1 row"                    -- write --port "$port" --slave 3 "Active power export limit=55.5"
 check "read back"         0 "55.5"                      -- read --port "$port" --slave 3
 check "silent slave"      1 "No answer from slave 9"    -- read --port "$port" --slave 9
 check "scan"              0 "slave 3"                   -- scan --port "$port" --bauds 115200 --slaves 1-4
