@@ -7,14 +7,6 @@
 #include <mutex>
 #include <thread>
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define STDERR_FILENO 2
-#else
-#include <unistd.h>
-#endif
-
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
@@ -106,7 +98,7 @@ int run_commission(const Options& options) {
 
     std::vector<std::string> names;
     for (const commission::PlanLine& line : inputs.plan.lines) names.push_back(line.port);
-    const bool terminal = isatty(STDERR_FILENO) != 0;
+    const bool terminal = stderr_is_terminal();
     LiveLines live(names, terminal);
     auto stop = std::make_shared<firmware::StopFlag>(false);
     InterruptGuard guard(stop);

@@ -6,14 +6,6 @@
 #include <fstream>
 #include <thread>
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define STDERR_FILENO 2
-#else
-#include <unistd.h>
-#endif
-
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
@@ -74,7 +66,7 @@ bool update_slave(const Options& options, int slave, const std::string& image, s
     auto queue = std::make_shared<firmware::MessageQueue>();
     auto stop = std::make_shared<firmware::StopFlag>(false);
     InterruptGuard guard(stop);
-    ProgressBar bar(image_bytes, !options.json && isatty(STDERR_FILENO));
+    ProgressBar bar(image_bytes, !options.json && stderr_is_terminal());
 
     auto updater = std::make_unique<firmware::FirmwareUpdater>(
         options.port, static_cast<int>(options.baud), slave, image, queue, stop, nullptr,

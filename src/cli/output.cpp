@@ -1,5 +1,11 @@
 #include "cli/output.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,6 +43,14 @@ void print_json_documents(const QJsonArray& documents, bool single_slave) {
     } else if (!documents.isEmpty()) {
         print_json(documents.first());
     }
+}
+
+bool stderr_is_terminal() {
+#ifdef _WIN32
+    return _isatty(2) != 0;
+#else
+    return isatty(STDERR_FILENO) != 0;
+#endif
 }
 
 }  // namespace cli

@@ -12,6 +12,8 @@ namespace cli {
 
 void print_result(const std::string& line);
 void print_error(const std::string& line);
+// Whether standard error is a terminal, where live lines and bars may redraw.
+bool stderr_is_terminal();
 
 // Sends the console's lines to standard error from here on.
 void enter_json_mode();
