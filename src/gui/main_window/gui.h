@@ -26,6 +26,7 @@
 #include "modbus/modbus.h"
 #include "settings/service_report.h"
 
+class ElidedLabel;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -44,6 +45,7 @@ public:
 
     // Layout.
     void create_gui();
+    QWidget* create_separator_cell();
     void create_register_fields();
     QWidget* gui_create_reg_label(const Register& reg);
     QWidget* gui_create_reg_read_entry(const Register& reg);
@@ -176,7 +178,7 @@ public:
     QComboBox* box_bdrates = nullptr;
     QLineEdit* entry_slave = nullptr;
     // Model, serial number and versions of the inverter connected to.
-    QLabel* label_identity = nullptr;
+    ElidedLabel* label_identity = nullptr;
     QPushButton* btn_refresh = nullptr;
     QPushButton* btn_find = nullptr;
     QPushButton* btn_write = nullptr;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "data/gl.h"
+#include "gui/common/elided_label.h"
 #include "gui/main_window/gui.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
@@ -191,7 +192,7 @@ void GUI::update_gui_ondisconnect() {
     buttons_conn_enable();
     boxes_enable();
     clear_fields();
-    label_identity->clear();
+    label_identity->clear_text();
     _dirty.clear();
     bindings_enabled = false;
     isconnected = false;

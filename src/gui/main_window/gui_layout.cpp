@@ -22,6 +22,7 @@
 #include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "edits/row_rules.h"
+#include "gui/common/elided_label.h"
 #include "gui/common/widget_binding.h"
 
 namespace {
@@ -45,6 +46,7 @@ void describe_write_field(QWidget* field, const std::string& address) {
 // Text width plus the room a combo box needs for its frame and arrow.
 constexpr int COMBO_EXTRA = 30;
 constexpr int ENTRY_EXTRA = 10;
+constexpr int SEPARATOR_MARGIN = 10;
 
 void set_combo_readonly(QComboBox* box, const TextVariable& variable) {
     if (box->isEditable()) {
@@ -181,24 +183,7 @@ void GUI::create_gui() {
     place(entry_slave, row, 1, 5, 2);
     row_inc();
 
-    label_identity = new QLabel(frame);
-    label_identity->setObjectName("label_identity");
-    label_identity->setWordWrap(true);
-    grid_->addWidget(label_identity, row, 0, 1, 3);
-    row_inc();
-
-    auto* separator = new QWidget(frame);
-    auto* separator_box = new QHBoxLayout(separator);
-    separator_box->setContentsMargins(50, 0, 50, 0);
-    auto* line = new QFrame(separator);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    separator_box->addWidget(line);
-    auto* separator_cell = new QWidget(frame);
-    auto* cell_box = new QHBoxLayout(separator_cell);
-    cell_box->setContentsMargins(10, 10, 10, 10);
-    cell_box->addWidget(separator);
-    grid_->addWidget(separator_cell, row, 0, 1, 3);
+    grid_->addWidget(create_separator_cell(), row, 0, 1, 3);
     row_inc();
 
     create_register_fields();
@@ -229,6 +214,36 @@ void GUI::create_gui() {
     refresh_serial_ports();
     start_port_watch();
     attach_edit_rules();
+}
+
+// The separator's cell also carries the identity of the inverter connected to,
+// in a small font and inside the cell's former height, so no row below moves.
+QWidget* GUI::create_separator_cell() {
+    auto* separator = new QWidget(frame);
+    auto* separator_box = new QHBoxLayout(separator);
+    separator_box->setContentsMargins(50, 0, 50, 0);
+    auto* line = new QFrame(separator);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    separator_box->addWidget(line);
+
+    auto* cell = new QWidget(frame);
+    const int cell_height = SEPARATOR_MARGIN * 2 + separator->sizeHint().height();
+    cell->setFixedHeight(cell_height);
+    label_identity = new ElidedLabel(cell);
+    label_identity->setObjectName("label_identity");
+    QFont small = label_identity->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const int room = cell_height - separator->sizeHint().height() - 4;
+    while (small.pointSizeF() > 6 && QFontMetrics(small).height() > room)
+        small.setPointSizeF(small.pointSizeF() - 0.5);
+    label_identity->setFont(small);
+    auto* cell_box = new QVBoxLayout(cell);
+    cell_box->setContentsMargins(SEPARATOR_MARGIN, 0, SEPARATOR_MARGIN, 4);
+    cell_box->setSpacing(0);
+    cell_box->addWidget(label_identity);
+    cell_box->addWidget(separator);
+    return cell;
 }
 
 void GUI::create_register_fields() {

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "data/gl.h"
+#include "gui/common/elided_label.h"
 #include "gui/main_window/gui.h"
 #include "gui/settings_files/open_settings_dialog.h"
 #include "report/report_pdf.h"
@@ -94,7 +95,7 @@ void GUI::with_identification(std::function<void()> then) {
 void GUI::show_identity() {
     if (!isconnected || !session.identification) return;
     const std::string identity = settings::describe(*session.identification);
-    if (!identity.empty()) label_identity->setText(q("Connected to " + identity));
+    if (!identity.empty()) label_identity->set_full_text(q("Connected to " + identity));
 }
 
 void GUI::save_settings() {
