@@ -144,8 +144,9 @@ Diagnosis diagnose_rs485_rejected(const LinkSettings& s) {
             fmt::format("Slave {} rejected the new slave address and baud rate; it keeps its current ones.", s.slave)};
 }
 
-Diagnosis diagnose_switch_failed(const LinkSettings& s, const std::string& why) {
-    return {Severity::error, fmt::format("Slave {} did not switch to G3 ({}). Disconnected.", s.slave, why)};
+Diagnosis diagnose_switch_failed(const LinkSettings& s, const std::string& why, int generation) {
+    return {Severity::error,
+            fmt::format("Slave {} did not switch to G{} ({}). Disconnected.", s.slave, generation, why)};
 }
 
 Diagnosis diagnose_switched_to_g4() {

@@ -53,7 +53,7 @@ Diagnosis diagnose_disconnected();
 // The device refused the new slave address and baud rate.
 Diagnosis diagnose_rs485_rejected(const LinkSettings& settings);
 // The switch to G3 failed; failure is empty for an exception response.
-Diagnosis diagnose_switch_failed(const LinkSettings& settings, const std::string& why);
+Diagnosis diagnose_switch_failed(const LinkSettings& settings, const std::string& why, int generation = 3);
 Diagnosis diagnose_switched_to_g4();
 
 // "illegal data address" for 2.

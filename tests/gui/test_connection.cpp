@@ -191,9 +191,9 @@ TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
               "You will be forced to disconnect");
     device->clear_frames();
     click(popup->findChild<QPushButton*>("switch"));
+    ASSERT_TRUE(wait_until([&] { return popup.isNull(); }));
     EXPECT_FALSE(gui->client);
     EXPECT_FALSE(gui->isconnected);
-    ASSERT_TRUE(wait_until([&] { return popup.isNull(); }));
     ASSERT_TRUE(device->wait_for_frames(1, std::chrono::seconds(2)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].function, 16);
@@ -203,6 +203,18 @@ TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
     QTest::qWait(2600);
     EXPECT_FALSE(gui->client);
     EXPECT_EQ(device->generation(), 4);
+}
+
+TEST_F(ConnectionTest, ChangeToG4WaitsForAReadThatHoldsTheLink) {
+    connect_and_read();
+    device->set_reply_delay(std::chrono::milliseconds(300));
+    click(gui->btn_read);  // a slow read pass now holds the link for longer than the old pause
+    click(gui->btn_g4set);
+    QPointer<QWidget> popup = gui->popup_g4;
+    click(popup->findChild<QPushButton*>("switch"));
+    ASSERT_TRUE(wait_until([&] { return popup.isNull(); }, 15000));
+    EXPECT_FALSE(gui->client);
+    EXPECT_EQ(device->generation(), 4) << console->text();
 }
 
 TEST_F(ConnectionTest, G4PopupCancelOnlyCloses) {

@@ -79,6 +79,7 @@ public:
     void popup_setg3();
     void popup_setg4();
     void update_gui_onswitch(const modbus::ResultPair& result);
+    void finish_g4_switch(const modbus::ResultPair& result);
     void reconnect_with_new_rs485_config(const modbus::ResultPair& result);
     // The Disconnect buttons (the Connect button while connected, the G3
     // popup's): cancels a pending reconnect, then disconnects.

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "data/gl.h"
 #include "gui/common/elided_label.h"
@@ -26,7 +25,6 @@ namespace {
 
 constexpr int WATCHDOG_MS = 1200;
 constexpr int RECONNECT_MS = 2000;
-constexpr auto G4_SWITCH_PAUSE = std::chrono::milliseconds(500);
 constexpr double READ_TIMEOUT_S = 2.0;
 constexpr int QUESTION_SIDE_MARGIN = 8;
 
@@ -37,6 +35,13 @@ void print(const std::string& line, msglog::Kind kind = msglog::Kind::info) {
 
 std::string readable(const std::optional<modbus::Response>& response) {
     return response ? response->to_string() : "no response";
+}
+
+// Why a write failed, in the diagnosis's words.
+std::string write_failure(const modbus::ResultPair& result) {
+    if (!result.response) return result.failure.text;
+    const auto code = result.response->exception_code;
+    return "exception " + std::to_string(code) + ": " + modbus::exception_text(code);
 }
 
 // The slave address as the panel holds it: the number when it reads as one.
@@ -233,17 +238,26 @@ void GUI::popup_setg4() {
     // Each button closes its own popup rather than the newest one in
     // popup_g4, so an older popup can still be closed by its own buttons.
     QPointer<QWidget> self(popup);
-    connect(btn_switch, &QPushButton::clicked, this, [this, self] {
+    connect(btn_switch, &QPushButton::clicked, this, [this, self, btn_switch] {
         if (!worker) return;
+        QPointer<GUI> window(this);
+        // Disconnect on the write's own result: a disconnect after a fixed
+        // pause dropped the write when a read still held the link.
+        auto on_result = [window, self](const modbus::ResultPair& pair) {
+            modbus::gui_action(
+                [window, self](const modbus::ResultPair& result) {
+                    if (!window) return;
+                    window->finish_g4_switch(result);
+                    if (self) self->close();
+                },
+                pair);
+        };
         try {
-            modbus_write(std::string(version_reg_all), modbus::generation_switch_values(4));
+            modbus_write(std::string(version_reg_all), modbus::generation_switch_values(4), on_result);
         } catch (const std::exception&) {
             return;
         }
-        std::this_thread::sleep_for(G4_SWITCH_PAUSE);
-        modbus_disconnect();
-        show_diagnosis(modbus::diagnose_switched_to_g4());
-        if (self) self->close();
+        btn_switch->setEnabled(false);
     });
     connect(btn_cancel, &QPushButton::clicked, this, [self] {
         if (self) self->close();
@@ -256,10 +270,7 @@ void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
     if (!result.response || result.response->is_error) {
         print("Error writing register at address " + result.address + ": " + readable(result.response),
               msglog::Kind::error);
-        const std::string why = result.response
-                                    ? "exception " + std::to_string(result.response->exception_code) + ": " +
-                                          modbus::exception_text(result.response->exception_code)
-                                    : result.failure.text;
+        const std::string why = write_failure(result);
         modbus_disconnect();
         show_diagnosis(modbus::diagnose_switch_failed(link_settings(), why));
         return;
@@ -269,6 +280,20 @@ void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
     show_diagnosis(modbus::diagnose_reconnect(link_settings(), RECONNECT_MS / 1000));
     if (popup_g3) popup_g3->close();
     arm_reconnect();
+}
+
+void GUI::finish_g4_switch(const modbus::ResultPair& result) {
+    if (!link_exists()) return;
+    if (!result.response || result.response->is_error) {
+        print("Error writing register at address " + result.address + ": " + readable(result.response),
+              msglog::Kind::error);
+        const std::string why = write_failure(result);
+        modbus_disconnect();
+        show_diagnosis(modbus::diagnose_switch_failed(link_settings(), why, 4));
+        return;
+    }
+    modbus_disconnect();
+    show_diagnosis(modbus::diagnose_switched_to_g4());
 }
 
 void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
