@@ -23,4 +23,8 @@ std::vector<std::uint8_t> CliClient::recv(std::size_t size) {
     return data;
 }
 
+void CliClient::received(const std::vector<std::uint8_t>& frame) {
+    if (verbose_) InspectorModbusSerialClient::received(frame);
+}
+
 }  // namespace cli

@@ -12,6 +12,7 @@ public:
 protected:
     std::size_t send(const std::vector<std::uint8_t>& request) override;
     std::vector<std::uint8_t> recv(std::size_t size) override;
+    void received(const std::vector<std::uint8_t>& frame) override;
 
 private:
     bool verbose_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "modbus/answer_steps.h"
 #include "modbus/console.h"
 #include "modbus/diagnosis.h"
 #include "modbus/rtu.h"
@@ -41,6 +42,7 @@ bool ModbusRtuClient::connect() {
         port_.open(port_name_, baudrate_, timeout_);
         ++connections_;
         echo_found_ = false;
+        answer_steps_.reset();
         return true;
     } catch (...) {
         open_failure_ = classify_failure(std::current_exception());
@@ -120,6 +122,11 @@ Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
         throw;
     }
     if (port_.echo() == serial::Echo::present) echo_found_ = true;
+    if (const auto started = port_.answer_started_at()) {
+        answer_steps_.answer(std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - *started),
+                             frame.size(), baudrate_);
+    }
     received(frame);
     return parse_response(request, frame);
 }
@@ -166,6 +173,8 @@ void InspectorModbusSerialClient::report_echo() {
 void InspectorModbusSerialClient::received(const std::vector<std::uint8_t>& frame) {
     msglog::publish_frame(msglog::Kind::frame_in, {}, frame, msglog::Channel::link,
                           msglog::Route::window_only);
+    if (const auto step_ms = answer_steps().take_notice())
+        msglog::publish(msglog::Kind::info, answer_steps_text(*step_ms));
 }
 
 }  // namespace modbus

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "modbus/answer_steps.h"
 #include "modbus/modbus.h"
 #include "serial/serial_port.h"
 
@@ -50,6 +51,8 @@ public:
     bool echo_found() const { return echo_found_; }
     // Counts successful connects; read under the link lock.
     unsigned port_generation() const { return connections_; }
+    // Whether answers come in held back (under the link lock).
+    AnswerSteps& answer_steps() { return answer_steps_; }
 
 protected:
     // A new time-out for the answers to come (under the link lock).
@@ -77,6 +80,7 @@ private:
     LinkFailure open_failure_;  // GUI thread only, like connect
     unsigned connections_ = 0;  // written by connect under the link lock
     std::atomic<bool> echo_found_{false};
+    AnswerSteps answer_steps_;
 };
 
 // Prints every frame sent and received and fails at once on silence.

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -94,6 +95,9 @@ struct SerialPort::Impl {
     // In the order of the port's reads, writes and discards (see EchoFilter).
     EchoFilter echo;
     std::vector<std::uint8_t> ready;  // received, echo removed, not yet handed out
+    // When the first byte of the answer to the last write reached a reader.
+    bool awaiting_answer = false;
+    std::optional<std::chrono::steady_clock::time_point> answer_started;
 
     void post_cancel()
     {
@@ -210,6 +214,8 @@ void SerialPort::open(const std::string& name, unsigned baudrate, std::chrono::m
     impl_->name = name;
     impl_->read_timeout = read_timeout;
     impl_->echo.reset();
+    impl_->awaiting_answer = false;
+    impl_->answer_started.reset();
     impl_->ready.clear();
 #ifndef _WIN32
     request_low_latency(impl_->port.native_handle());
@@ -249,11 +255,16 @@ std::vector<std::uint8_t> SerialPort::read(std::size_t n, std::chrono::milliseco
     std::vector<std::uint8_t> out = take_ready(n);
     while (out.size() < n) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const std::size_t wanted = n - out.size();
+        // Byte by byte until the answer starts, so its first byte's time is known.
+        const std::size_t wanted = impl_->awaiting_answer ? 1 : n - out.size();
         const std::vector<std::uint8_t> raw =
             read_raw(wanted, timeout >= kNoTimeout ? timeout : std::max(left, std::chrono::milliseconds::zero()));
         impl_->echo.received(raw, impl_->ready);
         if (raw.size() < wanted) impl_->echo.settle(impl_->ready);
+        if (impl_->awaiting_answer && !impl_->ready.empty()) {
+            impl_->awaiting_answer = false;
+            impl_->answer_started = std::chrono::steady_clock::now();
+        }
         const std::vector<std::uint8_t> more = take_ready(n - out.size());
         out.insert(out.end(), more.begin(), more.end());
         if (raw.size() < wanted) break;
@@ -369,6 +380,13 @@ void SerialPort::write(std::span<const std::uint8_t> data, ReplyShape shape)
     if (impl_->end_operation()) throw ReadCancelled("Write cancelled");
     if (write_ec) fail("", write_ec);
     impl_->echo.sent(data, shape);
+    impl_->awaiting_answer = true;
+    impl_->answer_started.reset();
+}
+
+std::optional<std::chrono::steady_clock::time_point> SerialPort::answer_started_at() const
+{
+    return impl_->answer_started;
 }
 
 void SerialPort::drain()

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,9 @@ public:
     Echo echo() const;
     // The echo bytes removed since the last call.
     std::vector<std::uint8_t> take_removed_echo();
+    // When the first byte of the answer to the last write reached read(),
+    // echo aside; empty while none has.
+    std::optional<std::chrono::steady_clock::time_point> answer_started_at() const;
 
 private:
     std::vector<std::uint8_t> read_raw(std::size_t n, std::chrono::milliseconds timeout);
