@@ -25,6 +25,7 @@
 #include "log/sink.h"
 #include "modbus/console.h"
 #include "modbus/modbus.h"
+#include "settings/setting_rows.h"
 
 namespace {
 
@@ -35,22 +36,14 @@ constexpr unsigned BAUDRATE = 115200;
 constexpr int PASSES = 100;
 constexpr int WARMUP = 3;
 
-struct Read {
-    const char* address;
-    int start;
-    int count;
-};
+using settings::SettingRow;
 
-const std::vector<Read> READS = {
-    {"0x100C", 0x100C, 1}, {"0x100B", 0x100B, 1}, {"0x1004", 0x1004, 6}, {"0x1007", 0x1007, 3},
-    {"0x2004", 0x2004, 1}, {"0x2005", 0x2005, 1}, {"0x1104", 0x1104, 1}, {"0x1105", 0x1105, 1},
-    {"0x1106", 0x1106, 1}, {"0x1107", 0x1107, 1}, {"0x1108", 0x1108, 2}, {"0x1109", 0x1109, 1},
-};
+const std::vector<SettingRow>& READS = settings::setting_rows();
 
 // Request, the device's 3.5-character pause, answer; 10 bit times a byte.
 double wire_bound_ms() {
     double chars = 0;
-    for (const Read& r : READS) chars += 8 + 3.5 + 5 + 2 * r.count;
+    for (const SettingRow& r : READS) chars += 8 + 3.5 + 5 + 2 * r.count;
     return chars * 10.0 / BAUDRATE * 1000.0;
 }
 
@@ -86,10 +79,10 @@ public:
             if (++received == READS.size()) loop.quit();
         };
         const auto start = Clock::now();
-        for (const Read& r : READS) {
+        for (const SettingRow& r : READS) {
             modbus::ModbusCommand command;
             auto client = client_;
-            const std::string address = r.address;
+            const std::string address = r.address_text();
             if (r.count == 1) {
                 command.func = [client, address] { return modbus::modbus_read(*client, address, 1); };
             } else {
@@ -140,8 +133,8 @@ public:
     double run() {
         std::uint16_t values[8];
         const auto start = Clock::now();
-        for (const Read& r : READS) {
-            if (modbus_read_registers(ctx_, r.start, r.count, values) != r.count) {
+        for (const SettingRow& r : READS) {
+            if (modbus_read_registers(ctx_, r.address, r.count, values) != r.count) {
                 throw std::runtime_error(std::string("libmodbus read failed: ") + modbus_strerror(errno));
             }
         }

@@ -23,6 +23,10 @@ std::vector<std::uint8_t> CliClient::recv(std::size_t size) {
     return data;
 }
 
+void CliClient::trace(const std::string& line) {
+    if (verbose_) InspectorModbusSerialClient::trace(line);
+}
+
 void CliClient::received(const std::vector<std::uint8_t>& frame) {
     if (verbose_) InspectorModbusSerialClient::received(frame);
 }

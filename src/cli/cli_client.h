@@ -9,6 +9,8 @@ class CliClient : public modbus::InspectorModbusSerialClient {
 public:
     CliClient(std::string port, unsigned baudrate, bool verbose);
 
+    void trace(const std::string& line) override;
+
 protected:
     std::size_t send(const std::vector<std::uint8_t>& request) override;
     std::vector<std::uint8_t> recv(std::size_t size) override;

@@ -9,7 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
-#include "data/gl.h"
+#include "modbus/generation.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
 
@@ -26,14 +26,9 @@ struct RowReading {
     std::string display = NOTHING_READ;
 };
 
-std::uint16_t address_value(const std::string& address_text) {
-    return static_cast<std::uint16_t>(std::stoul(address_text, nullptr, 16));
-}
-
 std::string display_of(const settings::SettingRow& row, const std::vector<std::uint16_t>& registers) {
-    for (const auto& [address, text] : settings::display_texts(row.address, registers))
-        if (address == row.address) return text;
-    return NOTHING_READ;
+    const std::string text = settings::display_of(row.address_text(), registers);
+    return text.empty() ? NOTHING_READ : text;
 }
 
 // The protocol generation first, as the window does: it tells at once whether
@@ -41,7 +36,7 @@ std::string display_of(const settings::SettingRow& row, const std::vector<std::u
 void check_generation(CliClient& client, const modbus::LinkSettings& link) {
     const modbus::Response answer = client.read_holding_registers(
         static_cast<std::uint16_t>(version_reg_value), 1, static_cast<std::uint8_t>(std::stoi(link.slave)));
-    if (!answer.is_error && !answer.registers.empty() && answer.registers.front() == 1) {
+    if (modbus::generation_of(answer) == 4) {
         print_error(fmt::format(
             "Slave {} speaks Modbus G4; these settings need G3. Switch it to G3 in the Lintaro window.",
             link.slave));
@@ -54,7 +49,7 @@ QJsonObject readings_json(const modbus::LinkSettings& link, const std::vector<Ro
         QJsonArray registers;
         for (std::uint16_t value : reading.registers) registers.append(value);
         rows.append(QJsonObject{{"label", QString::fromStdString(reading.row->label)},
-                                {"address", QString::fromStdString(reading.row->address)},
+                                {"address", QString::fromStdString(reading.row->address_text())},
                                 {"registers", registers},
                                 {"display", QString::fromStdString(reading.display)}});
     }
@@ -69,7 +64,7 @@ void print_readings(const modbus::LinkSettings& link, const std::vector<RowReadi
     std::size_t width = 0;
     for (const RowReading& reading : readings) width = std::max(width, reading.row->label.size());
     for (const RowReading& reading : readings) {
-        print_result(fmt::format("  {:<{}}  {:<6}  {}", reading.row->label, width, reading.row->address,
+        print_result(fmt::format("  {:<{}}  {:<6}  {}", reading.row->label, width, reading.row->address_text(),
                                  reading.display));
     }
 }
@@ -85,11 +80,11 @@ SlaveOutcome read_slave(CliClient& client, const Options& options, int slave, QJ
         for (const settings::SettingRow& row : settings::setting_rows()) {
             RowReading reading{&row, {}, NOTHING_READ};
             const modbus::Response answer = client.read_holding_registers(
-                address_value(row.address), static_cast<std::uint16_t>(row.count),
+                row.address, static_cast<std::uint16_t>(row.count),
                 static_cast<std::uint8_t>(slave));
             if (answer.is_error) {
                 ++refused;
-                print_error(modbus::diagnose_exception(answer.exception_code, row.address, link).text);
+                print_error(modbus::diagnose_exception(answer.exception_code, row.address_text(), link).text);
             } else {
                 reading.registers = answer.registers;
                 reading.display = display_of(row, answer.registers);

@@ -12,7 +12,8 @@
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "cli/progress_bar.h"
-#include "data/gl.h"
+#include "modbus/generation.h"
+#include "firmware/image_file.h"
 #include "firmware/updater.h"
 #include "settings/identification.h"
 
@@ -23,19 +24,9 @@ namespace {
 // Size of a readable, non-empty .vexa image; throws UsageError otherwise, so
 // nothing goes to the device for a file the run would refuse.
 std::size_t checked_image(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".vexa")
-        throw UsageError(fmt::format("{} is no firmware image. Give a .vexa file.", path));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw UsageError(fmt::format("Cannot find the image {}. Check the path.", path));
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || !std::ifstream(path, std::ios::binary))
-        throw UsageError(fmt::format("Cannot read the image {}. Check its permissions.", path));
-    if (size == 0) throw UsageError(fmt::format("The image {} is empty. Take the file again.", path));
-    return static_cast<std::size_t>(size);
+    const firmware::ImageCheck check = firmware::check_image(path);
+    if (check.problem != firmware::ImageProblem::none) throw UsageError(firmware::image_problem_text(check.problem, path));
+    return check.size;
 }
 
 // The updater goes on through every phase when nobody answers, so without a

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "data/gl.h"
+#include "modbus/baud_rates.h"
 
 namespace cli {
 

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "modbus/slave_address.h"
+
 namespace cli {
 
 inline constexpr unsigned DEFAULT_BAUD = 115200;
 inline constexpr int DEFAULT_SLAVE = 1;
-inline constexpr int MAX_SLAVE = 247;
+inline constexpr int MAX_SLAVE = LAST_DEVICE_ADDRESS;
 
 struct Options {
     std::string command;

@@ -16,14 +16,16 @@ namespace cli {
 
 namespace {
 
-constexpr const char* CLOCK_ADDRESS = "0x1004";
-constexpr const char* TIME_ADDRESS = "0x1007";
-constexpr const char* SLAVE_ADDRESS = "0x100B";
-constexpr const char* BAUD_ADDRESS = "0x100C";
+using settings::RowKind;
 
 std::string row_name(const std::string& address) {
     const settings::SettingRow* row = settings::find_row(address);
     return row ? row->label : address;
+}
+
+bool is_row(const std::string& address, RowKind kind) {
+    const settings::SettingRow* row = settings::find_row(address);
+    return row != nullptr && row->kind == kind;
 }
 
 // The rows as the window's write fields would hold them. The RS-485 pair
@@ -32,11 +34,11 @@ std::string row_name(const std::string& address) {
 std::vector<edits::RowState> row_states(const Options& options, int slave, const std::vector<RowText>& rows) {
     std::vector<edits::RowState> states;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        edits::RowState state{row.address, "", "N/A", NotComputed{}};
-        if (row.address == SLAVE_ADDRESS) state.display = std::to_string(slave);
-        if (row.address == BAUD_ADDRESS) state.display = std::to_string(options.baud);
+        edits::RowState state{row.address_text(), "", "N/A", NotComputed{}};
+        if (row.kind == RowKind::slave_address) state.display = std::to_string(slave);
+        if (row.kind == RowKind::baud_rate) state.display = std::to_string(options.baud);
         for (const RowText& given : rows)
-            if (given.address == row.address) state.text = given.text;
+            if (given.address == state.address) state.text = given.text;
         states.push_back(std::move(state));
     }
     return states;
@@ -44,32 +46,34 @@ std::vector<edits::RowState> row_states(const Options& options, int slave, const
 
 bool touches_clock(const std::vector<RowText>& rows) {
     return std::any_of(rows.begin(), rows.end(), [](const RowText& row) {
-        return row.address == CLOCK_ADDRESS || row.address == TIME_ADDRESS;
+        return is_row(row.address, RowKind::date) || is_row(row.address, RowKind::time);
     });
 }
 
 // The inverter's clock, read once before the plan: a date or a time written
 // alone takes the other half from it. Throws on a failed exchange.
 std::optional<edits::ClockReading> read_clock(CliClient& client, int slave) {
-    const modbus::Response answer =
-        client.read_holding_registers(0x1004, 6, static_cast<std::uint8_t>(slave));
-    if (answer.is_error || answer.registers.size() < 6) return std::nullopt;
-    const auto& r = answer.registers;
-    return edits::ClockReading{edits::DateTime{2000 + r[0], r[1], r[2], r[3], r[4], r[5]}, 0};
+    const settings::SettingRow& date = settings::row_of_kind(RowKind::date);
+    const modbus::Response answer = client.read_holding_registers(date.address, static_cast<std::uint16_t>(date.count),
+                                                                  static_cast<std::uint8_t>(slave));
+    if (answer.is_error) return std::nullopt;
+    const auto value = edits::clock_from_registers(answer.registers);
+    if (!value) return std::nullopt;
+    return edits::ClockReading{*value, 0};
 }
 
 // The window clamps a value out of range while it is typed and says so; a
 // script gets no second look, so the command line refuses it instead.
 std::optional<edits::RowProblem> clamp_problem(const std::vector<RowText>& rows, const edits::Plan& plan) {
     for (const RowText& row : rows) {
-        const edits::RowRule* rule = edits::rule_for(row.address);
-        if (rule == nullptr || rule->kind != edits::RowKind::scaled) continue;
+        const settings::SettingRow* rule = settings::find_row(row.address);
+        if (rule == nullptr || rule->kind != RowKind::scaled) continue;
         if (edits::scaled_edit(row.text, rule->scale).clamped_text)
             return edits::RowProblem{row.address, fmt::format("'{}' is out of range; type one from {}.",
                                                               escape_control(row.text), rule->placeholder)};
     }
     if (plan.rs485 && !plan.rs485->note.empty())
-        return edits::RowProblem{SLAVE_ADDRESS, plan.rs485->note.substr(0, plan.rs485->note.find(';')) +
+        return edits::RowProblem{settings::row_of_kind(RowKind::slave_address).address_text(), plan.rs485->note.substr(0, plan.rs485->note.find(';')) +
                                                     "; type one from 1 to 247."};
     return std::nullopt;
 }
@@ -129,8 +133,8 @@ SlaveOutcome write_slave(CliClient& client, const Options& options, int slave, c
 std::optional<edits::RowProblem> shared_address_problem(const Options& options, const std::vector<RowText>& rows) {
     if (options.slaves.size() < 2) return std::nullopt;
     for (const RowText& row : rows)
-        if (row.address == SLAVE_ADDRESS && !row.text.empty())
-            return edits::RowProblem{SLAVE_ADDRESS,
+        if (is_row(row.address, RowKind::slave_address) && !row.text.empty())
+            return edits::RowProblem{row.address,
                                      fmt::format("one address for {} slaves would give them all the same address; "
                                                  "write it to one slave at a time.",
                                                  options.slaves.size())};
@@ -149,7 +153,7 @@ RowText parse_row_assignment(const std::string& argument) {
         throw UsageError(fmt::format("There is no row '{}'. Name a row by its label or its address; "
                                      "lintaro-cli read lists them.",
                                      name));
-    return {row->address, argument.substr(equals + 1)};
+    return {row->address_text(), argument.substr(equals + 1)};
 }
 
 int write_rows(const Options& options, const std::vector<RowText>& rows) {

@@ -23,11 +23,11 @@ std::string label_of(const std::string& address) {
 std::vector<edits::RowState> row_states(unsigned baud, int slave, const std::vector<settings::WriteText>& rows) {
     std::vector<edits::RowState> states;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        edits::RowState state{row.address, "", "N/A", NotComputed{}};
-        if (row.address == "0x100B") state.display = std::to_string(slave);
-        if (row.address == "0x100C") state.display = std::to_string(baud);
+        edits::RowState state{row.address_text(), "", "N/A", NotComputed{}};
+        if (row.kind == settings::RowKind::slave_address) state.display = std::to_string(slave);
+        if (row.kind == settings::RowKind::baud_rate) state.display = std::to_string(baud);
         for (const settings::WriteText& given : rows)
-            if (given.address == row.address) state.text = given.text;
+            if (given.address == state.address) state.text = given.text;
         states.push_back(std::move(state));
     }
     return states;

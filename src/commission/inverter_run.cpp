@@ -11,7 +11,6 @@
 #include "commission/run_update.h"
 #include "commission/set_clock.h"
 #include "firmware/version_match.h"
-#include "data/gl.h"
 #include "modbus/client.h"
 #include "modbus/generation.h"
 #include "settings/identification.h"
@@ -22,9 +21,6 @@ namespace commission {
 namespace {
 
 using Link = std::unique_ptr<modbus::InspectorModbusSerialClient>;
-
-// The window connects again 2 s after switching the generation; the inverter gets the same time here.
-constexpr auto GENERATION_SWITCH_SETTLE = std::chrono::seconds(2);
 
 class InverterRun {
 public:

@@ -3,6 +3,7 @@
 // differing rows, the clock, the image when its versions differ, and what it
 // is and holds afterwards. Stops at the next check point once asked.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ class InspectorModbusSerialClient;
 }
 
 namespace commission {
+
+// The window connects again 2 s after switching the generation; the inverter gets the same time here.
+inline constexpr auto GENERATION_SWITCH_SETTLE = std::chrono::seconds(2);
 
 // Opens the register link to a port; a sentence saying why when it cannot.
 using LinkOpener = std::function<std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string>(

@@ -10,7 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "data/gl.h"
+#include "modbus/baud_rates.h"
+#include "modbus/slave_address.h"
 
 namespace commission {
 
@@ -34,7 +35,7 @@ std::optional<long long> whole(const QJsonValue& value) {
 
 int slave_number(const QJsonValue& value, const std::string& where) {
     const auto number = whole(value);
-    if (!number || *number < 1 || *number > 247)
+    if (!number || !is_device_address(*number))
         refuse(fmt::format("{} has a slave address that is no whole number from 1 to 247", where));
     return static_cast<int>(*number);
 }

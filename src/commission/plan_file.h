@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settings/service_report.h"
+#include "modbus/slave_address.h"
 
 namespace commission {
 
@@ -17,7 +18,7 @@ inline constexpr int PLAN_FORMAT_VERSION = 1;
 
 struct ScanRange {
     int first = 1;
-    int last = 247;
+    int last = LAST_DEVICE_ADDRESS;
 };
 
 struct PlanLine {

@@ -1,3 +1,4 @@
+#include "firmware/image_file.h"
 #include "commission/plan_inputs.h"
 
 #include <zlib.h>
@@ -31,10 +32,7 @@ std::string file_text(const std::string& path, const char* what) {
 }
 
 ImageInfo image_of(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".vexa")
+    if (!firmware::has_image_extension(path))
         throw Refusal{fmt::format("{} in the plan is no firmware image. Give a .vexa file; nothing was sent.", path)};
     const std::string bytes = file_text(path, "image");
     if (bytes.empty()) throw Refusal{fmt::format("The image {} is empty. Take the file again; nothing was sent.", path)};

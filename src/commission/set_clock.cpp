@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "edits/row_rules.h"
+#include "settings/setting_rows.h"
 #include "modbus/client.h"
 #include "commission/link_texts.h"
 #include "commission/local_time.h"
@@ -23,11 +24,12 @@ std::chrono::sys_seconds as_seconds(const edits::DateTime& t) {
 }
 
 std::optional<edits::DateTime> read_clock(modbus::InspectorModbusSerialClient& client, int slave) {
-    const modbus::Response answer = client.read_holding_registers(0x1004, 6, static_cast<std::uint8_t>(slave));
-    if (answer.is_error || answer.registers.size() < 6) return std::nullopt;
-    const auto& r = answer.registers;
-    const edits::DateTime value{2000 + r[0], r[1], r[2], r[3], r[4], r[5]};
-    if (!edits::is_valid(value)) return std::nullopt;
+    const settings::SettingRow& date = settings::row_of_kind(settings::RowKind::date);
+    const modbus::Response answer = client.read_holding_registers(date.address, static_cast<std::uint16_t>(date.count),
+                                                                  static_cast<std::uint8_t>(slave));
+    if (answer.is_error) return std::nullopt;
+    const auto value = edits::clock_from_registers(answer.registers);
+    if (!value || !edits::is_valid(*value)) return std::nullopt;
     return value;
 }
 

@@ -100,4 +100,10 @@ DateTime advance(const DateTime& value, long long seconds) {
     return v;
 }
 
+std::optional<DateTime> clock_from_registers(const std::vector<std::uint16_t>& registers) {
+    if (registers.size() < 6) return std::nullopt;
+    const auto& r = registers;
+    return DateTime{2000 + r[0], r[1], r[2], r[3], r[4], r[5]};
+}
+
 }  // namespace edits

@@ -3,8 +3,11 @@
 // the inverter's clock carried forward by the time since it was read.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace edits {
 
@@ -31,6 +34,9 @@ std::variant<TimeOfDay, Problem> check_time(const std::string& text);
 
 // Whether the values make a real date of 2000 to 2099 and a time of day.
 bool is_valid(const DateTime& value);
+// The clock's six registers (years since 2000, month, day, hour, minute,
+// second) as a DateTime, unchecked; none when fewer came.
+std::optional<DateTime> clock_from_registers(const std::vector<std::uint16_t>& registers);
 // value advanced by seconds (not negative) on the calendar; value must be valid.
 DateTime advance(const DateTime& value, long long seconds);
 

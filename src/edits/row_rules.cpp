@@ -5,32 +5,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/gl.h"
+#include "modbus/baud_rates.h"
 #include "edits/decimal.h"
 #include "utils/utils.h"
+#include "modbus/slave_address.h"
 
 namespace edits {
 namespace {
 
 constexpr long long REGISTER_MAX = 65535;
-
-const std::vector<RowRule>& rules() {
-    static const std::vector<RowRule> table = {
-        {"0x100C", RowKind::baud_rate, "4800–115200", {}},
-        {"0x100B", RowKind::slave_address, "1–247", {}},
-        {"0x1004", RowKind::date, "YYYY-MM-DD", {}},
-        {"0x1007", RowKind::time, "hh:mm:ss", {}},
-        {"0x2004", RowKind::country_code, "ccc-nnn", {}},
-        {"0x2005", RowKind::whole_number, "0–65535", {}},
-        {"0x1104", RowKind::scaled, "0–1", {0, 1, 1, ""}},
-        {"0x1105", RowKind::scaled, "0–318", {0, 318, 1, ""}},
-        {"0x1106", RowKind::scaled, "0–100 %", {0, 100, 10, " %"}},
-        {"0x1107", RowKind::scaled, "0–100 %", {0, 100, 10, " %"}},
-        {"0x1108", RowKind::scaled, "-100–100 %", {-100, 100, 10, " %"}},
-        {"0x1109", RowKind::scaled, "-1.00–1.00", {-1, 1, 100, ""}},
-    };
-    return table;
-}
 
 std::string trimmed(const std::string& text) {
     const char* blanks = " \t\n\r\f\v";
@@ -43,13 +26,7 @@ std::string shown(const std::string& text) { return escape_control(trimmed(text)
 
 }  // namespace
 
-const RowRule* rule_for(const std::string& address) {
-    for (const RowRule& rule : rules())
-        if (address == rule.address) return &rule;
-    return nullptr;
-}
-
-ScaledEdit scaled_edit(const std::string& text, const Scale& scale) {
+ScaledEdit scaled_edit(const std::string& text, const settings::Scale& scale) {
     ScaledEdit edit;
     if (text.empty() || text == "-") return edit;
     const std::optional<Decimal> number = parse_decimal(text);
@@ -112,7 +89,7 @@ std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
         return RowProblem{"0x100B", fmt::format("'{}' is no slave address; type one from 1 to 247.",
                                                 shown(slave_text))};
     }
-    settings.slave = std::clamp(slave, 1LL, 247LL);
+    settings.slave = std::clamp<long long>(slave, FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS);
     if (settings.slave != slave)
         settings.note = fmt::format("{} is {} {}; {} will be written.", slave,
                                     slave < 1 ? "below the lowest address" : "above the highest address",

@@ -8,26 +8,9 @@
 
 #include "edits/calendar.h"
 #include "modbus/modbus.h"
+#include "settings/setting_rows.h"
 
 namespace edits {
-
-enum class RowKind { baud_rate, slave_address, date, time, country_code, whole_number, scaled };
-
-// Bounds of a scaled row: the typed number from min to max, times mult.
-struct Scale {
-    long long min = 0, max = 100, mult = 1;
-    const char* unit = "";  // "" or " %"
-};
-
-struct RowRule {
-    const char* address;
-    RowKind kind;
-    const char* placeholder;  // unit and range, shown in the empty field
-    Scale scale;              // scaled rows only
-};
-
-// The rule of a row of the register map; null for an unknown address.
-const RowRule* rule_for(const std::string& address);
 
 // A refusal: the row at fault and the reason, in words.
 struct RowProblem {
@@ -47,7 +30,7 @@ struct ScaledEdit {
     std::optional<std::string> clamped_text;  // shown instead of the typed text
     std::string note;                         // what the clamp did
 };
-ScaledEdit scaled_edit(const std::string& text, const Scale& scale);
+ScaledEdit scaled_edit(const std::string& text, const settings::Scale& scale);
 
 // A typed whole number for one register (0 to 65535); the country code
 // also as "ccc-nnn", written as the picker writes it.

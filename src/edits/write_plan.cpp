@@ -28,9 +28,9 @@ const std::string& text_of(const RowState* row) {
 
 bool is_pending(const RowState& row) {
     if (row.text.empty()) return false;
-    const RowRule* rule = rule_for(row.address);
+    const settings::SettingRow* rule = settings::find_row(row.address);
     // The baud rate and the time go out with their partner rows.
-    if (rule != nullptr && (rule->kind == RowKind::baud_rate || rule->kind == RowKind::time))
+    if (rule != nullptr && (rule->kind == settings::RowKind::baud_rate || rule->kind == settings::RowKind::time))
         return true;
     return !std::holds_alternative<NothingToWrite>(row.pending);
 }
@@ -42,11 +42,11 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
     for (const RowState& row : rows) {
         if (!is_pending(row)) continue;
         ++plan.rows;
-        const RowRule* rule = rule_for(row.address);
-        const RowKind kind = rule ? rule->kind : RowKind::whole_number;
+        const settings::SettingRow* rule = settings::find_row(row.address);
+        const settings::RowKind kind = rule ? rule->kind : settings::RowKind::whole_number;
         switch (kind) {
-            case RowKind::baud_rate:
-            case RowKind::slave_address: {
+            case settings::RowKind::baud_rate:
+            case settings::RowKind::slave_address: {
                 if (rs485_write) {
                     ++rs485_write->rows;
                     break;
@@ -58,8 +58,8 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
                 rs485_write = PlannedWrite{"0x100B", plan.rs485->values(), 1};
                 break;
             }
-            case RowKind::date:
-            case RowKind::time: {
+            case settings::RowKind::date:
+            case settings::RowKind::time: {
                 auto written = std::find_if(plan.writes.begin(), plan.writes.end(),
                                             [](const PlannedWrite& w) { return w.address == "0x1004"; });
                 if (written != plan.writes.end()) {
@@ -72,7 +72,7 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
                 plan.writes.push_back({"0x1004", std::get<modbus::ValueList>(values), 1});
                 break;
             }
-            case RowKind::scaled: {
+            case settings::RowKind::scaled: {
                 if (const auto* values = std::get_if<modbus::ValueList>(&row.pending)) {
                     plan.writes.push_back({row.address, *values, 1});
                     break;
@@ -90,7 +90,7 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
                     plan.writes.push_back({row.address, *values, 1});
                     break;
                 }
-                const auto values = kind == RowKind::country_code ? country_code_values(row.text)
+                const auto values = kind == settings::RowKind::country_code ? country_code_values(row.text)
                                                                   : whole_number_values(row.text);
                 if (const auto* reason = std::get_if<std::string>(&values))
                     return RowProblem{row.address, *reason};

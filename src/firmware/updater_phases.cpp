@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "firmware/device_info.h"
+#include "firmware/image_file.h"
 #include "firmware/updater.h"
 #include "serial/serial_port.h"
 
@@ -42,16 +43,6 @@ std::string base_name(const std::string& path)
     const auto cut = path.find_last_of('/');
 #endif
     return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
-bool ends_with_vexa(const std::string& path)
-{
-    static constexpr std::string_view ext = ".vexa";
-    if (path.size() < ext.size()) return false;
-    std::string tail = path.substr(path.size() - ext.size());
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return tail == ext;
 }
 
 [[noreturn]] void read_failed(const std::string& path, int err)
@@ -101,7 +92,7 @@ std::string version_or_unknown(const std::map<std::string, std::string>& m, cons
 
 void FirmwareUpdater::_execute()
 {
-    if (!ends_with_vexa(_fwpath)) {
+    if (!has_image_extension(_fwpath)) {
         _log("Invalid file – need .vexa");
         _done(false);
         return;

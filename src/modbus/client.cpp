@@ -147,6 +147,8 @@ std::vector<std::uint8_t> ModbusRtuClient::recv(std::size_t size) {
 
 void InspectorModbusSerialClient::handle_empty_response() { throw EmptyResponseError(); }
 
+void InspectorModbusSerialClient::trace(const std::string& line) { print_line(line); }
+
 std::size_t InspectorModbusSerialClient::send(const std::vector<std::uint8_t>& request) {
     msglog::publish_frame(msglog::Kind::frame_out, "Sent: " + to_hex(request), request, msglog::Channel::link);
     return ModbusRtuClient::send(request);

@@ -88,8 +88,10 @@ class InspectorModbusSerialClient : public ModbusRtuClient {
 public:
     using ModbusRtuClient::ModbusRtuClient;
 
-
     [[noreturn]] void handle_empty_response();
+    // A line about what a write is about to send: the window's standard
+    // output always has it, the command line only with -v.
+    virtual void trace(const std::string& line);
 
 protected:
     std::size_t send(const std::vector<std::uint8_t>& request) override;

@@ -3,7 +3,16 @@
 // answer means and the write that switches it. The window's connect and
 // commissioning share them.
 
+#include <string_view>
+
 #include "modbus/modbus.h"
+
+// Protocol-generation register: 1 means G4, 0 means G3.
+inline constexpr std::string_view version_reg = "0x4E20";
+inline constexpr int version_reg_value = 20000;
+// First of the five registers that switch the generation (all 0: G3, all 1: G4).
+inline constexpr std::string_view version_reg_all = "0x10C4";
+inline constexpr int version_reg_all_value = 4292;
 
 namespace modbus {
 

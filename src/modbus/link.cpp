@@ -2,11 +2,11 @@
 // into a null response.
 #include <fmt/format.h>
 
-#include <cctype>
 
 #include "modbus/console.h"
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
+#include "modbus/register_address.h"
 #include "modbus/rtu.h"
 
 namespace modbus {
@@ -14,30 +14,6 @@ namespace modbus {
 namespace {
 
 constexpr const char* NOT_A_SERVER = "Choosen serial port is not a Modbus Server, but exception is";
-
-std::uint16_t parse_address_text(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (end - begin > 2 && text[begin] == '0' && (text[begin + 1] == 'x' || text[begin + 1] == 'X')) {
-        begin += 2;
-    }
-    if (begin == end) throw std::invalid_argument(fmt::format("Invalid register address: '{}'", text));
-    unsigned long value = 0;
-    for (std::size_t i = begin; i < end; ++i) {
-        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) {
-            throw std::invalid_argument(fmt::format("Invalid register address: '{}'", text));
-        }
-        const int c = std::tolower(static_cast<unsigned char>(text[i]));
-        value = value * 16 + static_cast<unsigned long>(std::isdigit(c) ? c - '0' : c - 'a' + 10);
-        if (value > 0xFFFF) {
-            throw std::invalid_argument(
-                fmt::format("Register address '{}' is out of range (0x0000 to 0xFFFF)", text));
-        }
-    }
-    return static_cast<std::uint16_t>(value);
-}
 
 std::uint8_t checked_slave(long long slave) {
     if (slave < 0 || slave > 255) {
@@ -69,28 +45,28 @@ std::vector<std::uint16_t> checked_values(const std::vector<long long>& values) 
 
 Response read_request(InspectorModbusSerialClient& client, const std::string& address, long long slave,
                       long long count) {
-    const std::uint16_t start = parse_address_text(address);
+    const std::uint16_t start = parse_address(address);
     return client.read_holding_registers(start, checked_count(count), checked_slave(slave));
 }
 
 // Chooses function 6 or 16 by the value list and sends it; nothing for an empty list.
 std::optional<Response> write_request(InspectorModbusSerialClient& client, const std::string& address,
                                       const ValueList& values, long long slave) {
-    const std::uint16_t start = parse_address_text(address);
+    const std::uint16_t start = parse_address(address);
     switch (values.element_count()) {
         case 0:
             return std::nullopt;
         case 1:
             if (values.write_multiple) {
-                print_line(fmt::format("writing:  {}", WRITE_MULTIPLE_MARKER));
+                client.trace(fmt::format("writing:  {}", WRITE_MULTIPLE_MARKER));
                 throw std::invalid_argument(
                     fmt::format("Register value '{}' is not a number", WRITE_MULTIPLE_MARKER));
             }
-            print_line(fmt::format("writing:  {}", values.values.front()));
+            client.trace(fmt::format("writing:  {}", values.values.front()));
             return client.write_register(start, checked_values(values.values).front(), checked_slave(slave));
         default:
             if (values.write_multiple) {
-                print_line("writing:  " + ValueList{false, values.values}.to_string());
+                client.trace("writing:  " + ValueList{false, values.values}.to_string());
             }
             return client.write_registers(start, checked_values(values.values), checked_slave(slave));
     }
@@ -134,7 +110,7 @@ ResultPair modbus_read_multiple(InspectorModbusSerialClient& client, const std::
 
 ResultPair modbus_write(InspectorModbusSerialClient& client, const std::string& address,
                         const ValueList& values, long long slave) {
-    print_line("modbus_write debug  " + values.to_string());
+    client.trace("modbus_write debug  " + values.to_string());
     ResultPair result{address, std::nullopt};
     try {
         result.response = write_request(client, address, values, slave);

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/gl.h"
+#include "modbus/baud_rates.h"
+#include "modbus/generation.h"
 #include "scan/probe_client.h"
 #include "scan/probe_timing.h"
 #include "serial/serial_port.h"

@@ -18,13 +18,14 @@
 #include <vector>
 
 #include "firmware/device_info.h"
+#include "modbus/slave_address.h"
 
 namespace scan {
 
 class ProbeClient;
 
 inline constexpr int FIRST_SLAVE = 1;
-inline constexpr int LAST_SLAVE = 247;
+inline constexpr int LAST_SLAVE = LAST_DEVICE_ADDRESS;
 
 struct ScanPlan {
     std::vector<std::string> ports;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "data/gl.h"
+#include "modbus/baud_rates.h"
+#include "modbus/register_address.h"
 #include "settings/display_format.h"
+#include "settings/setting_rows.h"
 #include "utils/utils.h"
 
 namespace settings {
@@ -20,34 +22,37 @@ std::vector<long long> slice(const std::vector<std::uint16_t>& regs, std::size_t
     return out;
 }
 
-Texts date_and_time(const std::string& address, const std::vector<std::uint16_t>& regs) {
+Texts date_and_time(const SettingRow& row, const std::vector<std::uint16_t>& regs) {
     Texts texts;
     try {
-        texts.emplace_back(address, convert_date_to_str(slice(regs, 0, 3)));
-        texts.emplace_back(address_plus(address, 3), convert_time_to_str(slice(regs, 3, 3)));
+        texts.emplace_back(row.address_text(), convert_date_to_str(slice(regs, 0, 3)));
+        texts.emplace_back(modbus::address_text(static_cast<std::uint16_t>(row.address + 3)),
+                           convert_time_to_str(slice(regs, 3, 3)));
     } catch (const std::exception&) {
         // Too few values: what was converted stands.
     }
     return texts;
 }
 
-std::string single_text(const std::string& address, long long value) {
-    if (address == "0x100C") {
-        if (value < 0 || value >= static_cast<long long>(BAUDRATES.size())) return {};
-        return std::to_string(BAUDRATES[static_cast<std::size_t>(value)]);
+std::string single_text(Display display, long long value) {
+    switch (display) {
+        case Display::baud_rate:
+            if (value < 0 || value >= static_cast<long long>(BAUDRATES.size())) return {};
+            return std::to_string(BAUDRATES[static_cast<std::size_t>(value)]);
+        case Display::country_code: return convert_country_code_to_str(value);
+        case Display::percent: return format_scaled(value, 10) + "%";
+        case Display::per_unit: return format_scaled(value, 100) + "p.u.";
+        default: return std::to_string(value);
     }
-    if (address == "0x2004") return convert_country_code_to_str(value);
-    if (address == "0x1106" || address == "0x1107" || address == "0x1108")
-        return format_scaled(value, 10) + "%";
-    if (address == "0x1109") return format_scaled(value, 100) + "p.u.";
-    return std::to_string(value);
 }
 
 }  // namespace
 
 Texts display_texts(const std::string& address, const std::vector<std::uint16_t>& registers) {
-    if (address == "0x1004") return date_and_time(address, registers);
-    if (address == "0x1007") {
+    const SettingRow* row = find_row(address);
+    const Display display = row ? row->display : Display::whole_number;
+    if (display == Display::date_and_time) return date_and_time(*row, registers);
+    if (display == Display::time) {
         try {
             return {{address, convert_time_to_str(slice(registers, 0, 3))}};
         } catch (const std::exception&) {
@@ -55,9 +60,15 @@ Texts display_texts(const std::string& address, const std::vector<std::uint16_t>
         }
     }
     if (registers.empty()) return {};
-    std::string text = single_text(address, registers.front());
+    std::string text = single_text(display, registers.front());
     if (text.empty()) return {};
     return {{address, std::move(text)}};
+}
+
+std::string display_of(const std::string& address, const std::vector<std::uint16_t>& registers) {
+    for (const auto& [shown, text] : display_texts(address, registers))
+        if (shown == address) return text;
+    return {};
 }
 
 }  // namespace settings

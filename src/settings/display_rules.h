@@ -15,4 +15,7 @@ namespace settings {
 std::vector<std::pair<std::string, std::string>> display_texts(
     const std::string& address, const std::vector<std::uint16_t>& registers);
 
+// The row's own text among them; empty when there is none.
+std::string display_of(const std::string& address, const std::vector<std::uint16_t>& registers);
+
 }  // namespace settings

@@ -29,8 +29,6 @@ bool changed(const ReportData& data, const std::string& address) {
     return before->second != after->second;
 }
 
-constexpr const char* COUNTRY_CODE = "0x2004";
-
 // The catalogue is read for each report, as the picker reads it at each opening.
 std::string country_code_line(std::uint16_t value) {
     const auto named = countrycodes::describe_code(countrycodes::load_installed_catalogue().countries, value);
@@ -64,18 +62,19 @@ std::vector<ReportBlock> service_report(const ReportData& data) {
         int count = 0;
         out.push_back({Kind::table_header, {"Setting", "At connect", "Last read", ""}});
         for (const SettingRow& row : setting_rows()) {
-            const bool differs = changed(data, row.address);
+            const std::string address = row.address_text();
+            const bool differs = changed(data, address);
             count += differs ? 1 : 0;
             out.push_back({differs ? Kind::table_row_changed : Kind::table_row,
-                           {row.label, shown(data.at_connect, row.address), shown(data.last, row.address),
+                           {row.label, shown(data.at_connect, address), shown(data.last, address),
                             differs ? "changed" : ""}});
         }
         line(Kind::line, count == 0 ? std::string("No setting changed in this session.")
                                     : fmt::format("{} setting{} changed in this session.", count,
                                                   count == 1 ? "" : "s"));
-        if (auto it = data.last.find(COUNTRY_CODE); it != data.last.end() && !it->second.empty())
+        if (auto it = data.last.find(row_of_kind(RowKind::country_code).address_text()); it != data.last.end() && !it->second.empty())
             line(Kind::line, country_code_line(it->second.front()));
-        if (auto it = data.last.find("0x1105"); it != data.last.end() && !it->second.empty())
+        if (auto it = data.last.find(row_with_picker(Picker::power_control).address_text()); it != data.last.end() && !it->second.empty())
             line(Kind::line, "Power control flags: " + power_control_text(it->second.front()));
     }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <stdexcept>
+
+#include "modbus/register_address.h"
 
 namespace settings {
 
@@ -16,43 +18,68 @@ bool iequals(std::string_view a, std::string_view b) {
            });
 }
 
-// "0x1106" as a number; -1 when the text is no hexadecimal address.
-long hex_address(std::string_view text) {
-    if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return -1;
-    text.remove_prefix(2);
-    unsigned long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (error != std::errc{} || end != text.data() + text.size() || value > 0xFFFF) return -1;
-    return static_cast<long>(value);
+bool looks_like_address(std::string_view text) {
+    return text.size() >= 3 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
 }  // namespace
 
+std::string SettingRow::address_text() const { return modbus::address_text(address); }
+
 const std::vector<SettingRow>& setting_rows() {
+    using K = RowKind;
+    using D = Display;
+    using P = Picker;
     static const std::vector<SettingRow> rows = {
-        {"0x100C", "Baud Rate", 1, true},
-        {"0x100B", "Slave Address", 1, true},
-        {"0x1004", "Date", 6, true},
-        {"0x1007", "Time", 3, true},
-        {"0x2004", "Country Code", 1, false},
-        {"0x2005", "Safety regulation version", 1, false},
-        {"0x1104", "Remote on/off", 1, false},
-        {"0x1105", "Power control", 1, false},
-        {"0x1106", "Active power export limit", 1, false},
-        {"0x1107", "Active power import limit", 2, false},
-        {"0x1108", "Reactive power", 1, false},
-        {"0x1109", "Power factor", 1, false},
+        {0x100C, "Baud Rate", 1, true, K::baud_rate, "4800–115200", {}, D::baud_rate, P::none},
+        {0x100B, "Slave Address", 1, true, K::slave_address, "1–247", {}, D::whole_number, P::none},
+        {0x1004, "Date", 6, true, K::date, "YYYY-MM-DD", {}, D::date_and_time, P::date},
+        {0x1007, "Time", 3, true, K::time, "hh:mm:ss", {}, D::time, P::time},
+        {0x2004, "Country Code", 1, false, K::country_code, "ccc-nnn", {}, D::country_code, P::country_code},
+        {0x2005, "Safety regulation version", 1, false, K::whole_number, "0–65535", {}, D::whole_number, P::none},
+        {0x1104, "Remote on/off", 1, false, K::scaled, "0–1", {0, 1, 1, ""}, D::whole_number, P::none},
+        {0x1105, "Power control", 1, false, K::scaled, "0–318", {0, 318, 1, ""}, D::whole_number,
+         P::power_control},
+        {0x1106, "Active power export limit", 1, false, K::scaled, "0–100 %", {0, 100, 10, " %"}, D::percent,
+         P::none},
+        {0x1107, "Active power import limit", 2, false, K::scaled, "0–100 %", {0, 100, 10, " %"}, D::percent,
+         P::none},
+        {0x1108, "Reactive power", 1, false, K::scaled, "-100–100 %", {-100, 100, 10, " %"}, D::percent,
+         P::none},
+        {0x1109, "Power factor", 1, false, K::scaled, "-1.00–1.00", {-1, 1, 100, ""}, D::per_unit, P::none},
     };
     return rows;
 }
 
 const SettingRow* find_row(std::string_view name) {
-    const long address = hex_address(name);
-    for (const SettingRow& row : setting_rows()) {
-        if (address >= 0 ? hex_address(row.address) == address : iequals(row.label, name))
-            return &row;
+    if (!looks_like_address(name)) {
+        for (const SettingRow& row : setting_rows())
+            if (iequals(row.label, name)) return &row;
+        return nullptr;
     }
+    try {
+        return row_at(modbus::parse_address(name));
+    } catch (const std::invalid_argument&) {
+        return nullptr;
+    }
+}
+
+const SettingRow* row_at(std::uint16_t address) {
+    for (const SettingRow& row : setting_rows())
+        if (row.address == address) return &row;
     return nullptr;
+}
+
+const SettingRow& row_of_kind(RowKind kind) {
+    for (const SettingRow& row : setting_rows())
+        if (row.kind == kind) return row;
+    throw std::logic_error("no setting row of that kind");
+}
+
+const SettingRow& row_with_picker(Picker picker) {
+    for (const SettingRow& row : setting_rows())
+        if (row.picker == picker) return row;
+    throw std::logic_error("no setting row with that picker");
 }
 
 }  // namespace settings

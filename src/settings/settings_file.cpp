@@ -1,5 +1,7 @@
 #include "settings/settings_file.h"
 
+#include "modbus/register_address.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonArray>
@@ -12,10 +14,11 @@
 
 #include <fmt/format.h>
 
-#include "edits/row_rules.h"
 #include "settings/display_format.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
+#include "modbus/baud_rates.h"
+#include "modbus/slave_address.h"
 
 namespace settings {
 
@@ -34,28 +37,24 @@ struct Limit {
 
 // The values the inverter and the edit rules accept, as registers.
 std::vector<Limit> limits_of(const std::string& address) {
-    // A scaled row holds what its edit rule can produce: the typed range times its factor.
-    if (const edits::RowRule* rule = edits::rule_for(address); rule && rule->kind == edits::RowKind::scaled) {
-        const edits::Scale& scale = rule->scale;
-        return {{0, static_cast<long>(scale.min * scale.mult), static_cast<long>(scale.max * scale.mult),
-                 scale.min < 0}};
+    const SettingRow* row = find_row(address);
+    if (row == nullptr) return {};
+    switch (row->kind) {
+        // A scaled row holds what its edit rule can produce: the typed range times its factor.
+        case RowKind::scaled: {
+            const Scale& scale = row->scale;
+            return {{0, static_cast<long>(scale.min * scale.mult), static_cast<long>(scale.max * scale.mult),
+                     scale.min < 0}};
+        }
+        case RowKind::baud_rate: return {{0, 0, static_cast<long>(BAUDRATES.size()) - 1}};
+        case RowKind::slave_address: return {{0, FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS}};
+        case RowKind::date: return {{0, 0, 99}, {1, 1, 12}, {2, 1, 31}, {3, 0, 23}, {4, 0, 59}, {5, 0, 59}};
+        case RowKind::time: return {{0, 0, 23}, {1, 0, 59}, {2, 0, 59}};
+        default: return {};
     }
-    if (address == "0x100C") return {{0, 0, 5}};
-    if (address == "0x100B") return {{0, 1, 247}};
-    if (address == "0x1004")
-        return {{0, 0, 99}, {1, 1, 12}, {2, 1, 31}, {3, 0, 23}, {4, 0, 59}, {5, 0, 59}};
-    if (address == "0x1007") return {{0, 0, 23}, {1, 0, 59}, {2, 0, 59}};
-    return {};
 }
 
 long as_signed(std::uint16_t word) { return word >= 0x8000 ? static_cast<long>(word) - 0x10000 : word; }
-
-// The display text of address itself among what its registers show.
-std::string display_of(const std::string& address, const std::vector<std::uint16_t>& registers) {
-    for (const auto& [shown, text] : display_texts(address, registers))
-        if (shown == address) return text;
-    return {};
-}
 
 // A JSON number that is a whole number, as such.
 std::optional<long long> whole(const QJsonValue& value) {
@@ -130,7 +129,7 @@ RowValues read_row(const QJsonValue& value, std::size_t position) {
     const std::string address = string_field(object, "address", where);
     const std::string label = string_field(object, "label", where);
     const SettingRow* row = find_row(address);
-    if (row == nullptr || row->address != address)
+    if (row == nullptr || row->address_text() != address)
         damaged(fmt::format("{} names no setting of this inverter (address \"{}\")", where, address));
     if (label != row->label)
         damaged(fmt::format("{} has address {} but the label \"{}\" instead of \"{}\"", where, address,
@@ -210,9 +209,10 @@ bool cut_short(const QByteArray& bytes, const QJsonParseError& error) {
 std::vector<std::pair<std::string, std::vector<std::uint16_t>>> row_registers(
     const std::string& address, const std::vector<std::uint16_t>& registers) {
     std::vector<std::pair<std::string, std::vector<std::uint16_t>>> out;
-    if (address == "0x1004" && registers.size() >= 6) {
+    const SettingRow* row = find_row(address);
+    if (row != nullptr && row->display == Display::date_and_time && registers.size() >= 6) {
         out.emplace_back(address, registers);
-        out.emplace_back(address_plus(address, 3),
+        out.emplace_back(modbus::address_text(static_cast<std::uint16_t>(row->address + 3)),
                          std::vector<std::uint16_t>(registers.begin() + 3, registers.begin() + 6));
     } else if (!registers.empty()) {
         out.emplace_back(address, registers);
@@ -223,9 +223,9 @@ std::vector<std::pair<std::string, std::vector<std::uint16_t>>> row_registers(
 std::vector<RowValues> rows_from(const Readings& readings) {
     std::vector<RowValues> rows;
     for (const SettingRow& row : setting_rows()) {
-        auto it = readings.find(row.address);
+        auto it = readings.find(row.address_text());
         if (it == readings.end()) continue;
-        rows.push_back({row.address, row.label, it->second, display_of(row.address, it->second)});
+        rows.push_back({row.address_text(), row.label, it->second, display_of(row.address_text(), it->second)});
     }
     return rows;
 }
@@ -296,9 +296,9 @@ std::vector<WriteText> write_texts(const SettingsFile& file, bool include_per_de
         const std::uint16_t word = values.registers.front();
         if (row->per_device)
             text = display_of(values.address, values.registers);
-        else if (values.address == "0x1106" || values.address == "0x1107" || values.address == "0x1108")
+        else if (row->display == Display::percent)
             text = format_scaled(word, 10);
-        else if (values.address == "0x1109")
+        else if (row->display == Display::per_unit)
             text = format_scaled(word, 100);
         else
             text = std::to_string(word);

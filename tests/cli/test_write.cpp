@@ -32,6 +32,17 @@ TEST_F(CliWrite, RowsByLabelAndByAddressReachTheInverter) {
     EXPECT_NE(r.out.find("Slave 1: wrote 2 row(s)."), std::string::npos) << r.out;
 }
 
+TEST_F(CliWrite, TheWindowsWriteTraceOnlyWithVerbose) {
+    const auto quiet = run_cli({"write", "--port", port, "0x1106=10"});
+    EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
+    EXPECT_EQ((quiet.out + quiet.err).find("modbus_write debug"), std::string::npos) << quiet.out;
+    EXPECT_EQ((quiet.out + quiet.err).find("writing:"), std::string::npos) << quiet.out;
+    const auto verbose = run_cli({"write", "--port", port, "-v", "0x1106=20"});
+    EXPECT_EQ(verbose.exit_code, 0) << verbose.err;
+    EXPECT_NE((verbose.out + verbose.err).find("modbus_write debug  ['0x10', 200]"), std::string::npos) << verbose.out;
+    EXPECT_NE((verbose.out + verbose.err).find("writing:  [200]"), std::string::npos) << verbose.out;
+}
+
 TEST_F(CliWrite, TimeAloneKeepsTheInvertersDate) {
     const std::uint16_t year = sim.get_register(0x1004), month = sim.get_register(0x1005),
                         day = sim.get_register(0x1006);

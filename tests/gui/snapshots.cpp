@@ -74,8 +74,8 @@ int main(int argc, char* argv[]) {
     // The rows of an opened settings file, against what the device shows.
     std::vector<OpenSettingsRow> rows;
     for (const settings::SettingRow& row : settings::setting_rows())
-        rows.push_back({row.address, row.label, row.per_device ? "1" : "50.5%",
-                        gui->reg_read.at(row.address).get(), row.per_device});
+        rows.push_back({row.address_text(), row.label, row.per_device ? "1" : "50.5%",
+                        gui->reg_read.at(row.address_text()).get(), row.per_device});
     {
         // Gone before the window that parents it.
         OpenSettingsDialog dialog(root, "plant.json was saved 2026-12-16T14:05:00+01:00 from model VX-5000TL. "

@@ -64,8 +64,9 @@ struct TestDialogs : SettingsDialogs {
         for (int i = 0; i < table->rowCount(); ++i) {
             const std::string label = table->item(i, 0)->text().toStdString();
             const settings::SettingRow* row = settings::find_row(label);
-            shown[row->address] = {table->item(i, 1)->text().toStdString(), table->item(i, 2)->text().toStdString(),
-                                   ticked.contains(row->address)};
+            shown[row->address_text()] = {table->item(i, 1)->text().toStdString(),
+                                          table->item(i, 2)->text().toStdString(),
+                                          ticked.contains(row->address_text())};
         }
         for (const std::string& address : tick) dialog.set_included(address, true);
         return take;

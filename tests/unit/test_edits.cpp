@@ -12,7 +12,7 @@ namespace {
 using edits::ScaledEdit;
 using Kind = ScaledEdit::Kind;
 
-const edits::Scale& scale_of(const char* address) { return edits::rule_for(address)->scale; }
+const settings::Scale& scale_of(const char* address) { return settings::find_row(address)->scale; }
 
 TEST(ScaledEdit, DecimalTextScaledExactly) {
     struct Case {

@@ -14,7 +14,8 @@ using Texts = std::vector<std::pair<std::string, std::string>>;
 TEST(SettingRows, TwelveRowsInWindowOrderWithThePerDeviceOnesFirst) {
     const auto& rows = settings::setting_rows();
     ASSERT_EQ(rows.size(), 12u);
-    EXPECT_EQ(rows.front().address, "0x100C");
+    EXPECT_EQ(rows.front().address, 0x100C);
+    EXPECT_EQ(rows.front().address_text(), "0x100C");
     EXPECT_EQ(rows.back().label, "Power factor");
     int per_device = 0;
     for (const auto& row : rows) per_device += row.per_device ? 1 : 0;
@@ -28,7 +29,7 @@ TEST(SettingRows, FoundByAddressInAnySpellingOrByLabel) {
                              "Active power export limit"}) {
         const settings::SettingRow* row = find_row(name);
         ASSERT_NE(row, nullptr) << name;
-        EXPECT_EQ(row->address, "0x1106") << name;
+        EXPECT_EQ(row->address, 0x1106) << name;
     }
     for (const char* name : {"", "0x", "0x1234", "0x1106z", "1106", "Active power", "0x11060"})
         EXPECT_EQ(find_row(name), nullptr) << name;

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "data/gl.h"
+#include "modbus/baud_rates.h"
 #include "modbus/rtu.h"
 #include "serial/serial_port.h"
 

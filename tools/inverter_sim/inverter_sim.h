@@ -68,7 +68,7 @@ struct SimConfig {
     std::chrono::milliseconds turnaround{0};
     // The device falls quiet after storing this firmware block and wakes at
     // the next ANNOUNCE, which resumes the session (see FirmwareFaults).
-    std::optional<long> quiet_after_block;
+    std::optional<long> quiet_after_block{};
     // The record keeps the latest this many frames, so long transfers stay bounded.
     std::size_t record_limit = 100000;
 };

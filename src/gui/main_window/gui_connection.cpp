@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "data/gl.h"
+#include "modbus/baud_rates.h"
 #include "gui/common/elided_label.h"
 #include "gui/main_window/gui.h"
 #include "utils/app_settings.h"

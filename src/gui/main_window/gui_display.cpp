@@ -50,11 +50,11 @@ void GUI::update_read_register_baudrate(const modbus::ResultPair& result) { show
 void GUI::update_read_register_datetime(const modbus::ResultPair& result) {
     show_read_result(result);
     if (!result.response || !link_exists()) return;
-    const auto& regs = result.response->registers;
-    if (regs.size() < 6) return;
+    const auto clock = edits::clock_from_registers(result.response->registers);
+    if (!clock) return;
     // A date or time written alone takes the other half from this reading,
     // carried forward by the time since.
-    clock_value_ = edits::DateTime{2000 + regs[0], regs[1], regs[2], regs[3], regs[4], regs[5]};
+    clock_value_ = *clock;
     clock_read_at_ = std::chrono::steady_clock::now();
 }
 void GUI::update_read_register_country_code(const modbus::ResultPair& result) {

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "data/gl.h"
+#include "modbus/baud_rates.h"
 #include "gui/main_window/gui.h"
 #include "gui/monitor/monitor_window.h"
 #include "log/sink.h"
@@ -29,8 +30,8 @@ namespace {
 
 // Unit and range in the empty field; the register address in its tooltip.
 void describe_write_field(QWidget* field, const std::string& address) {
-    const edits::RowRule* rule = edits::rule_for(address);
-    const QString placeholder = rule != nullptr ? QString::fromUtf8(rule->placeholder) : QString();
+    const settings::SettingRow* row = settings::find_row(address);
+    const QString placeholder = row != nullptr ? QString::fromUtf8(row->placeholder) : QString();
     if (auto* entry = qobject_cast<QLineEdit*>(field)) entry->setPlaceholderText(placeholder);
     if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
         box->lineEdit()->setPlaceholderText(placeholder);
@@ -389,9 +390,9 @@ void GUI::attach_edit_rules() {
     attach("0x1004", [this] { on_reg_datetime_write("0x1004"); });
     attach("0x1007", [this] { on_reg_datetime_write("0x1007"); });
     for (const auto& [address, entry] : registers) {
-        const edits::RowRule* rule = edits::rule_for(address);
-        if (rule == nullptr || rule->kind != edits::RowKind::scaled) continue;
-        const edits::Scale scale = rule->scale;
+        const settings::SettingRow* row = settings::find_row(address);
+        if (row == nullptr || row->kind != settings::RowKind::scaled) continue;
+        const settings::Scale scale = row->scale;
         attach(address, [this, address = address, scale] {
             on_reg_remote_control_write(address, static_cast<int>(scale.min),
                                         static_cast<int>(scale.max), static_cast<int>(scale.mult));

@@ -77,8 +77,8 @@ void GUI::on_reg_remote_control_write(const std::string& address, int min, int m
     if (_clearing) return;
     RegWritePair& pair = reg_write.at(address);
     const std::string text = pair.text.get();
-    const edits::RowRule* rule = edits::rule_for(address);
-    const edits::Scale scale{min, max, mult, rule != nullptr ? rule->scale.unit : ""};
+    const settings::SettingRow* row = settings::find_row(address);
+    const settings::Scale scale{min, max, mult, row != nullptr ? row->scale.unit : ""};
     const edits::ScaledEdit edit = edits::scaled_edit(text, scale);
     switch (edit.kind) {
         case edits::ScaledEdit::Kind::nothing:

@@ -35,16 +35,36 @@ ClickBindings left_click(Action action, const std::string& address) {
              }}};
 }
 
-// The row's address, label and read size, as the settings table has them.
-Register row(const char* address, Register::Callback tx, Register::Callback rx) {
-    const settings::SettingRow* setting = settings::find_row(address);
-    return {setting->address, setting->label, setting->count, std::move(tx), std::move(rx)};
+// What the window does with a read of the row: each display rule has its handler.
+Register::Callback read_handler(settings::Display display) {
+    using namespace callbacks;
+    switch (display) {
+        case settings::Display::baud_rate: return callback_read_baudrate;
+        case settings::Display::date_and_time: return callback_read_datetime;
+        case settings::Display::time: return {};  // the date row's read shows it
+        case settings::Display::country_code: return callback_read_country_code;
+        case settings::Display::percent: return callback_read_power_control;
+        case settings::Display::per_unit: return callback_read_power_factor;
+        case settings::Display::whole_number: break;
+    }
+    return callback_read_single_register;
+}
+
+ClickBindings picker_binding(const settings::SettingRow& row) {
+    const std::string address = row.address_text();
+    switch (row.picker) {
+        case settings::Picker::date: return left_click(&GUI::on_date_click, address);
+        case settings::Picker::time: return left_click(&GUI::on_time_click, address);
+        case settings::Picker::country_code: return left_click(&GUI::on_countrycode_click, address);
+        case settings::Picker::power_control: return left_click(&GUI::on_powercontrol_click, address);
+        case settings::Picker::none: break;
+    }
+    return {};
 }
 
 }  // namespace
 
 RegisterMap build_register_map() {
-    using namespace callbacks;
     GUI* gui = app_gui;
     WriteFieldFactory entry = [gui](const Register& r) { return gui->gui_create_reg_write_entry(r); };
     WriteFieldFactory baudrate = [gui](const Register& r) {
@@ -52,20 +72,12 @@ RegisterMap build_register_map() {
     };
 
     RegisterMap map;
-    map.insert({row("0x100C", {}, callback_read_baudrate), baudrate, {}});
-    map.insert({row("0x100B", callback_set_rs485_config, callback_read_single_register), entry, {}});
-    map.insert({row("0x1004", {}, callback_read_datetime), entry,
-                left_click(&GUI::on_date_click, "0x1004")});
-    map.insert({row("0x1007", {}, {}), entry, left_click(&GUI::on_time_click, "0x1007")});
-    map.insert({row("0x2004", {}, callback_read_country_code), entry,
-                left_click(&GUI::on_countrycode_click, "0x2004")});
-    map.insert({row("0x2005", {}, callback_read_single_register), entry, {}});
-    map.insert({row("0x1104", {}, callback_read_single_register), entry, {}});
-    map.insert({row("0x1105", {}, callback_read_single_register), entry,
-                left_click(&GUI::on_powercontrol_click, "0x1105")});
-    map.insert({row("0x1106", {}, callback_read_power_control), entry, {}});
-    map.insert({row("0x1107", {}, callback_read_power_control), entry, {}});
-    map.insert({row("0x1108", {}, callback_read_power_control), entry, {}});
-    map.insert({row("0x1109", {}, callback_read_power_factor), entry, {}});
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        // A new slave address takes the baud rate with it and moves the link.
+        Register::Callback written =
+            row.kind == settings::RowKind::slave_address ? callbacks::callback_set_rs485_config : Register::Callback{};
+        Register reg{row.address_text(), row.label, row.count, std::move(written), read_handler(row.display)};
+        map.insert({std::move(reg), row.kind == settings::RowKind::baud_rate ? baudrate : entry, picker_binding(row)});
+    }
     return map;
 }
