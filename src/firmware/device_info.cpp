@@ -155,6 +155,19 @@ std::optional<DeviceInfo> _parse_mei_frame(std::span<const std::uint8_t> data) {
     return info;
 }
 
+std::string describe(const DeviceInfo& info) {
+    std::string text;
+    auto add = [&text](const std::string& part) {
+        if (!text.empty()) text += ", ";
+        text += part;
+    };
+    if (info.model) add("model " + *info.model);
+    if (info.serial) add("serial " + *info.serial);
+    if (info.safety_version) add("safety " + *info.safety_version);
+    for (const auto& [component, version] : info.versions) add(component + " " + version);
+    return text;
+}
+
 Manifest _parse_manifest(std::span<const std::uint8_t> fw) {
     auto tail = fw.size() > MANIFEST_WINDOW ? fw.last(MANIFEST_WINDOW) : fw;
     const auto strings = printable_strings(tail);
