@@ -7,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "modbus/answer_length.h"
+#include "modbus/function_codes.h"
+#include "modbus/rtu.h"
+
 namespace firmware {
 
 namespace {
@@ -30,15 +34,17 @@ const std::map<std::string, std::string> SUB_DEVICE_NAMES = {
 
 constexpr std::size_t MANIFEST_WINDOW = 8192;
 
+// The lengths at which the scans look for an answer's CRC: an identification
+// has no length of its own, and a one-register answer is taken by its CRC too.
+constexpr std::size_t MEI_SHORTEST = 4;
+constexpr std::size_t MEI_LONGEST = 300;
+constexpr std::size_t REG_SHORTEST = 5;
+constexpr std::size_t REG_LONGEST = 20;
+
 std::uint8_t checked_byte(int value, const char* what) {
     if (value < 0 || value > 255)
         throw FrameError(fmt::format("{} must lie in 0..255, got {}", what, value));
     return static_cast<std::uint8_t>(value);
-}
-
-void push_u16be(Bytes& out, unsigned value) {
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
 }
 
 std::uint16_t checked_register(int reg_addr) {
@@ -129,13 +135,14 @@ bool looks_like_version(const std::string& text) {
 }  // namespace
 
 Bytes _build_mei_request(int addr) {
-    Bytes out{checked_byte(addr, "slave address"), 0x2B, 0x0E, 0x04, 0x87};
-    return _add_crc(out);
+    return modbus::build_identification_request(checked_byte(addr, "slave address"));
 }
 
 std::optional<DeviceInfo> _parse_mei_frame(std::span<const std::uint8_t> data) {
     const std::size_t n = data.size();
-    if (n < 14 || data[1] != 0x2B || data[2] != 0x0E || !_crc_ok(data)) return std::nullopt;
+    if (n < 14 || data[1] != modbus::ENCAPSULATED_INTERFACE || data[2] != modbus::MEI_DEVICE_IDENTIFICATION ||
+        !_crc_ok(data))
+        return std::nullopt;
     DeviceInfo info;
     std::size_t p = 8;
     while (p + 1 < n - 2) {
@@ -146,6 +153,19 @@ std::optional<DeviceInfo> _parse_mei_frame(std::span<const std::uint8_t> data) {
         p += 2 + m;
     }
     return info;
+}
+
+std::string describe(const DeviceInfo& info) {
+    std::string text;
+    auto add = [&text](const std::string& part) {
+        if (!text.empty()) text += ", ";
+        text += part;
+    };
+    if (info.model) add("model " + *info.model);
+    if (info.serial) add("serial " + *info.serial);
+    if (info.safety_version) add("safety " + *info.safety_version);
+    for (const auto& [component, version] : info.versions) add(component + " " + version);
+    return text;
 }
 
 Manifest _parse_manifest(std::span<const std::uint8_t> fw) {
@@ -168,10 +188,7 @@ Manifest _parse_manifest(std::span<const std::uint8_t> fw) {
 }
 
 Bytes _build_raw_read_request(int addr, int reg_addr) {
-    Bytes out{checked_byte(addr, "slave address"), 0x03};
-    push_u16be(out, checked_register(reg_addr));
-    push_u16be(out, 1);
-    return _add_crc(out);
+    return modbus::build_read_holding_registers(checked_byte(addr, "slave address"), checked_register(reg_addr), 1);
 }
 
 Bytes _build_raw_write_request(int addr, int reg_addr, std::span<const std::uint16_t> values) {
@@ -179,25 +196,17 @@ Bytes _build_raw_write_request(int addr, int reg_addr, std::span<const std::uint
     std::uint16_t reg = checked_register(reg_addr);
     if (values.size() > 127)
         throw FrameError(fmt::format("at most 127 registers fit one write, got {}", values.size()));
-    Bytes out{a, 0x10};
-    push_u16be(out, reg);
-    push_u16be(out, static_cast<unsigned>(values.size()));
-    out.push_back(static_cast<std::uint8_t>(2 * values.size()));
-    for (std::uint16_t v : values) push_u16be(out, v);
-    return _add_crc(out);
+    return modbus::build_write_registers_frame(a, reg, values);
 }
 
 std::optional<DeviceInfo> _scan_mei_answer(std::span<const std::uint8_t> data, int addr) {
     const std::size_t len = data.size();
     for (std::size_t s = 0; s + 4 <= len; ++s) {
-        if (data[s] != addr || data[s + 1] != 0x2B) continue;
-        for (std::size_t e = s + 4; e <= std::min(s + 300, len); ++e) {
-            auto candidate = data.subspan(s, e - s);
-            if (!_crc_ok(candidate)) continue;
-            auto info = _parse_mei_frame(candidate);
-            if (info && !absent_or_empty(info->model)) return info;
-            break;
-        }
+        if (data[s] != addr || data[s + 1] != modbus::ENCAPSULATED_INTERFACE) continue;
+        const std::size_t end = modbus::first_valid_crc_length(data.subspan(s), MEI_SHORTEST, MEI_LONGEST);
+        if (end == 0) continue;
+        auto info = _parse_mei_frame(data.subspan(s, end));
+        if (info && !absent_or_empty(info->model)) return info;
     }
     return std::nullopt;
 }
@@ -205,12 +214,9 @@ std::optional<DeviceInfo> _scan_mei_answer(std::span<const std::uint8_t> data, i
 std::optional<std::uint16_t> _scan_reg_answer(std::span<const std::uint8_t> data, int addr) {
     const std::size_t len = data.size();
     for (std::size_t s = 0; s + 4 <= len; ++s) {
-        if (data[s] != addr || data[s + 1] != 0x03) continue;
-        for (std::size_t e = s + 4; e <= std::min(s + 20, len); ++e) {
-            auto candidate = data.subspan(s, e - s);
-            if (candidate.size() >= 5 && _crc_ok(candidate))
-                return static_cast<std::uint16_t>((candidate[3] << 8) | candidate[4]);
-        }
+        if (data[s] != addr || data[s + 1] != modbus::READ_HOLDING_REGISTERS) continue;
+        if (modbus::first_valid_crc_length(data.subspan(s), REG_SHORTEST, REG_LONGEST) != 0)
+            return static_cast<std::uint16_t>((data[s + 3] << 8) | data[s + 4]);
     }
     return std::nullopt;
 }

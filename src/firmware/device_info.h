@@ -39,6 +39,9 @@ using Manifest = std::map<std::string, std::string>;
 Bytes _build_mei_request(int addr);
 // One candidate frame; std::nullopt when it is no valid identification response.
 std::optional<DeviceInfo> _parse_mei_frame(std::span<const std::uint8_t> data);
+// The identification as every front end prints it: "model X, serial Y,
+// safety Z, ARM 1.2, DSP-C 3.4"; parts the device did not report are left out.
+std::string describe(const DeviceInfo& info);
 // Component versions from the manifest strings in the image's last 8192 bytes.
 Manifest _parse_manifest(std::span<const std::uint8_t> fw);
 

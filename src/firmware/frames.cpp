@@ -7,10 +7,15 @@
 #include <zlib.h>
 
 #include "crc/crc16.h"
+#include "modbus/answer_length.h"
+#include "modbus/function_codes.h"
 
 namespace firmware {
 
 namespace {
+
+// Address, function and CRC: the shortest frame the update line carries.
+constexpr std::size_t MIN_FRAME = 4;
 
 std::uint8_t checked_byte(int value, const char* what) {
     if (value < 0 || value > 255)
@@ -20,11 +25,6 @@ std::uint8_t checked_byte(int value, const char* what) {
 
 void append(Bytes& out, std::span<const std::uint8_t> bytes) {
     out.insert(out.end(), bytes.begin(), bytes.end());
-}
-
-// Little-endian 16-bit read of the two bytes at pos.
-inline std::uint16_t le16_at(std::span<const std::uint8_t> s, std::size_t pos) {
-    return static_cast<std::uint16_t>(s[pos] | (s[pos + 1] << 8));
 }
 
 bool is_ascii_space(char c) {
@@ -74,17 +74,17 @@ std::string drop_copy_number(const std::string& stem) {
     return stem.substr(0, end);
 }
 
-// Length of the shortest CRC-valid frame at the start of s, trying lengths
-// 4..limit in increasing order; 0 when none. The CRC grows one byte per
-// candidate, so a start costs a single pass.
-std::size_t shortest_valid_frame(std::span<const std::uint8_t> s, std::size_t limit) {
-    if (limit < 4) return 0;
-    std::uint16_t crc = crc::crc16_step(crc::crc16_step(0xFFFF, s[0]), s[1]);
-    for (std::size_t len = 4; len <= limit; ++len) {
-        if (crc == le16_at(s, len - 2)) return len;
-        crc = crc::crc16_step(crc, s[len - 2]);
+// Length of the frame at the start of s, at most limit bytes; 0 when none.
+// Only the update functions' own counts are trusted here: anything else on
+// the update line ends at its first valid CRC.
+std::size_t frame_length(std::span<const std::uint8_t> s, std::size_t limit) {
+    if (s[1] == modbus::UPDATE_TRANSFER || s[1] == modbus::UPDATE_FLASH) {
+        const modbus::AnswerLength counted = modbus::answer_length(s);
+        if (counted.rule == modbus::AnswerLength::Rule::counted && counted.length <= limit &&
+            _crc_ok(s.first(counted.length)))
+            return counted.length;
     }
-    return 0;
+    return modbus::first_valid_crc_length(s, MIN_FRAME, limit);
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ std::string _remote_fname(const std::string& path) {
 
 Bytes _build_announce(int addr, const std::string& fname, std::uint64_t size,
                       std::span<const std::uint8_t> sid) {
-    Bytes out{checked_byte(addr, "slave address"), 0x50, 0x01};
+    Bytes out{checked_byte(addr, "slave address"), modbus::UPDATE_TRANSFER, modbus::TRANSFER_ANNOUNCE};
     for (char c : fname) {
         if (static_cast<unsigned char>(c) > 0x7F)
             throw FrameError(fmt::format("remote file name is not ASCII: '{}'", fname));
@@ -144,7 +144,8 @@ Bytes _build_announce(int addr, const std::string& fname, std::uint64_t size,
 }
 
 Bytes _build_arm(int addr) {
-    Bytes out{checked_byte(addr, "slave address"), 0x50, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};
+    Bytes out{checked_byte(addr, "slave address"), modbus::UPDATE_TRANSFER, modbus::TRANSFER_ANNOUNCE,
+              0x00, 0x00, 0x00, 0x00, 0x00};
     return _add_crc(out);
 }
 
@@ -153,7 +154,7 @@ Bytes _build_data_block(int addr, std::span<const std::uint8_t> sid, std::uint64
     std::uint8_t a = checked_byte(addr, "slave address");
     if (payload.size() > 255)
         throw FrameError(fmt::format("data block payload of {} bytes exceeds 255", payload.size()));
-    Bytes out{a, 0x50, 0x02};
+    Bytes out{a, modbus::UPDATE_TRANSFER, modbus::TRANSFER_DATA_BLOCK};
     append(out, sid);
     append(out, _u32ws(offset));
     out.push_back(0x00);
@@ -163,25 +164,25 @@ Bytes _build_data_block(int addr, std::span<const std::uint8_t> sid, std::uint64
 }
 
 Bytes _build_finalize(int addr, std::span<const std::uint8_t> sid, bool magic) {
-    Bytes out{checked_byte(addr, "slave address"), 0x50, 0x03};
+    Bytes out{checked_byte(addr, "slave address"), modbus::UPDATE_TRANSFER, modbus::TRANSFER_FINALIZE};
     append(out, sid);
     if (magic) out.insert(out.end(), {0x55, 0xAA});
     return _add_crc(out);
 }
 
 Bytes _build_start_flash(int addr) {
-    Bytes out{checked_byte(addr, "slave address"), 0x51, 0x01};
+    Bytes out{checked_byte(addr, "slave address"), modbus::UPDATE_FLASH, modbus::FLASH_START};
     return _add_crc(out);
 }
 
 Bytes _build_bitmap_query(int addr, std::int64_t page) {
-    Bytes out{checked_byte(addr, "slave address"), 0x51, 0x03, 0x00,
+    Bytes out{checked_byte(addr, "slave address"), modbus::UPDATE_FLASH, modbus::FLASH_BITMAP_QUERY, 0x00,
               static_cast<std::uint8_t>(page & 0xFF), 0x00, 0x00};
     return _add_crc(out);
 }
 
 Bytes _build_progress_query(int addr, int sub, int comp) {
-    Bytes out{checked_byte(addr, "slave address"), 0x51, 0x06, 0x01,
+    Bytes out{checked_byte(addr, "slave address"), modbus::UPDATE_FLASH, modbus::FLASH_PROGRESS_QUERY, 0x01,
               checked_byte(sub, "sub-device byte"), checked_byte(comp, "component byte"),
               0x00, 0x00};
     return _add_crc(out);
@@ -204,13 +205,7 @@ std::vector<Bytes> _extract_frames(Bytes& rxbuf, const std::set<std::uint8_t>& a
             ++i;
             continue;
         }
-        std::size_t len = 0;
-        if (i + 12 < n && buf[i + 1] == 0x50 && buf[i + 2] == 0x02) {
-            std::size_t total = 15 + std::size_t{buf[i + 12]};
-            if (total <= max_frame && i + total <= n && _crc_ok(buf.subspan(i, total)))
-                len = total;
-        }
-        if (len == 0) len = shortest_valid_frame(buf.subspan(i), std::min(max_frame, n - i));
+        const std::size_t len = frame_length(buf.subspan(i), std::min(max_frame, n - i));
         if (len == 0) {
             ++i;
             continue;
@@ -227,7 +222,8 @@ std::vector<Bytes> _extract_frames(Bytes& rxbuf, const std::set<std::uint8_t>& a
 }
 
 std::pair<int, std::uint32_t> _parse_announce(std::span<const std::uint8_t> fr) {
-    if (fr.size() < 5 || fr[1] != 0x50 || fr[2] != 0x01) return {-1, 0};
+    if (fr.size() < 5 || fr[1] != modbus::UPDATE_TRANSFER || fr[2] != modbus::TRANSFER_ANNOUNCE)
+        return {-1, 0};
     int code = fr[3];
     std::uint32_t offset = 0;
     if (code == 1 && fr.size() >= 10) {
@@ -239,13 +235,15 @@ std::pair<int, std::uint32_t> _parse_announce(std::span<const std::uint8_t> fr) 
 }
 
 int _parse_validate(std::span<const std::uint8_t> fr) {
-    if (fr.size() != 6 || fr[1] != 0x50 || fr[2] != 0x03) return -1;
+    if (fr.size() != 6 || fr[1] != modbus::UPDATE_TRANSFER || fr[2] != modbus::TRANSFER_FINALIZE)
+        return -1;
     return fr[3];
 }
 
 std::vector<int> _parse_missing_blocks(std::span<const std::uint8_t> frame, int page_blocks) {
     std::vector<int> missing;
-    if (frame.size() < 8 || frame[1] != 0x51 || frame[2] != 0x03) return missing;
+    if (frame.size() < 8 || frame[1] != modbus::UPDATE_FLASH || frame[2] != modbus::FLASH_BITMAP_QUERY)
+        return missing;
     auto bitmap = frame.subspan(5, frame.size() - 7);
     for (std::size_t j = 0; j < bitmap.size(); ++j) {
         for (int b = 0; b < 8; ++b) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "log/sink.h"
+#include "modbus/function_codes.h"
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -144,12 +145,12 @@ namespace {
 
 bool is_exception(const Bytes& fr)
 {
-    return fr.size() >= 3 && (fr[1] & 0x80) != 0;
+    return fr.size() >= 3 && (fr[1] & modbus::EXCEPTION_FLAG) != 0;
 }
 
 bool is_data_ack(const Bytes& fr)
 {
-    return fr.size() >= 4 && fr[1] == 0x50 && fr[2] == 0x02;
+    return fr.size() >= 4 && fr[1] == modbus::UPDATE_TRANSFER && fr[2] == modbus::TRANSFER_DATA_BLOCK;
 }
 
 }  // namespace
@@ -190,7 +191,8 @@ std::optional<Bytes> FirmwareUpdater::_bitmap_page(int page)
     _write(_build_bitmap_query(_uid, page));
     _sleep_ms(300);
     for (Bytes& fr : _pump()) {
-        if (fr.size() >= 5 && fr[0] == static_cast<std::uint8_t>(_uid) && fr[1] == 0x51 && fr[2] == 0x03)
+        if (fr.size() >= 5 && fr[0] == static_cast<std::uint8_t>(_uid) && fr[1] == modbus::UPDATE_FLASH &&
+            fr[2] == modbus::FLASH_BITMAP_QUERY)
             return std::move(fr);
     }
     return std::nullopt;

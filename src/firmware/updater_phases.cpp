@@ -14,6 +14,7 @@
 #include "firmware/device_info.h"
 #include "firmware/image_file.h"
 #include "firmware/updater.h"
+#include "modbus/function_codes.h"
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -77,7 +78,7 @@ std::string hex_bytes(const Bytes& b)
 
 bool is_exception(const Bytes& fr)
 {
-    return fr.size() >= 2 && (fr[1] & 0x80) != 0;
+    return fr.size() >= 2 && (fr[1] & modbus::EXCEPTION_FLAG) != 0;
 }
 
 constexpr const char* LISTED_COMPONENTS[] = {"ARM", "DSP-Main", "DSP-Sub", "DSP-C", "Safety"};
@@ -226,7 +227,7 @@ bool FirmwareUpdater::_announce(Run& r)
             _log("  !! Exception");
             continue;
         }
-        if (fr.size() < 3 || fr[1] != 0x50 || fr[2] != 0x01) continue;
+        if (fr.size() < 3 || fr[1] != modbus::UPDATE_TRANSFER || fr[2] != modbus::TRANSFER_ANNOUNCE) continue;
         const auto [code, offset] = _parse_announce(fr);
         _log("  Response: " + announce_code_text(code));
         if (code == 1 && offset != 0) {
@@ -405,7 +406,7 @@ void FirmwareUpdater::_start_flash()
     _sleep_ms(400);
     bool acked = false;
     for (const Bytes& fr : _pump())
-        if (fr.size() == 5 && fr[1] == 0x51 && fr[2] == 0x01) acked = true;
+        if (fr.size() == 5 && fr[1] == modbus::UPDATE_FLASH && fr[2] == modbus::FLASH_START) acked = true;
     _log(acked ? "  Device ACK'd – programming begun" : "  No START FLASH ACK (may still be programming)");
     _flush();
 }
@@ -421,7 +422,7 @@ void FirmwareUpdater::_flash_progress()
             _write(_build_progress_query(_uid, row.sub, row.comp));
             _sleep_ms(120);
             for (const Bytes& fr : _pump()) {
-                if (fr.size() != 12 || fr[1] != 0x51 || fr[2] != 0x06) continue;
+                if (fr.size() != 12 || fr[1] != modbus::UPDATE_FLASH || fr[2] != modbus::FLASH_PROGRESS_QUERY) continue;
                 const long pct = (fr[8] << 8) | fr[9];
                 const unsigned key = (static_cast<unsigned>(fr[4]) << 8) | fr[5];
                 latest[key] = pct;

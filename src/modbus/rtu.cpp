@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "crc/crc16.h"
+#include "modbus/answer_length.h"
 
 namespace modbus {
 
@@ -17,15 +18,12 @@ std::uint16_t u16_at(std::span<const std::uint8_t> bytes, std::size_t index) {
     return static_cast<std::uint16_t>((bytes[index] << 8) | bytes[index + 1]);
 }
 
-std::vector<std::uint8_t> with_crc(std::vector<std::uint8_t> frame) {
-    crc::append_crc16(frame);
-    return frame;
-}
-
-std::vector<std::uint8_t> header(std::uint8_t slave, std::uint8_t function, std::uint16_t address) {
-    std::vector<std::uint8_t> frame{slave, function};
-    append_u16(frame, address);
-    return frame;
+std::vector<std::uint8_t> register_request(std::uint8_t slave, std::uint8_t function, std::uint16_t address,
+                                           std::uint16_t value) {
+    std::vector<std::uint8_t> body;
+    append_u16(body, address);
+    append_u16(body, value);
+    return build_request(slave, function, body);
 }
 
 [[noreturn]] void malformed(const std::string& what) {
@@ -34,18 +32,25 @@ std::vector<std::uint8_t> header(std::uint8_t slave, std::uint8_t function, std:
 
 }  // namespace
 
+std::vector<std::uint8_t> build_request(std::uint8_t slave, std::uint8_t function,
+                                        std::span<const std::uint8_t> body) {
+    std::vector<std::uint8_t> frame;
+    frame.reserve(body.size() + 4);
+    frame.push_back(slave);
+    frame.push_back(function);
+    for (std::uint8_t byte : body) frame.push_back(byte);
+    crc::append_crc16(frame);
+    return frame;
+}
+
 std::vector<std::uint8_t> build_read_holding_registers(std::uint8_t slave, std::uint16_t address,
                                                        std::uint16_t count) {
-    auto frame = header(slave, READ_HOLDING_REGISTERS, address);
-    append_u16(frame, count);
-    return with_crc(std::move(frame));
+    return register_request(slave, READ_HOLDING_REGISTERS, address, count);
 }
 
 std::vector<std::uint8_t> build_write_register(std::uint8_t slave, std::uint16_t address,
                                                std::uint16_t value) {
-    auto frame = header(slave, WRITE_SINGLE_REGISTER, address);
-    append_u16(frame, value);
-    return with_crc(std::move(frame));
+    return register_request(slave, WRITE_SINGLE_REGISTER, address, value);
 }
 
 std::vector<std::uint8_t> build_write_registers(std::uint8_t slave, std::uint16_t address,
@@ -54,11 +59,22 @@ std::vector<std::uint8_t> build_write_registers(std::uint8_t slave, std::uint16_
         throw std::invalid_argument(fmt::format(
             "Register count {} is out of range (1 to {})", values.size(), MAX_WRITE_COUNT));
     }
-    auto frame = header(slave, WRITE_MULTIPLE_REGISTERS, address);
-    append_u16(frame, static_cast<std::uint16_t>(values.size()));
-    frame.push_back(static_cast<std::uint8_t>(values.size() * 2));
-    for (std::uint16_t value : values) append_u16(frame, value);
-    return with_crc(std::move(frame));
+    return build_write_registers_frame(slave, address, values);
+}
+
+std::vector<std::uint8_t> build_write_registers_frame(std::uint8_t slave, std::uint16_t address,
+                                                      std::span<const std::uint16_t> values) {
+    std::vector<std::uint8_t> body;
+    append_u16(body, address);
+    append_u16(body, static_cast<std::uint16_t>(values.size()));
+    body.push_back(static_cast<std::uint8_t>(values.size() * 2));
+    for (std::uint16_t value : values) append_u16(body, value);
+    return build_request(slave, WRITE_MULTIPLE_REGISTERS, body);
+}
+
+std::vector<std::uint8_t> build_identification_request(std::uint8_t slave) {
+    const std::uint8_t body[] = {MEI_DEVICE_IDENTIFICATION, READ_ONE_OBJECT, VENDOR_OBJECTS};
+    return build_request(slave, ENCAPSULATED_INTERFACE, body);
 }
 
 std::size_t remaining_response_length(std::span<const std::uint8_t> request,
@@ -70,16 +86,18 @@ std::size_t remaining_response_length(std::span<const std::uint8_t> request,
         malformed(fmt::format("slave id {}, expected {}", header[0], request[0]));
     }
     const std::uint8_t function = request[1];
-    if (header[1] == (function | EXCEPTION_FLAG)) return 2;
-    if (header[1] != function) {
+    if (header[1] != function && header[1] != (function | EXCEPTION_FLAG)) {
         malformed(fmt::format("function 0x{:02X} in answer to function 0x{:02X}", header[1], function));
     }
-    if (function == READ_HOLDING_REGISTERS) {
+    if (header[1] == READ_HOLDING_REGISTERS) {
         const std::size_t expected = 2u * u16_at(request, 4);
         if (header[2] != expected) malformed(fmt::format("{} data bytes, expected {}", header[2], expected));
-        return expected + 2;
     }
-    return 5;  // address, value or count, CRC
+    const AnswerLength length = answer_length(header.first(RESPONSE_HEADER_LENGTH));
+    if (length.rule != AnswerLength::Rule::counted) {
+        malformed(fmt::format("no answer length for function 0x{:02X}", function));
+    }
+    return length.length - RESPONSE_HEADER_LENGTH;
 }
 
 Response parse_response(std::span<const std::uint8_t> request, std::span<const std::uint8_t> frame) {

@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "modbus/function_codes.h"
 #include "modbus/modbus.h"
 
 namespace modbus {
-
-inline constexpr std::uint8_t READ_HOLDING_REGISTERS = 0x03;
-inline constexpr std::uint8_t WRITE_SINGLE_REGISTER = 0x06;
-inline constexpr std::uint8_t WRITE_MULTIPLE_REGISTERS = 0x10;
-inline constexpr std::uint8_t EXCEPTION_FLAG = 0x80;
 
 inline constexpr std::size_t MAX_READ_COUNT = 125;
 inline constexpr std::size_t MAX_WRITE_COUNT = 123;
@@ -38,6 +34,10 @@ public:
 // "Illegal Data Address" for 2; "Unknown Exception" for a code without a name.
 const char* exception_name(std::uint8_t code);
 
+// Every request on the line: slave, function, body, CRC.
+std::vector<std::uint8_t> build_request(std::uint8_t slave, std::uint8_t function,
+                                        std::span<const std::uint8_t> body);
+
 std::vector<std::uint8_t> build_read_holding_registers(std::uint8_t slave, std::uint16_t address,
                                                        std::uint16_t count);
 std::vector<std::uint8_t> build_write_register(std::uint8_t slave, std::uint16_t address,
@@ -45,6 +45,12 @@ std::vector<std::uint8_t> build_write_register(std::uint8_t slave, std::uint16_t
 // Throws std::invalid_argument for 0 or more than MAX_WRITE_COUNT values.
 std::vector<std::uint8_t> build_write_registers(std::uint8_t slave, std::uint16_t address,
                                                 std::span<const std::uint16_t> values);
+// The same frame without the link's limit, for as many values as its byte
+// count can say (at most 127); the updater's direct write sends it.
+std::vector<std::uint8_t> build_write_registers_frame(std::uint8_t slave, std::uint16_t address,
+                                                      std::span<const std::uint16_t> values);
+// Asks for the device's identification objects: slave 2B 0E 04 87 + CRC.
+std::vector<std::uint8_t> build_identification_request(std::uint8_t slave);
 
 // Checks the first RESPONSE_HEADER_LENGTH bytes of the answer against the
 // request and gives how many bytes the frame still needs (CRC included).

@@ -1,7 +1,6 @@
 #include "scan/bus_scan.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -87,13 +86,7 @@ std::string generation_text(const ScanHit& hit)
 
 std::string identification_text(const std::optional<firmware::DeviceInfo>& info)
 {
-    if (!info) return "no identification";
-    std::vector<std::string> parts;
-    if (info->model) parts.push_back(*info->model);
-    if (info->serial) parts.push_back(*info->serial);
-    for (const auto& [component, version] : info->versions) parts.push_back(component + " " + version);
-    if (info->safety_version) parts.push_back("Safety " + *info->safety_version);
-    return fmt::format("{}", fmt::join(parts, ", "));
+    return info ? firmware::describe(*info) : "no identification";
 }
 
 BusScan::~BusScan()

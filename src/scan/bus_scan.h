@@ -50,8 +50,7 @@ struct ScanHit {
 
 // "G3", "G4", "value 7", or "exception 2" for a device that refused the read.
 std::string generation_text(const ScanHit& hit);
-// Model, serial number, component versions and the safety version;
-// "no identification" without.
+// The identification as identify prints it; "no identification" without.
 std::string identification_text(const std::optional<firmware::DeviceInfo>& info);
 
 struct ScanProgress {

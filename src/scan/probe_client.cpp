@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "crc/crc16.h"
+#include "modbus/answer_length.h"
 #include "modbus/rtu.h"
 #include "scan/probe_timing.h"
 
@@ -47,7 +48,7 @@ bool holds_read_answer(std::span<const std::uint8_t> bytes)
 {
     for (std::size_t start = 0; start + 5 <= bytes.size(); ++start) {
         if (bytes[start + 1] != modbus::READ_HOLDING_REGISTERS) continue;
-        const std::size_t length = 5u + bytes[start + 2];
+        const std::size_t length = modbus::answer_length(bytes.subspan(start)).length;
         if (start + length <= bytes.size() && crc::crc16_ok(bytes.subspan(start, length))) return true;
     }
     return false;

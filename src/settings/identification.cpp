@@ -29,17 +29,4 @@ std::optional<firmware::DeviceInfo> read_identification(modbus::ModbusRtuClient&
     }
 }
 
-std::string describe(const firmware::DeviceInfo& info) {
-    std::string text;
-    auto add = [&text](const std::string& part) {
-        if (!text.empty()) text += ", ";
-        text += part;
-    };
-    if (info.model) add("model " + *info.model);
-    if (info.serial) add("serial " + *info.serial);
-    if (info.safety_version) add("safety " + *info.safety_version);
-    for (const auto& [component, version] : info.versions) add(component + " " + version);
-    return text;
-}
-
 }  // namespace settings

@@ -17,8 +17,8 @@ namespace settings {
 // no usable answer. Never throws.
 std::optional<firmware::DeviceInfo> read_identification(modbus::ModbusRtuClient& client, int slave);
 
-// One line for people: "model X, serial Y, safety Z, ARM 1.2, DSP 3.4"; the
-// parts the device did not report are left out.
-std::string describe(const firmware::DeviceInfo& info);
+// The one printed form of an identification, under the name the settings
+// file, the report and the window know it by.
+using firmware::describe;
 
 }  // namespace settings

@@ -57,22 +57,31 @@ std::string rtu_response(Bytes b) {
 // Offsets travel as the low 16-bit word, then the high word, each big-endian.
 unsigned long offset_at(Bytes b, std::size_t i) { return u16(b, i) | (static_cast<unsigned long>(u16(b, i + 2)) << 16); }
 
+using modbus::FLASH_BITMAP_QUERY;
+using modbus::FLASH_PROGRESS_QUERY;
+using modbus::FLASH_START;
+using modbus::TRANSFER_ANNOUNCE;
+using modbus::TRANSFER_DATA_BLOCK;
+using modbus::TRANSFER_FINALIZE;
+using modbus::UPDATE_FLASH;
+using modbus::UPDATE_TRANSFER;
+
 std::string update_request(Bytes b) {
     const std::uint8_t sub = b[2];
-    if (b[1] == 0x50 && sub == 0x01) {
+    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_ANNOUNCE) {
         if (b.size() >= 4 && b[3] == 0) return "update: arm";
         std::string name;
         for (std::size_t i = 3; i < b.size() && b[i] != 0; ++i) name += static_cast<char>(b[i]);
         return "update: announce " + name;
     }
-    if (b[1] == 0x50 && sub == 0x02 && b.size() >= 15) {
+    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_DATA_BLOCK && b.size() >= 15) {
         const unsigned long block = offset_at(b, 7) / firmware::FirmwareUpdater::CHUNK;
         return fmt::format("update: data block {} ({} bytes)", block, b[12]);
     }
-    if (b[1] == 0x50 && sub == 0x03) return b.size() >= 11 ? "update: finalize (end marker)" : "update: finalize";
-    if (b[1] == 0x51 && sub == 0x01) return "update: start flash";
-    if (b[1] == 0x51 && sub == 0x03 && b.size() >= 5) return fmt::format("update: bitmap query page {}", b[4]);
-    if (b[1] == 0x51 && sub == 0x06 && b.size() >= 6)
+    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_FINALIZE) return b.size() >= 11 ? "update: finalize (end marker)" : "update: finalize";
+    if (b[1] == UPDATE_FLASH && sub == FLASH_START) return "update: start flash";
+    if (b[1] == UPDATE_FLASH && sub == FLASH_BITMAP_QUERY && b.size() >= 5) return fmt::format("update: bitmap query page {}", b[4]);
+    if (b[1] == UPDATE_FLASH && sub == FLASH_PROGRESS_QUERY && b.size() >= 6)
         return fmt::format("update: progress query {}/{}", b[4], b[5]);
     return rtu_request(b);
 }
@@ -80,19 +89,19 @@ std::string update_request(Bytes b) {
 std::string update_response(Bytes b) {
     if (b[1] & modbus::EXCEPTION_FLAG) return exception_of(b);
     const std::uint8_t sub = b[2];
-    if (b[1] == 0x50 && sub == 0x01) {
+    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_ANNOUNCE) {
         const auto [code, offset] = firmware::_parse_announce(b);
         if (code == 1 && offset != 0) return fmt::format("announce: {} at offset {}", firmware::announce_code_text(code), offset);
         return "announce: " + firmware::announce_code_text(code);
     }
-    if (b[1] == 0x50 && sub == 0x02) return "ack";
-    if (b[1] == 0x50 && sub == 0x03) {
+    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_DATA_BLOCK) return "ack";
+    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_FINALIZE) {
         const int code = firmware::_parse_validate(b);
         if (code >= 0) return "validate: " + firmware::validate_code_text(code);
     }
-    if (b[1] == 0x51 && sub == 0x01) return "start flash ack";
-    if (b[1] == 0x51 && sub == 0x03 && b.size() >= 5) return fmt::format("bitmap page {}", b[4]);
-    if (b[1] == 0x51 && sub == 0x06 && b.size() == 12) return fmt::format("progress {}%", u16(b, 8));
+    if (b[1] == UPDATE_FLASH && sub == FLASH_START) return "start flash ack";
+    if (b[1] == UPDATE_FLASH && sub == FLASH_BITMAP_QUERY && b.size() >= 5) return fmt::format("bitmap page {}", b[4]);
+    if (b[1] == UPDATE_FLASH && sub == FLASH_PROGRESS_QUERY && b.size() == 12) return fmt::format("progress {}%", u16(b, 8));
     return rtu_response(b);
 }
 

@@ -37,6 +37,24 @@ TEST_F(CliScan, FindsEachInverterOnTheLineWithItsIdentification) {
     EXPECT_NE(r.out.find("Found 2 inverter(s) on " + port.toStdString() + "."), std::string::npos) << r.out;
 }
 
+// The rest of the line that starts with prefix; empty when there is none.
+std::string rest_of_line(const std::string& text, const std::string& prefix) {
+    const auto at = text.find(prefix);
+    if (at == std::string::npos) return {};
+    const auto from = at + prefix.size();
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+TEST_F(CliScan, PrintsTheIdentificationAsIdentifyDoes) {
+    const auto scanned = run_cli({"scan", "--port", port, "--bauds", "115200", "--slaves", "5"});
+    const auto identified = run_cli({"identify", "--port", port, "--slave", "5"});
+    ASSERT_EQ(identified.exit_code, 0) << identified.err;
+    const std::string identity = rest_of_line(identified.out, "Slave 5: ");
+    EXPECT_NE(identity.find("model VX-5000TL, serial "), std::string::npos) << identified.out;
+    EXPECT_EQ(rest_of_line(scanned.out, port.toStdString() + "  115200 baud  slave 5  G3  "), identity)
+        << scanned.out;
+}
+
 TEST_F(CliScan, JsonIsOneDocumentWithTheHits) {
     const auto r = run_cli({"scan", "--port", port, "--bauds", "115200", "--slaves", "1-6", "--json"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
