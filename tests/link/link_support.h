@@ -13,22 +13,14 @@
 
 #include "inverter_sim.h"
 #include "console_capture.h"
+#include "hex.h"
 #include "modbus/modbus.h"
 
 namespace link_test {
 
 using test_support::ConsoleCapture;
 
-inline std::string hex(const std::vector<std::uint8_t>& bytes) {
-    std::string text;
-    for (std::uint8_t b : bytes) {
-        static const char digits[] = "0123456789ABCDEF";
-        if (!text.empty()) text += ' ';
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
-}
+inline std::string hex(const std::vector<std::uint8_t>& bytes) { return hex_text(bytes); }
 
 // The simulator on a pseudo-terminal and a client opened on it.
 class SimulatorTest : public ::testing::Test {

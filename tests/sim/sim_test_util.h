@@ -1,12 +1,12 @@
 #pragma once
 // Helpers shared by the serial-layer and simulator tests.
 
+#include "hex.h"
 #include "inverter_sim.h"
 #include "serial/serial_port.h"
 
 #include <chrono>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,15 +15,7 @@ namespace sim_test {
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
-// "01 03 4E 20" -> bytes.
-inline Bytes hex(const std::string& text)
-{
-    Bytes out;
-    std::istringstream in(text);
-    std::string byte;
-    while (in >> byte) out.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
-    return out;
-}
+using ::hex;
 
 // Sends a request and reads up to n bytes of the answer.
 inline Bytes exchange(serial::SerialPort& port, const std::string& request, std::size_t n)
