@@ -1,7 +1,7 @@
 #pragma once
-// Whether a path names a firmware image that an update can send: the window,
-// the command line, the commissioning plan and the updater ask here, so none
-// of them sends a byte for a file another would refuse.
+// Whether a path names a firmware image that an update can send: the
+// command line, the commissioning plan and the updater ask here. (The
+// window leaves the check to the updater, whose log and dialog say it.)
 
 #include <cstddef>
 #include <string>

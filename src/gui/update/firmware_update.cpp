@@ -1,8 +1,6 @@
 #include "gui/update/firmware_update.h"
 #include "gui/update/update_record.h"
 
-#include "firmware/image_file.h"
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -214,11 +212,6 @@ void FirmwareUpdateWindow::_browse() {
 void FirmwareUpdateWindow::_start() {
     if (_fw_var.get().empty()) {
         update_dialogs().warning(this, "No file", "Please select a .vexa firmware file.");
-        return;
-    }
-    // Refused here, before the port opens, as the command line refuses it.
-    if (const auto check = firmware::check_image(_fw_var.get()); check.problem != firmware::ImageProblem::none) {
-        update_dialogs().warning(this, "Firmware file", QString::fromStdString(firmware::image_problem_text(check.problem, _fw_var.get())));
         return;
     }
     _btn_start->setEnabled(false);
