@@ -1,6 +1,6 @@
 #pragma once
-// Modbus RTU register link: the client, the link operations, the command
-// worker and the hand-off of results to the GUI thread.
+// Modbus RTU register link: the client, the link operations and the command
+// worker.
 
 #include <condition_variable>
 #include <cstdint>
@@ -105,12 +105,6 @@ struct ModbusCommand {
 
 struct StopMarker {};
 using WorkItem = std::variant<ModbusCommand, StopMarker>;
-
-using WindowHandler = std::function<void(const ResultPair&)>;
-
-// Posts handler(pair) to the GUI thread with zero delay and returns at once.
-// Throws when there is no GUI thread to post to any more.
-void gui_action(WindowHandler handler, ResultPair pair);
 
 }  // namespace modbus
 

@@ -1,9 +1,5 @@
-// The command worker and the hand-off of results to the GUI thread.
+// The command worker.
 #include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -185,49 +181,6 @@ TEST_F(Worker, FailingCallbackIsPrintedAndTheWorkerGoesOn) {
     ASSERT_TRUE(results.wait_for(1, 5s));
     const Lines lines = console.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Error executing command: window gone"), lines.end());
-    worker.add_command(modbus::StopMarker{});
-    EXPECT_TRUE(worker.wait_stopped(5s));
-}
-
-TEST_F(Worker, WithoutApplicationTheHandOffFailsAndIsPrinted) {
-    ASSERT_EQ(QCoreApplication::instance(), nullptr);
-    ConsoleCapture console;
-    ModbusWorker worker(client);
-    ModbusCommand command = read("0x1104", nullptr);
-    command.callback = [](const ResultPair& pair) { modbus::gui_action([](const ResultPair&) {}, pair); };
-    worker.add_command(std::move(command));
-    worker.add_command(modbus::StopMarker{});
-    ASSERT_TRUE(worker.wait_stopped(5s));
-    EXPECT_EQ(console.lines().back(), "Error executing command: The GUI event loop is gone, result dropped");
-}
-
-TEST_F(Worker, HandOffReachesTheGuiThreadInQueueOrder) {
-    int argc = 1;
-    char name[] = "link_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    ConsoleCapture console;
-
-    std::vector<ResultPair> received;
-    bool all_on_gui_thread = true;
-    const Lines queued{"0x100C", "0x1004", "0x4E20"};
-    const modbus::WindowHandler handler = [&](const ResultPair& pair) {
-        all_on_gui_thread = all_on_gui_thread && QThread::currentThread() == app.thread();
-        received.push_back(pair);
-        if (received.size() == queued.size()) app.quit();
-    };
-
-    ModbusWorker worker(client);
-    for (const auto& address : queued) {
-        ModbusCommand command = read(address, nullptr);
-        command.callback = [handler](const ResultPair& pair) { modbus::gui_action(handler, pair); };
-        worker.add_command(std::move(command));
-    }
-    QTimer::singleShot(10000, &app, [&] { app.quit(); });  // catches a hang
-    app.exec();
-
-    EXPECT_TRUE(all_on_gui_thread);
-    EXPECT_EQ(addresses(received), queued);
     worker.add_command(modbus::StopMarker{});
     EXPECT_TRUE(worker.wait_stopped(5s));
 }
