@@ -127,16 +127,16 @@ ResultPair modbus_write(InspectorModbusSerialClient& client, const std::string& 
 }
 
 void flush(InspectorModbusSerialClient& client) {
-    std::lock_guard lock(client.link_lock());
-    try {
-        serial::SerialPort& port = client.serial_port();
-        if (port.is_open()) {
-            port.discard_input();
-            port.discard_output();
+    client.with_port([](serial::SerialPort& port) {
+        try {
+            if (port.is_open()) {
+                port.discard_input();
+                port.discard_output();
+            }
+        } catch (const std::exception& e) {
+            print_line(e.what());
         }
-    } catch (const std::exception& e) {
-        print_line(e.what());
-    }
+    });
 }
 
 }  // namespace modbus
