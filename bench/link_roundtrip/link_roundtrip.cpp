@@ -62,9 +62,9 @@ public:
           link_(std::make_shared<modbus::InspectorModbusSerialClient>(port, BAUDRATE, 2.0), signals_->events()) {
         if (!link_.open()) throw std::runtime_error("cannot open " + port);
         QObject::connect(signals_.get(), &LinkSignals::row_read,
-                         [this](const SettingRow&, const modbus::ResultPair& pair) { received(pair); });
+                         [this](const SettingRow&, const modbus::LinkResult& pair) { received(pair); });
         QObject::connect(signals_.get(), &LinkSignals::link_lost,
-                         [this](const SettingRow&, const modbus::ResultPair& pair) { received(pair); });
+                         [this](const SettingRow&, const modbus::LinkResult& pair) { received(pair); });
     }
     ~OurPass() {
         link_.close();
@@ -89,7 +89,7 @@ public:
     }
 
 private:
-    void received(const modbus::ResultPair& pair) {
+    void received(const modbus::LinkResult& pair) {
         if (failed_.empty() && (!pair.response || pair.response->is_error)) {
             failed_ = pair.address + ": " + (pair.response ? pair.response->to_string() : "no answer");
         }

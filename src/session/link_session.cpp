@@ -41,8 +41,8 @@ void LinkSession::close() {
     worker_.reset();
 }
 
-void LinkSession::queue(std::function<modbus::ResultPair()> run,
-                        std::function<void(const modbus::ResultPair&)> done) {
+void LinkSession::queue(std::function<modbus::LinkResult()> run,
+                        std::function<void(const modbus::LinkResult&)> done) {
     if (!worker_) return;
     worker_->add_command(modbus::ModbusCommand{std::move(run), std::move(done)});
 }
@@ -56,7 +56,7 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
         if (count == 1) return modbus::modbus_read(*client, address, slave);
         return modbus::modbus_read_multiple(*client, address, count, slave);
     };
-    auto done = [events = events_, &row](const modbus::ResultPair& result) {
+    auto done = [events = events_, &row](const modbus::LinkResult& result) {
         const auto& report = result.response ? events->row_read : events->link_lost;
         if (report) report(row, result);
     };
@@ -65,8 +65,8 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
 
 void LinkSession::read_generation(long long slave) {
     auto client = client_;
-    auto run = [client, slave] { return modbus::modbus_read(*client, std::string(version_reg), slave); };
-    auto done = [events = events_](const modbus::ResultPair& result) {
+    auto run = [client, slave] { return modbus::modbus_read(*client, std::string(generation_reg), slave); };
+    auto done = [events = events_](const modbus::LinkResult& result) {
         if (events->generation_read) events->generation_read(result);
     };
     queue(std::move(run), std::move(done));
@@ -76,7 +76,7 @@ Ticket LinkSession::write(const std::string& address, const modbus::ValueList& v
     const Ticket ticket = next_ticket();
     auto client = client_;
     auto run = [client, address, values, slave] { return modbus::modbus_write(*client, address, values, slave); };
-    auto done = [events = events_, ticket](const modbus::ResultPair& result) {
+    auto done = [events = events_, ticket](const modbus::LinkResult& result) {
         if (events->write_done) events->write_done(ticket, result);
     };
     queue(std::move(run), std::move(done));
@@ -89,9 +89,9 @@ Ticket LinkSession::identify(int slave) {
     auto found = std::make_shared<std::optional<firmware::DeviceInfo>>();
     auto run = [client, slave, found] {
         *found = settings::read_identification(*client, slave);
-        return modbus::ResultPair{"identification", modbus::Response{}};
+        return modbus::LinkResult{"identification", modbus::Response{}};
     };
-    auto done = [events = events_, ticket, found](const modbus::ResultPair&) {
+    auto done = [events = events_, ticket, found](const modbus::LinkResult&) {
         if (events->identified) events->identified(ticket, *found);
     };
     queue(std::move(run), std::move(done));

@@ -22,13 +22,13 @@ using Ticket = std::uint64_t;
 // order the operations were queued; any may be empty.
 struct SessionEvents {
     // A setting row's read was answered: a value or an exception response.
-    std::function<void(const settings::SettingRow&, const modbus::ResultPair&)> row_read;
+    std::function<void(const settings::SettingRow&, const modbus::LinkResult&)> row_read;
     // A setting row's read got no answer; result.failure says why.
-    std::function<void(const settings::SettingRow&, const modbus::ResultPair&)> link_lost;
+    std::function<void(const settings::SettingRow&, const modbus::LinkResult&)> link_lost;
     // The protocol generation register's read, answered or not.
-    std::function<void(const modbus::ResultPair&)> generation_read;
+    std::function<void(const modbus::LinkResult&)> generation_read;
     // A write ended: answered, refused or not answered.
-    std::function<void(Ticket, const modbus::ResultPair&)> write_done;
+    std::function<void(Ticket, const modbus::LinkResult&)> write_done;
     // An identification ended; null when no usable answer came.
     std::function<void(Ticket, const std::optional<firmware::DeviceInfo>&)> identified;
 };
@@ -66,7 +66,7 @@ public:
     void clear_queue();
 
 private:
-    void queue(std::function<modbus::ResultPair()> run, std::function<void(const modbus::ResultPair&)> done);
+    void queue(std::function<modbus::LinkResult()> run, std::function<void(const modbus::LinkResult&)> done);
 
     std::shared_ptr<modbus::InspectorModbusSerialClient> client_;
     std::shared_ptr<const SessionEvents> events_;  // shared with queued operations

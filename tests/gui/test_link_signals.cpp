@@ -26,14 +26,14 @@ TEST(LinkSignals, ResultsArriveOnTheGuiThreadInQueueOrder) {
         all_on_gui_thread = all_on_gui_thread && QThread::currentThread() == owner.thread();
         seen.push_back(line);
     };
-    QObject::connect(results, &LinkSignals::row_read, [&](const settings::SettingRow& row, const modbus::ResultPair& r) {
+    QObject::connect(results, &LinkSignals::row_read, [&](const settings::SettingRow& row, const modbus::LinkResult& r) {
         note("row " + row.address_text() + " " + std::to_string(r.response->registers.front()));
     });
-    QObject::connect(results, &LinkSignals::link_lost, [&](const settings::SettingRow& row, const modbus::ResultPair&) {
+    QObject::connect(results, &LinkSignals::link_lost, [&](const settings::SettingRow& row, const modbus::LinkResult&) {
         note("lost " + row.address_text());
     });
     session::Ticket written = 0;
-    QObject::connect(results, &LinkSignals::write_done, [&](session::Ticket ticket, const modbus::ResultPair& r) {
+    QObject::connect(results, &LinkSignals::write_done, [&](session::Ticket ticket, const modbus::LinkResult& r) {
         note(std::string("write ") + (ticket == written ? "own ticket " : "other ticket ") + r.address);
     });
 

@@ -32,16 +32,16 @@ class Reports {
 public:
     session::SessionEvents events() {
         session::SessionEvents e;
-        e.row_read = [this](const settings::SettingRow& row, const modbus::ResultPair& r) {
+        e.row_read = [this](const settings::SettingRow& row, const modbus::LinkResult& r) {
             add({"row", row.address_text(), 0, r.response, r.failure.kind, {}});
         };
-        e.link_lost = [this](const settings::SettingRow& row, const modbus::ResultPair& r) {
+        e.link_lost = [this](const settings::SettingRow& row, const modbus::LinkResult& r) {
             add({"lost", row.address_text(), 0, r.response, r.failure.kind, {}});
         };
-        e.generation_read = [this](const modbus::ResultPair& r) {
+        e.generation_read = [this](const modbus::LinkResult& r) {
             add({"generation", r.address, 0, r.response, r.failure.kind, {}});
         };
-        e.write_done = [this](Ticket t, const modbus::ResultPair& r) {
+        e.write_done = [this](Ticket t, const modbus::LinkResult& r) {
             add({"write", r.address, t, r.response, r.failure.kind, {}});
         };
         e.identified = [this](Ticket t, const std::optional<firmware::DeviceInfo>& info) {

@@ -14,18 +14,18 @@ using link_test::ConsoleCapture;
 using link_test::Results;
 using modbus::ModbusCommand;
 using modbus::ModbusWorker;
-using modbus::ResultPair;
+using modbus::LinkResult;
 using Lines = std::vector<std::string>;
 
 class Worker : public link_test::SimulatorTest {
 protected:
     ModbusCommand read(const std::string& address, Results* results) {
         ModbusCommand command{[client = client, address] { return modbus::modbus_read(*client, address); }, {}};
-        if (results) command.callback = [results](const ResultPair& pair) { results->add(pair); };
+        if (results) command.callback = [results](const LinkResult& pair) { results->add(pair); };
         return command;
     }
 
-    static std::vector<std::string> addresses(const std::vector<ResultPair>& pairs) {
+    static std::vector<std::string> addresses(const std::vector<LinkResult>& pairs) {
         std::vector<std::string> result;
         for (const auto& pair : pairs) result.push_back(pair.address);
         return result;
@@ -156,9 +156,9 @@ TEST_F(Worker, JoiningGivesUpAtItsDeadline) {
     // A command that no closing of the port can cut short.
     ModbusCommand slow{[] {
                            std::this_thread::sleep_for(1s);
-                           return ResultPair{"slow", std::nullopt};
+                           return LinkResult{"slow", std::nullopt};
                        },
-                       [&results](const ResultPair& pair) { results.add(pair); }};
+                       [&results](const LinkResult& pair) { results.add(pair); }};
     worker->add_command(std::move(slow));
     std::this_thread::sleep_for(100ms);
     worker.reset();
@@ -175,7 +175,7 @@ TEST_F(Worker, FailingCallbackIsPrintedAndTheWorkerGoesOn) {
     Results results;
     ModbusWorker worker(client);
     ModbusCommand failing = read("0x1104", nullptr);
-    failing.callback = [](const ResultPair&) { throw std::runtime_error("window gone"); };
+    failing.callback = [](const LinkResult&) { throw std::runtime_error("window gone"); };
     worker.add_command(std::move(failing));
     worker.add_command(read("0x1105", &results));
     ASSERT_TRUE(results.wait_for(1, 5s));

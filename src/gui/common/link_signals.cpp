@@ -8,16 +8,16 @@ LinkSignals::LinkSignals(QObject* parent) : QObject(parent), calls_(new GuiThrea
 session::SessionEvents LinkSignals::events() {
     const GuiThreadCalls::Poster post = calls_->poster();
     session::SessionEvents e;
-    e.row_read = [this, post](const settings::SettingRow& row, const modbus::ResultPair& result) {
+    e.row_read = [this, post](const settings::SettingRow& row, const modbus::LinkResult& result) {
         post([this, &row, result] { emit row_read(row, result); });
     };
-    e.link_lost = [this, post](const settings::SettingRow& row, const modbus::ResultPair& result) {
+    e.link_lost = [this, post](const settings::SettingRow& row, const modbus::LinkResult& result) {
         post([this, &row, result] { emit link_lost(row, result); });
     };
-    e.generation_read = [this, post](const modbus::ResultPair& result) {
+    e.generation_read = [this, post](const modbus::LinkResult& result) {
         post([this, result] { emit generation_read(result); });
     };
-    e.write_done = [this, post](session::Ticket ticket, const modbus::ResultPair& result) {
+    e.write_done = [this, post](session::Ticket ticket, const modbus::LinkResult& result) {
         post([this, ticket, result] { emit write_done(ticket, result); });
     };
     e.identified = [this, post](session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found) {

@@ -24,10 +24,10 @@ public:
     session::SessionEvents events();
 
 signals:
-    void row_read(const settings::SettingRow& row, const modbus::ResultPair& result);
-    void link_lost(const settings::SettingRow& row, const modbus::ResultPair& result);
-    void generation_read(const modbus::ResultPair& result);
-    void write_done(session::Ticket ticket, const modbus::ResultPair& result);
+    void row_read(const settings::SettingRow& row, const modbus::LinkResult& result);
+    void link_lost(const settings::SettingRow& row, const modbus::LinkResult& result);
+    void generation_read(const modbus::LinkResult& result);
+    void write_done(session::Ticket ticket, const modbus::LinkResult& result);
     void identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& identification);
 
 private:

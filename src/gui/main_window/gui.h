@@ -77,13 +77,13 @@ public:
     void modbus_disconnect();
     void check_isconnected();
     // The generation register's read at connect.
-    void update_gui_onconnect(const modbus::ResultPair& result);
+    void update_gui_onconnect(const modbus::LinkResult& result);
     void update_gui_ondisconnect();
     void popup_setg3();
     void popup_setg4();
-    void update_gui_onswitch(const modbus::ResultPair& result);
-    void finish_g4_switch(const modbus::ResultPair& result);
-    void reconnect_with_new_rs485_config(const modbus::ResultPair& result);
+    void update_gui_onswitch(const modbus::LinkResult& result);
+    void finish_g4_switch(const modbus::LinkResult& result);
+    void reconnect_with_new_rs485_config(const modbus::LinkResult& result);
     // The Disconnect buttons (the Connect button while connected, the G3
     // popup's): cancels a pending reconnect, then disconnects.
     void on_disconnect_click();
@@ -101,22 +101,21 @@ public:
     // Queues a write on the link with the slave address of the panel; done
     // runs on the GUI thread with its result, also after a disconnect.
     // Throws ConversionError when the slave address is no whole number.
-    using WriteDone = std::function<void(const modbus::ResultPair&)>;
+    using WriteDone = std::function<void(const modbus::LinkResult&)>;
     void modbus_write(const std::string& address, const modbus::ValueList& values, WriteDone done);
 
     // Reading and display: one read per setting row, each answer shown by
     // the row's display rule; a read without an answer ends the link.
     void populate_fields();
-    void on_row_read(const settings::SettingRow& row, const modbus::ResultPair& result);
-    void on_link_lost(const settings::SettingRow& row, const modbus::ResultPair& result);
+    void on_row_read(const settings::SettingRow& row, const modbus::LinkResult& result);
+    void on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result);
     void clear_fields();
 
     // Edit rules and the Write action.
     void on_reg_slave_address_write(const std::string& address);
     void on_reg_baudrate_write(const std::string& address);
     void on_reg_datetime_write(const std::string& address);
-    void on_reg_remote_control_write(const std::string& address, int min = 0, int max = 100,
-                                     int mult = 1);
+    void on_scaled_row_write(const std::string& address, int min = 0, int max = 100, int mult = 1);
     void modbus_write_all();
 
     // Pending edits shown: the mark on each pending row, the count on the
@@ -132,7 +131,7 @@ public:
     std::optional<edits::ClockReading> clock_reading() const;
     // A write of the batch sent by the last Write has been answered.
     void on_write_result(int batch, const std::string& address, int rows,
-                         const modbus::ResultPair& result);
+                         const modbus::LinkResult& result);
 
     // Click actions (the pickers) and the firmware update: defined with them.
     void on_countrycode_click(const std::string& address);
@@ -219,12 +218,12 @@ private:
     void arm_reconnect();
     void attach_edit_rules();
     void set_display(const std::string& address, const std::string& text);
-    void show_read_result(const modbus::ResultPair& result);
+    void show_read_result(const modbus::LinkResult& result);
     bool link_exists() const { return link != nullptr; }
-    void on_write_done(session::Ticket ticket, const modbus::ResultPair& result);
+    void on_write_done(session::Ticket ticket, const modbus::LinkResult& result);
     void on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found);
     // The inverter's clock from the date row's read.
-    void keep_clock_reading(const modbus::ResultPair& result);
+    void keep_clock_reading(const modbus::LinkResult& result);
     void show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice);
     void start_port_watch();
 
@@ -235,7 +234,7 @@ private:
     void keep_open_picker(const std::string& address, QWidget* picker);
     // First step of every answered read: an exception response is shown;
     // false when there is no value to show.
-    bool accept_result(const modbus::ResultPair& result);
+    bool accept_result(const modbus::LinkResult& result);
     // The last port, baud rate and slave address that connected.
     void remember_connection() const;
     void restore_connection();

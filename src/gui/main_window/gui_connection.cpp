@@ -38,7 +38,7 @@ std::string readable(const std::optional<modbus::Response>& response) {
 }
 
 // Why a write failed, in the diagnosis's words.
-std::string write_failure(const modbus::ResultPair& result) {
+std::string write_failure(const modbus::LinkResult& result) {
     if (!result.response) return result.failure.text;
     const auto code = result.response->exception_code;
     return "exception " + std::to_string(code) + ": " + modbus::exception_text(code);
@@ -148,7 +148,7 @@ void GUI::check_isconnected() {
     modbus_disconnect();
 }
 
-void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
+void GUI::update_gui_onconnect(const modbus::LinkResult& result) {
     if (!result.response) {
         // A read ended by the watchdog has left its diagnosis already.
         if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
@@ -208,8 +208,8 @@ void GUI::popup_setg3() {
     connect(btn_switch, &QPushButton::clicked, this, [this] {
         if (!link_exists()) return;
         try {
-            modbus_write(std::string(version_reg_all), modbus::generation_switch_values(3),
-                         [this](const modbus::ResultPair& result) { update_gui_onswitch(result); });
+            modbus_write(std::string(generation_switch_reg), modbus::generation_switch_values(3),
+                         [this](const modbus::LinkResult& result) { update_gui_onswitch(result); });
         } catch (const std::exception&) {
         }
     });
@@ -237,12 +237,12 @@ void GUI::popup_setg4() {
         if (!link_exists()) return;
         // Disconnect on the write's own result: a disconnect after a fixed
         // pause dropped the write when a read still held the link.
-        auto on_result = [this, self](const modbus::ResultPair& result) {
+        auto on_result = [this, self](const modbus::LinkResult& result) {
             finish_g4_switch(result);
             if (self) self->close();
         };
         try {
-            modbus_write(std::string(version_reg_all), modbus::generation_switch_values(4), on_result);
+            modbus_write(std::string(generation_switch_reg), modbus::generation_switch_values(4), on_result);
         } catch (const std::exception&) {
             return;
         }
@@ -255,7 +255,7 @@ void GUI::popup_setg4() {
     popup->show();
 }
 
-void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
+void GUI::update_gui_onswitch(const modbus::LinkResult& result) {
     if (!result.response || result.response->is_error) {
         print("Error writing register at address " + result.address + ": " + readable(result.response),
               msglog::Kind::error);
@@ -271,7 +271,7 @@ void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
     arm_reconnect();
 }
 
-void GUI::finish_g4_switch(const modbus::ResultPair& result) {
+void GUI::finish_g4_switch(const modbus::LinkResult& result) {
     if (!link_exists()) return;
     if (!result.response || result.response->is_error) {
         print("Error writing register at address " + result.address + ": " + readable(result.response),
@@ -285,7 +285,7 @@ void GUI::finish_g4_switch(const modbus::ResultPair& result) {
     show_diagnosis(modbus::diagnose_switched_to_g4());
 }
 
-void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
+void GUI::reconnect_with_new_rs485_config(const modbus::LinkResult& result) {
     if (result.response && result.response->is_error) {
         print("RS485 config write rejected by device, keeping current settings", msglog::Kind::warning);
         show_diagnosis(modbus::diagnose_rs485_rejected(link_settings()));
@@ -350,7 +350,7 @@ void GUI::modbus_write(const std::string& address, const modbus::ValueList& valu
     writes_out_[link->write(address, values, slave_addr.get())] = std::move(done);
 }
 
-void GUI::on_write_done(session::Ticket ticket, const modbus::ResultPair& result) {
+void GUI::on_write_done(session::Ticket ticket, const modbus::LinkResult& result) {
     const auto it = writes_out_.find(ticket);
     if (it == writes_out_.end()) return;
     const WriteDone done = std::move(it->second);

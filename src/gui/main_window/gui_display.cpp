@@ -23,7 +23,7 @@ void GUI::set_display(const std::string& address, const std::string& text) {
 
 // A result that comes back after the link is gone is not shown: the
 // disconnected window shows N/A.
-bool GUI::accept_result(const modbus::ResultPair& result) {
+bool GUI::accept_result(const modbus::LinkResult& result) {
     if (!link_exists()) return false;
     if (result.response->is_error)
         show_diagnosis(modbus::diagnose_exception(result.response->exception_code, result.address, link_settings()));
@@ -31,20 +31,20 @@ bool GUI::accept_result(const modbus::ResultPair& result) {
 }
 
 // The texts themselves come from the display rules the command line shares.
-void GUI::show_read_result(const modbus::ResultPair& result) {
+void GUI::show_read_result(const modbus::LinkResult& result) {
     if (!accept_result(result)) return;
     session.record_read(result.address, result.response->registers);
     for (const auto& [address, text] : settings::display_texts(result.address, result.response->registers))
         set_display(address, text);
 }
 
-void GUI::on_row_read(const settings::SettingRow& row, const modbus::ResultPair& result) {
+void GUI::on_row_read(const settings::SettingRow& row, const modbus::LinkResult& result) {
     if (!shows_own_read(row)) return;
     show_read_result(result);
     if (row.display == settings::Display::date_and_time) keep_clock_reading(result);
 }
 
-void GUI::on_link_lost(const settings::SettingRow& row, const modbus::ResultPair& result) {
+void GUI::on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result) {
     if (!shows_own_read(row)) return;
     if (link_exists()) {
         if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
@@ -53,7 +53,7 @@ void GUI::on_link_lost(const settings::SettingRow& row, const modbus::ResultPair
     modbus_disconnect();
 }
 
-void GUI::keep_clock_reading(const modbus::ResultPair& result) {
+void GUI::keep_clock_reading(const modbus::LinkResult& result) {
     if (!link_exists()) return;
     const auto clock = edits::clock_from_registers(result.response->registers);
     if (!clock) return;

@@ -398,8 +398,8 @@ void GUI::attach_edit_rules() {
         if (row == nullptr || row->kind != settings::RowKind::scaled) continue;
         const settings::Scale scale = row->scale;
         attach(address, [this, address = address, scale] {
-            on_reg_remote_control_write(address, static_cast<int>(scale.min),
-                                        static_cast<int>(scale.max), static_cast<int>(scale.mult));
+            on_scaled_row_write(address, static_cast<int>(scale.min), static_cast<int>(scale.max),
+                                static_cast<int>(scale.mult));
         });
     }
     // After the rules: the marks show what the rules left.

@@ -72,7 +72,7 @@ void GUI::on_reg_datetime_write(const std::string& address) {
     _dirty.insert("0x1004");
 }
 
-void GUI::on_reg_remote_control_write(const std::string& address, int min, int max, int mult) {
+void GUI::on_scaled_row_write(const std::string& address, int min, int max, int mult) {
     if (_clearing) return;
     RegWritePair& pair = reg_write.at(address);
     const std::string text = pair.text.get();
@@ -157,7 +157,7 @@ void GUI::modbus_write_all() {
         const int id = batch_.id;
         const int rows_of_write = write.rows;
         const std::string address = write.address;
-        modbus_write(write.address, write.values, [this, id, address, rows_of_write, moves_link](const modbus::ResultPair& r) {
+        modbus_write(write.address, write.values, [this, id, address, rows_of_write, moves_link](const modbus::LinkResult& r) {
             on_write_result(id, address, rows_of_write, r);
             if (moves_link) reconnect_with_new_rs485_config(r);
         });
@@ -190,7 +190,7 @@ void GUI::modbus_write_all() {
 }
 
 void GUI::on_write_result(int batch, const std::string& address, int rows,
-                          const modbus::ResultPair& result) {
+                          const modbus::LinkResult& result) {
     if (batch != batch_.id || batch_.outstanding <= 0) return;
     --batch_.outstanding;
     if (!result.response || result.response->is_error) {
