@@ -157,10 +157,11 @@ void GUI::modbus_write_all() {
         const int id = batch_.id;
         const int rows_of_write = write.rows;
         const std::string address = write.address;
-        modbus_write(write.address, write.values, [this, id, address, rows_of_write, moves_link](const modbus::LinkResult& r) {
+        auto done = [this, id, address, rows_of_write, moves_link](const modbus::LinkResult& r) {
             on_write_result(id, address, rows_of_write, r);
             if (moves_link) reconnect_with_new_rs485_config(r);
-        });
+        };
+        modbus_write(write.address, write.values, std::move(done));
     }
     const bool rs485_written = plan.rs485.has_value();
 
