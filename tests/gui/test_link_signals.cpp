@@ -50,6 +50,7 @@ TEST(LinkSignals, ResultsArriveOnTheGuiThreadInQueueOrder) {
     link.read_row(baud, 1);
     ASSERT_TRUE(wait_until([&] { return seen.size() == 4; }));
     link.close();
+    EXPECT_TRUE(modbus::join_retired_workers(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
 
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "row 0x100C " + std::to_string(device.get_register(baud.address)),

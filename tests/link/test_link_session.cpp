@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "link_support.h"
 #include "session/link_session.h"
@@ -81,7 +82,11 @@ protected:
         auto client = std::make_shared<modbus::InspectorModbusSerialClient>(sim.port_path(), 115200, 2.0);
         link = std::make_unique<session::LinkSession>(client, reports.events());
     }
-    void TearDown() override { link->close(); }
+    void TearDown() override {
+        link->close();
+        // A closed session gives its worker up; none may outlive the test.
+        EXPECT_TRUE(modbus::join_retired_workers(std::chrono::steady_clock::now() + 5s));
+    }
 
     ConsoleCapture console;
     sim::InverterSim sim;
