@@ -1,5 +1,5 @@
-// One pass of the main window's twelve reads through ModbusWorker and the
-// hand-off to a Qt event loop, beside the same requests made with libmodbus,
+// One pass of the main window's twelve reads through the link session and
+// its signals on a Qt event loop, beside the same requests made with libmodbus,
 // against the simulated inverter pacing the line at 115200 baud; our passes
 // once with the traffic monitor open and once without it.
 #include <modbus.h>
@@ -20,11 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "gui/common/link_signals.h"
 #include "gui/monitor/monitor_window.h"
 #include "inverter_sim.h"
 #include "log/sink.h"
 #include "modbus/console.h"
 #include "modbus/modbus.h"
+#include "session/link_session.h"
 #include "settings/setting_rows.h"
 
 namespace {
@@ -56,54 +58,49 @@ double median(std::vector<double> values) {
 class OurPass {
 public:
     explicit OurPass(const std::string& port)
-        : client_(std::make_shared<modbus::InspectorModbusSerialClient>(port, BAUDRATE, 2.0)) {
-        if (!client_->connect()) throw std::runtime_error("cannot open " + port);
-        worker_ = std::make_unique<modbus::ModbusWorker>(client_);
+        : signals_(new LinkSignals(nullptr)),
+          link_(std::make_shared<modbus::InspectorModbusSerialClient>(port, BAUDRATE, 2.0), signals_->events()) {
+        if (!link_.open()) throw std::runtime_error("cannot open " + port);
+        QObject::connect(signals_.get(), &LinkSignals::row_read,
+                         [this](const SettingRow&, const modbus::LinkResult& pair) { received(pair); });
+        QObject::connect(signals_.get(), &LinkSignals::link_lost,
+                         [this](const SettingRow&, const modbus::LinkResult& pair) { received(pair); });
     }
     ~OurPass() {
-        worker_->clear_queue();
-        worker_->add_command(modbus::StopMarker{});
-        client_->close();
-        worker_->wait_stopped(std::chrono::seconds(5));
+        link_.close();
+        modbus::join_retired_workers(Clock::now() + std::chrono::seconds(5));
     }
 
     // Queues the twelve reads and runs the event loop until every result is back.
     double run() {
         QEventLoop loop;
-        std::size_t received = 0;
-        std::string failed;
-        const modbus::WindowHandler handler = [&](const modbus::ResultPair& pair) {
-            if (failed.empty() && (!pair.response || pair.response->is_error)) {
-                failed = pair.address + ": " + (pair.response ? pair.response->to_string() : "no answer");
-            }
-            if (++received == READS.size()) loop.quit();
-        };
+        loop_ = &loop;
+        received_ = 0;
+        failed_.clear();
         const auto start = Clock::now();
-        for (const SettingRow& r : READS) {
-            modbus::ModbusCommand command;
-            auto client = client_;
-            const std::string address = r.address_text();
-            if (r.count == 1) {
-                command.func = [client, address] { return modbus::modbus_read(*client, address, 1); };
-            } else {
-                command.func = [client, address, count = r.count] {
-                    return modbus::modbus_read_multiple(*client, address, count, 1);
-                };
-            }
-            command.callback = [handler](const modbus::ResultPair& pair) { modbus::gui_action(handler, pair); };
-            worker_->add_command(std::move(command));
-        }
+        for (const SettingRow& r : READS) link_.read_row(r, 1);
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         loop.exec();
+        loop_ = nullptr;
         const double ms = Millis(Clock::now() - start).count();
-        if (received != READS.size()) throw std::runtime_error("our pass timed out");
-        if (!failed.empty()) throw std::runtime_error("our pass failed at " + failed);
+        if (received_ != READS.size()) throw std::runtime_error("our pass timed out");
+        if (!failed_.empty()) throw std::runtime_error("our pass failed at " + failed_);
         return ms;
     }
 
 private:
-    std::shared_ptr<modbus::InspectorModbusSerialClient> client_;
-    std::unique_ptr<modbus::ModbusWorker> worker_;
+    void received(const modbus::LinkResult& pair) {
+        if (failed_.empty() && (!pair.response || pair.response->is_error)) {
+            failed_ = pair.address + ": " + (pair.response ? pair.response->to_string() : "no answer");
+        }
+        if (++received_ == READS.size() && loop_) loop_->quit();
+    }
+
+    std::unique_ptr<LinkSignals> signals_;
+    session::LinkSession link_;
+    QEventLoop* loop_ = nullptr;
+    std::size_t received_ = 0;
+    std::string failed_;
 };
 
 class LibmodbusPass {

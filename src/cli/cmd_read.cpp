@@ -35,7 +35,7 @@ std::string display_of(const settings::SettingRow& row, const std::vector<std::u
 // the slave answers, and a G4 inverter shows other values in these registers.
 void check_generation(CliClient& client, const modbus::LinkSettings& link) {
     const modbus::Response answer = client.read_holding_registers(
-        static_cast<std::uint16_t>(version_reg_value), 1, static_cast<std::uint8_t>(std::stoi(link.slave)));
+        static_cast<std::uint16_t>(generation_reg_value), 1, static_cast<std::uint8_t>(std::stoi(link.slave)));
     if (modbus::generation_of(answer) == 4) {
         print_error(fmt::format(
             "Slave {} speaks Modbus G4; these settings need G3. Switch it to G3 in the Lintaro window.",

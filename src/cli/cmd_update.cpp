@@ -39,7 +39,7 @@ bool slave_answers(const Options& options, int slave) {
     if (!client) return false;
     bool answered = false;
     try {
-        client->read_holding_registers(static_cast<std::uint16_t>(version_reg_value), 1,
+        client->read_holding_registers(static_cast<std::uint16_t>(generation_reg_value), 1,
                                        static_cast<std::uint8_t>(slave));
         answered = true;
     } catch (const std::exception&) {

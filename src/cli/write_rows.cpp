@@ -109,7 +109,7 @@ SlaveOutcome write_slave(CliClient& client, const Options& options, int slave, c
 
     std::vector<std::string> failed;
     for (const edits::PlannedWrite& write : plan.writes) {
-        const modbus::ResultPair result = modbus::modbus_write(client, write.address, write.values, slave);
+        const modbus::LinkResult result = modbus::modbus_write(client, write.address, write.values, slave);
         if (result.response && !result.response->is_error) continue;
         failed.push_back(result.response
                              ? modbus::diagnose_exception(result.response->exception_code, write.address, link).text

@@ -57,7 +57,7 @@ ApplyOutcome apply_rows(modbus::InspectorModbusSerialClient& client, unsigned ba
     }
     const modbus::LinkSettings link = link_of(client.port_name(), baud, slave);
     for (const edits::PlannedWrite& write : std::get<edits::Plan>(checked).writes) {
-        const modbus::ResultPair result = modbus::modbus_write(client, write.address, write.values, slave);
+        const modbus::LinkResult result = modbus::modbus_write(client, write.address, write.values, slave);
         if (!result.response || result.response->is_error) {
             outcome.failure = write_failure_sentence(result, link);
             return outcome;

@@ -14,7 +14,7 @@ std::string failure_sentence(std::exception_ptr failure, const modbus::LinkSetti
     return fmt::format("The exchange with slave {} was cut short: {}.", link.slave, classified.text);
 }
 
-std::string write_failure_sentence(const modbus::ResultPair& result, const modbus::LinkSettings& link) {
+std::string write_failure_sentence(const modbus::LinkResult& result, const modbus::LinkSettings& link) {
     if (result.response) return modbus::diagnose_exception(result.response->exception_code, result.address, link).text;
     if (auto diagnosis = modbus::diagnose_failure(result.failure, link)) return diagnosis->text;
     return fmt::format("The write to slave {} was cut short: {}.", link.slave, result.failure.text);

@@ -14,6 +14,6 @@ modbus::LinkSettings link_of(const std::string& port, unsigned baud, int slave);
 std::string failure_sentence(std::exception_ptr failure, const modbus::LinkSettings& link);
 
 // The sentence for a write that got an exception or no answer at all.
-std::string write_failure_sentence(const modbus::ResultPair& result, const modbus::LinkSettings& link);
+std::string write_failure_sentence(const modbus::LinkResult& result, const modbus::LinkSettings& link);
 
 }  // namespace commission

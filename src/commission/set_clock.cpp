@@ -66,7 +66,7 @@ ClockOutcome set_clock(modbus::InspectorModbusSerialClient& client, int slave) {
         outcome.failure = "The computer's clock gives no date the inverter takes: " + problem->reason;
         return outcome;
     }
-    const modbus::ResultPair result =
+    const modbus::LinkResult result =
         modbus::modbus_write(client, "0x1004", std::get<modbus::ValueList>(values), slave);
     outcome.set = result.response && !result.response->is_error;
     if (!outcome.set) outcome.failure = write_failure_sentence(result, link);

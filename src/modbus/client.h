@@ -41,8 +41,13 @@ public:
                              std::uint8_t slave);
 
     serial::SerialPort& serial_port() { return port_; }
-    // Held for a whole transaction, by flush and by close.
-    std::mutex& link_lock() { return link_lock_; }
+    // Runs talk(port) under the link lock, which every transaction, flush
+    // and close hold: for exchanges the client does not frame itself.
+    template <class Talk>
+    auto with_port(Talk&& talk) {
+        std::lock_guard lock(link_lock_);
+        return talk(port_);
+    }
     const std::string& port_name() const { return port_name_; }
     unsigned baudrate() const { return baudrate_; }
     std::chrono::milliseconds timeout() const { return timeout_; }

@@ -8,11 +8,11 @@
 #include "modbus/modbus.h"
 
 // Protocol-generation register: 1 means G4, 0 means G3.
-inline constexpr std::string_view version_reg = "0x4E20";
-inline constexpr int version_reg_value = 20000;
+inline constexpr std::string_view generation_reg = "0x4E20";
+inline constexpr int generation_reg_value = 20000;
 // First of the five registers that switch the generation (all 0: G3, all 1: G4).
-inline constexpr std::string_view version_reg_all = "0x10C4";
-inline constexpr int version_reg_all_value = 4292;
+inline constexpr std::string_view generation_switch_reg = "0x10C4";
+inline constexpr int generation_switch_reg_value = 4292;
 
 namespace modbus {
 
@@ -20,7 +20,7 @@ namespace modbus {
 // exception response included (a G3-only device may not know the register).
 int generation_of(const Response& response);
 
-// The five values written from version_reg_all on: all 0 switch to G3, all
+// The five values written from generation_switch_reg on: all 0 switch to G3, all
 // 1 to G4. generation is 3 or 4.
 ValueList generation_switch_values(int generation);
 

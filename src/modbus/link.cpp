@@ -74,9 +74,9 @@ std::optional<Response> write_request(InspectorModbusSerialClient& client, const
 
 }  // namespace
 
-ResultPair modbus_read(InspectorModbusSerialClient& client, const std::string& address, long long slave,
+LinkResult modbus_read(InspectorModbusSerialClient& client, const std::string& address, long long slave,
                        long long count) {
-    ResultPair result{address, std::nullopt};
+    LinkResult result{address, std::nullopt};
     try {
         result.response = read_request(client, address, slave, count);
     } catch (...) {
@@ -92,9 +92,9 @@ ResultPair modbus_read(InspectorModbusSerialClient& client, const std::string& a
     return result;
 }
 
-ResultPair modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
                                 long long count, long long slave) {
-    ResultPair result{address, std::nullopt};
+    LinkResult result{address, std::nullopt};
     try {
         result.response = read_request(client, address, slave, count);
     } catch (...) {
@@ -108,10 +108,10 @@ ResultPair modbus_read_multiple(InspectorModbusSerialClient& client, const std::
     return result;
 }
 
-ResultPair modbus_write(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_write(InspectorModbusSerialClient& client, const std::string& address,
                         const ValueList& values, long long slave) {
     client.trace("modbus_write debug  " + values.to_string());
-    ResultPair result{address, std::nullopt};
+    LinkResult result{address, std::nullopt};
     try {
         result.response = write_request(client, address, values, slave);
     } catch (...) {
@@ -127,16 +127,16 @@ ResultPair modbus_write(InspectorModbusSerialClient& client, const std::string& 
 }
 
 void flush(InspectorModbusSerialClient& client) {
-    std::lock_guard lock(client.link_lock());
-    try {
-        serial::SerialPort& port = client.serial_port();
-        if (port.is_open()) {
-            port.discard_input();
-            port.discard_output();
+    client.with_port([](serial::SerialPort& port) {
+        try {
+            if (port.is_open()) {
+                port.discard_input();
+                port.discard_output();
+            }
+        } catch (const std::exception& e) {
+            print_line(e.what());
         }
-    } catch (const std::exception& e) {
-        print_line(e.what());
-    }
+    });
 }
 
 }  // namespace modbus

@@ -1,6 +1,6 @@
 #pragma once
-// Modbus RTU register link: the client, the link operations, the command
-// worker and the hand-off of results to the GUI thread.
+// Modbus RTU register link: the client, the link operations and the command
+// worker.
 
 #include <condition_variable>
 #include <cstdint>
@@ -55,9 +55,9 @@ struct LinkFailure {
     std::string text;  // the failure's own text, as printed
 };
 
-// (address text of the request, response or null). When the response is
-// null, failure says why.
-struct ResultPair {
+// What one link operation came to: the address text of the request, the
+// response or null, and when the response is null, why.
+struct LinkResult {
     std::string address;
     std::optional<Response> response;
     LinkFailure failure = {};
@@ -86,31 +86,25 @@ public:
 class InspectorModbusSerialClient;
 
 // Link operations: never throw; print failures; return a null response on failure.
-ResultPair modbus_read(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_read(InspectorModbusSerialClient& client, const std::string& address,
                        long long slave = 1, long long count = 1);
-ResultPair modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
                                 long long count = 1, long long slave = 1);
-ResultPair modbus_write(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_write(InspectorModbusSerialClient& client, const std::string& address,
                         const ValueList& values, long long slave = 1);
 // Discards pending input, then output, under the link lock.
 void flush(InspectorModbusSerialClient& client);
 
 // One queued request; func is the bound link operation.
 struct ModbusCommand {
-    std::function<ResultPair()> func;
-    std::function<void(const ResultPair&)> callback;  // may be empty
+    std::function<LinkResult()> func;
+    std::function<void(const LinkResult&)> callback;  // may be empty
 
-    ResultPair execute();
+    LinkResult execute();
 };
 
 struct StopMarker {};
 using WorkItem = std::variant<ModbusCommand, StopMarker>;
-
-using WindowHandler = std::function<void(const ResultPair&)>;
-
-// Posts handler(pair) to the GUI thread with zero delay and returns at once.
-// Throws when there is no GUI thread to post to any more.
-void gui_action(WindowHandler handler, ResultPair pair);
 
 }  // namespace modbus
 

@@ -8,8 +8,8 @@
 
 namespace modbus {
 
-ResultPair ModbusCommand::execute() {
-    ResultPair result = func();
+LinkResult ModbusCommand::execute() {
+    LinkResult result = func();
     if (callback) callback(result);
     return result;
 }

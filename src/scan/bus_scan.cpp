@@ -222,7 +222,7 @@ bool BusScan::probe_slaves(ProbeClient& client, const std::vector<int>& slaves, 
         ProbeResult result;
         for (int attempt = 0; attempt <= GARBLED_RETRIES; ++attempt) {
             if (state.line_busy && !pause(inter_frame_silence(client.baudrate()))) return false;
-            result = client.read(static_cast<std::uint8_t>(slave), version_reg_value);
+            result = client.read(static_cast<std::uint8_t>(slave), generation_reg_value);
             state.line_busy = result.outcome != ProbeOutcome::silent;
             if (result.outcome != ProbeOutcome::garbled) break;
         }
@@ -249,16 +249,16 @@ bool BusScan::probe_slaves(ProbeClient& client, const std::vector<int>& slaves, 
 // A port failure here shows again at the next probe, which ends the scan.
 void BusScan::identify(ProbeClient& client, ScanHit& hit)
 {
-    std::lock_guard lock(client.link_lock());
-    serial::SerialPort& port = client.serial_port();
     auto silence = std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(client.baudrate()));
     // A line slow enough for a slower pass may also pause inside an answer.
     if (client.slowed()) silence += SLOW_PASS_EXTRA_WAIT;
-    try {
-        hit.identification = read_identification(port, hit.slave, silence);
-    } catch (const serial::SerialError&) {
-    }
-    port.set_read_timeout(client.timeout());
+    client.with_port([&](serial::SerialPort& port) {
+        try {
+            hit.identification = read_identification(port, hit.slave, silence);
+        } catch (const serial::SerialError&) {
+        }
+        port.set_read_timeout(client.timeout());
+    });
 }
 
 bool BusScan::pause(std::chrono::microseconds d)

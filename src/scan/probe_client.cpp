@@ -83,10 +83,11 @@ ProbeResult ProbeClient::read(std::uint8_t slave, std::uint16_t address, std::ui
 
 void ProbeClient::listen_for_late_answer(std::chrono::milliseconds wait)
 {
-    std::lock_guard lock(link_lock());
-    if (!serial_port().is_open()) return;
-    // Noise after an answer is no late answer; only a whole frame is.
-    if (holds_read_answer(serial_port().read(MAX_COLLECTED, wait))) late_ = true;
+    with_port([&](serial::SerialPort& port) {
+        if (!port.is_open()) return;
+        // Noise after an answer is no late answer; only a whole frame is.
+        if (holds_read_answer(port.read(MAX_COLLECTED, wait))) late_ = true;
+    });
 }
 
 std::size_t ProbeClient::send(const std::vector<std::uint8_t>& request)

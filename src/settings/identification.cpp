@@ -1,7 +1,6 @@
 #include "settings/identification.h"
 
 #include <chrono>
-#include <mutex>
 
 #include "modbus/client.h"
 
@@ -17,13 +16,13 @@ constexpr std::chrono::milliseconds IDENTIFICATION_READ{300};
 
 std::optional<firmware::DeviceInfo> read_identification(modbus::ModbusRtuClient& client, int slave) {
     try {
-        std::lock_guard lock(client.link_lock());
-        serial::SerialPort& port = client.serial_port();
-        if (!port.is_open()) return std::nullopt;
-        port.set_read_timeout(IDENTIFICATION_READ);
-        auto info = firmware::_read_device_info(port, slave);
-        port.set_read_timeout(client.timeout());
-        return info;
+        return client.with_port([&](serial::SerialPort& port) -> std::optional<firmware::DeviceInfo> {
+            if (!port.is_open()) return std::nullopt;
+            port.set_read_timeout(IDENTIFICATION_READ);
+            auto info = firmware::_read_device_info(port, slave);
+            port.set_read_timeout(client.timeout());
+            return info;
+        });
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -108,7 +108,7 @@ TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndStaysDisconnected) {
 
     click_update();
     EXPECT_FALSE(gui->isconnected);
-    EXPECT_EQ(gui->client, nullptr);
+    EXPECT_EQ(gui->link, nullptr);
     EXPECT_EQ(gui->btn_conn->text(), "Connect");
     FirmwareUpdateWindow* w = update_window();
     ASSERT_NE(w, nullptr);
@@ -126,7 +126,7 @@ TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndStaysDisconnected) {
     // Nothing reconnects the main window afterwards.
     pump_events(2500ms);
     EXPECT_FALSE(gui->isconnected);
-    EXPECT_EQ(gui->client, nullptr);
+    EXPECT_EQ(gui->link, nullptr);
     EXPECT_EQ(gui->btn_conn->text(), "Connect");
 }
 
@@ -134,7 +134,7 @@ TEST_F(OpenUpdateTest, CancelsTheReconnectThatFollowsAGenerationSwitch) {
     connect_and_read();
     ASSERT_TRUE(gui->popup_g3);
     QTest::mouseClick(gui->popup_g3->findChild<QPushButton*>("switch"), Qt::LeftButton);
-    ASSERT_TRUE(wait_until([this] { return gui->client == nullptr; }, 10s));
+    ASSERT_TRUE(wait_until([this] { return gui->link == nullptr; }, 10s));
     ASSERT_TRUE(gui->reconnect_timer->isActive()) << "no reconnect pending";
 
     device->clear_frames();
@@ -142,7 +142,7 @@ TEST_F(OpenUpdateTest, CancelsTheReconnectThatFollowsAGenerationSwitch) {
     ASSERT_NE(update_window(), nullptr);
     // Past the 2000 ms: the port stays free for the updater.
     pump_events(2500ms);
-    EXPECT_EQ(gui->client, nullptr);
+    EXPECT_EQ(gui->link, nullptr);
     EXPECT_FALSE(gui->isconnected);
     EXPECT_EQ(device->frames_received(), 0u);
     EXPECT_TRUE(port_free(device->port_path()));

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <iostream>
 
-#include "data/gl.h"
 #include "gui/main_window/gui.h"
 #include "gui/scan/scan_dialog.h"
 #include "utils/utils.h"
@@ -69,6 +68,5 @@ int main(int argc, char* argv[]) {
     save_snapshot(dialog, dir, "scan_done");
 
     delete root;
-    app_gui = nullptr;
     return 0;
 }

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <iostream>
 
-#include "data/gl.h"
 #include "gui/monitor/monitor_window.h"
 #include "serial/serial_port.h"
 #include "gui/main_window/gui.h"
@@ -130,7 +129,6 @@ int main(int argc, char* argv[]) {
         save_snapshot(root, dir, "status_busy");
     }
     delete root;
-    app_gui = nullptr;
     set_serial_ports_provider({});
     return 0;
 }

@@ -13,7 +13,7 @@ using ConnectionTest = GuiTest;
 void expect_disconnected_state(GUI* gui) {
     EXPECT_FALSE(gui->isconnected);
     EXPECT_FALSE(gui->bindings_enabled);
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
     EXPECT_EQ(gui->btn_conn->text(), "Connect");
     EXPECT_TRUE(gui->btn_conn->isEnabled());
     EXPECT_TRUE(gui->btn_refresh->isEnabled());
@@ -96,7 +96,7 @@ TEST_F(ConnectionTest, DeviceWithoutIdentificationStaysConnectedWithoutTheLine) 
     ASSERT_TRUE(wait_until([this] { return asked_identification(); }));
     QTest::qWait(1000);  // the identification's answer and its handling are over
     EXPECT_TRUE(gui->isconnected);
-    EXPECT_TRUE(gui->client);
+    EXPECT_TRUE(gui->link);
     EXPECT_TRUE(gui->label_identity->full_text().isEmpty());
     EXPECT_FALSE(gui->session.identification);
     EXPECT_FALSE(console->contains("Disconnecting..."));
@@ -146,7 +146,7 @@ TEST_F(G4ConnectionTest, G4DeviceConnectsWithTheG3PopupAndSwitches) {
     device->clear_frames();
     click(popup->findChild<QPushButton*>("switch"));
     ASSERT_TRUE(wait_until([&] { return popup.isNull() || !popup->isVisible(); }));
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
     const auto sent = requests();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0].function, 16);
@@ -164,17 +164,17 @@ TEST_F(G4ConnectionTest, DisconnectCancelsThePendingReconnect) {
     connect_and_read();
     ASSERT_TRUE(gui->popup_g3);
     click(gui->popup_g3->findChild<QPushButton*>("switch"));
-    ASSERT_TRUE(wait_until([&] { return !gui->client; }));
+    ASSERT_TRUE(wait_until([&] { return !gui->link; }));
     // By hand before the reconnect is due: connect, then Disconnect.
     click(gui->btn_conn);
     ASSERT_TRUE(wait_until([&] { return gui->isconnected; }));
     ASSERT_TRUE(gui->reconnect_timer->isActive()) << "the reconnect came first";
     click(gui->btn_conn);
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
     QTest::qWait(100);  // a request cut short by the disconnect may still land
     device->clear_frames();
     QTest::qWait(2400);
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
     EXPECT_FALSE(gui->isconnected);
     EXPECT_EQ(device->frames_received(), 0u);
 }
@@ -192,7 +192,7 @@ TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
     device->clear_frames();
     click(popup->findChild<QPushButton*>("switch"));
     ASSERT_TRUE(wait_until([&] { return popup.isNull(); }));
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
     EXPECT_FALSE(gui->isconnected);
     ASSERT_TRUE(device->wait_for_frames(1, std::chrono::seconds(2)));
     const auto sent = requests();
@@ -201,7 +201,7 @@ TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
     EXPECT_EQ(sent[0].values, (std::vector<int>{1, 1, 1, 1, 1}));
     // No reconnect follows.
     QTest::qWait(2600);
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
     EXPECT_EQ(device->generation(), 4);
 }
 
@@ -213,7 +213,7 @@ TEST_F(ConnectionTest, ChangeToG4WaitsForAReadThatHoldsTheLink) {
     QPointer<QWidget> popup = gui->popup_g4;
     click(popup->findChild<QPushButton*>("switch"));
     ASSERT_TRUE(wait_until([&] { return popup.isNull(); }, 15000));
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
     EXPECT_EQ(device->generation(), 4) << console->text();
 }
 
@@ -237,8 +237,8 @@ TEST_F(ConnectionTest, SilentDeviceIsDroppedByTheWatchdog) {
     device->set_silent(true);
     click(gui->btn_conn);
     EXPECT_FALSE(gui->btn_conn->isEnabled());  // connecting
-    EXPECT_TRUE(gui->client);
-    ASSERT_TRUE(wait_until([this] { return !gui->client; }, 4000));
+    EXPECT_TRUE(gui->link);
+    ASSERT_TRUE(wait_until([this] { return !gui->link; }, 4000));
     expect_disconnected_state(gui);
     ASSERT_TRUE(wait_until([this] {
         return console->contains("Could not receive response from Slave Address 1");
@@ -258,7 +258,7 @@ TEST_F(ConnectionTest, PortThatVanishedIsNotOpened) {
     ports = {"/dev/ttyOTHER"};
     click(gui->btn_conn);
     EXPECT_TRUE(console->contains("Chosen serial port does not exist! Please refresh serial ports"));
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
     EXPECT_EQ(gui->conn_serial.get(), "/dev/ttyOTHER");
     EXPECT_TRUE(gui->btn_conn->isEnabled());
     EXPECT_EQ(device->frames_received(), 0u);
@@ -306,14 +306,14 @@ TEST_F(ConnectionTest, DisconnectDuringAReadPassDropsTheRest) {
     expect_disconnected_state(gui);
     QTest::qWait(300);
     EXPECT_EQ(device->frames_received(), 1u);
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
 }
 
 TEST_F(ConnectionTest, NullResultOfARowReadDisconnects) {
     connect_and_read();
     device->set_silent(true);
     click(gui->btn_read);
-    ASSERT_TRUE(wait_until([this] { return !gui->client; }, 6000));
+    ASSERT_TRUE(wait_until([this] { return !gui->link; }, 6000));
     expect_disconnected_state(gui);
     EXPECT_TRUE(console->contains("Received empty response!"));
 }
@@ -326,7 +326,7 @@ TEST_F(ConnectionTest, ClosingTheWindowWithARequestPending) {
     ASSERT_TRUE(device->wait_for_frames(1, std::chrono::seconds(3)));
     const auto start = std::chrono::steady_clock::now();
     root->close();
-    EXPECT_EQ(app_gui, nullptr);
+    EXPECT_FALSE(gui->link);
     ASSERT_TRUE(wait_until([this] { return root.isNull(); }, 3000));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     QTest::qWait(300);  // the ended request's result is dropped

@@ -1,8 +1,10 @@
 // Calls from another thread reach the owner's thread in order, and calls
-// still queued when the owner goes are dropped, not run on a dead window.
+// still queued when the owner goes, or posted after it went, are dropped,
+// not run on a dead window.
 
 #include <QThread>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -40,6 +42,21 @@ TEST(GuiThreadCalls, QueuedCallsGoWithTheirOwner) {
         std::thread poster([&] { calls->post([&] { ran = true; }); });
         poster.join();
     }
+    QTest::qWait(100);
+    EXPECT_FALSE(ran);
+}
+
+TEST(GuiThreadCalls, APosterThatOutlivesItsOwnerDropsItsCalls) {
+    bool ran = false;
+    std::optional<GuiThreadCalls::Poster> post;
+    {
+        QObject owner;
+        post = (new GuiThreadCalls(&owner))->poster();
+        std::thread before([&] { (*post)([] {}); });
+        before.join();
+    }
+    std::thread after([&] { (*post)([&] { ran = true; }); });
+    after.join();
     QTest::qWait(100);
     EXPECT_FALSE(ran);
 }

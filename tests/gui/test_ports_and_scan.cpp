@@ -126,7 +126,7 @@ TEST_F(ScanDialogTest, ListsTheInvertersAndUseFillsThePanel) {
     EXPECT_EQ(gui->conn_serial.get(), port);
     EXPECT_EQ(gui->conn_baudrate.get(), 9600);
     EXPECT_EQ(gui->slave_addr.get(), 17);
-    EXPECT_FALSE(gui->client);  // Use alone does not connect
+    EXPECT_FALSE(gui->link);  // Use alone does not connect
 }
 
 TEST_F(ScanDialogTest, DoubleClickConnects) {

@@ -1,6 +1,7 @@
 // The window as start-up leaves it, with and without serial ports.
 
 #include "main_window_fixture.h"
+#include "settings/setting_rows.h"
 
 namespace window_test {
 namespace {
@@ -12,7 +13,6 @@ const std::vector<std::string> ADDRESSES = {"0x100C", "0x100B", "0x1004", "0x100
                                             "0x1106", "0x1107", "0x1108", "0x1109"};
 
 TEST_F(StartupTest, DisconnectedStateWithAPort) {
-    EXPECT_EQ(app_gui, gui);
     EXPECT_EQ(root->windowTitle(), "Lintaro");
     // 480 wide for the rows, plus the column of "Set to PC clock" beside Date and Time.
     const QWidget* pc_clock = root->findChild<QWidget*>("pc_clock_cell");
@@ -52,7 +52,7 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
     EXPECT_FALSE(gui->isconnected);
     EXPECT_FALSE(gui->bindings_enabled);
     EXPECT_TRUE(gui->_dirty.empty());
-    EXPECT_FALSE(gui->client);
+    EXPECT_FALSE(gui->link);
 }
 
 TEST_F(StartupTest, RegisterMapRowsInOrder) {
@@ -60,8 +60,8 @@ TEST_F(StartupTest, RegisterMapRowsInOrder) {
         const char* address;
         const char* name;
         int size;
-        bool read_handler;
-        bool write_handler;
+        bool own_read;
+        bool moves_link;
         bool click;
     };
     const Row expected[] = {
@@ -86,8 +86,10 @@ TEST_F(StartupTest, RegisterMapRowsInOrder) {
         EXPECT_EQ(row.reg.address, e.address);
         EXPECT_EQ(row.reg.name, e.name);
         EXPECT_EQ(row.reg.size, e.size) << e.address;
-        EXPECT_EQ(static_cast<bool>(row.reg.rx_callback), e.read_handler) << e.address;
-        EXPECT_EQ(static_cast<bool>(row.reg.tx_callback), e.write_handler) << e.address;
+        const settings::SettingRow* setting = settings::find_row(e.address);
+        ASSERT_NE(setting, nullptr) << e.address;
+        EXPECT_EQ(shows_own_read(*setting), e.own_read) << e.address;
+        EXPECT_EQ(write_moves_link(*setting), e.moves_link) << e.address;
         EXPECT_EQ(!row.bindings.empty(), e.click) << e.address;
     }
     // The baud-rate row's write field offers the six rates and accepts typing.

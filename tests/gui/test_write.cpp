@@ -244,7 +244,7 @@ TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
     EXPECT_EQ(device->get_register(0x1106), 200);
 
     // Disconnected at once, connected again 2 s later at 9600 to slave 7.
-    ASSERT_TRUE(wait_until([this] { return !gui->client; }, 4000));
+    ASSERT_TRUE(wait_until([this] { return !gui->link; }, 4000));
     EXPECT_EQ(gui->slave_addr.get(), 7);
     EXPECT_EQ(gui->conn_baudrate.get(), 9600);
     EXPECT_EQ(gui->box_bdrates->currentText(), "9600");
@@ -272,7 +272,7 @@ TEST_F(WriteTest, RateChosenFromTheListWritesTheDisplayedSlaveAddress) {
     device->clear_frames();
     click(gui->btn_write);
     EXPECT_TRUE(gui->_dirty.empty());
-    ASSERT_TRUE(wait_until([this] { return !gui->client; }, 4000));
+    ASSERT_TRUE(wait_until([this] { return !gui->link; }, 4000));
     const auto sent = requests();
     ASSERT_EQ(sent.size(), 1u);  // no read follows an RS-485 write
     EXPECT_EQ(sent[0].function, 16);

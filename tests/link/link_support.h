@@ -43,10 +43,10 @@ protected:
     std::shared_ptr<modbus::InspectorModbusSerialClient> client;
 };
 
-// Collects result pairs handed over by other threads.
+// Collects link results handed over by other threads.
 class Results {
 public:
-    void add(const modbus::ResultPair& pair) {
+    void add(const modbus::LinkResult& pair) {
         std::lock_guard lock(mutex_);
         pairs_.push_back(pair);
         changed_.notify_all();
@@ -55,7 +55,7 @@ public:
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, timeout, [&] { return pairs_.size() >= n; });
     }
-    std::vector<modbus::ResultPair> pairs() {
+    std::vector<modbus::LinkResult> pairs() {
         std::lock_guard lock(mutex_);
         return pairs_;
     }
@@ -63,7 +63,7 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<modbus::ResultPair> pairs_;
+    std::vector<modbus::LinkResult> pairs_;
 };
 
 }  // namespace link_test

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using link_test::ConsoleCapture;
-using modbus::ResultPair;
+using modbus::LinkResult;
 using modbus::ValueList;
 using Lines = std::vector<std::string>;
 
@@ -48,7 +48,7 @@ TEST_F(LinkOperations, WriteChoosesFunctionByValueList) {
         SCOPED_TRACE(c.values.to_string());
         sim.clear_frames();
         ConsoleCapture console;
-        const ResultPair result = modbus::modbus_write(*client, c.address, c.values, 1);
+        const LinkResult result = modbus::modbus_write(*client, c.address, c.values, 1);
         EXPECT_EQ(console.lines(), c.console);
         EXPECT_EQ(result.address, c.address);
         ASSERT_TRUE(result.response.has_value());
@@ -60,7 +60,7 @@ TEST_F(LinkOperations, WriteChoosesFunctionByValueList) {
 
 TEST_F(LinkOperations, EmptyValueListSendsNothing) {
     ConsoleCapture console;
-    const ResultPair result = modbus::modbus_write(*client, "0x1104", ValueList{}, 1);
+    const LinkResult result = modbus::modbus_write(*client, "0x1104", ValueList{}, 1);
     EXPECT_EQ(console.lines(), Lines{"modbus_write debug  []"});
     EXPECT_EQ(result.address, "0x1104");
     EXPECT_FALSE(result.response.has_value());
@@ -69,7 +69,7 @@ TEST_F(LinkOperations, EmptyValueListSendsNothing) {
 
 struct Operation {
     const char* name;
-    std::function<ResultPair(modbus::InspectorModbusSerialClient&)> run;
+    std::function<LinkResult(modbus::InspectorModbusSerialClient&)> run;
     Lines console;
 };
 
@@ -89,7 +89,7 @@ TEST_F(LinkOperations, SilentDeviceTimesOutOnceWithItsLines) {
         sim.clear_frames();
         ConsoleCapture console;
         const auto start = std::chrono::steady_clock::now();
-        const ResultPair result = op.run(*client);
+        const LinkResult result = op.run(*client);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
         EXPECT_EQ(console.lines(), op.console);
         EXPECT_FALSE(result.response.has_value());
@@ -104,7 +104,7 @@ TEST_F(LinkOperations, OneTimeOutBoundsTheWholeAnswer) {
     sim.stall_after_reply_bytes(3);
     ConsoleCapture console;
     const auto start = std::chrono::steady_clock::now();
-    const ResultPair result = modbus::modbus_read(*client, "0x4E20");
+    const LinkResult result = modbus::modbus_read(*client, "0x4E20");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_FALSE(result.response.has_value());
     EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: 01 03 02", "Received: ",
@@ -113,7 +113,7 @@ TEST_F(LinkOperations, OneTimeOutBoundsTheWholeAnswer) {
 
 TEST_F(LinkOperations, SlowAnswerWithinTheTimeOutIsTaken) {
     sim.set_reply_delay(1200ms);
-    const ResultPair result = modbus::modbus_read(*client, "0x4E20");
+    const LinkResult result = modbus::modbus_read(*client, "0x4E20");
     ASSERT_TRUE(result.response.has_value());
     EXPECT_EQ(result.response->registers, std::vector<std::uint16_t>{0});
 }
@@ -121,7 +121,7 @@ TEST_F(LinkOperations, SlowAnswerWithinTheTimeOutIsTaken) {
 TEST_F(LinkOperations, ExceptionToGenerationReadIsPassedOn) {
     sim.add_exception({0x03, 0x4E20, sim::ILLEGAL_DATA_ADDRESS});
     ConsoleCapture console;
-    const ResultPair result = modbus::modbus_read(*client, "0x4E20", 1);
+    const LinkResult result = modbus::modbus_read(*client, "0x4E20", 1);
     EXPECT_EQ(console.lines(),
               (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: 01 83 02", "Received: C0 F1",
                      "Error reading register at address 0x4E20: "
@@ -144,7 +144,7 @@ TEST_F(LinkOperations, ExceptionResponsesOfMultipleReadAndWrite) {
     for (const Operation& op : operations) {
         SCOPED_TRACE(op.name);
         ConsoleCapture console;
-        const ResultPair result = op.run(*client);
+        const LinkResult result = op.run(*client);
         ASSERT_TRUE(result.response.has_value());
         EXPECT_TRUE(result.response->is_error);
         EXPECT_EQ(console.lines().back(), op.console.back());
@@ -184,7 +184,7 @@ TEST_F(LinkOperations, RefusedArgumentsNeverReachTheWire) {
     for (const Operation& op : operations) {
         SCOPED_TRACE(op.name);
         ConsoleCapture console;
-        const ResultPair result = op.run(*client);
+        const LinkResult result = op.run(*client);
         EXPECT_EQ(console.lines(), op.console);
         EXPECT_FALSE(result.response.has_value());
     }
@@ -195,7 +195,7 @@ TEST_F(LinkOperations, MalformedAnswerFailsWithoutRetryAndLeavesNoStaleBytes) {
     sim.set_noise({0xFF});
     {
         ConsoleCapture console;
-        const ResultPair result = modbus::modbus_read(*client, "0x4E20");
+        const LinkResult result = modbus::modbus_read(*client, "0x4E20");
         EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: FF 01 03",
                                           "Invalid response: slave id 255, expected 1"}));
         EXPECT_FALSE(result.response.has_value());
@@ -204,7 +204,7 @@ TEST_F(LinkOperations, MalformedAnswerFailsWithoutRetryAndLeavesNoStaleBytes) {
     sim.set_noise({});
     std::this_thread::sleep_for(50ms);  // let the rest of the broken answer arrive
     ConsoleCapture console;
-    const ResultPair result = modbus::modbus_read(*client, "0x1104");
+    const LinkResult result = modbus::modbus_read(*client, "0x1104");
     ASSERT_TRUE(result.response.has_value());
     EXPECT_EQ(result.response->registers, std::vector<std::uint16_t>{1});
 }
@@ -213,7 +213,7 @@ TEST_F(LinkOperations, ClosedClientGivesNullResponse) {
     client->close();
     EXPECT_FALSE(client->is_open());
     ConsoleCapture console;
-    const ResultPair result = modbus::modbus_read(*client, "0x4E20");
+    const LinkResult result = modbus::modbus_read(*client, "0x4E20");
     EXPECT_FALSE(result.response.has_value());
     EXPECT_EQ(console.lines().size(), 1u);
     modbus::flush(*client);  // nothing to discard, nothing printed

@@ -1,9 +1,5 @@
-// The command worker and the hand-off of results to the GUI thread.
+// The command worker.
 #include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -18,18 +14,18 @@ using link_test::ConsoleCapture;
 using link_test::Results;
 using modbus::ModbusCommand;
 using modbus::ModbusWorker;
-using modbus::ResultPair;
+using modbus::LinkResult;
 using Lines = std::vector<std::string>;
 
 class Worker : public link_test::SimulatorTest {
 protected:
     ModbusCommand read(const std::string& address, Results* results) {
         ModbusCommand command{[client = client, address] { return modbus::modbus_read(*client, address); }, {}};
-        if (results) command.callback = [results](const ResultPair& pair) { results->add(pair); };
+        if (results) command.callback = [results](const LinkResult& pair) { results->add(pair); };
         return command;
     }
 
-    static std::vector<std::string> addresses(const std::vector<ResultPair>& pairs) {
+    static std::vector<std::string> addresses(const std::vector<LinkResult>& pairs) {
         std::vector<std::string> result;
         for (const auto& pair : pairs) result.push_back(pair.address);
         return result;
@@ -160,9 +156,9 @@ TEST_F(Worker, JoiningGivesUpAtItsDeadline) {
     // A command that no closing of the port can cut short.
     ModbusCommand slow{[] {
                            std::this_thread::sleep_for(1s);
-                           return ResultPair{"slow", std::nullopt};
+                           return LinkResult{"slow", std::nullopt};
                        },
-                       [&results](const ResultPair& pair) { results.add(pair); }};
+                       [&results](const LinkResult& pair) { results.add(pair); }};
     worker->add_command(std::move(slow));
     std::this_thread::sleep_for(100ms);
     worker.reset();
@@ -179,55 +175,12 @@ TEST_F(Worker, FailingCallbackIsPrintedAndTheWorkerGoesOn) {
     Results results;
     ModbusWorker worker(client);
     ModbusCommand failing = read("0x1104", nullptr);
-    failing.callback = [](const ResultPair&) { throw std::runtime_error("window gone"); };
+    failing.callback = [](const LinkResult&) { throw std::runtime_error("window gone"); };
     worker.add_command(std::move(failing));
     worker.add_command(read("0x1105", &results));
     ASSERT_TRUE(results.wait_for(1, 5s));
     const Lines lines = console.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Error executing command: window gone"), lines.end());
-    worker.add_command(modbus::StopMarker{});
-    EXPECT_TRUE(worker.wait_stopped(5s));
-}
-
-TEST_F(Worker, WithoutApplicationTheHandOffFailsAndIsPrinted) {
-    ASSERT_EQ(QCoreApplication::instance(), nullptr);
-    ConsoleCapture console;
-    ModbusWorker worker(client);
-    ModbusCommand command = read("0x1104", nullptr);
-    command.callback = [](const ResultPair& pair) { modbus::gui_action([](const ResultPair&) {}, pair); };
-    worker.add_command(std::move(command));
-    worker.add_command(modbus::StopMarker{});
-    ASSERT_TRUE(worker.wait_stopped(5s));
-    EXPECT_EQ(console.lines().back(), "Error executing command: The GUI event loop is gone, result dropped");
-}
-
-TEST_F(Worker, HandOffReachesTheGuiThreadInQueueOrder) {
-    int argc = 1;
-    char name[] = "link_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    ConsoleCapture console;
-
-    std::vector<ResultPair> received;
-    bool all_on_gui_thread = true;
-    const Lines queued{"0x100C", "0x1004", "0x4E20"};
-    const modbus::WindowHandler handler = [&](const ResultPair& pair) {
-        all_on_gui_thread = all_on_gui_thread && QThread::currentThread() == app.thread();
-        received.push_back(pair);
-        if (received.size() == queued.size()) app.quit();
-    };
-
-    ModbusWorker worker(client);
-    for (const auto& address : queued) {
-        ModbusCommand command = read(address, nullptr);
-        command.callback = [handler](const ResultPair& pair) { modbus::gui_action(handler, pair); };
-        worker.add_command(std::move(command));
-    }
-    QTimer::singleShot(10000, &app, [&] { app.quit(); });  // catches a hang
-    app.exec();
-
-    EXPECT_TRUE(all_on_gui_thread);
-    EXPECT_EQ(addresses(received), queued);
     worker.add_command(modbus::StopMarker{});
     EXPECT_TRUE(worker.wait_stopped(5s));
 }

@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "data/gl.h"
 #include "gui/pickers/countrycodes.h"
 #include "gui/main_window/gui.h"
 #include "utils/utils.h"
@@ -70,7 +69,6 @@ void snapshot_window(const QString& dir) {
     }
     gui->modbus_disconnect();
     delete root;
-    app_gui = nullptr;
     set_serial_ports_provider({});
 }
 

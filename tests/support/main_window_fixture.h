@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "data/gl.h"
 #include "gui/main_window/gui.h"
 #include "gui/main_window/write_dialogs.h"
 #include "utils/app_settings.h"
@@ -119,7 +118,6 @@ protected:
             gui->modbus_disconnect();
             delete root.data();
         }
-        app_gui = nullptr;
         // Results still posted by ending workers find no window.
         QTest::qWait(20);
     }

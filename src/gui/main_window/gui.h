@@ -24,9 +24,11 @@
 #include "gui/common/variable.h"
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
+#include "session/link_session.h"
 #include "settings/service_report.h"
 
 class ElidedLabel;
+class LinkSignals;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -74,13 +76,14 @@ public:
     void modbus_connect();
     void modbus_disconnect();
     void check_isconnected();
-    void update_gui_onconnect(const modbus::ResultPair& result);
+    // The generation register's read at connect.
+    void update_gui_onconnect(const modbus::LinkResult& result);
     void update_gui_ondisconnect();
     void popup_setg3();
     void popup_setg4();
-    void update_gui_onswitch(const modbus::ResultPair& result);
-    void finish_g4_switch(const modbus::ResultPair& result);
-    void reconnect_with_new_rs485_config(const modbus::ResultPair& result);
+    void update_gui_onswitch(const modbus::LinkResult& result);
+    void finish_g4_switch(const modbus::LinkResult& result);
+    void reconnect_with_new_rs485_config(const modbus::LinkResult& result);
     // The Disconnect buttons (the Connect button while connected, the G3
     // popup's): cancels a pending reconnect, then disconnects.
     void on_disconnect_click();
@@ -95,29 +98,24 @@ public:
     // The log and traffic monitor (the "Log" button of the status strip).
     void open_monitor();
 
-    // Queue a link operation on the worker with the slave address of the
-    // panel. Throw ConversionError when that is no whole number.
-    using Callback = std::function<void(const modbus::ResultPair&)>;
-    void modbus_read(const std::string& address, int count = 1, Callback callback = {});
-    void modbus_write(const std::string& address, const modbus::ValueList& values,
-                      Callback callback = {});
+    // Queues a write on the link with the slave address of the panel; done
+    // runs on the GUI thread with its result, also after a disconnect.
+    // Throws ConversionError when the slave address is no whole number.
+    using WriteDone = std::function<void(const modbus::LinkResult&)>;
+    void modbus_write(const std::string& address, const modbus::ValueList& values, WriteDone done);
 
-    // Reading and display.
+    // Reading and display: one read per setting row, each answer shown by
+    // the row's display rule; a read without an answer ends the link.
     void populate_fields();
-    void update_read_single_register(const modbus::ResultPair& result);
-    void update_read_register_baudrate(const modbus::ResultPair& result);
-    void update_read_register_datetime(const modbus::ResultPair& result);
-    void update_read_register_country_code(const modbus::ResultPair& result);
-    void update_read_register_power_control(const modbus::ResultPair& result);
-    void update_read_register_power_factor(const modbus::ResultPair& result);
+    void on_row_read(const settings::SettingRow& row, const modbus::LinkResult& result);
+    void on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result);
     void clear_fields();
 
     // Edit rules and the Write action.
     void on_reg_slave_address_write(const std::string& address);
     void on_reg_baudrate_write(const std::string& address);
     void on_reg_datetime_write(const std::string& address);
-    void on_reg_remote_control_write(const std::string& address, int min = 0, int max = 100,
-                                     int mult = 1);
+    void on_scaled_row_write(const std::string& address, int min = 0, int max = 100, int mult = 1);
     void modbus_write_all();
 
     // Pending edits shown: the mark on each pending row, the count on the
@@ -133,7 +131,7 @@ public:
     std::optional<edits::ClockReading> clock_reading() const;
     // A write of the batch sent by the last Write has been answered.
     void on_write_result(int batch, const std::string& address, int rows,
-                         const modbus::ResultPair& result);
+                         const modbus::LinkResult& result);
 
     // Click actions (the pickers) and the firmware update: defined with them.
     void on_countrycode_click(const std::string& address);
@@ -195,8 +193,9 @@ public:
     SessionRecord session;
     QPushButton* btn_log = nullptr;
 
-    std::shared_ptr<modbus::InspectorModbusSerialClient> client;
-    std::shared_ptr<modbus::ModbusWorker> worker;
+    // The connection, while there is one; its results come through link_signals.
+    std::unique_ptr<session::LinkSession> link;
+    LinkSignals* link_signals = nullptr;
 
     // Single-shot: connects again 2000 ms after a G3 switch or an RS-485
     // settings write. Update Firmware, Disconnect and closing the window stop
@@ -219,8 +218,12 @@ private:
     void arm_reconnect();
     void attach_edit_rules();
     void set_display(const std::string& address, const std::string& text);
-    void show_read_result(const modbus::ResultPair& result);
-    bool link_exists() const { return client != nullptr; }
+    void show_read_result(const modbus::LinkResult& result);
+    bool link_exists() const { return link != nullptr; }
+    void on_write_done(session::Ticket ticket, const modbus::LinkResult& result);
+    void on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found);
+    // The inverter's clock from the date row's read.
+    void keep_clock_reading(const modbus::LinkResult& result);
     void show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice);
     void start_port_watch();
 
@@ -229,10 +232,9 @@ private:
     // Raises the picker already open for address; false when there is none.
     bool raise_open_picker(const std::string& address);
     void keep_open_picker(const std::string& address, QWidget* picker);
-    // First steps of every read handler: a null response shows why and
-    // disconnects, an exception response is shown; false when there is no
-    // value to show.
-    bool accept_result(const modbus::ResultPair& result);
+    // First step of every answered read: an exception response is shown;
+    // false when there is no value to show.
+    bool accept_result(const modbus::LinkResult& result);
     // The last port, baud rate and slave address that connected.
     void remember_connection() const;
     void restore_connection();
@@ -257,12 +259,19 @@ private:
     std::map<std::string, QPointer<QWidget>> open_pickers_;
     // The ports the box lists now, as the platform described them.
     std::vector<serial::PortInfo> shown_ports_;
+    // What the window does with each write and identification still out.
+    std::map<session::Ticket, WriteDone> writes_out_;
+    struct IdentificationOut {
+        std::function<void()> then;
+        const session::LinkSession* asked_on;
+    };
+    std::map<session::Ticket, IdentificationOut> identifications_out_;
     // What the Connect button runs now: modbus_connect or modbus_disconnect.
     std::function<void()> conn_action_;
     QPointer<QWidget> monitor_;
 };
 
-// Start-up without the event loop: the root window, the GUI in app_gui, the
+// Start-up without the event loop: the root window, the GUI, the
 // register map, the widgets and the icon. The root owns the GUI; closing it
 // destroys both.
 GUI* create_application_window();

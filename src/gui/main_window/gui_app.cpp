@@ -8,15 +8,15 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "data/gl.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/icon.h"
 #include "log/sink.h"
 #include "modbus/console.h"
 
 namespace {
 
 void set_icon(QWidget* root) {
-    const auto decoded = QByteArray::fromBase64Encoding(QByteArray(img),
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray(ICON_PNG_BASE64),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     QPixmap pixmap;
     if (!decoded || !pixmap.loadFromData(*decoded, "PNG")) {
@@ -36,8 +36,7 @@ GUI* create_application_window() {
     msglog::journal().set_enabled(true);
     auto* root = new QWidget;
     auto* gui = new GUI(root);
-    app_gui = gui;
-    gui->registers = build_register_map();
+    gui->registers = build_register_map(*gui);
     gui->create_gui();
     set_icon(root);
     return gui;

@@ -12,13 +12,12 @@
 #include <algorithm>
 #include <chrono>
 
-#include "data/gl.h"
 #include "modbus/baud_rates.h"
 #include "gui/common/elided_label.h"
+#include "gui/common/link_signals.h"
 #include "gui/main_window/gui.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
-#include "modbus/callbacks.h"
 #include "modbus/console.h"
 #include "modbus/generation.h"
 
@@ -39,7 +38,7 @@ std::string readable(const std::optional<modbus::Response>& response) {
 }
 
 // Why a write failed, in the diagnosis's words.
-std::string write_failure(const modbus::ResultPair& result) {
+std::string write_failure(const modbus::LinkResult& result) {
     if (!result.response) return result.failure.text;
     const auto code = result.response->exception_code;
     return "exception " + std::to_string(code) + ": " + modbus::exception_text(code);
@@ -113,10 +112,12 @@ void GUI::modbus_connect() {
     try {
         const long long baudrate = conn_baudrate.get();
         if (baudrate <= 0) throw ConversionError("baud rate");
-        client = std::make_shared<modbus::InspectorModbusSerialClient>(
-            port, static_cast<unsigned>(baudrate), READ_TIMEOUT_S);
-        opened = client->connect();
-        open_failure = client->open_failure();
+        link = std::make_unique<session::LinkSession>(
+            std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate),
+                                                                  READ_TIMEOUT_S),
+            link_signals->events());
+        opened = link->open();
+        open_failure = link->open_failure();
     } catch (const std::exception& e) {
         opened = false;
         open_failure = {modbus::FailureKind::bad_input, e.what()};
@@ -131,9 +132,8 @@ void GUI::modbus_connect() {
     buttons_conn_disable();
     print("Connected to serial port " + port);
     show_diagnosis(modbus::diagnose_connecting(link_settings()));
-    worker = std::make_shared<modbus::ModbusWorker>(client);
     try {
-        modbus_read(std::string(version_reg), 1, callbacks::callback_read_version);
+        link->read_generation(slave_addr.get());
     } catch (const std::exception&) {
         print("Please check the connection settings!", msglog::Kind::warning);
         modbus_disconnect();
@@ -148,7 +148,7 @@ void GUI::check_isconnected() {
     modbus_disconnect();
 }
 
-void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
+void GUI::update_gui_onconnect(const modbus::LinkResult& result) {
     if (!result.response) {
         // A read ended by the watchdog has left its diagnosis already.
         if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
@@ -160,7 +160,7 @@ void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
     if (!link_exists()) return;
     const modbus::Response& response = *result.response;
     const bool g4 = modbus::generation_of(response) == 4;
-    show_diagnosis(modbus::diagnose_connected(link_settings(), g4 ? 4 : 3, client->echo_found()));
+    show_diagnosis(modbus::diagnose_connected(link_settings(), g4 ? 4 : 3, link->echo_found()));
     remember_connection();
     if (g4) popup_setg3();
     isconnected = true;
@@ -179,15 +179,9 @@ void GUI::update_gui_onconnect(const modbus::ResultPair& result) {
 void GUI::modbus_disconnect() {
     if (!link_exists()) return;
     print("Disconnecting...");
-    if (worker) {
-        worker->clear_queue();
-        worker->add_command(modbus::StopMarker{});
-    }
     // Ends a transaction in progress at once, then discards and closes.
-    client->close();
-    // The worker's thread keeps its own share of the client until it ends.
-    worker.reset();
-    client.reset();
+    link->close();
+    link.reset();
     print("Connection closed!");
     update_gui_ondisconnect();
 }
@@ -212,10 +206,10 @@ void GUI::popup_setg3() {
     popup->setObjectName("popup_g3");
 
     connect(btn_switch, &QPushButton::clicked, this, [this] {
-        if (!worker) return;
+        if (!link_exists()) return;
         try {
-            modbus_write(std::string(version_reg_all), modbus::generation_switch_values(3),
-                         callbacks::callback_on_switch);
+            modbus_write(std::string(generation_switch_reg), modbus::generation_switch_values(3),
+                         [this](const modbus::LinkResult& result) { update_gui_onswitch(result); });
         } catch (const std::exception&) {
         }
     });
@@ -240,21 +234,15 @@ void GUI::popup_setg4() {
     // popup_g4, so an older popup can still be closed by its own buttons.
     QPointer<QWidget> self(popup);
     connect(btn_switch, &QPushButton::clicked, this, [this, self, btn_switch] {
-        if (!worker) return;
-        QPointer<GUI> window(this);
+        if (!link_exists()) return;
         // Disconnect on the write's own result: a disconnect after a fixed
         // pause dropped the write when a read still held the link.
-        auto on_result = [window, self](const modbus::ResultPair& pair) {
-            modbus::gui_action(
-                [window, self](const modbus::ResultPair& result) {
-                    if (!window) return;
-                    window->finish_g4_switch(result);
-                    if (self) self->close();
-                },
-                pair);
+        auto on_result = [this, self](const modbus::LinkResult& result) {
+            finish_g4_switch(result);
+            if (self) self->close();
         };
         try {
-            modbus_write(std::string(version_reg_all), modbus::generation_switch_values(4), on_result);
+            modbus_write(std::string(generation_switch_reg), modbus::generation_switch_values(4), on_result);
         } catch (const std::exception&) {
             return;
         }
@@ -267,7 +255,7 @@ void GUI::popup_setg4() {
     popup->show();
 }
 
-void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
+void GUI::update_gui_onswitch(const modbus::LinkResult& result) {
     if (!result.response || result.response->is_error) {
         print("Error writing register at address " + result.address + ": " + readable(result.response),
               msglog::Kind::error);
@@ -283,7 +271,7 @@ void GUI::update_gui_onswitch(const modbus::ResultPair& result) {
     arm_reconnect();
 }
 
-void GUI::finish_g4_switch(const modbus::ResultPair& result) {
+void GUI::finish_g4_switch(const modbus::LinkResult& result) {
     if (!link_exists()) return;
     if (!result.response || result.response->is_error) {
         print("Error writing register at address " + result.address + ": " + readable(result.response),
@@ -297,14 +285,14 @@ void GUI::finish_g4_switch(const modbus::ResultPair& result) {
     show_diagnosis(modbus::diagnose_switched_to_g4());
 }
 
-void GUI::reconnect_with_new_rs485_config(const modbus::ResultPair& result) {
+void GUI::reconnect_with_new_rs485_config(const modbus::LinkResult& result) {
     if (result.response && result.response->is_error) {
         print("RS485 config write rejected by device, keeping current settings", msglog::Kind::warning);
         show_diagnosis(modbus::diagnose_rs485_rejected(link_settings()));
         if (link_exists()) populate_fields();
         return;
     }
-    if (worker) worker->clear_queue();
+    if (link) link->clear_queue();
     // Only a completed slave-address rule prepares new settings; without
     // them the panel keeps what it has.
     if (new_slave_addr) slave_addr.set(*new_slave_addr);
@@ -351,37 +339,21 @@ void GUI::_on_close() {
     reconnect_timer->stop();
     modbus_disconnect();
     // Results still on their way find no window and are dropped.
-    if (app_gui == this) app_gui = nullptr;
+    QObject::disconnect(link_signals, nullptr, this, nullptr);
     root->hide();
     root->deleteLater();
     QCoreApplication::exit(0);
 }
 
-void GUI::modbus_read(const std::string& address, int count, Callback callback) {
-    if (!client || !worker) return;
-    const long long slave = slave_addr.get();
-    std::shared_ptr<modbus::InspectorModbusSerialClient> link = client;
-    modbus::ModbusCommand command;
-    if (count == 1) {
-        command.func = [link, address, slave] { return modbus::modbus_read(*link, address, slave); };
-    } else {
-        command.func = [link, address, count, slave] {
-            return modbus::modbus_read_multiple(*link, address, count, slave);
-        };
-    }
-    command.callback = std::move(callback);
-    worker->add_command(std::move(command));
+void GUI::modbus_write(const std::string& address, const modbus::ValueList& values, WriteDone done) {
+    if (!link_exists()) return;
+    writes_out_[link->write(address, values, slave_addr.get())] = std::move(done);
 }
 
-void GUI::modbus_write(const std::string& address, const modbus::ValueList& values,
-                       Callback callback) {
-    if (!client || !worker) return;
-    const long long slave = slave_addr.get();
-    std::shared_ptr<modbus::InspectorModbusSerialClient> link = client;
-    modbus::ModbusCommand command;
-    command.func = [link, address, values, slave] {
-        return modbus::modbus_write(*link, address, values, slave);
-    };
-    command.callback = std::move(callback);
-    worker->add_command(std::move(command));
+void GUI::on_write_done(session::Ticket ticket, const modbus::LinkResult& result) {
+    const auto it = writes_out_.find(ticket);
+    if (it == writes_out_.end()) return;
+    const WriteDone done = std::move(it->second);
+    writes_out_.erase(it);
+    done(result);
 }

@@ -2,16 +2,17 @@
 
 #include "gui/main_window/gui.h"
 #include "settings/display_rules.h"
+#include "settings/setting_rows.h"
 
 void GUI::populate_fields() {
     _dirty.clear();
     if (!link_exists()) return;
-    modbus::flush(*client);
+    link->flush();
     try {
-        for (const auto& [address, entry] : registers)
-            modbus_read(address, entry.reg.size, entry.reg.rx_callback);
+        const long long slave = slave_addr.get();
+        for (const settings::SettingRow& row : settings::setting_rows()) link->read_row(row, slave);
     } catch (const std::exception&) {
-        // A slave address that is no number: the reads queued so far stand.
+        // A slave address that is no number: nothing is read.
     }
 }
 
@@ -20,17 +21,9 @@ void GUI::set_display(const std::string& address, const std::string& text) {
     if (it != reg_read.end()) it->second.set(text);
 }
 
-// Every handler: a null response means the link failed. A result that comes
-// back after the link is gone is not shown: the disconnected window shows N/A.
-bool GUI::accept_result(const modbus::ResultPair& result) {
-    if (!result.response) {
-        if (link_exists()) {
-            if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
-                show_diagnosis(*diagnosis);
-        }
-        modbus_disconnect();
-        return false;
-    }
+// A result that comes back after the link is gone is not shown: the
+// disconnected window shows N/A.
+bool GUI::accept_result(const modbus::LinkResult& result) {
     if (!link_exists()) return false;
     if (result.response->is_error)
         show_diagnosis(modbus::diagnose_exception(result.response->exception_code, result.address, link_settings()));
@@ -38,33 +31,36 @@ bool GUI::accept_result(const modbus::ResultPair& result) {
 }
 
 // The texts themselves come from the display rules the command line shares.
-void GUI::show_read_result(const modbus::ResultPair& result) {
+void GUI::show_read_result(const modbus::LinkResult& result) {
     if (!accept_result(result)) return;
     session.record_read(result.address, result.response->registers);
     for (const auto& [address, text] : settings::display_texts(result.address, result.response->registers))
         set_display(address, text);
 }
 
-void GUI::update_read_single_register(const modbus::ResultPair& result) { show_read_result(result); }
-void GUI::update_read_register_baudrate(const modbus::ResultPair& result) { show_read_result(result); }
-void GUI::update_read_register_datetime(const modbus::ResultPair& result) {
+void GUI::on_row_read(const settings::SettingRow& row, const modbus::LinkResult& result) {
+    if (!shows_own_read(row)) return;
     show_read_result(result);
-    if (!result.response || !link_exists()) return;
+    if (row.display == settings::Display::date_and_time) keep_clock_reading(result);
+}
+
+void GUI::on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result) {
+    if (!shows_own_read(row)) return;
+    if (link_exists()) {
+        if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
+            show_diagnosis(*diagnosis);
+    }
+    modbus_disconnect();
+}
+
+void GUI::keep_clock_reading(const modbus::LinkResult& result) {
+    if (!link_exists()) return;
     const auto clock = edits::clock_from_registers(result.response->registers);
     if (!clock) return;
     // A date or time written alone takes the other half from this reading,
     // carried forward by the time since.
     clock_value_ = *clock;
     clock_read_at_ = std::chrono::steady_clock::now();
-}
-void GUI::update_read_register_country_code(const modbus::ResultPair& result) {
-    show_read_result(result);
-}
-void GUI::update_read_register_power_control(const modbus::ResultPair& result) {
-    show_read_result(result);
-}
-void GUI::update_read_register_power_factor(const modbus::ResultPair& result) {
-    show_read_result(result);
 }
 
 void GUI::clear_fields() {

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "data/gl.h"
+#include "gui/common/link_signals.h"
 #include "modbus/baud_rates.h"
 #include "gui/main_window/gui.h"
 #include "gui/monitor/monitor_window.h"
@@ -85,6 +85,12 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
     reconnect_timer = new QTimer(this);
     reconnect_timer->setSingleShot(true);
     connect(reconnect_timer, &QTimer::timeout, this, [this] { modbus_connect(); });
+    link_signals = new LinkSignals(this);
+    connect(link_signals, &LinkSignals::generation_read, this, &GUI::update_gui_onconnect);
+    connect(link_signals, &LinkSignals::row_read, this, &GUI::on_row_read);
+    connect(link_signals, &LinkSignals::link_lost, this, &GUI::on_link_lost);
+    connect(link_signals, &LinkSignals::write_done, this, &GUI::on_write_done);
+    connect(link_signals, &LinkSignals::identified, this, &GUI::on_identified);
     set_connect_action(false);
 }
 
@@ -113,9 +119,7 @@ modbus::LinkSettings GUI::link_settings() const {
     return {conn_serial.get(), baudrate, slave_addr.text.get()};
 }
 
-GUI::~GUI() {
-    if (app_gui == this) app_gui = nullptr;
-}
+GUI::~GUI() = default;
 
 void GUI::place(QWidget* widget, int grid_row, int column, int padx, int pady,
                 Qt::Alignment align, int column_span) {
@@ -394,8 +398,8 @@ void GUI::attach_edit_rules() {
         if (row == nullptr || row->kind != settings::RowKind::scaled) continue;
         const settings::Scale scale = row->scale;
         attach(address, [this, address = address, scale] {
-            on_reg_remote_control_write(address, static_cast<int>(scale.min),
-                                        static_cast<int>(scale.max), static_cast<int>(scale.mult));
+            on_scaled_row_write(address, static_cast<int>(scale.min), static_cast<int>(scale.max),
+                                static_cast<int>(scale.mult));
         });
     }
     // After the rules: the marks show what the rules left.

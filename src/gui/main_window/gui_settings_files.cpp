@@ -12,7 +12,6 @@
 
 #include <fmt/format.h>
 
-#include "data/gl.h"
 #include "gui/common/elided_label.h"
 #include "gui/main_window/gui.h"
 #include "gui/settings_files/open_settings_dialog.h"
@@ -67,29 +66,20 @@ void GUI::create_settings_menu() {
 }
 
 void GUI::with_identification(std::function<void()> then) {
-    if (session.identification || !link_exists() || !worker) return then();
-    const int slave = panel_number(slave_addr);
-    auto found = std::make_shared<std::optional<firmware::DeviceInfo>>();
-    std::shared_ptr<modbus::InspectorModbusSerialClient> link = client;
-    modbus::ModbusCommand command;
-    command.func = [link, slave, found] {
-        *found = settings::read_identification(*link, slave);
-        return modbus::ResultPair{"identification", modbus::Response{}};
-    };
-    QPointer<GUI> self(this);
-    const void* asked_on = link.get();
-    command.callback = [self, found, then, asked_on](const modbus::ResultPair& pair) {
-        modbus::gui_action(
-            [self, found, then, asked_on](const modbus::ResultPair&) {
-                if (!self) return;
-                // An answer from a link closed meanwhile is another connection's.
-                if (*found && self->client.get() == asked_on) self->session.identification = *found;
-                self->show_identity();
-                then();
-            },
-            pair);
-    };
-    worker->add_command(std::move(command));
+    if (session.identification || !link_exists()) return then();
+    const session::Ticket ticket = link->identify(panel_number(slave_addr));
+    identifications_out_[ticket] = {std::move(then), link.get()};
+}
+
+void GUI::on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found) {
+    const auto it = identifications_out_.find(ticket);
+    if (it == identifications_out_.end()) return;
+    const IdentificationOut out = std::move(it->second);
+    identifications_out_.erase(it);
+    // An answer from a link closed meanwhile is another connection's.
+    if (found && link.get() == out.asked_on) session.identification = *found;
+    show_identity();
+    out.then();
 }
 
 void GUI::show_identity() {

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "data/gl.h"
 #include "edits/write_plan.h"
 #include "gui/main_window/gui.h"
 #include "gui/main_window/write_dialogs.h"
@@ -73,7 +72,7 @@ void GUI::on_reg_datetime_write(const std::string& address) {
     _dirty.insert("0x1004");
 }
 
-void GUI::on_reg_remote_control_write(const std::string& address, int min, int max, int mult) {
+void GUI::on_scaled_row_write(const std::string& address, int min, int max, int mult) {
     if (_clearing) return;
     RegWritePair& pair = reg_write.at(address);
     const std::string text = pair.text.get();
@@ -147,27 +146,22 @@ void GUI::modbus_write_all() {
         new_baudrate = plan.rs485->baud_text;
     }
 
-    if (worker) worker->clear_queue();
+    link->clear_queue();
     batch_ = WriteBatch{batch_.id + 1, static_cast<int>(plan.writes.size()), plan.rows, 0, {}, {}};
     if (plan.rs485)
         batch_.after = fmt::format(" Reconnecting at {} baud, slave {}.", plan.rs485->baudrate,
                                    plan.rs485->slave);
     for (const edits::PlannedWrite& write : plan.writes) {
-        const Callback tx_callback = registers.at(write.address).reg.tx_callback;
+        const settings::SettingRow* row = settings::find_row(write.address);
+        const bool moves_link = row != nullptr && write_moves_link(*row);
         const int id = batch_.id;
         const int rows_of_write = write.rows;
         const std::string address = write.address;
-        // Runs on the worker: hands the result to the window, then to the
-        // row's own completion handler.
-        Callback callback = [id, address, rows_of_write, tx_callback](const modbus::ResultPair& r) {
-            modbus::gui_action(
-                [id, address, rows_of_write](const modbus::ResultPair& pair) {
-                    if (app_gui != nullptr) app_gui->on_write_result(id, address, rows_of_write, pair);
-                },
-                r);
-            if (tx_callback) tx_callback(r);
+        auto done = [this, id, address, rows_of_write, moves_link](const modbus::LinkResult& r) {
+            on_write_result(id, address, rows_of_write, r);
+            if (moves_link) reconnect_with_new_rs485_config(r);
         };
-        modbus_write(write.address, write.values, callback);
+        modbus_write(write.address, write.values, std::move(done));
     }
     const bool rs485_written = plan.rs485.has_value();
 
@@ -188,7 +182,7 @@ void GUI::modbus_write_all() {
         set_status(StatusKind::info, "Nothing to write: no row was changed.");
     else
         set_status(StatusKind::info, "Writing " + rows_word(plan.rows) + "…");
-    if (link_exists()) modbus::flush(*client);
+    if (link_exists()) link->flush();
     if (rs485_written) {
         _dirty.clear();
         return;
@@ -197,7 +191,7 @@ void GUI::modbus_write_all() {
 }
 
 void GUI::on_write_result(int batch, const std::string& address, int rows,
-                          const modbus::ResultPair& result) {
+                          const modbus::LinkResult& result) {
     if (batch != batch_.id || batch_.outstanding <= 0) return;
     --batch_.outstanding;
     if (!result.response || result.response->is_error) {

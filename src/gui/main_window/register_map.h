@@ -8,9 +8,19 @@
 #include <utility>
 #include <vector>
 
-#include "modbus/register.h"
+namespace settings {
+struct SettingRow;
+}
 
+class GUI;
 class QWidget;
+
+// One row of the register map.
+struct Register {
+    std::string address;  // address text, e.g. "0x100C"
+    std::string name;
+    int size = 1;         // registers fetched by the row's read
+};
 
 // Builds a row's write field and its reg_write pair; returns the widget.
 using WriteFieldFactory = std::function<QWidget*(const Register&)>;
@@ -39,5 +49,11 @@ private:
     std::vector<Entry> rows_;
 };
 
-// The twelve rows. Needs app_gui: the write-field factories are its methods.
-RegisterMap build_register_map();
+// The twelve rows; the write-field factories and click actions are gui's.
+RegisterMap build_register_map(GUI& gui);
+
+// Whether the window shows a row's own read: the date row's read shows the time row too.
+bool shows_own_read(const settings::SettingRow& row);
+// Whether writing the row moves the link: a new slave address takes the
+// baud rate with it, and the window reconnects.
+bool write_moves_link(const settings::SettingRow& row);

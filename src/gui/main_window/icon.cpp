@@ -1,9 +1,6 @@
-#include "data/gl.h"
+#include "gui/main_window/icon.h"
 
-GUI* app_gui = nullptr;
-
-// The program's own icon (assets/img/icon.png), PNG as base64.
-const char* const img =
+const char* const ICON_PNG_BASE64 =
     "iVBORw0KGgoAAAANSUhEUgAAAGAAAABgEAYAAACyCKt7AAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA"
     "6AAAdTAAAOpgAAA6mAAAF3CculE8AAAABmJLR0T///////8JWPfcAAAAB3RJTUUH6gwQBQsa9r/KgAAACNtJREFUeNrtnWls"
     "VVUQx6fYstjyhLbWglBqZRE3iMUWqdgXQBARAwTjnlgiBuvSRqO4Je7gBoFoDQmmQIyJBkUDGkQWH9FWilYhmiJSGpYKTVkK"

@@ -1,0 +1,107 @@
+#include "session/link_session.h"
+
+#include <atomic>
+
+#include "modbus/generation.h"
+#include "settings/identification.h"
+
+namespace session {
+
+namespace {
+
+Ticket next_ticket() {
+    static std::atomic<Ticket> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+LinkSession::LinkSession(std::shared_ptr<modbus::InspectorModbusSerialClient> client, SessionEvents events)
+    : client_(std::move(client)), events_(std::make_shared<const SessionEvents>(std::move(events))) {}
+
+LinkSession::~LinkSession() { close(); }
+
+bool LinkSession::open() {
+    if (!client_->connect()) return false;
+    worker_ = std::make_unique<modbus::ModbusWorker>(client_);
+    return true;
+}
+
+const modbus::LinkFailure& LinkSession::open_failure() const { return client_->open_failure(); }
+
+bool LinkSession::echo_found() const { return client_->echo_found(); }
+
+void LinkSession::close() {
+    if (worker_) {
+        worker_->clear_queue();
+        worker_->add_command(modbus::StopMarker{});
+    }
+    client_->close();
+    // The worker's thread keeps its own share of the client until it ends.
+    worker_.reset();
+}
+
+void LinkSession::queue(std::function<modbus::LinkResult()> run,
+                        std::function<void(const modbus::LinkResult&)> done) {
+    if (!worker_) return;
+    worker_->add_command(modbus::ModbusCommand{std::move(run), std::move(done)});
+}
+
+void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
+    auto client = client_;
+    const std::string address = row.address_text();
+    const int count = row.count;
+    auto run = [client, address, count, slave] {
+        // One register and several are printed differently when they fail.
+        if (count == 1) return modbus::modbus_read(*client, address, slave);
+        return modbus::modbus_read_multiple(*client, address, count, slave);
+    };
+    auto done = [events = events_, &row](const modbus::LinkResult& result) {
+        const auto& report = result.response ? events->row_read : events->link_lost;
+        if (report) report(row, result);
+    };
+    queue(std::move(run), std::move(done));
+}
+
+void LinkSession::read_generation(long long slave) {
+    auto client = client_;
+    auto run = [client, slave] { return modbus::modbus_read(*client, std::string(generation_reg), slave); };
+    auto done = [events = events_](const modbus::LinkResult& result) {
+        if (events->generation_read) events->generation_read(result);
+    };
+    queue(std::move(run), std::move(done));
+}
+
+Ticket LinkSession::write(const std::string& address, const modbus::ValueList& values, long long slave) {
+    const Ticket ticket = next_ticket();
+    auto client = client_;
+    auto run = [client, address, values, slave] { return modbus::modbus_write(*client, address, values, slave); };
+    auto done = [events = events_, ticket](const modbus::LinkResult& result) {
+        if (events->write_done) events->write_done(ticket, result);
+    };
+    queue(std::move(run), std::move(done));
+    return ticket;
+}
+
+Ticket LinkSession::identify(int slave) {
+    const Ticket ticket = next_ticket();
+    auto client = client_;
+    auto found = std::make_shared<std::optional<firmware::DeviceInfo>>();
+    auto run = [client, slave, found] {
+        *found = settings::read_identification(*client, slave);
+        return modbus::LinkResult{"identification", modbus::Response{}};
+    };
+    auto done = [events = events_, ticket, found](const modbus::LinkResult&) {
+        if (events->identified) events->identified(ticket, *found);
+    };
+    queue(std::move(run), std::move(done));
+    return ticket;
+}
+
+void LinkSession::flush() { modbus::flush(*client_); }
+
+void LinkSession::clear_queue() {
+    if (worker_) worker_->clear_queue();
+}
+
+}  // namespace session

@@ -1,0 +1,76 @@
+#pragma once
+// One connection to an inverter: the client, its worker thread and the
+// queue of link operations. Results come back on the worker thread: by row
+// for the setting rows, by ticket for writes and identifications.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "firmware/device_info.h"
+#include "modbus/modbus.h"
+#include "settings/setting_rows.h"
+
+namespace session {
+
+// Names one write or identification among all of the program's sessions.
+using Ticket = std::uint64_t;
+
+// What a session tells its user. Each runs on the worker thread, in the
+// order the operations were queued; any may be empty.
+struct SessionEvents {
+    // A setting row's read was answered: a value or an exception response.
+    std::function<void(const settings::SettingRow&, const modbus::LinkResult&)> row_read;
+    // A setting row's read got no answer; result.failure says why.
+    std::function<void(const settings::SettingRow&, const modbus::LinkResult&)> link_lost;
+    // The protocol generation register's read, answered or not.
+    std::function<void(const modbus::LinkResult&)> generation_read;
+    // A write ended: answered, refused or not answered.
+    std::function<void(Ticket, const modbus::LinkResult&)> write_done;
+    // An identification ended; null when no usable answer came.
+    std::function<void(Ticket, const std::optional<firmware::DeviceInfo>&)> identified;
+};
+
+class LinkSession {
+public:
+    // Takes the client unopened; nothing is sent before open().
+    LinkSession(std::shared_ptr<modbus::InspectorModbusSerialClient> client, SessionEvents events);
+    // close()
+    ~LinkSession();
+    LinkSession(const LinkSession&) = delete;
+    LinkSession& operator=(const LinkSession&) = delete;
+
+    // Opens the port and starts the worker; false when the port cannot be
+    // opened, and open_failure() then says why.
+    bool open();
+    const modbus::LinkFailure& open_failure() const;
+    // True once a transaction found the adapter echoing. Any thread.
+    bool echo_found() const;
+    // Drops what is queued, ends a transaction in progress at once and
+    // closes the port. The worker is given up, not waited for: a result
+    // still under way may be reported after this returns.
+    void close();
+
+    // Queue one operation for the slave; ignored before open() succeeded and
+    // after close(). row is one of settings::setting_rows(), which never go.
+    void read_row(const settings::SettingRow& row, long long slave);
+    void read_generation(long long slave);
+    Ticket write(const std::string& address, const modbus::ValueList& values, long long slave);
+    Ticket identify(int slave);
+
+    // Discards pending input and output at once, on the calling thread.
+    void flush();
+    // Drops every queued operation; the one in progress runs to its end.
+    void clear_queue();
+
+private:
+    void queue(std::function<modbus::LinkResult()> run, std::function<void(const modbus::LinkResult&)> done);
+
+    std::shared_ptr<modbus::InspectorModbusSerialClient> client_;
+    std::shared_ptr<const SessionEvents> events_;  // shared with queued operations
+    std::unique_ptr<modbus::ModbusWorker> worker_;  // while open
+};
+
+}  // namespace session
