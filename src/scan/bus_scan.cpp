@@ -38,10 +38,17 @@ std::optional<firmware::DeviceInfo> read_identification(serial::SerialPort& port
     port.set_read_timeout(IDENTIFICATION_FIRST_BYTE);
     std::vector<std::uint8_t> bytes = port.read(1);
     port.set_read_timeout(silence);
+    bool waited_long = false;
     while (!bytes.empty() && bytes.size() < MAX_IDENTIFICATION_BYTES) {
         if (auto info = firmware::_scan_mei_answer(bytes, slave)) return info;
         const std::vector<std::uint8_t> more = port.read(1);
-        if (more.empty()) break;
+        if (more.empty()) {
+            // The line may pause inside the answer; wait out one longer pause.
+            if (waited_long) break;
+            waited_long = true;
+            port.set_read_timeout(silence + LONGEST_PAUSE_IN_ANSWER);
+            continue;
+        }
         bytes.insert(bytes.end(), more.begin(), more.end());
     }
     return std::nullopt;

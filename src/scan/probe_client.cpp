@@ -115,25 +115,28 @@ void ProbeClient::hunt()
 {
     std::vector<std::uint8_t> bytes = ModbusRtuClient::recv(modbus::RESPONSE_HEADER_LENGTH);
     if (bytes.empty()) return;
-    serial::SerialPort& port = serial_port();
-    port.set_read_timeout(end_of_answer_silence(baudrate()));
-    std::optional<std::size_t> start;
-    try {
-        while (!(start = find_answer(request_, bytes)) && bytes.size() < MAX_COLLECTED) {
-            const std::vector<std::uint8_t> more = ModbusRtuClient::recv(1);
-            if (more.empty()) break;
-            bytes.insert(bytes.end(), more.begin(), more.end());
-        }
-    } catch (...) {
-        port.set_read_timeout(timeout());
-        throw;
-    }
-    port.set_read_timeout(timeout());
+    const std::chrono::milliseconds silence = end_of_answer_silence(baudrate());
+    std::optional<std::size_t> start = collect(bytes, silence);
+    // Bytes that are no answer yet may be an answer the line paused in.
+    if (!start && !holds_read_answer(bytes)) start = collect(bytes, silence + LONGEST_PAUSE_IN_ANSWER);
     if (!start && holds_read_answer(bytes)) {
         hunt_late_ = true;
         late_ = true;
     }
     pending_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start.value_or(0)), bytes.end());
+}
+
+// Reads the port itself: the client's receive ends at the probe's deadline,
+// and the rest of an answer that has begun earns the silence time-out.
+std::optional<std::size_t> ProbeClient::collect(std::vector<std::uint8_t>& bytes, std::chrono::milliseconds silence)
+{
+    std::optional<std::size_t> start;
+    while (!(start = find_answer(request_, bytes)) && bytes.size() < MAX_COLLECTED) {
+        const std::vector<std::uint8_t> more = serial_port().read(1, silence);
+        if (more.empty()) break;
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    }
+    return start;
 }
 
 }  // namespace scan

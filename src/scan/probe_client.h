@@ -59,6 +59,9 @@ private:
     // Collects what the line brings until the answer is complete or the line
     // falls silent; keeps the answer, or the raw bytes when none is there.
     void hunt();
+    // Adds what comes to `bytes` until they hold the answer or the line stays
+    // quiet for `silence`; where the answer starts, if it came.
+    std::optional<std::size_t> collect(std::vector<std::uint8_t>& bytes, std::chrono::milliseconds silence);
 
     std::vector<std::uint8_t> request_;  // the request in flight
     std::vector<std::uint8_t> pending_;  // received bytes not yet handed out

@@ -21,6 +21,10 @@ inline constexpr Micros TURNAROUND_ALLOWANCE{15000};
 // No silence time-out below this: USB adapters deliver bytes in batches,
 // and a desktop's scheduler adds a few milliseconds of its own.
 inline constexpr Micros SILENCE_FLOOR{20000};
+// The longest pause inside one answer that is waited out before its bytes
+// are called garbled: a loaded computer, or an adapter's latency timer, can
+// hold the rest of an answer back longer than the silence time-out.
+inline constexpr std::chrono::milliseconds LONGEST_PAUSE_IN_ANSWER{80};
 // Above 19200 baud Modbus fixes the inter-frame silence at 1750 us.
 inline constexpr Micros FAST_LINE_SILENCE{1750};
 

@@ -142,6 +142,25 @@ TEST(BusScan, AGarbledAnswerIsAHintNotAHit) {
     EXPECT_EQ(seen.garbled(), std::vector<unsigned>{115200});
 }
 
+// A pause inside an answer, longer than the silence time-out (a loaded
+// laptop, an adapter's timer), makes no garbled answer and hides no inverter.
+TEST(BusScan, AnAnswerThatPausesInsideIsFound) {
+    sim::InverterSim line(line_of_two(115200));
+    line.start();
+    sim::Faults faults;
+    faults.pause_inside_reply = sim::ReplyPause{1, std::chrono::milliseconds(45)};
+    line.set_faults(faults);
+    Collector seen;
+    scan::BusScan bus;
+    bus.start({{line.port_path()}, {115200}, 1, 20}, seen.listener());
+    const auto end = seen.wait_for_end();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->kind, scan::ScanEndKind::completed) << end->message;
+    EXPECT_EQ(found(seen.hits()), (std::set<std::pair<unsigned, int>>{{115200, 3}, {115200, 17}}));
+    for (const auto& hit : seen.hits()) EXPECT_TRUE(hit.identification) << hit.slave;
+    EXPECT_TRUE(seen.garbled().empty());
+}
+
 TEST(BusScan, CancelEndsWithinOneProbe) {
     sim::InverterSim line(line_of_two(9600));
     line.start();

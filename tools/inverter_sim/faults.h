@@ -27,6 +27,12 @@ struct ExceptionRule {
     std::uint8_t code = SERVER_DEVICE_FAILURE;
 };
 
+// A pause of `pause` after the first `after_bytes` bytes of a reply.
+struct ReplyPause {
+    std::size_t after_bytes = 0;
+    std::chrono::milliseconds pause{0};
+};
+
 struct Faults {
     // Receive and record, never answer.
     bool silent = false;
@@ -47,6 +53,8 @@ struct Faults {
     // Send only this many bytes of the next reply and keep the line up: the
     // rest never comes (a device that stalls part-way through its answer).
     std::optional<std::size_t> stall_after_reply_bytes;
+    // Pause inside every reply (a loaded device, or an adapter holding bytes back).
+    std::optional<ReplyPause> pause_inside_reply;
 };
 
 }  // namespace sim

@@ -257,6 +257,7 @@ bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
     std::vector<std::uint8_t> out;
     std::optional<std::size_t> cut_at;
     std::optional<std::size_t> stall_at;
+    std::optional<ReplyPause> pause_inside;
     std::chrono::milliseconds delay;
     bool paced;
     unsigned rate;
@@ -272,6 +273,7 @@ bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
         faults.cut_after_reply_bytes.reset();
         stall_at = faults.stall_after_reply_bytes;
         faults.stall_after_reply_bytes.reset();
+        pause_inside = faults.pause_inside_reply;
         delay = faults.reply_delay;
         paced = wire_time;
         rate = baudrate;
@@ -282,6 +284,11 @@ bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
     if (adapter.echoes()) writer.serve_input([this] { take_input(); });
     if (!writer.wait_request(request_size)) return false;
     if (!writer.pause(processing + delay + config.turnaround)) return false;
+    if (pause_inside && pause_inside->after_bytes < out.size()) {
+        const auto split = out.begin() + static_cast<std::ptrdiff_t>(pause_inside->after_bytes);
+        if (!writer.write({out.begin(), split}) || !writer.pause(pause_inside->pause)) return false;
+        out.erase(out.begin(), split);
+    }
     if (!writer.write(out)) return false;
     if (cut_at) cut_line();
     return true;
