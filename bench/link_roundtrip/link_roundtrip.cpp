@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "gui/common/link_signals.h"
+#include "threads/tracked_thread.h"
 #include "gui/monitor/monitor_window.h"
 #include "inverter_sim.h"
 #include "log/sink.h"
@@ -68,7 +69,7 @@ public:
     }
     ~OurPass() {
         link_.close();
-        modbus::join_retired_workers(Clock::now() + std::chrono::seconds(5));
+        threads::join_all(Clock::now() + std::chrono::seconds(5));
     }
 
     // Queues the twelve reads and runs the event loop until every result is back.

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
@@ -14,6 +13,7 @@
 #include "cli/progress_bar.h"
 #include "modbus/generation.h"
 #include "firmware/image_file.h"
+#include "firmware/live_runs.h"
 #include "firmware/updater.h"
 #include "settings/identification.h"
 
@@ -62,7 +62,7 @@ bool update_slave(const Options& options, int slave, const std::string& image, s
     auto updater = std::make_unique<firmware::FirmwareUpdater>(
         options.port, static_cast<int>(options.baud), slave, image, queue, stop, nullptr,
         options.fast ? firmware::TransferMode::fast : firmware::TransferMode::standard);
-    std::thread worker([&updater] { updater->run(); });
+    auto run = firmware::UpdaterThread::start(std::move(updater));
 
     bool ok = false;
     for (bool done = false; !done;) {
@@ -88,7 +88,7 @@ bool update_slave(const Options& options, int slave, const std::string& image, s
         }
     }
     bar.clear();
-    worker.join();
+    run.join();
     return ok;
 }
 

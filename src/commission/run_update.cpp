@@ -1,15 +1,15 @@
 #include "commission/run_update.h"
 
-#include <thread>
+#include "firmware/live_runs.h"
 
 namespace commission {
 
 UpdateOutcome run_update(const std::string& port, unsigned baud, int slave, const std::string& image, bool fast,
                          std::shared_ptr<firmware::StopFlag> stop, const std::function<void(double)>& progress) {
     auto queue = std::make_shared<firmware::MessageQueue>();
-    firmware::FirmwareUpdater updater(port, static_cast<int>(baud), slave, image, queue, std::move(stop), nullptr,
-                                      fast ? firmware::TransferMode::fast : firmware::TransferMode::standard);
-    std::thread worker([&updater] { updater.run(); });
+    auto run = firmware::UpdaterThread::start(std::make_unique<firmware::FirmwareUpdater>(
+        port, static_cast<int>(baud), slave, image, queue, std::move(stop), nullptr,
+        fast ? firmware::TransferMode::fast : firmware::TransferMode::standard));
     UpdateOutcome outcome;
     // run() always ends with exactly one done message.
     for (bool done = false; !done;) {
@@ -26,7 +26,7 @@ UpdateOutcome run_update(const std::string& port, unsigned baud, int slave, cons
                 break;
         }
     }
-    worker.join();
+    run.join();
     return outcome;
 }
 

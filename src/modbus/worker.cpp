@@ -1,7 +1,6 @@
 #include "modbus/worker.h"
 
 #include <utility>
-#include <vector>
 
 #include "modbus/client.h"
 #include "modbus/console.h"
@@ -17,14 +16,15 @@ LinkResult ModbusCommand::execute() {
 struct ModbusWorker::State {
     std::shared_ptr<InspectorModbusSerialClient> client;  // set once, before the thread starts
 
-    std::mutex mutex;  // guards cmd_queue and stopped
+    std::mutex mutex;  // guards cmd_queue
     std::condition_variable changed;
     std::deque<WorkItem> cmd_queue;
-    bool stopped = false;
 
     void run();
     void add(WorkItem item);
-    bool wait_stopped_until(std::chrono::steady_clock::time_point deadline);
+    // Drops the queue, queues a stop marker and closes the client, so that
+    // a waiting receive ends at once.
+    void stop_now();
 };
 
 namespace {
@@ -37,54 +37,6 @@ void run_command(ModbusCommand& command) {
     } catch (...) {
         print_line("Error executing command: Unknown error", msglog::Kind::error);
     }
-}
-
-struct Retired {
-    std::shared_ptr<ModbusWorker::State> state;
-    std::thread thread;
-};
-
-struct RetiredList {
-    std::mutex mutex;  // guards workers
-    std::vector<Retired> workers;
-};
-
-// Never destroyed: a worker that a program leaves behind must not meet a
-// list being torn down.
-RetiredList& retired() {
-    static auto* list = new RetiredList;
-    return *list;
-}
-
-bool has_stopped(ModbusWorker::State& state) {
-    std::lock_guard lock(state.mutex);
-    return state.stopped;
-}
-
-// Takes the retired workers whose thread has ended out of the list and joins them.
-void reap_stopped() {
-    std::vector<Retired> done;
-    {
-        RetiredList& list = retired();
-        std::lock_guard lock(list.mutex);
-        std::vector<Retired> keep;
-        for (Retired& w : list.workers) {
-            // A thread cannot join itself; another caller will.
-            const bool joinable_here = w.thread.get_id() != std::this_thread::get_id();
-            (joinable_here && has_stopped(*w.state) ? done : keep).push_back(std::move(w));
-        }
-        list.workers = std::move(keep);
-    }
-    // A stopped worker's thread is only returning; the join is short.
-    for (Retired& w : done) w.thread.join();
-}
-
-std::vector<std::shared_ptr<ModbusWorker::State>> retired_states() {
-    RetiredList& list = retired();
-    std::lock_guard lock(list.mutex);
-    std::vector<std::shared_ptr<ModbusWorker::State>> states;
-    for (const Retired& w : list.workers) states.push_back(w.state);
-    return states;
 }
 
 }  // namespace
@@ -101,9 +53,6 @@ void ModbusWorker::State::run() {
         if (std::holds_alternative<StopMarker>(item)) break;
         run_command(std::get<ModbusCommand>(item));
     }
-    std::lock_guard lock(mutex);
-    stopped = true;
-    changed.notify_all();
 }
 
 void ModbusWorker::State::add(WorkItem item) {
@@ -114,31 +63,27 @@ void ModbusWorker::State::add(WorkItem item) {
     changed.notify_all();
 }
 
-bool ModbusWorker::State::wait_stopped_until(std::chrono::steady_clock::time_point deadline) {
-    std::unique_lock lock(mutex);
-    return changed.wait_until(lock, deadline, [this] { return stopped; });
+void ModbusWorker::State::stop_now() {
+    {
+        std::lock_guard lock(mutex);
+        cmd_queue.clear();
+    }
+    add(StopMarker{});
+    if (client) client->close();
 }
 
 ModbusWorker::ModbusWorker(std::shared_ptr<InspectorModbusSerialClient> client)
     : state_(std::make_shared<State>()) {
-    reap_stopped();
     state_->client = std::move(client);
-    thread_ = std::thread([state = state_] { state->run(); });
+    thread_ = threads::TrackedThread::start([state = state_] { state->run(); },
+                                            [state = state_] { state->stop_now(); });
 }
 
 ModbusWorker::~ModbusWorker() {
     state_->add(StopMarker{});
-    // A thread that has already stopped is joined; one still in a command
-    // (a request waiting for its time-out) is retired and joined later.
-    if (has_stopped(*state_) && thread_.get_id() != std::this_thread::get_id()) {
-        thread_.join();
-        return;
-    }
-    {
-        RetiredList& list = retired();
-        std::lock_guard lock(list.mutex);
-        list.workers.push_back({state_, std::move(thread_)});
-    }
+    // A thread that has already stopped is joined now; one still in a
+    // command (a request waiting for its time-out) is joined at quit.
+    thread_.join_if_ended();
 }
 
 void ModbusWorker::add_command(WorkItem item) { state_->add(std::move(item)); }
@@ -148,31 +93,6 @@ void ModbusWorker::clear_queue() {
     state_->cmd_queue.clear();
 }
 
-bool ModbusWorker::wait_stopped(std::chrono::milliseconds timeout) {
-    return state_->wait_stopped_until(std::chrono::steady_clock::now() + timeout);
-}
-
-std::size_t retired_workers() {
-    RetiredList& list = retired();
-    std::lock_guard lock(list.mutex);
-    return list.workers.size();
-}
-
-void stop_retired_workers() {
-    for (const auto& state : retired_states()) {
-        {
-            std::lock_guard lock(state->mutex);
-            state->cmd_queue.clear();
-        }
-        state->add(StopMarker{});
-        if (state->client) state->client->close();
-    }
-}
-
-bool join_retired_workers(std::chrono::steady_clock::time_point deadline) {
-    for (const auto& state : retired_states()) state->wait_stopped_until(deadline);
-    reap_stopped();
-    return retired_workers() == 0;
-}
+bool ModbusWorker::wait_stopped(std::chrono::milliseconds timeout) { return thread_.wait_for(timeout); }
 
 }  // namespace modbus

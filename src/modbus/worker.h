@@ -6,9 +6,9 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "modbus/modbus.h"
+#include "threads/tracked_thread.h"
 
 namespace modbus {
 
@@ -17,9 +17,9 @@ public:
     // Starts the thread at once.
     explicit ModbusWorker(std::shared_ptr<InspectorModbusSerialClient> client);
     // Never waits for a command in progress: queues a stop marker and, when
-    // the thread has not ended yet, hands it to the retired workers, which
-    // the program joins before it exits (join_retired_workers). The thread
-    // keeps the client alive until it ends.
+    // the thread has not ended yet, leaves it to threads::join_all, which the
+    // program runs before it exits; threads::stop_all drops its queue and
+    // closes its client. The thread keeps the client alive until it ends.
     ~ModbusWorker();
     ModbusWorker(const ModbusWorker&) = delete;
     ModbusWorker& operator=(const ModbusWorker&) = delete;
@@ -34,19 +34,7 @@ public:
 
 private:
     std::shared_ptr<State> state_;  // shared with the thread, which may outlive us
-    std::thread thread_;
+    threads::TrackedThread thread_;
 };
-
-// Workers given up while their thread still ran, not yet joined.
-std::size_t retired_workers();
-
-// When the program quits: drops what every retired worker still has queued,
-// stops it and closes its client, so that a waiting receive ends at once.
-// Does not wait.
-void stop_retired_workers();
-
-// Joins every retired worker that has ended or ends before `deadline`. True
-// when none is left; false when one was still running at the deadline.
-bool join_retired_workers(std::chrono::steady_clock::time_point deadline);
 
 }  // namespace modbus

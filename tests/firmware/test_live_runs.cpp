@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "firmware/live_runs.h"
+#include "threads/tracked_thread.h"
 #include "serial/serial_port.h"
 #include "update_harness.h"
 
@@ -43,8 +44,8 @@ protected:
     void TearDown() override
     {
         // Never leave a run behind for the next test.
-        firmware::stop_live_runs();
-        EXPECT_TRUE(firmware::join_live_runs(Clock::now() + 30s));
+        threads::stop_all();
+        EXPECT_TRUE(threads::join_all(Clock::now() + 30s));
     }
 
     firmware::UpdaterThread start(std::shared_ptr<firmware::Clock> clock)
@@ -96,12 +97,12 @@ TEST_F(LiveRuns, ARunWaitingInAReadIsJoinedAtOnce)
     ASSERT_TRUE(inverter.wait_for_frames(1, 10s));  // the mode register request
     std::this_thread::sleep_for(500ms);              // its 300 ms pause is over: the run reads
     ASSERT_TRUE(run.running());
-    EXPECT_EQ(firmware::live_runs(), 1u);
+    EXPECT_EQ(threads::tracked_threads(), 1u);
 
-    firmware::stop_live_runs();
-    EXPECT_TRUE(firmware::join_live_runs(Clock::now() + 2s));
+    threads::stop_all();
+    EXPECT_TRUE(threads::join_all(Clock::now() + 2s));
     EXPECT_FALSE(run.running());
-    EXPECT_EQ(firmware::live_runs(), 0u);
+    EXPECT_EQ(threads::tracked_threads(), 0u);
     EXPECT_TRUE(stop->load());
 
     bool ok = true;
@@ -123,9 +124,9 @@ TEST_F(LiveRuns, AStopThatComesBeforeThePortOpensStillEndsTheRun)
     ASSERT_TRUE(wait_for_log("Port busy – retrying in 1 s…"));
 
     // Asked while the run waits to try again; the second attempt then opens.
-    firmware::stop_live_runs();
+    threads::stop_all();
     holder.reset();
-    EXPECT_TRUE(firmware::join_live_runs(Clock::now() + 2s));
+    EXPECT_TRUE(threads::join_all(Clock::now() + 2s));
     EXPECT_FALSE(run.running());
 
     bool ok = true;
@@ -146,15 +147,15 @@ TEST_F(LiveRuns, JoinGivesUpAtItsDeadlineAndTheRunStaysRecorded)
     // gap ends the run at once. Stop inside the pause instead.
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(run.running());
-    firmware::stop_live_runs();
-    EXPECT_FALSE(firmware::join_live_runs(Clock::now() + 200ms));
+    threads::stop_all();
+    EXPECT_FALSE(threads::join_all(Clock::now() + 200ms));
     EXPECT_TRUE(run.running());
-    EXPECT_EQ(firmware::live_runs(), 1u);
+    EXPECT_EQ(threads::tracked_threads(), 1u);
 
     // Once the wait is over the run meets its cancelled port and ends.
-    EXPECT_TRUE(firmware::join_live_runs(Clock::now() + 30s));
+    EXPECT_TRUE(threads::join_all(Clock::now() + 30s));
     EXPECT_FALSE(run.running());
-    EXPECT_EQ(firmware::live_runs(), 0u);
+    EXPECT_EQ(threads::tracked_threads(), 0u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include "firmware/live_runs.h"
+#include "threads/tracked_thread.h"
 #include "serial/serial_port.h"
 
 namespace fwtest {
@@ -51,7 +52,7 @@ RunResult run_update(const std::string& port, const std::string& image_path, Run
     }
     r.finished = thread.wait_for(60s);
     // A finished run is joined here, not left for the end of the program.
-    if (r.finished) firmware::join_live_runs(std::chrono::steady_clock::now() + 5s);
+    if (r.finished) threads::join_all(std::chrono::steady_clock::now() + 5s);
     r.done_last = r.done_count == 1;
     while (auto extra = queue->try_get()) {
         r.done_last = false;

@@ -20,6 +20,7 @@
 #include <zlib.h>
 
 #include "firmware/live_runs.h"
+#include "threads/tracked_thread.h"
 #include "gui/main_window/gui.h"
 #include "inverter_sim.h"
 #include "gui/update/update_record.h"
@@ -401,7 +402,7 @@ TEST_F(FwWindowTest, QuittingDuringARunExitsWithStatusZero) {
             // the run has been joined; on a machine too busy to end the run
             // within the bound it ends the program itself, with the same status.
             const int status = end_program(root, 0);
-            std::exit(firmware::live_runs() == 0 ? status : 4);
+            std::exit(threads::tracked_threads() == 0 ? status : 4);
         },
         ::testing::ExitedWithCode(0), "");
 }

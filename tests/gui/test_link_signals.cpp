@@ -10,6 +10,7 @@
 #include "gui/common/link_signals.h"
 #include "main_window_fixture.h"
 #include "session/link_session.h"
+#include "threads/tracked_thread.h"
 
 namespace window_test {
 namespace {
@@ -50,7 +51,7 @@ TEST(LinkSignals, ResultsArriveOnTheGuiThreadInQueueOrder) {
     link.read_row(baud, 1);
     ASSERT_TRUE(wait_until([&] { return seen.size() == 4; }));
     link.close();
-    EXPECT_TRUE(modbus::join_retired_workers(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    EXPECT_TRUE(threads::join_all(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
 
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "row 0x100C " + std::to_string(device.get_register(baud.address)),

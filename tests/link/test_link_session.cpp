@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "link_support.h"
+#include "threads/tracked_thread.h"
 #include "session/link_session.h"
 
 namespace {
@@ -85,7 +86,7 @@ protected:
     void TearDown() override {
         link->close();
         // A closed session gives its worker up; none may outlive the test.
-        EXPECT_TRUE(modbus::join_retired_workers(std::chrono::steady_clock::now() + 5s));
+        EXPECT_TRUE(threads::join_all(std::chrono::steady_clock::now() + 5s));
     }
 
     ConsoleCapture console;

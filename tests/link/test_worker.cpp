@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "link_support.h"
+#include "threads/tracked_thread.h"
 
 namespace {
 
@@ -132,14 +133,14 @@ TEST_F(Worker, GivenUpWorkerIsStoppedAndJoinedAtQuit) {
     worker->add_command(read("0x1104", &results));
     ASSERT_TRUE(sim.wait_for_frames(1, 5s));
     worker.reset();
-    EXPECT_GE(modbus::retired_workers(), 1u);
+    EXPECT_GE(threads::tracked_threads(), 1u);
 
     const auto start = std::chrono::steady_clock::now();
-    modbus::stop_retired_workers();
-    EXPECT_TRUE(modbus::join_retired_workers(start + 2s));
+    threads::stop_all();
+    EXPECT_TRUE(threads::join_all(start + 2s));
     // Well below the 2 s read time-out: the receive was ended, not timed out.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
-    EXPECT_EQ(modbus::retired_workers(), 0u);
+    EXPECT_EQ(threads::tracked_threads(), 0u);
     EXPECT_FALSE(client->is_open());
     // The request in progress ended with a null result; the queued one never ran.
     const auto pairs = results.pairs();
@@ -162,11 +163,11 @@ TEST_F(Worker, JoiningGivesUpAtItsDeadline) {
     worker->add_command(std::move(slow));
     std::this_thread::sleep_for(100ms);
     worker.reset();
-    modbus::stop_retired_workers();
-    EXPECT_FALSE(modbus::join_retired_workers(std::chrono::steady_clock::now() + 100ms));
-    EXPECT_GE(modbus::retired_workers(), 1u);
-    EXPECT_TRUE(modbus::join_retired_workers(std::chrono::steady_clock::now() + 10s));
-    EXPECT_EQ(modbus::retired_workers(), 0u);
+    threads::stop_all();
+    EXPECT_FALSE(threads::join_all(std::chrono::steady_clock::now() + 100ms));
+    EXPECT_GE(threads::tracked_threads(), 1u);
+    EXPECT_TRUE(threads::join_all(std::chrono::steady_clock::now() + 10s));
+    EXPECT_EQ(threads::tracked_threads(), 0u);
     EXPECT_EQ(addresses(results.pairs()), Lines{"slow"});
 }
 

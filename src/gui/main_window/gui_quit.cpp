@@ -4,19 +4,15 @@
 
 #include <QWidget>
 
-#include "firmware/live_runs.h"
 #include "gui/main_window/gui.h"
 #include "modbus/console.h"
-#include "modbus/worker.h"
+#include "threads/tracked_thread.h"
 
 bool stop_and_join_threads(std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    // Ask everyone first, so that they all end in the same bound.
-    firmware::stop_live_runs();
-    modbus::stop_retired_workers();
-    const bool runs_joined = firmware::join_live_runs(deadline);
-    const bool workers_joined = modbus::join_retired_workers(deadline);
-    return runs_joined && workers_joined;
+    // Ask every thread first, so that they all end in the same bound.
+    threads::stop_all();
+    return threads::join_all(deadline);
 }
 
 void join_threads_or_exit(int status, std::chrono::milliseconds bound) {
