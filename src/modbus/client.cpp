@@ -101,7 +101,7 @@ Response ModbusRtuClient::write_registers(std::uint16_t address, const std::vect
 
 Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
     std::lock_guard lock(link_lock_);
-    if (closing_) throw serial::ReadCancelled(fmt::format("Serial port {} is not open", port_name_));
+    if (closing_) throw serial::OperationCancelled(fmt::format("Serial port {} is not open", port_name_));
     if (!port_.is_open()) throw serial::SerialError(fmt::format("Serial port {} is not open", port_name_));
     // Bytes left over from an earlier, late or broken answer would be taken
     // for this one.
@@ -139,7 +139,7 @@ std::size_t ModbusRtuClient::send(const std::vector<std::uint8_t>& request) {
 }
 
 std::vector<std::uint8_t> ModbusRtuClient::recv(std::size_t size) {
-    if (closing_) throw serial::ReadCancelled("Read cancelled: the port is closing");
+    if (closing_) throw serial::OperationCancelled("Read cancelled: the port is closing");
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(receive_deadline_ -
                                                                    std::chrono::steady_clock::now());
     return port_.read(size, std::max(left, std::chrono::milliseconds::zero()));

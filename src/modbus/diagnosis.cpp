@@ -39,7 +39,7 @@ LinkFailure classify_failure(std::exception_ptr failure) {
         return {FailureKind::crc_mismatch, e.what()};
     } catch (const MalformedResponseError& e) {
         return {FailureKind::bad_reply, e.what()};
-    } catch (const serial::ReadCancelled& e) {
+    } catch (const serial::OperationCancelled& e) {
         return {FailureKind::cancelled, e.what()};
     } catch (const serial::SerialError& e) {
         return {kind_of_port_failure(e.kind()), e.what()};

@@ -93,7 +93,7 @@ LinkResult modbus_read(InspectorModbusSerialClient& client, const std::string& a
 }
 
 LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
-                                long long count, long long slave) {
+                                long long slave, long long count) {
     LinkResult result{address, std::nullopt};
     try {
         result.response = read_request(client, address, slave, count);

@@ -88,8 +88,9 @@ class InspectorModbusSerialClient;
 // Link operations: never throw; print failures; return a null response on failure.
 LinkResult modbus_read(InspectorModbusSerialClient& client, const std::string& address,
                        long long slave = 1, long long count = 1);
+// The same read, printed as a read of several registers when it fails.
 LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
-                                long long count = 1, long long slave = 1);
+                                long long slave = 1, long long count = 1);
 LinkResult modbus_write(InspectorModbusSerialClient& client, const std::string& address,
                         const ValueList& values, long long slave = 1);
 // Discards pending input, then output, under the link lock.

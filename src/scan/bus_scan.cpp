@@ -209,7 +209,7 @@ ScanEnd BusScan::run_rate(ProbeClient& client)
             std::vector<int> still_silent;
             if (!probe_slaves(client, silent, state, still_silent)) return {ScanEndKind::cancelled, "Scan cancelled."};
         }
-    } catch (const serial::ReadCancelled&) {
+    } catch (const serial::OperationCancelled&) {
         return {ScanEndKind::cancelled, "Scan cancelled."};
     } catch (const serial::SerialError& e) {
         std::lock_guard lock(mutex_);

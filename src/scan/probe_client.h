@@ -39,7 +39,7 @@ public:
     ProbeClient(std::string port, unsigned baudrate);
 
     // Reads `count` registers from `address` of `slave`. Throws
-    // serial::ReadCancelled when cancelled and serial::SerialError when the
+    // serial::OperationCancelled when cancelled and serial::SerialError when the
     // port fails; everything the line says comes back as the outcome.
     ProbeResult read(std::uint8_t slave, std::uint16_t address, std::uint16_t count = 1);
     // True once bytes came that answered an earlier probe: the line answers

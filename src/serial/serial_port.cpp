@@ -111,7 +111,7 @@ struct SerialPort::Impl {
     void begin_operation()
     {
         std::lock_guard lock(state_mutex);
-        if (cancelled) throw ReadCancelled("Operation cancelled");
+        if (cancelled) throw OperationCancelled("Operation cancelled");
         busy = true;
     }
 
@@ -297,7 +297,7 @@ std::vector<std::uint8_t> SerialPort::read_raw(std::size_t n, std::chrono::milli
         });
     }
     impl_->io.run();
-    if (impl_->end_operation()) throw ReadCancelled("Read cancelled");
+    if (impl_->end_operation()) throw OperationCancelled("Read cancelled");
     if (read_ec && read_ec != asio::error::operation_aborted) fail("", read_ec);
     data.resize(got);
     return data;
@@ -361,7 +361,7 @@ std::vector<std::uint8_t> SerialPort::read_until_silence_raw(std::size_t n, std:
     impl_->timer.expires_after(timeout);
     impl_->timer.async_wait(end_read);
     impl_->io.run();
-    if (impl_->end_operation()) throw ReadCancelled("Read cancelled");
+    if (impl_->end_operation()) throw OperationCancelled("Read cancelled");
     if (read_ec && read_ec != asio::error::operation_aborted) fail("", read_ec);
     data.resize(got);
     return data;
@@ -377,7 +377,7 @@ void SerialPort::write(std::span<const std::uint8_t> data, ReplyShape shape)
     asio::async_write(impl_->port, asio::buffer(data.data(), data.size()),
                       [&](const asio::error_code& ec, std::size_t) { write_ec = ec; });
     impl_->io.run();
-    if (impl_->end_operation()) throw ReadCancelled("Write cancelled");
+    if (impl_->end_operation()) throw OperationCancelled("Write cancelled");
     if (write_ec) fail("", write_ec);
     impl_->echo.sent(data, shape);
     impl_->awaiting_answer = true;

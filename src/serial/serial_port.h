@@ -32,8 +32,8 @@ private:
     PortFailure kind_;
 };
 
-// A read ended by cancel() or by close() from another thread.
-class ReadCancelled : public SerialError {
+// A read or write ended by cancel() or by close() from another thread.
+class OperationCancelled : public SerialError {
 public:
     using SerialError::SerialError;
 };
@@ -51,7 +51,7 @@ public:
     void set_read_timeout(std::chrono::milliseconds read_timeout);
 
     // Returns once n bytes have arrived or the read time-out has passed, with
-    // what arrived (possibly nothing). Throws ReadCancelled or SerialError.
+    // what arrived (possibly nothing). Throws OperationCancelled or SerialError.
     std::vector<std::uint8_t> read(std::size_t n);
     // The same with a time-out of its own for this one read; zero takes only
     // what has already arrived.
@@ -67,7 +67,7 @@ public:
     void drain();
     void discard_input();
     void discard_output();
-    // Ends the read or write in progress at once (it throws ReadCancelled);
+    // Ends the read or write in progress at once (it throws OperationCancelled);
     // every later read or write fails the same way until the port is opened
     // again, so a transaction being shut down cannot start a new wait.
     void cancel();

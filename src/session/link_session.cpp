@@ -54,7 +54,7 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
     auto run = [client, address, count, slave] {
         // One register and several are printed differently when they fail.
         if (count == 1) return modbus::modbus_read(*client, address, slave);
-        return modbus::modbus_read_multiple(*client, address, count, slave);
+        return modbus::modbus_read_multiple(*client, address, slave, count);
     };
     auto done = [events = events_, &row](const modbus::LinkResult& result) {
         const auto& report = result.response ? events->row_read : events->link_lost;

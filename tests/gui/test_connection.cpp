@@ -98,7 +98,7 @@ TEST_F(ConnectionTest, DeviceWithoutIdentificationStaysConnectedWithoutTheLine) 
     EXPECT_TRUE(gui->isconnected);
     EXPECT_TRUE(gui->link);
     EXPECT_TRUE(gui->label_identity->full_text().isEmpty());
-    EXPECT_FALSE(gui->session.identification);
+    EXPECT_FALSE(gui->connection_record.identification);
     EXPECT_FALSE(console->contains("Disconnecting..."));
 }
 

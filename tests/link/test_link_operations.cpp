@@ -78,7 +78,7 @@ TEST_F(LinkOperations, SilentDeviceTimesOutOnceWithItsLines) {
     const Operation operations[] = {
         {"read", [](auto& c) { return modbus::modbus_read(c, "0x4E20"); },
          {"Sent: 01 03 4E 20 00 01 92 E8", "Received: ", "Received empty response!"}},
-        {"read_multiple", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1104", 6, 1); },
+        {"read_multiple", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1104", 1, 6); },
          {"Sent: 01 03 11 04 00 06 81 35", "Received: ", NOT_A_SERVER, "Received empty response!"}},
         {"write", [](auto& c) { return modbus::modbus_write(c, "0x1104", ValueList{false, {500}}); },
          {"modbus_write debug  [500]", "writing:  500", "Sent: 01 06 11 04 01 F4 CD 20", "Received: ",
@@ -136,7 +136,7 @@ TEST_F(LinkOperations, ExceptionResponsesOfMultipleReadAndWrite) {
     sim.add_exception({0x03, 0x1004, sim::SERVER_DEVICE_BUSY});
     sim.add_exception({0x06, 0x1104, sim::ILLEGAL_DATA_VALUE});
     const Operation operations[] = {
-        {"read_multiple", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 6, 1); },
+        {"read_multiple", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 1, 6); },
          {"Error reading registers at address 0x1004"}},
         {"write", [](auto& c) { return modbus::modbus_write(c, "0x1104", ValueList{false, {9}}); },
          {"Error writing register at address 0x1104"}},
@@ -166,9 +166,9 @@ TEST_F(LinkOperations, RefusedArgumentsNeverReachTheWire) {
          {"modbus_write debug  [500]", "writing:  500", NOT_A_SERVER, "Slave id 256 is out of range (0 to 255)"}},
         {"negative slave id", [](auto& c) { return modbus::modbus_read(c, "0x4E20", -1); },
          {"Slave id -1 is out of range (0 to 255)"}},
-        {"no register", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 0, 1); },
+        {"no register", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 1, 0); },
          {NOT_A_SERVER, "Register count 0 is out of range (1 to 125)"}},
-        {"too many registers", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 126, 1); },
+        {"too many registers", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 1, 126); },
          {NOT_A_SERVER, "Register count 126 is out of range (1 to 125)"}},
         {"address not hex", [](auto& c) { return modbus::modbus_read(c, "xyz"); },
          {"Invalid register address: 'xyz'"}},

@@ -109,7 +109,7 @@ TEST_P(SerialPortStopTest, EndsAWaitingReadAtOnce)
         const auto start = Clock::now();
         try {
             port.read(10);
-        } catch (const serial::ReadCancelled&) {
+        } catch (const serial::OperationCancelled&) {
             return Clock::now() - start;
         }
         return Clock::duration::max();
@@ -129,8 +129,8 @@ TEST_F(SerialPortTest, CancelBeforeAReadStillEndsIt)
 {
     port.open(inverter.port_path(), 115200, 30s);
     port.cancel();
-    EXPECT_THROW(port.read(10), serial::ReadCancelled);
-    EXPECT_THROW(port.write(hex("01 03 4E 20 00 01 92 E8")), serial::ReadCancelled);
+    EXPECT_THROW(port.read(10), serial::OperationCancelled);
+    EXPECT_THROW(port.write(hex("01 03 4E 20 00 01 92 E8")), serial::OperationCancelled);
 
     // Opening again starts afresh.
     port.open(inverter.port_path(), 115200, 2000ms);
@@ -159,7 +159,7 @@ TEST_F(SerialPortTest, CutLineFailsTheReadWithThePlatformText)
     try {
         port.read(7);
         FAIL() << "read after a cut line returned";
-    } catch (const serial::ReadCancelled&) {
+    } catch (const serial::OperationCancelled&) {
         FAIL() << "a cut line is no cancel";
     } catch (const serial::SerialError& e) {
         EXPECT_FALSE(std::string(e.what()).empty());
@@ -194,5 +194,5 @@ TEST_F(SerialPortTest, ReadUntilSilenceWithoutAnswerWaitsOutItsTimeout)
     EXPECT_GE(Clock::now() - start, 190ms);
 
     port.cancel();
-    EXPECT_THROW(port.read_until_silence(100, 1750us, 200ms), serial::ReadCancelled);
+    EXPECT_THROW(port.read_until_silence(100, 1750us, 200ms), serial::OperationCancelled);
 }

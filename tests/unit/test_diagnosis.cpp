@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassifyCase{"time_out", std::make_exception_ptr(modbus::EmptyResponseError()), FailureKind::no_answer},
         ClassifyCase{"crc", std::make_exception_ptr(modbus::CrcMismatchError("CRC")), FailureKind::crc_mismatch},
         ClassifyCase{"bad_reply", std::make_exception_ptr(modbus::MalformedResponseError("x")), FailureKind::bad_reply},
-        ClassifyCase{"cancelled", std::make_exception_ptr(serial::ReadCancelled("x")), FailureKind::cancelled},
+        ClassifyCase{"cancelled", std::make_exception_ptr(serial::OperationCancelled("x")), FailureKind::cancelled},
         ClassifyCase{"busy", std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::busy)),
                      FailureKind::port_busy},
         ClassifyCase{"denied",

@@ -77,7 +77,7 @@ TEST_F(SerialCom, CancelEndsAWaitingReadAtOnce)
         port.cancel();
     });
     const auto start = Clock::now();
-    EXPECT_THROW(port.read(8), serial::ReadCancelled);
+    EXPECT_THROW(port.read(8), serial::OperationCancelled);
     canceller.join();
     EXPECT_LT(Clock::now() - start, 10s);  // not the read's minute
 }

@@ -20,7 +20,7 @@
 #include "gui/common/reg_write.h"
 #include "gui/main_window/register_map.h"
 #include "gui/main_window/status_line.h"
-#include "gui/settings_files/session_record.h"
+#include "gui/settings_files/connection_record.h"
 #include "gui/common/variable.h"
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
@@ -190,7 +190,7 @@ public:
     QToolButton* btn_more = nullptr;
 
     // The readings and identification of this connection.
-    SessionRecord session;
+    ConnectionRecord connection_record;
     QPushButton* btn_log = nullptr;
 
     // The connection, while there is one; its results come through link_signals.

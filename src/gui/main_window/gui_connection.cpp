@@ -164,7 +164,7 @@ void GUI::update_gui_onconnect(const modbus::LinkResult& result) {
     remember_connection();
     if (g4) popup_setg3();
     isconnected = true;
-    session.start_connection();
+    connection_record.start_connection();
     populate_fields();
     // Last, behind the read pass, so the connect's own frames keep their order.
     with_identification([this] { show_identity(); });
@@ -303,7 +303,7 @@ void GUI::reconnect_with_new_rs485_config(const modbus::LinkResult& result) {
         }
     }
     modbus_disconnect();
-    session.keep_at_next_connect = true;
+    connection_record.keep_at_next_connect = true;
     show_diagnosis(modbus::diagnose_reconnect(link_settings(), RECONNECT_MS / 1000));
     arm_reconnect();
 }

@@ -33,7 +33,7 @@ bool GUI::accept_result(const modbus::LinkResult& result) {
 // The texts themselves come from the display rules the command line shares.
 void GUI::show_read_result(const modbus::LinkResult& result) {
     if (!accept_result(result)) return;
-    session.record_read(result.address, result.response->registers);
+    connection_record.record_read(result.address, result.response->registers);
     for (const auto& [address, text] : settings::display_texts(result.address, result.response->registers))
         set_display(address, text);
 }

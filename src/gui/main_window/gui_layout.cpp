@@ -138,7 +138,7 @@ void GUI::create_gui() {
     btn_conn->setObjectName("btn_conn");
     connect(btn_conn, &QPushButton::clicked, this, [this] {
         // A connect by hand starts a new session record, even after new bus settings.
-        session.keep_at_next_connect = false;
+        connection_record.keep_at_next_connect = false;
         conn_action_();
     });
     place(btn_conn, 0, 0, 10, 10, Qt::AlignLeft);

@@ -66,7 +66,7 @@ void GUI::create_settings_menu() {
 }
 
 void GUI::with_identification(std::function<void()> then) {
-    if (session.identification || !link_exists()) return then();
+    if (connection_record.identification || !link_exists()) return then();
     const session::Ticket ticket = link->identify(panel_number(slave_addr));
     identifications_out_[ticket] = {std::move(then), link.get()};
 }
@@ -77,19 +77,19 @@ void GUI::on_identified(session::Ticket ticket, const std::optional<firmware::De
     const IdentificationOut out = std::move(it->second);
     identifications_out_.erase(it);
     // An answer from a link closed meanwhile is another connection's.
-    if (found && link.get() == out.asked_on) session.identification = *found;
+    if (found && link.get() == out.asked_on) connection_record.identification = *found;
     show_identity();
     out.then();
 }
 
 void GUI::show_identity() {
-    if (!isconnected || !session.identification) return;
-    const std::string identity = settings::describe(*session.identification);
+    if (!isconnected || !connection_record.identification) return;
+    const std::string identity = settings::describe(*connection_record.identification);
     if (!identity.empty()) label_identity->set_full_text(q("Connected to " + identity));
 }
 
 void GUI::save_settings() {
-    if (!isconnected || session.last.empty()) {
+    if (!isconnected || connection_record.last.empty()) {
         settings_dialogs().warning(root, "Not connected",
                                    "Connect to the inverter first: the file holds its settings as read.");
         return;
@@ -103,9 +103,9 @@ void GUI::save_settings() {
     file.port = conn_serial.get();
     file.baudrate = panel_number(conn_baudrate);
     file.slave = panel_number(slave_addr);
-    file.rows = settings::rows_from(session.last);
+    file.rows = settings::rows_from(connection_record.last);
     with_identification([this, file, path]() mutable {
-        file.identification = session.identification;
+        file.identification = connection_record.identification;
         file.saved_at = settings::timestamp_now();
         QSaveFile out(path);
         const std::string text = settings::write_settings_file(file);
@@ -182,7 +182,7 @@ void GUI::service_report() {
         if (!header) return;
         remember_report_header(*header);
         const std::string serial =
-            session.identification && session.identification->serial ? "-" + *session.identification->serial : "";
+            connection_record.identification && connection_record.identification->serial ? "-" + *connection_record.identification->serial : "";
         const QString suggested = "service-report" + q(serial) + "-" +
                                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".pdf";
         const QString path = settings_dialogs().save_file(root, QString::fromUtf8("Service report"), suggested,
@@ -195,9 +195,9 @@ void GUI::service_report() {
         data.port = conn_serial.get();
         data.baudrate = panel_number(conn_baudrate);
         data.slave = panel_number(slave_addr);
-        data.identification = session.identification;
-        data.at_connect = session.at_connect;
-        data.last = session.last;
+        data.identification = connection_record.identification;
+        data.at_connect = connection_record.at_connect;
+        data.last = connection_record.last;
         data.update = last_update_run();
         if (auto error = write_report_pdf(settings::service_report(data), path)) {
             const std::string message = fmt::format("The service report could not be written to {}: {}. Choose "

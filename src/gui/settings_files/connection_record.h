@@ -11,7 +11,7 @@
 #include "firmware/device_info.h"
 #include "settings/settings_file.h"
 
-struct SessionRecord {
+struct ConnectionRecord {
     settings::Readings at_connect;
     settings::Readings last;
     std::optional<firmware::DeviceInfo> identification;

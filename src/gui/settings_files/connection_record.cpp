@@ -1,6 +1,6 @@
-#include "gui/settings_files/session_record.h"
+#include "gui/settings_files/connection_record.h"
 
-void SessionRecord::start_connection() {
+void ConnectionRecord::start_connection() {
     if (!keep_at_next_connect) {
         at_connect.clear();
         last.clear();
@@ -9,7 +9,7 @@ void SessionRecord::start_connection() {
     keep_at_next_connect = false;
 }
 
-void SessionRecord::record_read(const std::string& address, const std::vector<std::uint16_t>& registers) {
+void ConnectionRecord::record_read(const std::string& address, const std::vector<std::uint16_t>& registers) {
     for (auto& [row, values] : settings::row_registers(address, registers)) {
         at_connect.try_emplace(row, values);
         last[row] = std::move(values);
