@@ -40,17 +40,6 @@ QString RecordingDialogs::open_file(QWidget* parent, const QString& title, const
     return answer;
 }
 
-bool wait_until(const std::function<bool()>& pred, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
-
 void pump_events(std::chrono::milliseconds duration) {
     wait_until([] { return false; }, duration);
 }

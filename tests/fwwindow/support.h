@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui/update/firmware_update.h"
+#include "main_window_fixture.h"
 
 namespace fwwin {
 
@@ -48,8 +49,10 @@ public:
     std::function<void()> on_box;
 };
 
-// Processes events until pred holds; false when `timeout` passed first.
-bool wait_until(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 60s);
+// The window suites' wait, with room for a whole update run by default.
+inline bool wait_until(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 60s) {
+    return window_test::wait_until(pred, timeout);
+}
 // Processes events for a while.
 void pump_events(std::chrono::milliseconds duration);
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gui/main_window/gui.h"
@@ -34,14 +35,21 @@ namespace window_test {
 
 using test_support::ConsoleCapture;
 
-// Runs the event loop until pred holds or timeout passes.
-inline bool wait_until(const std::function<bool()>& pred, int timeout_ms = 8000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+// Runs the event loop (deferred deletes included) until pred holds; false
+// when `timeout` passed first. Every window suite waits through this one.
+inline bool wait_until(const std::function<bool()>& pred, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
     while (!pred()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        QTest::qWait(10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+inline bool wait_until(const std::function<bool()>& pred, int timeout_ms = 8000) {
+    return wait_until(pred, std::chrono::milliseconds(timeout_ms));
 }
 
 // One request as the simulator received it.
