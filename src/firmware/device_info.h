@@ -61,6 +61,23 @@ std::optional<std::uint16_t> _scan_reg_answer(std::span<const std::uint8_t> data
 // Tests pass their own to run without real pauses.
 using Sleeper = std::function<void(std::chrono::milliseconds)>;
 
+// How an identification answer is waited for: its first byte may take
+// `first_byte` (the device pauses about 400 ms before it answers); then it
+// ends where it is complete, or where the line stays quiet for `silence`,
+// and, when `longer_pause` is set, quiet once for that much longer.
+struct IdentificationWait {
+    std::chrono::milliseconds first_byte{700};
+    std::chrono::milliseconds silence{100};
+    std::chrono::milliseconds longer_pause{0};
+};
+
+// Sends the identification request to addr and reads the answer as it
+// comes, so a device costs its answer's time, not a fixed wait. The one
+// identification read of the link, the scan and the updater. Port failures
+// propagate; the port's read time-out is left as it was.
+std::optional<DeviceInfo> read_identification(serial::SerialPort& port, int addr,
+                                              const IdentificationWait& wait = {});
+
 // Never throws; std::nullopt on any failure or an answer without a model.
 std::optional<DeviceInfo> _read_device_info(serial::SerialPort& ser, int addr,
                                             const Sleeper& sleep = {});

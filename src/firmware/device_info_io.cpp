@@ -36,17 +36,52 @@ void send(serial::SerialPort& ser, const Bytes& request)
     ser.drain();
 }
 
+constexpr std::size_t MAX_IDENTIFICATION_BYTES = 512;
+
+std::optional<DeviceInfo> receive_identification(serial::SerialPort& port, int addr, const IdentificationWait& wait)
+{
+    port.set_read_timeout(wait.first_byte);
+    Bytes bytes = port.read(1);
+    port.set_read_timeout(wait.silence);
+    bool waited_longer = wait.longer_pause <= milliseconds::zero();
+    while (!bytes.empty() && bytes.size() < MAX_IDENTIFICATION_BYTES) {
+        if (auto info = _scan_mei_answer(bytes, addr)) return info;
+        const Bytes more = port.read(1);
+        if (more.empty()) {
+            // The line may pause inside the answer (a loaded computer, an
+            // adapter's latency timer); wait out one longer pause.
+            if (waited_longer) break;
+            waited_longer = true;
+            port.set_read_timeout(wait.silence + wait.longer_pause);
+            continue;
+        }
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<DeviceInfo> read_identification(serial::SerialPort& port, int addr, const IdentificationWait& wait)
+{
+    const milliseconds before = port.read_timeout();
+    try {
+        port.discard_input();
+        send(port, _build_mei_request(addr));
+        auto info = receive_identification(port, addr, wait);
+        port.set_read_timeout(before);
+        return info;
+    } catch (...) {
+        port.set_read_timeout(before);
+        throw;
+    }
+}
 
 std::optional<DeviceInfo> _read_device_info(serial::SerialPort& ser, int addr, const Sleeper& sleep)
 {
     std::optional<DeviceInfo> result;
     try {
-        ser.discard_input();
-        send(ser, _build_mei_request(addr));
-        pause(sleep, milliseconds(400));
-        const Bytes answer = ser.read(512);
-        if (!answer.empty()) result = _scan_mei_answer(answer, addr);
+        result = read_identification(ser, addr);
         pause(sleep, milliseconds(50));
         ser.discard_input();
     } catch (...) {

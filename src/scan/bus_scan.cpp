@@ -22,37 +22,9 @@ constexpr std::size_t PROBE_REQUEST_BYTES = 8;
 // How long a device may take to start its identification answer; the
 // updater gives it the same 400 ms.
 constexpr std::chrono::milliseconds IDENTIFICATION_FIRST_BYTE{400};
-constexpr std::size_t MAX_IDENTIFICATION_BYTES = 512;
 // What a slower pass adds to each probe's wait: room for a device that takes
 // 50 ms to answer behind an adapter's 16 ms latency timer.
 constexpr std::chrono::milliseconds SLOW_PASS_EXTRA_WAIT{80};
-
-// Sends the identification request and reads until a complete answer is
-// there or the line falls silent: a fast device costs its wire time, not a
-// fixed wait. Port failures propagate.
-std::optional<firmware::DeviceInfo> read_identification(serial::SerialPort& port, int slave,
-                                                        std::chrono::milliseconds silence)
-{
-    port.discard_input();
-    port.write(firmware::_build_mei_request(slave), serial::ReplyShape::differs);
-    port.set_read_timeout(IDENTIFICATION_FIRST_BYTE);
-    std::vector<std::uint8_t> bytes = port.read(1);
-    port.set_read_timeout(silence);
-    bool waited_long = false;
-    while (!bytes.empty() && bytes.size() < MAX_IDENTIFICATION_BYTES) {
-        if (auto info = firmware::_scan_mei_answer(bytes, slave)) return info;
-        const std::vector<std::uint8_t> more = port.read(1);
-        if (more.empty()) {
-            // The line may pause inside the answer; wait out one longer pause.
-            if (waited_long) break;
-            waited_long = true;
-            port.set_read_timeout(silence + LONGEST_PAUSE_IN_ANSWER);
-            continue;
-        }
-        bytes.insert(bytes.end(), more.begin(), more.end());
-    }
-    return std::nullopt;
-}
 
 std::chrono::microseconds silent_probe_cost(unsigned baudrate)
 {
@@ -261,10 +233,10 @@ void BusScan::identify(ProbeClient& client, ScanHit& hit)
     if (client.slowed()) silence += SLOW_PASS_EXTRA_WAIT;
     client.with_port([&](serial::SerialPort& port) {
         try {
-            hit.identification = read_identification(port, hit.slave, silence);
+            hit.identification = firmware::read_identification(
+                port, hit.slave, {IDENTIFICATION_FIRST_BYTE, silence, LONGEST_PAUSE_IN_ANSWER});
         } catch (const serial::SerialError&) {
         }
-        port.set_read_timeout(client.timeout());
     });
 }
 

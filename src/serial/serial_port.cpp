@@ -233,6 +233,11 @@ void SerialPort::set_read_timeout(std::chrono::milliseconds read_timeout)
     impl_->read_timeout = read_timeout;
 }
 
+std::chrono::milliseconds SerialPort::read_timeout() const
+{
+    return impl_->read_timeout;
+}
+
 std::vector<std::uint8_t> SerialPort::read(std::size_t n)
 {
     return read(n, kPortTimeout);

@@ -49,6 +49,7 @@ public:
     void open(const std::string& name, unsigned baudrate, std::chrono::milliseconds read_timeout);
     bool is_open() const;
     void set_read_timeout(std::chrono::milliseconds read_timeout);
+    std::chrono::milliseconds read_timeout() const;
 
     // Returns once n bytes have arrived or the read time-out has passed, with
     // what arrived (possibly nothing). Throws OperationCancelled or SerialError.
