@@ -11,7 +11,10 @@ namespace commission {
 
 namespace {
 
-bool is_clock_row(const std::string& address) { return address == "0x1004" || address == "0x1007"; }
+bool is_clock_row(const std::string& address) {
+    const settings::SettingRow* row = settings::find_row(address);
+    return row != nullptr && (row->kind == settings::RowKind::date || row->kind == settings::RowKind::time);
+}
 
 std::string label_of(const std::string& address) {
     const settings::SettingRow* row = settings::find_row(address);

@@ -86,7 +86,7 @@ std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
     try {
         slave = parse_whole_number(slave_text);
     } catch (const ConversionError&) {
-        return RowProblem{"0x100B", fmt::format("'{}' is no slave address; type one from 1 to 247.",
+        return RowProblem{settings::address_of(settings::RowKind::slave_address), fmt::format("'{}' is no slave address; type one from 1 to 247.",
                                                 shown(slave_text))};
     }
     settings.slave = std::clamp<long long>(slave, FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS);
@@ -102,7 +102,7 @@ std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
     }
     const auto it = std::find(BAUDRATES.begin(), BAUDRATES.end(), rate);
     if (it == BAUDRATES.end())
-        return RowProblem{"0x100C", fmt::format("'{}' is no baud rate the inverter knows; choose one "
+        return RowProblem{settings::address_of(settings::RowKind::baud_rate), fmt::format("'{}' is no baud rate the inverter knows; choose one "
                                                 "from the list.",
                                                 shown(baud_text))};
     settings.baudrate = rate;
@@ -116,7 +116,7 @@ std::variant<modbus::ValueList, RowProblem> date_time_values(
     const std::optional<ClockReading>& clock) {
     std::optional<DateTime> now;
     if (date_text.empty() || time_text.empty()) {
-        const std::string missing = date_text.empty() ? "0x1004" : "0x1007";
+        const std::string missing = settings::address_of(date_text.empty() ? settings::RowKind::date : settings::RowKind::time);
         if (!clock)
             return RowProblem{missing, "the inverter's clock has not been read; type the date and "
                                        "the time, or press Read first."};
@@ -129,7 +129,7 @@ std::variant<modbus::ValueList, RowProblem> date_time_values(
     if (!date_text.empty()) {
         const auto date = check_date(date_text);
         if (const auto* problem = std::get_if<Problem>(&date))
-            return RowProblem{"0x1004", problem->reason};
+            return RowProblem{settings::address_of(settings::RowKind::date), problem->reason};
         const Date& d = std::get<Date>(date);
         value[0] = d.year;
         value[1] = d.month;
@@ -138,7 +138,7 @@ std::variant<modbus::ValueList, RowProblem> date_time_values(
     if (!time_text.empty()) {
         const auto time = check_time(time_text);
         if (const auto* problem = std::get_if<Problem>(&time))
-            return RowProblem{"0x1007", problem->reason};
+            return RowProblem{settings::address_of(settings::RowKind::time), problem->reason};
         const TimeOfDay& t = std::get<TimeOfDay>(time);
         value[3] = t.hour;
         value[4] = t.minute;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "settings/setting_rows.h"
 #include "utils/utils.h"
 
 namespace edits {
 namespace {
 
-const RowState* find(const std::vector<RowState>& rows, const char* address) {
+// The state of the row of that kind; null when the window has none.
+const RowState* find(const std::vector<RowState>& rows, settings::RowKind kind) {
+    const std::string address = settings::address_of(kind);
     for (const RowState& row : rows)
         if (row.address == address) return &row;
     return nullptr;
@@ -51,25 +54,26 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
                     ++rs485_write->rows;
                     break;
                 }
-                const auto settings = rs485_settings(text_or_display(find(rows, "0x100B")),
-                                                     text_or_display(find(rows, "0x100C")));
-                if (const auto* problem = std::get_if<RowProblem>(&settings)) return *problem;
-                plan.rs485 = std::get<Rs485>(settings);
-                rs485_write = PlannedWrite{"0x100B", plan.rs485->values(), 1};
+                const auto bus = rs485_settings(text_or_display(find(rows, settings::RowKind::slave_address)),
+                                                text_or_display(find(rows, settings::RowKind::baud_rate)));
+                if (const auto* problem = std::get_if<RowProblem>(&bus)) return *problem;
+                plan.rs485 = std::get<Rs485>(bus);
+                rs485_write = PlannedWrite{settings::address_of(settings::RowKind::slave_address), plan.rs485->values(), 1};
                 break;
             }
             case settings::RowKind::date:
             case settings::RowKind::time: {
+                const std::string date_row = settings::address_of(settings::RowKind::date);
                 auto written = std::find_if(plan.writes.begin(), plan.writes.end(),
-                                            [](const PlannedWrite& w) { return w.address == "0x1004"; });
+                                            [&](const PlannedWrite& w) { return w.address == date_row; });
                 if (written != plan.writes.end()) {
                     ++written->rows;
                     break;
                 }
-                const auto values = date_time_values(text_of(find(rows, "0x1004")),
-                                                     text_of(find(rows, "0x1007")), clock);
+                const auto values = date_time_values(text_of(find(rows, settings::RowKind::date)),
+                                                     text_of(find(rows, settings::RowKind::time)), clock);
                 if (const auto* problem = std::get_if<RowProblem>(&values)) return *problem;
-                plan.writes.push_back({"0x1004", std::get<modbus::ValueList>(values), 1});
+                plan.writes.push_back({date_row, std::get<modbus::ValueList>(values), 1});
                 break;
             }
             case settings::RowKind::scaled: {

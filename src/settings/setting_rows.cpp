@@ -76,6 +76,8 @@ const SettingRow& row_of_kind(RowKind kind) {
     throw std::logic_error("no setting row of that kind");
 }
 
+std::string address_of(RowKind kind) { return row_of_kind(kind).address_text(); }
+
 const SettingRow& row_with_picker(Picker picker) {
     for (const SettingRow& row : setting_rows())
         if (row.picker == picker) return row;

@@ -51,6 +51,8 @@ const SettingRow* row_at(std::uint16_t address);
 // The first row of that kind (there is one each of the bus and clock rows,
 // and of the country code).
 const SettingRow& row_of_kind(RowKind kind);
+// That row's address text, as the window keys its fields.
+std::string address_of(RowKind kind);
 // The row whose field opens that picker.
 const SettingRow& row_with_picker(Picker picker);
 

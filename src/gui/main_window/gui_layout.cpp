@@ -253,8 +253,9 @@ QWidget* GUI::create_separator_cell() {
 
 void GUI::create_register_fields() {
     int date_row = -1;
+    const std::string date_address = settings::address_of(settings::RowKind::date);
     for (const auto& [address, entry] : registers) {
-        if (address == "0x1004") date_row = row;
+        if (address == date_address) date_row = row;
         gui_create_reg_label(entry.reg);
         QWidget* write_field = entry.factory(entry.reg);
         gui_create_reg_read_entry(entry.reg);
@@ -389,10 +390,15 @@ void GUI::attach_edit_rules() {
     auto attach = [this](const std::string& address, std::function<void()> rule) {
         reg_write.at(address).text.on_change(std::move(rule));
     };
-    attach("0x100B", [this] { on_reg_slave_address_write("0x100B"); });
-    attach("0x100C", [this] { on_reg_baudrate_write("0x100C"); });
-    attach("0x1004", [this] { on_reg_datetime_write("0x1004"); });
-    attach("0x1007", [this] { on_reg_datetime_write("0x1007"); });
+    using settings::RowKind;
+    const std::string slave = settings::address_of(RowKind::slave_address);
+    const std::string baud_rate = settings::address_of(RowKind::baud_rate);
+    const std::string date = settings::address_of(RowKind::date);
+    const std::string time = settings::address_of(RowKind::time);
+    attach(slave, [this, slave] { on_reg_slave_address_write(slave); });
+    attach(baud_rate, [this, baud_rate] { on_reg_baudrate_write(baud_rate); });
+    attach(date, [this, date] { on_reg_datetime_write(date); });
+    attach(time, [this, time] { on_reg_datetime_write(time); });
     for (const auto& [address, entry] : registers) {
         const settings::SettingRow* row = settings::find_row(address);
         if (row == nullptr || row->kind != settings::RowKind::scaled) continue;

@@ -69,6 +69,6 @@ void GUI::revert_row(const std::string& address) {
 
 void GUI::set_to_pc_clock() {
     const QDateTime now = QDateTime::currentDateTime();
-    reg_write.at("0x1004").text.set(now.toString("yyyy-MM-dd").toStdString());
-    reg_write.at("0x1007").text.set(now.toString("HH:mm:ss").toStdString());
+    reg_write.at(settings::address_of(settings::RowKind::date)).text.set(now.toString("yyyy-MM-dd").toStdString());
+    reg_write.at(settings::address_of(settings::RowKind::time)).text.set(now.toString("HH:mm:ss").toStdString());
 }

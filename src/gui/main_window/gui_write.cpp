@@ -18,6 +18,9 @@ const std::string& text_or_display(GUI& gui, const std::string& address) {
     return text.empty() ? gui.reg_read.at(address).get() : text;
 }
 
+using settings::address_of;
+using settings::RowKind;
+
 std::string rows_word(int rows) { return rows == 1 ? "1 row" : fmt::format("{} rows", rows); }
 
 }  // namespace
@@ -29,13 +32,14 @@ std::string GUI::row_name(const std::string& address) const {
 void GUI::on_reg_slave_address_write(const std::string& address) {
     if (_clearing) return;
     RegWritePair& pair = reg_write.at(address);
-    if (pair.text.get().empty() && reg_write.at("0x100C").text.get().empty()) {
+    const std::string baud_rate = address_of(RowKind::baud_rate);
+    if (pair.text.get().empty() && reg_write.at(baud_rate).text.get().empty()) {
         pair.pending = NothingToWrite{};
         _dirty.erase(address);
         return;
     }
     const auto settings =
-        edits::rs485_settings(text_or_display(*this, address), text_or_display(*this, "0x100C"));
+        edits::rs485_settings(text_or_display(*this, address), text_or_display(*this, baud_rate));
     const auto* rs485 = std::get_if<edits::Rs485>(&settings);
     if (rs485 == nullptr) {
         // The Write converts the text again and says what is wrong.
@@ -52,24 +56,25 @@ void GUI::on_reg_slave_address_write(const std::string& address) {
 void GUI::on_reg_baudrate_write(const std::string& address) {
     if (_clearing) return;
     reg_write.at(address).pending = NothingToWrite{};
-    on_reg_slave_address_write("0x100B");
+    on_reg_slave_address_write(address_of(RowKind::slave_address));
 }
 
 void GUI::on_reg_datetime_write(const std::string& address) {
     if (_clearing) return;
     (void)address;
-    RegWritePair& date = reg_write.at("0x1004");
-    RegWritePair& time = reg_write.at("0x1007");
+    const std::string date_row = address_of(RowKind::date);
+    RegWritePair& date = reg_write.at(date_row);
+    RegWritePair& time = reg_write.at(address_of(RowKind::time));
     // The time goes out with the date; the pair is converted at Write, with
     // the inverter's clock as it runs then for a half left empty.
     time.pending = NothingToWrite{};
     if (date.text.get().empty() && time.text.get().empty()) {
         date.pending = NothingToWrite{};
-        _dirty.erase("0x1004");
+        _dirty.erase(date_row);
         return;
     }
     date.pending = NotComputed{};
-    _dirty.insert("0x1004");
+    _dirty.insert(date_row);
 }
 
 void GUI::on_scaled_row_write(const std::string& address, int min, int max, int mult) {
