@@ -61,11 +61,13 @@ std::optional<std::uint16_t> _scan_reg_answer(std::span<const std::uint8_t> data
 // Tests pass their own to run without real pauses.
 using Sleeper = std::function<void(std::chrono::milliseconds)>;
 
-// How an identification answer is waited for: its first byte may take
-// `first_byte` (the device pauses about 400 ms before it answers); then it
-// ends where it is complete, or where the line stays quiet for `silence`,
-// and, when `longer_pause` is set, quiet once for that much longer.
+// How an identification answer is waited for: after `before_reading`, its
+// first byte may take `first_byte` (the device pauses about 400 ms before it
+// answers); then it ends where it is complete, or where the line stays quiet
+// for `silence`, and, when `longer_pause` is set, quiet once for that much
+// longer.
 struct IdentificationWait {
+    std::chrono::milliseconds before_reading{0};
     std::chrono::milliseconds first_byte{700};
     std::chrono::milliseconds silence{100};
     std::chrono::milliseconds longer_pause{0};
@@ -76,8 +78,10 @@ struct IdentificationWait {
 // identification read of the link, the scan and the updater. Port failures
 // propagate; the port's read time-out is left as it was.
 std::optional<DeviceInfo> read_identification(serial::SerialPort& port, int addr,
-                                              const IdentificationWait& wait = {});
+                                              const IdentificationWait& wait = {}, const Sleeper& sleep = {});
 
+// The updater's identification, with its pacing: 400 ms before the answer
+// is read, 50 ms after it, then what else came is discarded.
 // Never throws; std::nullopt on any failure or an answer without a model.
 std::optional<DeviceInfo> _read_device_info(serial::SerialPort& ser, int addr,
                                             const Sleeper& sleep = {});

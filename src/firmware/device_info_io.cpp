@@ -62,12 +62,14 @@ std::optional<DeviceInfo> receive_identification(serial::SerialPort& port, int a
 
 }  // namespace
 
-std::optional<DeviceInfo> read_identification(serial::SerialPort& port, int addr, const IdentificationWait& wait)
+std::optional<DeviceInfo> read_identification(serial::SerialPort& port, int addr, const IdentificationWait& wait,
+                                              const Sleeper& sleep)
 {
     const milliseconds before = port.read_timeout();
     try {
         port.discard_input();
         send(port, _build_mei_request(addr));
+        if (wait.before_reading > milliseconds::zero()) pause(sleep, wait.before_reading);
         auto info = receive_identification(port, addr, wait);
         port.set_read_timeout(before);
         return info;
@@ -81,7 +83,10 @@ std::optional<DeviceInfo> _read_device_info(serial::SerialPort& ser, int addr, c
 {
     std::optional<DeviceInfo> result;
     try {
-        result = read_identification(ser, addr);
+        IdentificationWait wait;
+        wait.before_reading = milliseconds(400);
+        wait.first_byte = ser.read_timeout();
+        result = read_identification(ser, addr, wait, sleep);
         pause(sleep, milliseconds(50));
         ser.discard_input();
     } catch (...) {

@@ -8,7 +8,7 @@ std::optional<firmware::DeviceInfo> read_identification(modbus::ModbusRtuClient&
     try {
         return client.with_port([&](serial::SerialPort& port) -> std::optional<firmware::DeviceInfo> {
             if (!port.is_open()) return std::nullopt;
-            return firmware::_read_device_info(port, slave);
+            return firmware::read_identification(port, slave);
         });
     } catch (const std::exception&) {
         return std::nullopt;
