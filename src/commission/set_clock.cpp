@@ -67,7 +67,8 @@ ClockOutcome set_clock(modbus::InspectorModbusSerialClient& client, int slave) {
         return outcome;
     }
     const modbus::LinkResult result =
-        modbus::modbus_write(client, settings::address_of(settings::RowKind::date), std::get<modbus::ValueList>(values), slave);
+        modbus::modbus_write(client, settings::address_of(settings::RowKind::date),
+                             std::get<modbus::ValueList>(values), slave);
     outcome.set = result.response && !result.response->is_error;
     if (!outcome.set) outcome.failure = write_failure_sentence(result, link);
     return outcome;

@@ -86,8 +86,8 @@ std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
     try {
         slave = parse_whole_number(slave_text);
     } catch (const ConversionError&) {
-        return RowProblem{settings::address_of(settings::RowKind::slave_address), fmt::format("'{}' is no slave address; type one from 1 to 247.",
-                                                shown(slave_text))};
+        return RowProblem{settings::address_of(settings::RowKind::slave_address),
+                          fmt::format("'{}' is no slave address; type one from 1 to 247.", shown(slave_text))};
     }
     settings.slave = std::clamp<long long>(slave, FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS);
     if (settings.slave != slave)
@@ -102,9 +102,9 @@ std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
     }
     const auto it = std::find(BAUDRATES.begin(), BAUDRATES.end(), rate);
     if (it == BAUDRATES.end())
-        return RowProblem{settings::address_of(settings::RowKind::baud_rate), fmt::format("'{}' is no baud rate the inverter knows; choose one "
-                                                "from the list.",
-                                                shown(baud_text))};
+        return RowProblem{settings::address_of(settings::RowKind::baud_rate),
+                          fmt::format("'{}' is no baud rate the inverter knows; choose one from the list.",
+                                      shown(baud_text))};
     settings.baudrate = rate;
     settings.code = it - BAUDRATES.begin();
     settings.baud_text = baud_text;
@@ -116,7 +116,8 @@ std::variant<modbus::ValueList, RowProblem> date_time_values(
     const std::optional<ClockReading>& clock) {
     std::optional<DateTime> now;
     if (date_text.empty() || time_text.empty()) {
-        const std::string missing = settings::address_of(date_text.empty() ? settings::RowKind::date : settings::RowKind::time);
+        const std::string missing =
+            settings::address_of(date_text.empty() ? settings::RowKind::date : settings::RowKind::time);
         if (!clock)
             return RowProblem{missing, "the inverter's clock has not been read; type the date and "
                                        "the time, or press Read first."};

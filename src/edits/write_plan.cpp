@@ -58,7 +58,8 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
                                                 text_or_display(find(rows, settings::RowKind::baud_rate)));
                 if (const auto* problem = std::get_if<RowProblem>(&bus)) return *problem;
                 plan.rs485 = std::get<Rs485>(bus);
-                rs485_write = PlannedWrite{settings::address_of(settings::RowKind::slave_address), plan.rs485->values(), 1};
+                rs485_write =
+                    PlannedWrite{settings::address_of(settings::RowKind::slave_address), plan.rs485->values(), 1};
                 break;
             }
             case settings::RowKind::date:

@@ -179,7 +179,8 @@ protected:
         click(gui->btn_conn);
         ASSERT_TRUE(wait_until([this] { return gui->isconnected; })) << console->text();
         wait_for_read_pass();
-        ASSERT_TRUE(wait_until([this] { return gui->connection_record.identification.has_value(); })) << console->text();
+        ASSERT_TRUE(wait_until([this] { return gui->connection_record.identification.has_value(); }))
+            << console->text();
     }
     bool asked_identification() const {
         for (const Request& r : requests())

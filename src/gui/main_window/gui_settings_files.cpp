@@ -181,8 +181,8 @@ void GUI::service_report() {
         const auto header = settings_dialogs().report_header(root, remembered_report_header());
         if (!header) return;
         remember_report_header(*header);
-        const std::string serial =
-            connection_record.identification && connection_record.identification->serial ? "-" + *connection_record.identification->serial : "";
+        const auto& found = connection_record.identification;
+        const std::string serial = found && found->serial ? "-" + *found->serial : "";
         const QString suggested = "service-report" + q(serial) + "-" +
                                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".pdf";
         const QString path = settings_dialogs().save_file(root, QString::fromUtf8("Service report"), suggested,
