@@ -76,20 +76,21 @@ double settings_read_bound() {
     return t;
 }
 
-// One inverter's commissioning: identification, settings read, one row
-// written, the clock read and set, the update, identification and settings
-// again. The settings answer in G3 only and the update runs in G4, so an
-// inverter that comes in G4 is switched to G3, to G4 for the update and back,
-// each switch with the procedure's own wait.
+// One inverter's commissioning, for an inverter that comes in G4: the
+// generation read, identification, the update (already in G4, so without the
+// updater's switch), identification again, the switch to G3 with its wait,
+// the settings read, one row written, the clock read and set, the settings
+// read again. Without an update it is switched to G3 first.
 double inverter_bound(std::size_t image_size, bool update) {
     const double identification = exchange(0.4, 7, 120) + 0.05;
     const double generation_read = exchange(0, 8, 7);
     const double to_g3 = generation_read + exchange(0, 9 + 10, 8) +
                          std::chrono::duration<double>(commission::GENERATION_SWITCH_SETTLE).count();
-    double t = identification + to_g3 + settings_read_bound();
-    t += exchange(0, 11, 8);                          // the export limit
+    double t = generation_read + identification;
+    if (update) t += update_bound(image_size) + identification;
+    t += to_g3 + settings_read_bound();
+    t += exchange(0, 11, 8);                               // the export limit
     t += exchange(0, 8, 17) + exchange(0, 8 + 1 + 14, 8);  // the clock
-    if (update) t += update_bound(image_size) + U::G4_SWITCH_WAIT_S + identification + to_g3;
     return t + settings_read_bound();
 }
 

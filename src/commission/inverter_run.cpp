@@ -1,6 +1,7 @@
 #include "commission/inverter_run.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -47,18 +48,37 @@ public:
 
 private:
     // False when the inverter failed or the run was stopped; record_ says which.
+    // The update goes first, so that settings and clock are written to the
+    // firmware that stays. The settings answer in G3 only and the updater
+    // needs G4: an inverter found in G4 with an update due is updated before
+    // its settings are read, which spares it two switches and their waits.
     bool steps() {
-        if (!open_link() || !look("reading") || !ensure_g3()) return false;
+        if (!open_link() || !look("reading")) return false;
+        const std::optional<int> found = read_generation();
+        if (!found) return false;
         record_.identification_before = settings::read_identification(*link_, task_.slave);
-        if (!read_settings(record_.settings_before)) return false;
-        bool changed = false;
-        if (record_.settings.asked && (!check_point() || !apply(changed))) return false;
-        if (record_.clock.asked && (!check_point() || !clock(changed))) return false;
         record_.identification_after = record_.identification_before;
-        record_.settings_after = record_.settings_before;
+        const bool update_first = *found == 4 && update_due();
+        if (!update_first && (!ensure_g3(*found) || !read_settings(record_.settings_before))) return false;
         if (record_.update.asked && (!check_point() || !update())) return false;
-        if ((changed || record_.update.done) && !read_settings(record_.settings_after)) return false;
-        return true;
+
+        settings::Readings now = record_.settings_before;
+        if (update_first || record_.update.done) {
+            const std::optional<int> after_update = read_generation();
+            if (!after_update || !ensure_g3(*after_update) || !read_settings(now)) return false;
+            if (update_first) record_.settings_before_read = "after the update";
+        }
+        if (update_first) record_.settings_before = now;
+        bool changed = false;
+        if (record_.settings.asked && (!check_point() || !apply(now, changed))) return false;
+        if (record_.clock.asked && (!check_point() || !clock(changed))) return false;
+        record_.settings_after = now;
+        return !changed || read_settings(record_.settings_after);
+    }
+
+    bool update_due() const {
+        return inputs_.image && !firmware::differing_components(record_.identification_before,
+                                                                inputs_.image->manifest).empty();
     }
 
     bool check_point() {
@@ -105,21 +125,27 @@ private:
         }
     }
 
-    // The settings registers answer in G3 only, and the updater leaves the inverter in G4.
-    bool ensure_g3() {
+    // The protocol generation the inverter is in: 3 or 4; nothing when it did not answer.
+    std::optional<int> read_generation() {
         status("reading the protocol generation");
-        const modbus::LinkSettings link = link_of(task_.port, task_.baud, task_.slave);
         try {
             const modbus::Response answer = link_->read_holding_registers(
                 static_cast<std::uint16_t>(generation_reg_value), 1, static_cast<std::uint8_t>(task_.slave));
-            if (modbus::generation_of(answer) == 3) {
-                if (record_.generation.empty()) record_.generation = "G3";
-                return true;
-            }
+            return modbus::generation_of(answer) == 3 ? 3 : 4;
         } catch (...) {
-            return fail("no answer", failure_sentence(std::current_exception(), link));
+            fail("no answer", failure_sentence(std::current_exception(), link_of(task_.port, task_.baud, task_.slave)));
+            return std::nullopt;
+        }
+    }
+
+    // The settings registers answer in G3 only, and the updater leaves the inverter in G4.
+    bool ensure_g3(int generation) {
+        if (generation == 3) {
+            if (record_.generation.empty()) record_.generation = "G3";
+            return true;
         }
         status("switching to G3");
+        const modbus::LinkSettings link = link_of(task_.port, task_.baud, task_.slave);
         const modbus::LinkResult result = modbus::modbus_write(*link_, std::string(generation_switch_reg),
                                                                modbus::generation_switch_values(3), task_.slave);
         if (!result.response || result.response->is_error)
@@ -131,9 +157,9 @@ private:
         return check_point();
     }
 
-    bool apply(bool& changed) {
+    bool apply(const settings::Readings& now, bool& changed) {
         status("comparing settings");
-        const auto rows = rows_to_write(*inputs_.settings, inputs_.plan.all_rows, record_.settings_before);
+        const auto rows = rows_to_write(*inputs_.settings, inputs_.plan.all_rows, now);
         if (rows.empty()) {
             record_.settings.text = "equal, skipped";
             event("settings already equal, skipped");
@@ -187,7 +213,7 @@ private:
         record_.update.done = true;
         record_.update.text = "updated";
         event("firmware updated");
-        return reopen_and_identify() && ensure_g3();
+        return reopen_and_identify();
     }
 
     static std::string update_status(double percent, std::chrono::steady_clock::duration elapsed) {

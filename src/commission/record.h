@@ -31,6 +31,9 @@ struct InverterRecord {
     std::optional<firmware::DeviceInfo> identification_before;
     std::optional<firmware::DeviceInfo> identification_after;
     settings::Readings settings_before;
+    // An inverter found in G4 with an update due is updated first; its
+    // settings can then only be read after the update.
+    std::string settings_before_read = "at the start";
     settings::Readings settings_after;
     std::vector<std::string> written;  // "Label: text" of each row sent
 

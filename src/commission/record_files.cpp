@@ -83,6 +83,7 @@ std::string record_json(const InverterRecord& record, const RunInputs& inputs) {
     root["identification_before"] = identification_json(record.identification_before);
     root["identification_after"] = identification_json(record.identification_after);
     root["settings_before"] = settings_json(record.settings_before);
+    root["settings_before_read"] = q(record.settings_before_read);
     root["settings_after"] = settings_json(record.settings_after);
     QJsonArray written;
     for (const std::string& row : record.written) written.append(q(row));

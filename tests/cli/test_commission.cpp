@@ -256,6 +256,58 @@ TEST_F(CliCommission, UpdatesOnlyWhereVersionsDiffer) {
     EXPECT_FALSE(sent_update_frames(*old));
 }
 
+// Settings and clock go to the firmware that stays. An inverter found in G4
+// is updated before anything else, so it is switched only once, to G3 after.
+TEST_F(CliCommission, UpdateGoesBeforeTheSettings) {
+    auto g3 = plant_line({1});
+    save_settings(*g3);
+    sim::SimConfig config;
+    config.plant = true;
+    config.slave = 4;
+    config.generation = 4;
+    sim::InverterSim g4(config);
+    g4.start();
+    write_plan({{g4.port_path(), {4}}, {g3->port_path(), {1}}},
+               R"(, "settings": {"file": "settings.json"}, "firmware": {"image": "fw.vexa", "fast": true})");
+    const auto r = commission(std::chrono::seconds(180));
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+
+    struct Case {
+        sim::InverterSim& line;
+        std::string record;
+        int switches;
+        std::string settings_before_read;
+    };
+    for (const Case& c : {Case{g4, "line1-slave4-SN20240307004", 1, "after the update"},
+                          Case{*g3, "line2-slave1-SN20240307001", 2, "at the start"}}) {
+        SCOPED_TRACE(c.record);
+        std::size_t first_update = 0, settings_write = 0;
+        int switches = 0;
+        const auto frames = c.line.frames();
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const auto& b = frames[i].bytes;
+            if (b.size() > 1 && (b[1] == 0x50 || b[1] == 0x51) && first_update == 0) first_update = i;
+            if (b.size() < 4 || b[1] != 0x10) continue;
+            const int address = (b[2] << 8) | b[3];
+            if (address == 0x10C4) ++switches;
+            if (address == 0x1106) settings_write = i;
+        }
+        EXPECT_GT(first_update, 0u);
+        EXPECT_GT(settings_write, first_update);
+        EXPECT_EQ(switches, c.switches);
+        EXPECT_EQ(c.line.generation(), 3);
+        const QJsonObject record = this->record(c.record);
+        EXPECT_EQ(record["update"].toObject()["result"].toString(), "updated");
+        EXPECT_EQ(record["settings_before_read"].toString().toStdString(), c.settings_before_read);
+        int export_limit = -1;
+        for (const auto row : record["settings_after"].toArray())
+            if (row.toObject()["address"].toString() == "0x1106")
+                export_limit = row.toObject()["registers"].toArray().first().toInt();
+        EXPECT_EQ(export_limit, 555) << r.out;
+    }
+}
+
 TEST_F(CliCommission, ScannedLineTakesTheInvertersThatAnswer) {
     auto a = plant_line({2, 4});
     std::ofstream(dir / "plan.json")
