@@ -37,11 +37,4 @@ UpdaterThread UpdaterThread::start(std::unique_ptr<FirmwareUpdater> updater)
     return handle;
 }
 
-void UpdaterThread::join()
-{
-    while (!thread_.wait_for(std::chrono::hours(1))) {
-    }
-    thread_.join_if_ended();
-}
-
 }  // namespace firmware

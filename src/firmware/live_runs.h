@@ -24,7 +24,7 @@ public:
     // Waits up to `timeout` for run() to return; true when it has.
     bool wait_for(std::chrono::milliseconds timeout) const { return thread_.wait_for(timeout); }
     // Waits for run() to return and joins the thread.
-    void join();
+    void join() { thread_.join(); }
 
 private:
     threads::TrackedThread thread_;

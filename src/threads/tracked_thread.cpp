@@ -116,6 +116,16 @@ bool TrackedThread::wait_for(std::chrono::milliseconds timeout) const
     return entry_->finished.wait_for(lock, timeout, [this] { return !entry_->running; });
 }
 
+void TrackedThread::join()
+{
+    if (!entry_) return;
+    {
+        std::unique_lock lock(entry_->mutex);
+        entry_->finished.wait(lock, [this] { return !entry_->running; });
+    }
+    join_if_ended();
+}
+
 void TrackedThread::join_if_ended()
 {
     if (entry_ && joinable_here(*entry_) && ended(*entry_)) reap_ended();

@@ -26,6 +26,8 @@ public:
     bool running() const;
     // Waits up to `timeout` for `body` to return; true when it has.
     bool wait_for(std::chrono::milliseconds timeout) const;
+    // Waits for `body` to return, then joins the thread as join_if_ended does.
+    void join();
     // Joins the thread now when it has ended, unless it is the calling thread;
     // otherwise join_all does it later.
     void join_if_ended();
