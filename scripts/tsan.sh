@@ -8,7 +8,7 @@ set -euo pipefail
 shopt -s nullglob
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-"$root/build-tsan"}
-suites=(link_tests firmware_tests fwwindow_tests gui_tests pickers_tests scan_tests cli_tests test_sim unit_tests)
+suites=(modbus_tests session_tests settings_tests firmware_tests fwwindow_tests gui_tests pickers_tests scan_tests cli_tests test_sim unit_tests)
 
 cmake -S "$root" -B "$dir" -G Ninja -DLINTARO_TSAN=ON -DLINTARO_BUILD_TESTS=ON -DLINTARO_BUILD_BENCH=OFF
 cmake --build "$dir" --parallel "${LINTARO_JOBS:-$(nproc)}" --target "${suites[@]}"
