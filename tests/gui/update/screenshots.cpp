@@ -1,5 +1,5 @@
 // Saves pictures of the update window: idle, during a run and after it.
-// Usage: fwwindow_screenshots <output directory>; run it under a display
+// Usage: update_window_screenshots <output directory>; run it under a display
 // (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
 
 #include <QApplication>
