@@ -111,7 +111,7 @@ private:
         const modbus::LinkSettings link = link_of(task_.port, task_.baud, task_.slave);
         try {
             const modbus::Response answer = link_->read_holding_registers(
-                static_cast<std::uint16_t>(generation_reg_value), 1, static_cast<std::uint8_t>(task_.slave));
+                generation_reg, 1, static_cast<std::uint8_t>(task_.slave));
             if (modbus::generation_of(answer) == 3) {
                 if (record_.generation.empty()) record_.generation = "G3";
                 return true;
@@ -120,7 +120,7 @@ private:
             return fail("no answer", failure_sentence(std::current_exception(), link));
         }
         status("switching to G3");
-        const modbus::LinkResult result = modbus::modbus_write(*link_, std::string(generation_switch_reg),
+        const modbus::LinkResult result = modbus::modbus_write(*link_, generation_switch_reg,
                                                                modbus::generation_switch_values(3), task_.slave);
         if (!result.response || result.response->is_error)
             return fail("not switched to G3", write_failure_sentence(result, link));
