@@ -27,6 +27,7 @@
 #include "log/sink.h"
 #include "modbus/console.h"
 #include "modbus/modbus.h"
+#include "modbus/register_address.h"
 #include "session/link_session.h"
 #include "settings/setting_rows.h"
 
@@ -92,7 +93,8 @@ public:
 private:
     void received(const modbus::LinkResult& pair) {
         if (failed_.empty() && (!pair.response || pair.response->is_error)) {
-            failed_ = pair.address + ": " + (pair.response ? pair.response->to_string() : "no answer");
+            failed_ = modbus::address_text(pair.address) + ": " +
+                      (pair.response ? pair.response->to_string() : "no answer");
         }
         if (++received_ == READS.size() && loop_) loop_->quit();
     }

@@ -134,7 +134,7 @@ Plant make_plant(const Settings& s, std::size_t lines, std::size_t inverters, co
     }
     settings::SettingsFile file;
     file.tool_version = "bench";
-    file.rows = settings::rows_from({{"0x1106", {555}}});
+    file.rows = settings::rows_from({{0x1106, {555}}});
     plant.inputs.settings = file;
     plant.inputs.plan.set_clock = true;
     plant.inputs.plan.fast = true;

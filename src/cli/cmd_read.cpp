@@ -10,6 +10,7 @@
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "modbus/generation.h"
+#include "modbus/register_address.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
 
@@ -27,7 +28,7 @@ struct RowReading {
 };
 
 std::string display_of(const settings::SettingRow& row, const std::vector<std::uint16_t>& registers) {
-    const std::string text = settings::display_of(row.address_text(), registers);
+    const std::string text = settings::display_of(row.address, registers);
     return text.empty() ? NOTHING_READ : text;
 }
 
@@ -35,7 +36,7 @@ std::string display_of(const settings::SettingRow& row, const std::vector<std::u
 // the slave answers, and a G4 inverter shows other values in these registers.
 void check_generation(CliClient& client, const modbus::LinkSettings& link) {
     const modbus::Response answer = client.read_holding_registers(
-        static_cast<std::uint16_t>(generation_reg_value), 1, static_cast<std::uint8_t>(std::stoi(link.slave)));
+        generation_reg, 1, static_cast<std::uint8_t>(std::stoi(link.slave)));
     if (modbus::generation_of(answer) == 4) {
         print_error(fmt::format(
             "Slave {} speaks Modbus G4; these settings need G3. Switch it to G3 in the Lintaro window.",
@@ -49,7 +50,7 @@ QJsonObject readings_json(const modbus::LinkSettings& link, const std::vector<Ro
         QJsonArray registers;
         for (std::uint16_t value : reading.registers) registers.append(value);
         rows.append(QJsonObject{{"label", QString::fromStdString(reading.row->label)},
-                                {"address", QString::fromStdString(reading.row->address_text())},
+                                {"address", QString::fromStdString(modbus::address_text(reading.row->address))},
                                 {"registers", registers},
                                 {"display", QString::fromStdString(reading.display)}});
     }
@@ -64,8 +65,8 @@ void print_readings(const modbus::LinkSettings& link, const std::vector<RowReadi
     std::size_t width = 0;
     for (const RowReading& reading : readings) width = std::max(width, reading.row->label.size());
     for (const RowReading& reading : readings) {
-        print_result(fmt::format("  {:<{}}  {:<6}  {}", reading.row->label, width, reading.row->address_text(),
-                                 reading.display));
+        print_result(fmt::format("  {:<{}}  {:<6}  {}", reading.row->label, width,
+                                 modbus::address_text(reading.row->address), reading.display));
     }
 }
 
@@ -84,7 +85,7 @@ SlaveOutcome read_slave(CliClient& client, const Options& options, int slave, QJ
                 static_cast<std::uint8_t>(slave));
             if (answer.is_error) {
                 ++refused;
-                print_error(modbus::diagnose_exception(answer.exception_code, row.address_text(), link).text);
+                print_error(modbus::diagnose_exception(answer.exception_code, row.address, link).text);
             } else {
                 reading.registers = answer.registers;
                 reading.display = display_of(row, answer.registers);

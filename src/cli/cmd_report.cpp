@@ -31,7 +31,7 @@ int run_report(const Options& options) {
     data.baudrate = static_cast<int>(options.baud);
     data.slave = slave;
     try {
-        data.at_connect = settings::read_rows(*client, slave, [&](const std::string& address, int code) {
+        data.at_connect = settings::read_rows(*client, slave, [&](std::uint16_t address, int code) {
             print_error(modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link).text);
         });
     } catch (...) {

@@ -34,7 +34,7 @@ int run_save(const Options& options) {
     file.slave = slave;
     try {
         // A refused row is left out of the file, as the window leaves it out.
-        file.rows = settings::rows_from(settings::read_rows(*client, slave, [&](const std::string& address, int code) {
+        file.rows = settings::rows_from(settings::read_rows(*client, slave, [&](std::uint16_t address, int code) {
             print_error(modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link).text);
         }));
     } catch (...) {

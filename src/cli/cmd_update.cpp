@@ -39,8 +39,7 @@ bool slave_answers(const Options& options, int slave) {
     if (!client) return false;
     bool answered = false;
     try {
-        client->read_holding_registers(static_cast<std::uint16_t>(generation_reg_value), 1,
-                                       static_cast<std::uint8_t>(slave));
+        client->read_holding_registers(generation_reg, 1, static_cast<std::uint8_t>(slave));
         answered = true;
     } catch (const std::exception&) {
         answered = settings::read_identification(*client, slave).has_value();

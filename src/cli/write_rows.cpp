@@ -9,6 +9,7 @@
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "edits/write_plan.h"
+#include "modbus/register_address.h"
 #include "settings/setting_rows.h"
 #include "utils/utils.h"
 
@@ -18,13 +19,13 @@ namespace {
 
 using settings::RowKind;
 
-std::string row_name(const std::string& address) {
-    const settings::SettingRow* row = settings::find_row(address);
-    return row ? row->label : address;
+std::string row_name(std::uint16_t address) {
+    const settings::SettingRow* row = settings::row_at(address);
+    return row ? row->label : modbus::address_text(address);
 }
 
-bool is_row(const std::string& address, RowKind kind) {
-    const settings::SettingRow* row = settings::find_row(address);
+bool is_row(std::uint16_t address, RowKind kind) {
+    const settings::SettingRow* row = settings::row_at(address);
     return row != nullptr && row->kind == kind;
 }
 
@@ -34,7 +35,7 @@ bool is_row(const std::string& address, RowKind kind) {
 std::vector<edits::RowState> row_states(const Options& options, int slave, const std::vector<RowText>& rows) {
     std::vector<edits::RowState> states;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        edits::RowState state{row.address_text(), "", "N/A", NotComputed{}};
+        edits::RowState state{row.address, "", "N/A", NotComputed{}};
         if (row.kind == RowKind::slave_address) state.display = std::to_string(slave);
         if (row.kind == RowKind::baud_rate) state.display = std::to_string(options.baud);
         for (const RowText& given : rows)
@@ -66,15 +67,15 @@ std::optional<edits::ClockReading> read_clock(CliClient& client, int slave) {
 // script gets no second look, so the command line refuses it instead.
 std::optional<edits::RowProblem> clamp_problem(const std::vector<RowText>& rows, const edits::Plan& plan) {
     for (const RowText& row : rows) {
-        const settings::SettingRow* rule = settings::find_row(row.address);
+        const settings::SettingRow* rule = settings::row_at(row.address);
         if (rule == nullptr || rule->kind != RowKind::scaled) continue;
         if (edits::scaled_edit(row.text, rule->scale).clamped_text)
             return edits::RowProblem{row.address, fmt::format("'{}' is out of range; type one from {}.",
                                                               escape_control(row.text), rule->placeholder)};
     }
     if (plan.rs485 && !plan.rs485->note.empty())
-        return edits::RowProblem{settings::row_of_kind(RowKind::slave_address).address_text(), plan.rs485->note.substr(0, plan.rs485->note.find(';')) +
-                                                    "; type one from 1 to 247."};
+        return edits::RowProblem{settings::address_of(RowKind::slave_address),
+                                 plan.rs485->note.substr(0, plan.rs485->note.find(';')) + "; type one from 1 to 247."};
     return std::nullopt;
 }
 
@@ -153,7 +154,7 @@ RowText parse_row_assignment(const std::string& argument) {
         throw UsageError(fmt::format("There is no row '{}'. Name a row by its label or its address; "
                                      "lintaro-cli read lists them.",
                                      name));
-    return {row->address_text(), argument.substr(equals + 1)};
+    return {row->address, argument.substr(equals + 1)};
 }
 
 int write_rows(const Options& options, const std::vector<RowText>& rows) {

@@ -2,6 +2,7 @@
 // Typed row texts to one or more slaves through the window's edit rules:
 // every row checked before anything is sent, then all of them in the plan's order.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 namespace cli {
 
 struct RowText {
-    std::string address;  // address text of a known row
+    std::uint16_t address = 0;  // register address of a known row
     std::string text;     // as the user (or a settings file) gives it
 };
 

@@ -5,20 +5,21 @@
 #include "commission/link_texts.h"
 #include "edits/write_plan.h"
 #include "modbus/client.h"
+#include "modbus/register_address.h"
 #include "settings/setting_rows.h"
 
 namespace commission {
 
 namespace {
 
-bool is_clock_row(const std::string& address) {
-    const settings::SettingRow* row = settings::find_row(address);
+bool is_clock_row(std::uint16_t address) {
+    const settings::SettingRow* row = settings::row_at(address);
     return row != nullptr && (row->kind == settings::RowKind::date || row->kind == settings::RowKind::time);
 }
 
-std::string label_of(const std::string& address) {
-    const settings::SettingRow* row = settings::find_row(address);
-    return row ? row->label : address;
+std::string label_of(std::uint16_t address) {
+    const settings::SettingRow* row = settings::row_at(address);
+    return row ? row->label : modbus::address_text(address);
 }
 
 // The rows as the window's write fields would hold them; the RS-485 pair
@@ -26,7 +27,7 @@ std::string label_of(const std::string& address) {
 std::vector<edits::RowState> row_states(unsigned baud, int slave, const std::vector<settings::WriteText>& rows) {
     std::vector<edits::RowState> states;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        edits::RowState state{row.address_text(), "", "N/A", NotComputed{}};
+        edits::RowState state{row.address, "", "N/A", NotComputed{}};
         if (row.kind == settings::RowKind::slave_address) state.display = std::to_string(slave);
         if (row.kind == settings::RowKind::baud_rate) state.display = std::to_string(baud);
         for (const settings::WriteText& given : rows)

@@ -130,7 +130,7 @@ private:
         status("reading the protocol generation");
         try {
             const modbus::Response answer = link_->read_holding_registers(
-                static_cast<std::uint16_t>(generation_reg_value), 1, static_cast<std::uint8_t>(task_.slave));
+                generation_reg, 1, static_cast<std::uint8_t>(task_.slave));
             return modbus::generation_of(answer) == 3 ? 3 : 4;
         } catch (...) {
             fail("no answer", failure_sentence(std::current_exception(), link_of(task_.port, task_.baud, task_.slave)));
@@ -146,7 +146,7 @@ private:
         }
         status("switching to G3");
         const modbus::LinkSettings link = link_of(task_.port, task_.baud, task_.slave);
-        const modbus::LinkResult result = modbus::modbus_write(*link_, std::string(generation_switch_reg),
+        const modbus::LinkResult result = modbus::modbus_write(*link_, generation_switch_reg,
                                                                modbus::generation_switch_values(3), task_.slave);
         if (!result.response || result.response->is_error)
             return fail("not switched to G3", write_failure_sentence(result, link));

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "modbus/register_address.h"
 #include "settings/identification.h"
 #include "utils/version.h"
 
@@ -36,7 +37,7 @@ QJsonArray settings_json(const settings::Readings& readings) {
     for (const settings::RowValues& row : settings::rows_from(readings)) {
         QJsonArray registers;
         for (std::uint16_t word : row.registers) registers.append(word);
-        rows.append(QJsonObject{{"address", q(row.address)},
+        rows.append(QJsonObject{{"address", q(modbus::address_text(row.address))},
                                 {"label", q(row.label)},
                                 {"registers", registers},
                                 {"display", q(row.display)}});

@@ -116,7 +116,7 @@ std::variant<modbus::ValueList, RowProblem> date_time_values(
     const std::optional<ClockReading>& clock) {
     std::optional<DateTime> now;
     if (date_text.empty() || time_text.empty()) {
-        const std::string missing =
+        const std::uint16_t missing =
             settings::address_of(date_text.empty() ? settings::RowKind::date : settings::RowKind::time);
         if (!clock)
             return RowProblem{missing, "the inverter's clock has not been read; type the date and "

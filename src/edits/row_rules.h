@@ -2,6 +2,7 @@
 // How each register row's typed text becomes register values, and why a
 // text is refused: the rules the window's fields and the command line share.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,7 +15,7 @@ namespace edits {
 
 // A refusal: the row at fault and the reason, in words.
 struct RowProblem {
-    std::string address;
+    std::uint16_t address = 0;
     std::string reason;
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 // The state of the row of that kind; null when the window has none.
 const RowState* find(const std::vector<RowState>& rows, settings::RowKind kind) {
-    const std::string address = settings::address_of(kind);
+    const std::uint16_t address = settings::address_of(kind);
     for (const RowState& row : rows)
         if (row.address == address) return &row;
     return nullptr;
@@ -31,7 +31,7 @@ const std::string& text_of(const RowState* row) {
 
 bool is_pending(const RowState& row) {
     if (row.text.empty()) return false;
-    const settings::SettingRow* rule = settings::find_row(row.address);
+    const settings::SettingRow* rule = settings::row_at(row.address);
     // The baud rate and the time go out with their partner rows.
     if (rule != nullptr && (rule->kind == settings::RowKind::baud_rate || rule->kind == settings::RowKind::time))
         return true;
@@ -45,7 +45,7 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
     for (const RowState& row : rows) {
         if (!is_pending(row)) continue;
         ++plan.rows;
-        const settings::SettingRow* rule = settings::find_row(row.address);
+        const settings::SettingRow* rule = settings::row_at(row.address);
         const settings::RowKind kind = rule ? rule->kind : settings::RowKind::whole_number;
         switch (kind) {
             case settings::RowKind::baud_rate:
@@ -64,7 +64,7 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
             }
             case settings::RowKind::date:
             case settings::RowKind::time: {
-                const std::string date_row = settings::address_of(settings::RowKind::date);
+                const std::uint16_t date_row = settings::address_of(settings::RowKind::date);
                 auto written = std::find_if(plan.writes.begin(), plan.writes.end(),
                                             [&](const PlannedWrite& w) { return w.address == date_row; });
                 if (written != plan.writes.end()) {

@@ -2,6 +2,7 @@
 // What a Write sends: every pending row checked first, then all of them or
 // none. The plan is made before any frame goes out.
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,7 +16,7 @@ namespace edits {
 
 // One row as the window (or the command line) holds it.
 struct RowState {
-    std::string address;
+    std::uint16_t address = 0;
     std::string text;     // the write field's text
     std::string display;  // the value last read, "N/A" before any read
     PendingValues pending;
@@ -25,7 +26,7 @@ struct RowState {
 bool is_pending(const RowState& row);
 
 struct PlannedWrite {
-    std::string address;
+    std::uint16_t address = 0;
     modbus::ValueList values;
     int rows = 1;  // rows of the window this write carries
 };

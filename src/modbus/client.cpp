@@ -8,6 +8,7 @@
 #include "modbus/answer_steps.h"
 #include "modbus/console.h"
 #include "modbus/diagnosis.h"
+#include "modbus/register_address.h"
 #include "modbus/rtu.h"
 
 namespace modbus {
@@ -21,7 +22,7 @@ void check_range(std::uint16_t address, std::size_t count, std::size_t max_count
     }
     if (address + count > 0x10000) {
         throw std::invalid_argument(
-            fmt::format("{} register(s) from address 0x{:04X} go past 0xFFFF", count, address));
+            fmt::format("{} register(s) from address {} go past 0xFFFF", count, address_text(address)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "modbus/register_address.h"
 #include "modbus/rtu.h"
 #include "serial/echo_filter.h"
 
@@ -101,9 +102,9 @@ Diagnosis diagnose_open_failure(const LinkFailure& f, const LinkSettings& s) {
     return {Severity::error, fmt::format("Cannot open {} at {} baud: {}", s.port, s.baudrate, why)};
 }
 
-Diagnosis diagnose_exception(std::uint8_t code, const std::string& address, const LinkSettings& s) {
+Diagnosis diagnose_exception(std::uint8_t code, std::uint16_t address, const LinkSettings& s) {
     return {Severity::warning, fmt::format("Exception {} ({}) from slave {} at {}", code, exception_text(code),
-                                           s.slave, address)};
+                                           s.slave, address_text(address))};
 }
 
 Diagnosis diagnose_connected(const LinkSettings& s, int generation, bool echo) {

@@ -3,16 +3,14 @@
 // answer means and the write that switches it. The window's connect and
 // commissioning share them.
 
-#include <string_view>
+#include <cstdint>
 
 #include "modbus/modbus.h"
 
 // Protocol-generation register: 1 means G4, 0 means G3.
-inline constexpr std::string_view generation_reg = "0x4E20";
-inline constexpr int generation_reg_value = 20000;
+inline constexpr std::uint16_t generation_reg = 0x4E20;
 // First of the five registers that switch the generation (all 0: G3, all 1: G4).
-inline constexpr std::string_view generation_switch_reg = "0x10C4";
-inline constexpr int generation_switch_reg_value = 4292;
+inline constexpr std::uint16_t generation_switch_reg = 0x10C4;
 
 namespace modbus {
 

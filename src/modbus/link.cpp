@@ -43,16 +43,14 @@ std::vector<std::uint16_t> checked_values(const std::vector<long long>& values) 
     return registers;
 }
 
-Response read_request(InspectorModbusSerialClient& client, const std::string& address, long long slave,
+Response read_request(InspectorModbusSerialClient& client, std::uint16_t address, long long slave,
                       long long count) {
-    const std::uint16_t start = parse_address(address);
-    return client.read_holding_registers(start, checked_count(count), checked_slave(slave));
+    return client.read_holding_registers(address, checked_count(count), checked_slave(slave));
 }
 
 // Chooses function 6 or 16 by the value list and sends it; nothing for an empty list.
-std::optional<Response> write_request(InspectorModbusSerialClient& client, const std::string& address,
+std::optional<Response> write_request(InspectorModbusSerialClient& client, std::uint16_t start,
                                       const ValueList& values, long long slave) {
-    const std::uint16_t start = parse_address(address);
     switch (values.element_count()) {
         case 0:
             return std::nullopt;
@@ -74,7 +72,7 @@ std::optional<Response> write_request(InspectorModbusSerialClient& client, const
 
 }  // namespace
 
-LinkResult modbus_read(InspectorModbusSerialClient& client, const std::string& address, long long slave,
+LinkResult modbus_read(InspectorModbusSerialClient& client, std::uint16_t address, long long slave,
                        long long count) {
     LinkResult result{address, std::nullopt};
     try {
@@ -85,14 +83,14 @@ LinkResult modbus_read(InspectorModbusSerialClient& client, const std::string& a
         return result;
     }
     if (result.response->is_error) {
-        print_line(fmt::format("Error reading register at address {}: {}", address,
+        print_line(fmt::format("Error reading register at address {}: {}", address_text(address),
                                result.response->to_string()),
                    msglog::Kind::warning);
     }
     return result;
 }
 
-LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, std::uint16_t address,
                                 long long slave, long long count) {
     LinkResult result{address, std::nullopt};
     try {
@@ -104,11 +102,12 @@ LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, const std::
         return result;
     }
     if (result.response->is_error)
-        print_line(fmt::format("Error reading registers at address {}", address), msglog::Kind::warning);
+        print_line(fmt::format("Error reading registers at address {}", address_text(address)),
+                   msglog::Kind::warning);
     return result;
 }
 
-LinkResult modbus_write(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_write(InspectorModbusSerialClient& client, std::uint16_t address,
                         const ValueList& values, long long slave) {
     client.trace("modbus_write debug  " + values.to_string());
     LinkResult result{address, std::nullopt};
@@ -121,7 +120,8 @@ LinkResult modbus_write(InspectorModbusSerialClient& client, const std::string& 
         return result;
     }
     if (result.response && result.response->is_error) {
-        print_line(fmt::format("Error writing register at address {}", address), msglog::Kind::warning);
+        print_line(fmt::format("Error writing register at address {}", address_text(address)),
+                   msglog::Kind::warning);
     }
     return result;
 }

@@ -46,7 +46,7 @@ enum class FailureKind {
     port_denied,
     port_missing,
     port_gone,     // the adapter went away during the transaction
-    bad_input,     // the request itself could not be made (address, value, slave id)
+    bad_input,     // the request itself could not be made (value, count, slave id)
     other,
 };
 
@@ -55,10 +55,10 @@ struct LinkFailure {
     std::string text;  // the failure's own text, as printed
 };
 
-// What one link operation came to: the address text of the request, the
+// What one link operation came to: the register address of the request, the
 // response or null, and when the response is null, why.
 struct LinkResult {
-    std::string address;
+    std::uint16_t address = 0;
     std::optional<Response> response;
     LinkFailure failure = {};
 };
@@ -86,12 +86,12 @@ public:
 class InspectorModbusSerialClient;
 
 // Link operations: never throw; print failures; return a null response on failure.
-LinkResult modbus_read(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_read(InspectorModbusSerialClient& client, std::uint16_t address,
                        long long slave = 1, long long count = 1);
 // The same read, printed as a read of several registers when it fails.
-LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, std::uint16_t address,
                                 long long slave = 1, long long count = 1);
-LinkResult modbus_write(InspectorModbusSerialClient& client, const std::string& address,
+LinkResult modbus_write(InspectorModbusSerialClient& client, std::uint16_t address,
                         const ValueList& values, long long slave = 1);
 // Discards pending input, then output, under the link lock.
 void flush(InspectorModbusSerialClient& client);

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "modbus/modbus.h"
+#include "modbus/register_address.h"
 #include "modbus/rtu.h"
 
 namespace modbus {
@@ -13,14 +14,14 @@ std::string Response::to_string() const {
     }
     switch (function) {
         case READ_HOLDING_REGISTERS:
-            return fmt::format("ReadHoldingRegistersResponse(slave={}, address=0x{:04X}, registers=[{}])",
-                               slave, address, fmt::join(registers, ", "));
+            return fmt::format("ReadHoldingRegistersResponse(slave={}, address={}, registers=[{}])",
+                               slave, address_text(address), fmt::join(registers, ", "));
         case WRITE_SINGLE_REGISTER:
-            return fmt::format("WriteSingleRegisterResponse(slave={}, address=0x{:04X}, value={})", slave,
-                               address, registers.empty() ? 0 : registers.front());
+            return fmt::format("WriteSingleRegisterResponse(slave={}, address={}, value={})", slave,
+                               address_text(address), registers.empty() ? 0 : registers.front());
         case WRITE_MULTIPLE_REGISTERS:
-            return fmt::format("WriteMultipleRegistersResponse(slave={}, address=0x{:04X}, count={})", slave,
-                               address, count);
+            return fmt::format("WriteMultipleRegistersResponse(slave={}, address={}, count={})", slave,
+                               address_text(address), count);
         default:
             return fmt::format("Response(slave={}, function=0x{:02X}, registers=[{}])", slave, function,
                                fmt::join(registers, ", "));

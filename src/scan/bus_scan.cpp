@@ -201,7 +201,7 @@ bool BusScan::probe_slaves(ProbeClient& client, const std::vector<int>& slaves, 
         ProbeResult result;
         for (int attempt = 0; attempt <= GARBLED_RETRIES; ++attempt) {
             if (state.line_busy && !pause(inter_frame_silence(client.baudrate()))) return false;
-            result = client.read(static_cast<std::uint8_t>(slave), generation_reg_value);
+            result = client.read(static_cast<std::uint8_t>(slave), generation_reg);
             state.line_busy = result.outcome != ProbeOutcome::silent;
             if (result.outcome != ProbeOutcome::garbled) break;
         }

@@ -49,7 +49,7 @@ void LinkSession::queue(std::function<modbus::LinkResult()> run,
 
 void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
     auto client = client_;
-    const std::string address = row.address_text();
+    const std::uint16_t address = row.address;
     const int count = row.count;
     auto run = [client, address, count, slave] {
         // One register and several are printed differently when they fail.
@@ -65,14 +65,14 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
 
 void LinkSession::read_generation(long long slave) {
     auto client = client_;
-    auto run = [client, slave] { return modbus::modbus_read(*client, std::string(generation_reg), slave); };
+    auto run = [client, slave] { return modbus::modbus_read(*client, generation_reg, slave); };
     auto done = [events = events_](const modbus::LinkResult& result) {
         if (events->generation_read) events->generation_read(result);
     };
     queue(std::move(run), std::move(done));
 }
 
-Ticket LinkSession::write(const std::string& address, const modbus::ValueList& values, long long slave) {
+Ticket LinkSession::write(std::uint16_t address, const modbus::ValueList& values, long long slave) {
     const Ticket ticket = next_ticket();
     auto client = client_;
     auto run = [client, address, values, slave] { return modbus::modbus_write(*client, address, values, slave); };
@@ -89,7 +89,8 @@ Ticket LinkSession::identify(int slave) {
     auto found = std::make_shared<std::optional<firmware::DeviceInfo>>();
     auto run = [client, slave, found] {
         *found = settings::read_identification(*client, slave);
-        return modbus::LinkResult{"identification", modbus::Response{}};
+        // No register: the identification is reported by its ticket.
+        return modbus::LinkResult{.response = modbus::Response{}};
     };
     auto done = [events = events_, ticket, found](const modbus::LinkResult&) {
         if (events->identified) events->identified(ticket, *found);

@@ -57,7 +57,7 @@ public:
     // after close(). row is one of settings::setting_rows(), which never go.
     void read_row(const settings::SettingRow& row, long long slave);
     void read_generation(long long slave);
-    Ticket write(const std::string& address, const modbus::ValueList& values, long long slave);
+    Ticket write(std::uint16_t address, const modbus::ValueList& values, long long slave);
     Ticket identify(int slave);
 
     // Discards pending input and output at once, on the calling thread.

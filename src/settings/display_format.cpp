@@ -3,8 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include <fmt/format.h>
-
 #include "utils/utils.h"
 
 std::string shortest_decimal(double value) {
@@ -19,9 +17,4 @@ std::string shortest_decimal(double value) {
 std::string format_scaled(long long word, int divisor) {
     const long long value = bytes_to_unsigned((word >> 8) & 0xFF, word & 0xFF);
     return shortest_decimal(static_cast<double>(value) / divisor);
-}
-
-std::string address_plus(const std::string& address, int offset) {
-    const long long value = std::stoll(address, nullptr, 16);
-    return fmt::format("0x{:X}", value + offset);
 }

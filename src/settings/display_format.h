@@ -9,6 +9,3 @@ std::string format_scaled(long long word, int divisor);
 
 // Shortest decimal form of a double, with at least one digit after the point.
 std::string shortest_decimal(double value);
-
-// The address text offset registers further on, e.g. "0x1004" + 3 gives "0x1007".
-std::string address_plus(const std::string& address, int offset);

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "modbus/baud_rates.h"
-#include "modbus/register_address.h"
 #include "settings/display_format.h"
 #include "settings/setting_rows.h"
 #include "utils/utils.h"
@@ -13,7 +12,7 @@ namespace settings {
 
 namespace {
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using Texts = std::vector<std::pair<std::uint16_t, std::string>>;
 
 std::vector<long long> slice(const std::vector<std::uint16_t>& regs, std::size_t from,
                              std::size_t count) {
@@ -25,9 +24,8 @@ std::vector<long long> slice(const std::vector<std::uint16_t>& regs, std::size_t
 Texts date_and_time(const SettingRow& row, const std::vector<std::uint16_t>& regs) {
     Texts texts;
     try {
-        texts.emplace_back(row.address_text(), convert_date_to_str(slice(regs, 0, 3)));
-        texts.emplace_back(modbus::address_text(static_cast<std::uint16_t>(row.address + 3)),
-                           convert_time_to_str(slice(regs, 3, 3)));
+        texts.emplace_back(row.address, convert_date_to_str(slice(regs, 0, 3)));
+        texts.emplace_back(static_cast<std::uint16_t>(row.address + 3), convert_time_to_str(slice(regs, 3, 3)));
     } catch (const std::exception&) {
         // Too few values: what was converted stands.
     }
@@ -48,8 +46,8 @@ std::string single_text(Display display, long long value) {
 
 }  // namespace
 
-Texts display_texts(const std::string& address, const std::vector<std::uint16_t>& registers) {
-    const SettingRow* row = find_row(address);
+Texts display_texts(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
+    const SettingRow* row = row_at(address);
     const Display display = row ? row->display : Display::whole_number;
     if (display == Display::date_and_time) return date_and_time(*row, registers);
     if (display == Display::time) {
@@ -65,7 +63,7 @@ Texts display_texts(const std::string& address, const std::vector<std::uint16_t>
     return {{address, std::move(text)}};
 }
 
-std::string display_of(const std::string& address, const std::vector<std::uint16_t>& registers) {
+std::string display_of(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
     for (const auto& [shown, text] : display_texts(address, registers))
         if (shown == address) return text;
     return {};

@@ -9,13 +9,13 @@
 
 namespace settings {
 
-// (address text, display text) pairs from the registers a read of the row
+// (register address, display text) pairs from the registers a read of the row
 // returned; none when they cannot be shown (no values, an unknown code),
 // and the date alone when the time part is missing.
-std::vector<std::pair<std::string, std::string>> display_texts(
-    const std::string& address, const std::vector<std::uint16_t>& registers);
+std::vector<std::pair<std::uint16_t, std::string>> display_texts(
+    std::uint16_t address, const std::vector<std::uint16_t>& registers);
 
 // The row's own text among them; empty when there is none.
-std::string display_of(const std::string& address, const std::vector<std::uint16_t>& registers);
+std::string display_of(std::uint16_t address, const std::vector<std::uint16_t>& registers);
 
 }  // namespace settings

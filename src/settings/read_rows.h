@@ -1,8 +1,8 @@
 #pragma once
 // One pass over the twelve rows of an inverter on an open register link.
 
+#include <cstdint>
 #include <functional>
-#include <string>
 
 #include "settings/settings_file.h"
 
@@ -16,6 +16,6 @@ namespace settings {
 // and handed to on_refused (address, exception code). Throws on silence or a
 // broken link.
 Readings read_rows(modbus::ModbusRtuClient& client, int slave,
-                   const std::function<void(const std::string& address, int exception_code)>& on_refused = {});
+                   const std::function<void(std::uint16_t address, int exception_code)>& on_refused = {});
 
 }  // namespace settings

@@ -16,13 +16,13 @@ namespace {
 
 using Kind = ReportBlock::Kind;
 
-std::string shown(const Readings& readings, const std::string& address) {
+std::string shown(const Readings& readings, std::uint16_t address) {
     for (const RowValues& row : rows_from(readings))
         if (row.address == address) return row.display.empty() ? "unreadable" : row.display;
     return "not read";
 }
 
-bool changed(const ReportData& data, const std::string& address) {
+bool changed(const ReportData& data, std::uint16_t address) {
     auto before = data.at_connect.find(address);
     auto after = data.last.find(address);
     if (before == data.at_connect.end() || after == data.last.end()) return false;
@@ -62,19 +62,19 @@ std::vector<ReportBlock> service_report(const ReportData& data) {
         int count = 0;
         out.push_back({Kind::table_header, {"Setting", "At connect", "Last read", ""}});
         for (const SettingRow& row : setting_rows()) {
-            const std::string address = row.address_text();
-            const bool differs = changed(data, address);
+            const bool differs = changed(data, row.address);
             count += differs ? 1 : 0;
             out.push_back({differs ? Kind::table_row_changed : Kind::table_row,
-                           {row.label, shown(data.at_connect, address), shown(data.last, address),
+                           {row.label, shown(data.at_connect, row.address), shown(data.last, row.address),
                             differs ? "changed" : ""}});
         }
         line(Kind::line, count == 0 ? std::string("No setting changed in this session.")
                                     : fmt::format("{} setting{} changed in this session.", count,
                                                   count == 1 ? "" : "s"));
-        if (auto it = data.last.find(row_of_kind(RowKind::country_code).address_text()); it != data.last.end() && !it->second.empty())
+        if (auto it = data.last.find(address_of(RowKind::country_code)); it != data.last.end() && !it->second.empty())
             line(Kind::line, country_code_line(it->second.front()));
-        if (auto it = data.last.find(row_with_picker(Picker::power_control).address_text()); it != data.last.end() && !it->second.empty())
+        const std::uint16_t power_control = row_with_picker(Picker::power_control).address;
+        if (auto it = data.last.find(power_control); it != data.last.end() && !it->second.empty())
             line(Kind::line, "Power control flags: " + power_control_text(it->second.front()));
     }
 

@@ -24,8 +24,6 @@ bool looks_like_address(std::string_view text) {
 
 }  // namespace
 
-std::string SettingRow::address_text() const { return modbus::address_text(address); }
-
 const std::vector<SettingRow>& setting_rows() {
     using K = RowKind;
     using D = Display;
@@ -76,7 +74,7 @@ const SettingRow& row_of_kind(RowKind kind) {
     throw std::logic_error("no setting row of that kind");
 }
 
-std::string address_of(RowKind kind) { return row_of_kind(kind).address_text(); }
+std::uint16_t address_of(RowKind kind) { return row_of_kind(kind).address; }
 
 const SettingRow& row_with_picker(Picker picker) {
     for (const SettingRow& row : setting_rows())

@@ -35,9 +35,6 @@ struct SettingRow {
     Scale scale{};                 // scaled rows only
     Display display = Display::whole_number;
     Picker picker = Picker::none;
-
-    // "0x100C": the row's name in the window, in files and on the command line.
-    std::string address_text() const;
 };
 
 // The rows in the window's order.
@@ -51,8 +48,8 @@ const SettingRow* row_at(std::uint16_t address);
 // The first row of that kind (there is one each of the bus and clock rows,
 // and of the country code).
 const SettingRow& row_of_kind(RowKind kind);
-// That row's address text, as the window keys its fields.
-std::string address_of(RowKind kind);
+// That row's register address, as the window keys its fields.
+std::uint16_t address_of(RowKind kind);
 // The row whose field opens that picker.
 const SettingRow& row_with_picker(Picker picker);
 

@@ -36,8 +36,8 @@ struct Limit {
 };
 
 // The values the inverter and the edit rules accept, as registers.
-std::vector<Limit> limits_of(const std::string& address) {
-    const SettingRow* row = find_row(address);
+std::vector<Limit> limits_of(std::uint16_t address) {
+    const SettingRow* row = row_at(address);
     if (row == nullptr) return {};
     switch (row->kind) {
         // A scaled row holds what its edit rule can produce: the typed range times its factor.
@@ -128,15 +128,16 @@ RowValues read_row(const QJsonValue& value, std::size_t position) {
     const QJsonObject object = value.toObject();
     const std::string address = string_field(object, "address", where);
     const std::string label = string_field(object, "label", where);
+    // Only the address as this tool writes it names a row.
     const SettingRow* row = find_row(address);
-    if (row == nullptr || row->address_text() != address)
+    if (row == nullptr || modbus::address_text(row->address) != address)
         damaged(fmt::format("{} names no setting of this inverter (address \"{}\")", where, address));
     if (label != row->label)
         damaged(fmt::format("{} has address {} but the label \"{}\" instead of \"{}\"", where, address,
                             label, row->label));
     const QJsonValue registers = object.value("registers");
     if (!registers.isArray()) damaged(fmt::format("{} ({}) has no list \"registers\"", label, address));
-    RowValues out{address, label, {}, {}};
+    RowValues out{row->address, label, {}, {}};
     for (const QJsonValue& word : registers.toArray()) {
         const auto number = whole(word);
         if (!number || *number < 0 || *number > 0xFFFF)
@@ -148,13 +149,13 @@ RowValues read_row(const QJsonValue& value, std::size_t position) {
     if (out.registers.size() != static_cast<std::size_t>(row->count))
         damaged(fmt::format("{} ({}) has {} register values instead of {}", label, address,
                             out.registers.size(), row->count));
-    if (auto problem = check_registers(address, out.registers))
+    if (auto problem = check_registers(row->address, out.registers))
         throw Refusal{fmt::format("{} ({}) in the file: {}. Nothing was changed. Correct the file or save it "
                                   "again.",
                                   label, address, *problem)};
     string_field(object, "display", label);
     // Shown as this tool reads the registers, so the text always fits the value.
-    out.display = display_of(address, out.registers);
+    out.display = display_of(row->address, out.registers);
     return out;
 }
 
@@ -185,12 +186,12 @@ SettingsFile read_document(const QJsonObject& root) {
 
     const QJsonValue rows = root.value("rows");
     if (!rows.isArray()) damaged("it has no list \"rows\"");
-    std::set<std::string> seen;
+    std::set<std::uint16_t> seen;
     const QJsonArray array = rows.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         RowValues row = read_row(array.at(i), static_cast<std::size_t>(i));
         if (!seen.insert(row.address).second)
-            damaged(fmt::format("{} ({}) is in it twice", row.label, row.address));
+            damaged(fmt::format("{} ({}) is in it twice", row.label, modbus::address_text(row.address)));
         file.rows.push_back(std::move(row));
     }
     if (file.rows.empty()) damaged("it holds no settings");
@@ -206,13 +207,13 @@ bool cut_short(const QByteArray& bytes, const QJsonParseError& error) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::vector<std::uint16_t>>> row_registers(
-    const std::string& address, const std::vector<std::uint16_t>& registers) {
-    std::vector<std::pair<std::string, std::vector<std::uint16_t>>> out;
-    const SettingRow* row = find_row(address);
+std::vector<std::pair<std::uint16_t, std::vector<std::uint16_t>>> row_registers(
+    std::uint16_t address, const std::vector<std::uint16_t>& registers) {
+    std::vector<std::pair<std::uint16_t, std::vector<std::uint16_t>>> out;
+    const SettingRow* row = row_at(address);
     if (row != nullptr && row->display == Display::date_and_time && registers.size() >= 6) {
         out.emplace_back(address, registers);
-        out.emplace_back(modbus::address_text(static_cast<std::uint16_t>(row->address + 3)),
+        out.emplace_back(static_cast<std::uint16_t>(address + 3),
                          std::vector<std::uint16_t>(registers.begin() + 3, registers.begin() + 6));
     } else if (!registers.empty()) {
         out.emplace_back(address, registers);
@@ -223,15 +224,14 @@ std::vector<std::pair<std::string, std::vector<std::uint16_t>>> row_registers(
 std::vector<RowValues> rows_from(const Readings& readings) {
     std::vector<RowValues> rows;
     for (const SettingRow& row : setting_rows()) {
-        auto it = readings.find(row.address_text());
+        auto it = readings.find(row.address);
         if (it == readings.end()) continue;
-        rows.push_back({row.address_text(), row.label, it->second, display_of(row.address_text(), it->second)});
+        rows.push_back({row.address, row.label, it->second, display_of(row.address, it->second)});
     }
     return rows;
 }
 
-std::optional<std::string> check_registers(const std::string& address,
-                                           const std::vector<std::uint16_t>& registers) {
+std::optional<std::string> check_registers(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
     for (const Limit& limit : limits_of(address)) {
         if (limit.index >= registers.size()) return "a register value is missing";
         const long value = limit.is_signed ? as_signed(registers[limit.index]) : registers[limit.index];
@@ -253,7 +253,7 @@ std::string write_settings_file(const SettingsFile& file) {
     for (const RowValues& row : file.rows) {
         QJsonArray registers;
         for (std::uint16_t word : row.registers) registers.append(word);
-        rows.append(QJsonObject{{"address", q(row.address)},
+        rows.append(QJsonObject{{"address", q(modbus::address_text(row.address))},
                                 {"label", q(row.label)},
                                 {"registers", registers},
                                 {"display", q(row.display)}});
@@ -289,7 +289,7 @@ ReadOutcome read_settings_file(const std::string& text) {
 std::vector<WriteText> write_texts(const SettingsFile& file, bool include_per_device) {
     std::vector<WriteText> out;
     for (const RowValues& values : file.rows) {
-        const SettingRow* row = find_row(values.address);
+        const SettingRow* row = row_at(values.address);
         if (row == nullptr || values.registers.empty()) continue;
         if (row->per_device && !include_per_device) continue;
         std::string text;

@@ -20,7 +20,7 @@ inline constexpr int SETTINGS_FORMAT_VERSION = 1;
 
 // One row as read from the inverter.
 struct RowValues {
-    std::string address;  // address text, e.g. "0x1106"
+    std::uint16_t address = 0;  // written to the file as its text, e.g. "0x1106"
     std::string label;
     std::vector<std::uint16_t> registers;
     std::string display;
@@ -41,13 +41,13 @@ struct SettingsFile {
     bool operator==(const SettingsFile&) const = default;
 };
 
-// The registers last read per row, keyed by address text.
-using Readings = std::map<std::string, std::vector<std::uint16_t>>;
+// The registers last read per row, keyed by register address.
+using Readings = std::map<std::uint16_t, std::vector<std::uint16_t>>;
 
 // The rows whose registers a read of address gave: the date row's read also
 // gives the time row's three registers.
-std::vector<std::pair<std::string, std::vector<std::uint16_t>>> row_registers(
-    const std::string& address, const std::vector<std::uint16_t>& registers);
+std::vector<std::pair<std::uint16_t, std::vector<std::uint16_t>>> row_registers(
+    std::uint16_t address, const std::vector<std::uint16_t>& registers);
 
 // The readings as file rows in the window's order, each with its label and
 // display text; rows without a reading are left out.
@@ -55,8 +55,7 @@ std::vector<RowValues> rows_from(const Readings& readings);
 
 // Null when the registers suit the row, else what is wrong, for people:
 // "register value 2000 is out of range 0 to 1000".
-std::optional<std::string> check_registers(const std::string& address,
-                                           const std::vector<std::uint16_t>& registers);
+std::optional<std::string> check_registers(std::uint16_t address, const std::vector<std::uint16_t>& registers);
 
 // The file as indented JSON text.
 std::string write_settings_file(const SettingsFile& file);
@@ -68,7 +67,7 @@ ReadOutcome read_settings_file(const std::string& text);
 // What opening a file puts into one row's write field: the text the row's
 // edit rule reads, and the registers the file holds for it.
 struct WriteText {
-    std::string address;
+    std::uint16_t address = 0;
     std::string text;
     std::vector<std::uint16_t> registers;
 

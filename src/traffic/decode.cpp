@@ -6,6 +6,7 @@
 #include "firmware/frames.h"
 #include "firmware/updater.h"
 #include "modbus/diagnosis.h"
+#include "modbus/register_address.h"
 #include "modbus/rtu.h"
 
 namespace traffic {
@@ -16,6 +17,9 @@ using Bytes = std::span<const std::uint8_t>;
 
 unsigned u16(Bytes b, std::size_t i) { return (unsigned{b[i]} << 8) | b[i + 1]; }
 
+// The register address every request and write echo carries after the function code.
+std::string address_in(Bytes b) { return modbus::address_text(static_cast<std::uint16_t>(u16(b, 2))); }
+
 std::string exception_of(Bytes b) {
     return fmt::format("exception {}: {}", b[2], modbus::exception_text(b[2]));
 }
@@ -24,11 +28,11 @@ std::string rtu_request(Bytes b) {
     if (b.size() < 8) return "incomplete request";
     switch (b[1]) {
         case modbus::READ_HOLDING_REGISTERS:
-            return fmt::format("read holding 0x{:04X} ×{}", u16(b, 2), u16(b, 4));
+            return fmt::format("read holding {} ×{}", address_in(b), u16(b, 4));
         case modbus::WRITE_SINGLE_REGISTER:
-            return fmt::format("write 0x{:04X} = {}", u16(b, 2), u16(b, 4));
+            return fmt::format("write {} = {}", address_in(b), u16(b, 4));
         case modbus::WRITE_MULTIPLE_REGISTERS:
-            return fmt::format("write 0x{:04X} ×{}", u16(b, 2), u16(b, 4));
+            return fmt::format("write {} ×{}", address_in(b), u16(b, 4));
         default:
             return fmt::format("function 0x{:02X}", b[1]);
     }
@@ -44,10 +48,10 @@ std::string rtu_response(Bytes b) {
         }
         case modbus::WRITE_SINGLE_REGISTER:
             if (b.size() < 6) break;
-            return fmt::format("→ wrote 0x{:04X} = {}", u16(b, 2), u16(b, 4));
+            return fmt::format("→ wrote {} = {}", address_in(b), u16(b, 4));
         case modbus::WRITE_MULTIPLE_REGISTERS:
             if (b.size() < 6) break;
-            return fmt::format("→ wrote 0x{:04X} ×{}", u16(b, 2), u16(b, 4));
+            return fmt::format("→ wrote {} ×{}", address_in(b), u16(b, 4));
         default:
             return fmt::format("→ function 0x{:02X}", b[1]);
     }

@@ -5,6 +5,7 @@
 #include "edits/calendar.h"
 #include "edits/row_rules.h"
 #include "edits/write_plan.h"
+#include "modbus/register_address.h"
 #include "utils/utils.h"
 
 namespace {
@@ -12,49 +13,49 @@ namespace {
 using edits::ScaledEdit;
 using Kind = ScaledEdit::Kind;
 
-const settings::Scale& scale_of(const char* address) { return settings::find_row(address)->scale; }
+const settings::Scale& scale_of(std::uint16_t address) { return settings::row_at(address)->scale; }
 
 TEST(ScaledEdit, DecimalTextScaledExactly) {
     struct Case {
-        const char* address;
+        std::uint16_t address;
         const char* text;
         Kind kind;
         long long word;
         const char* clamped;  // null: the text stays
     };
     const Case cases[] = {
-        {"0x1109", "0.29", Kind::value, 29, nullptr},
-        {"0x1109", "0.57", Kind::value, 57, nullptr},
-        {"0x1109", "0.95", Kind::value, 95, nullptr},
-        {"0x1109", "-0.95", Kind::value, 65441, nullptr},
-        {"0x1109", "-0.01", Kind::value, 65535, nullptr},
-        {"0x1109", "0.999", Kind::value, 99, nullptr},
-        {"0x1106", "55.5", Kind::value, 555, nullptr},
-        {"0x1106", "4.35", Kind::value, 43, nullptr},
-        {"0x1106", "1e1", Kind::value, 100, nullptr},
-        {"0x1106", ".5", Kind::value, 5, nullptr},
-        {"0x1106", "5.", Kind::value, 50, nullptr},
-        {"0x1106", " 7 ", Kind::value, 70, nullptr},
-        {"0x1106", "1e-400", Kind::value, 0, nullptr},
-        {"0x1106", "100.0", Kind::value, 1000, nullptr},
-        {"0x1106", "100.01", Kind::value, 1000, "100"},
-        {"0x1106", "150", Kind::value, 1000, "100"},
-        {"0x1106", "-5", Kind::value, 0, "0"},
-        {"0x1106", "1e400", Kind::value, 1000, "100"},
-        {"0x1106", "inf", Kind::value, 1000, "100"},
-        {"0x1106", "-Infinity", Kind::value, 0, "0"},
-        {"0x1108", "-12.35", Kind::value, 65413, nullptr},
-        {"0x1108", "-100.5", Kind::value, 64536, "-100"},
-        {"0x1108", "-0.05", Kind::value, 0, nullptr},
-        {"0x1105", "400", Kind::value, 318, "318"},
-        {"0x1105", "318", Kind::value, 318, nullptr},
-        {"0x1104", "0.9", Kind::value, 0, nullptr},
-        {"0x1106", "", Kind::nothing, 0, nullptr},
-        {"0x1106", "-", Kind::nothing, 0, nullptr},
-        {"0x1106", "nan", Kind::nothing, 0, nullptr},
-        {"0x1106", "12a", Kind::trim, 0, nullptr},
-        {"0x1106", "1e", Kind::trim, 0, nullptr},
-        {"0x1106", ".", Kind::trim, 0, nullptr},
+        {0x1109, "0.29", Kind::value, 29, nullptr},
+        {0x1109, "0.57", Kind::value, 57, nullptr},
+        {0x1109, "0.95", Kind::value, 95, nullptr},
+        {0x1109, "-0.95", Kind::value, 65441, nullptr},
+        {0x1109, "-0.01", Kind::value, 65535, nullptr},
+        {0x1109, "0.999", Kind::value, 99, nullptr},
+        {0x1106, "55.5", Kind::value, 555, nullptr},
+        {0x1106, "4.35", Kind::value, 43, nullptr},
+        {0x1106, "1e1", Kind::value, 100, nullptr},
+        {0x1106, ".5", Kind::value, 5, nullptr},
+        {0x1106, "5.", Kind::value, 50, nullptr},
+        {0x1106, " 7 ", Kind::value, 70, nullptr},
+        {0x1106, "1e-400", Kind::value, 0, nullptr},
+        {0x1106, "100.0", Kind::value, 1000, nullptr},
+        {0x1106, "100.01", Kind::value, 1000, "100"},
+        {0x1106, "150", Kind::value, 1000, "100"},
+        {0x1106, "-5", Kind::value, 0, "0"},
+        {0x1106, "1e400", Kind::value, 1000, "100"},
+        {0x1106, "inf", Kind::value, 1000, "100"},
+        {0x1106, "-Infinity", Kind::value, 0, "0"},
+        {0x1108, "-12.35", Kind::value, 65413, nullptr},
+        {0x1108, "-100.5", Kind::value, 64536, "-100"},
+        {0x1108, "-0.05", Kind::value, 0, nullptr},
+        {0x1105, "400", Kind::value, 318, "318"},
+        {0x1105, "318", Kind::value, 318, nullptr},
+        {0x1104, "0.9", Kind::value, 0, nullptr},
+        {0x1106, "", Kind::nothing, 0, nullptr},
+        {0x1106, "-", Kind::nothing, 0, nullptr},
+        {0x1106, "nan", Kind::nothing, 0, nullptr},
+        {0x1106, "12a", Kind::trim, 0, nullptr},
+        {0x1106, "1e", Kind::trim, 0, nullptr},
+        {0x1106, ".", Kind::trim, 0, nullptr},
     };
     for (const Case& c : cases) {
         const ScaledEdit edit = edits::scaled_edit(c.text, scale_of(c.address));
@@ -66,11 +67,11 @@ TEST(ScaledEdit, DecimalTextScaledExactly) {
 }
 
 TEST(ScaledEdit, ClampNoteSaysWhatHappened) {
-    EXPECT_EQ(edits::scaled_edit("400", scale_of("0x1105")).note,
+    EXPECT_EQ(edits::scaled_edit("400", scale_of(0x1105)).note,
               "400 is above the highest value 318; 318 will be written.");
-    EXPECT_EQ(edits::scaled_edit("150", scale_of("0x1106")).note,
+    EXPECT_EQ(edits::scaled_edit("150", scale_of(0x1106)).note,
               "150 % is above the highest value 100 %; 100 % will be written.");
-    EXPECT_EQ(edits::scaled_edit("-5", scale_of("0x1106")).note,
+    EXPECT_EQ(edits::scaled_edit("-5", scale_of(0x1106)).note,
               "-5 % is below the lowest value 0 %; 0 % will be written.");
 }
 
@@ -133,7 +134,7 @@ TEST(DateTimePair, MissingHalfComesFromTheRunningClock) {
               (VL{false, {25, 1, 2, 10, 20, 30, 1}}));
     const auto unread = edits::date_time_values("2025-1-2", "", std::nullopt);
     ASSERT_TRUE(std::holds_alternative<edits::RowProblem>(unread));
-    EXPECT_EQ(std::get<edits::RowProblem>(unread).address, "0x1007");
+    EXPECT_EQ(std::get<edits::RowProblem>(unread).address, 0x1007);
     const edits::ClockReading impossible{{2024, 13, 45, 9, 5, 0}, 0};
     EXPECT_TRUE(std::holds_alternative<edits::RowProblem>(
         edits::date_time_values("", "10:20:30", impossible)));
@@ -142,8 +143,8 @@ TEST(DateTimePair, MissingHalfComesFromTheRunningClock) {
 // The twelve rows in map order, all untouched.
 std::vector<edits::RowState> untouched_rows() {
     std::vector<edits::RowState> rows;
-    for (const char* address : {"0x100C", "0x100B", "0x1004", "0x1007", "0x2004", "0x2005", "0x1104",
-                                "0x1105", "0x1106", "0x1107", "0x1108", "0x1109"})
+    for (std::uint16_t address : {0x100C, 0x100B, 0x1004, 0x1007, 0x2004, 0x2005, 0x1104, 0x1105, 0x1106,
+                                  0x1107, 0x1108, 0x1109})
         rows.push_back({address, "", "0", NotComputed{}});
     rows[0].display = "115200";
     rows[1].display = "1";
@@ -152,31 +153,31 @@ std::vector<edits::RowState> untouched_rows() {
     return rows;
 }
 
-edits::RowState& row(std::vector<edits::RowState>& rows, const std::string& address) {
+edits::RowState& row(std::vector<edits::RowState>& rows, std::uint16_t address) {
     for (auto& r : rows)
         if (r.address == address) return r;
-    throw std::out_of_range(address);
+    throw std::out_of_range("no row " + modbus::address_text(address));
 }
 
 TEST(WritePlan, OneBadRowRefusesTheWholeWrite) {
     struct Case {
-        const char* address;
+        std::uint16_t address;
         const char* text;
         const char* reason;
     };
     const Case cases[] = {
-        {"0x2005", "12.5", "'12.5' is no whole number; type 0 to 65535."},
-        {"0x2005", "70000", "70000 does not fit a register; type 0 to 65535."},
-        {"0x2004", "001-300", "'001-300' is no country code; pick one, or type ccc-nnn with both from 0 to 255."},
-        {"0x1004", "2024-13-45", "the month 13 is outside 1 to 12."},
-        {"0x1007", "12:3", "'12:3' is no time; type it as hh:mm:ss."},
-        {"0x100B", "x7", "'x7' is no slave address; type one from 1 to 247."},
-        {"0x100C", "9601", "'9601' is no baud rate the inverter knows; choose one from the list."},
+        {0x2005, "12.5", "'12.5' is no whole number; type 0 to 65535."},
+        {0x2005, "70000", "70000 does not fit a register; type 0 to 65535."},
+        {0x2004, "001-300", "'001-300' is no country code; pick one, or type ccc-nnn with both from 0 to 255."},
+        {0x1004, "2024-13-45", "the month 13 is outside 1 to 12."},
+        {0x1007, "12:3", "'12:3' is no time; type it as hh:mm:ss."},
+        {0x100B, "x7", "'x7' is no slave address; type one from 1 to 247."},
+        {0x100C, "9601", "'9601' is no baud rate the inverter knows; choose one from the list."},
     };
     for (const Case& c : cases) {
         auto rows = untouched_rows();
-        row(rows, "0x1106").text = "55.5";
-        row(rows, "0x1106").pending = modbus::ValueList{true, {555}};
+        row(rows, 0x1106).text = "55.5";
+        row(rows, 0x1106).pending = modbus::ValueList{true, {555}};
         row(rows, c.address).text = c.text;
         const auto plan = edits::plan_writes(rows, edits::ClockReading{{2024, 3, 7, 9, 5, 0}, 0});
         ASSERT_TRUE(std::holds_alternative<edits::RowProblem>(plan)) << c.text;
@@ -187,28 +188,28 @@ TEST(WritePlan, OneBadRowRefusesTheWholeWrite) {
 
 TEST(WritePlan, SendsEveryPendingRowWithRS485Last) {
     auto rows = untouched_rows();
-    row(rows, "0x100C").text = "9600";
-    row(rows, "0x100C").pending = NothingToWrite{};
-    row(rows, "0x100B").text = "7";
-    row(rows, "0x1007").text = "10:20:30";
-    row(rows, "0x1007").pending = NothingToWrite{};
-    row(rows, "0x2004").text = "049-001";
-    row(rows, "0x2005").text = "106";
-    row(rows, "0x1109").text = "0.29";
-    row(rows, "0x1109").pending = modbus::ValueList{true, {29}};
-    row(rows, "0x1108").text = "-";
-    row(rows, "0x1108").pending = NothingToWrite{};
+    row(rows, 0x100C).text = "9600";
+    row(rows, 0x100C).pending = NothingToWrite{};
+    row(rows, 0x100B).text = "7";
+    row(rows, 0x1007).text = "10:20:30";
+    row(rows, 0x1007).pending = NothingToWrite{};
+    row(rows, 0x2004).text = "049-001";
+    row(rows, 0x2005).text = "106";
+    row(rows, 0x1109).text = "0.29";
+    row(rows, 0x1109).pending = modbus::ValueList{true, {29}};
+    row(rows, 0x1108).text = "-";
+    row(rows, 0x1108).pending = NothingToWrite{};
     const auto result = edits::plan_writes(rows, edits::ClockReading{{2024, 3, 7, 9, 5, 0}, 2});
     ASSERT_TRUE(std::holds_alternative<edits::Plan>(result));
     const auto& plan = std::get<edits::Plan>(result);
-    std::vector<std::pair<std::string, modbus::ValueList>> sent;
+    std::vector<std::pair<std::uint16_t, modbus::ValueList>> sent;
     for (const auto& w : plan.writes) sent.emplace_back(w.address, w.values);
-    const std::vector<std::pair<std::string, modbus::ValueList>> expected = {
-        {"0x1004", {false, {24, 3, 7, 10, 20, 30, 1}}},
-        {"0x2004", {true, {12545}}},
-        {"0x2005", {false, {106}}},
-        {"0x1109", {true, {29}}},
-        {"0x100B", {false, {7, 1, 0, 0, 1}}},
+    const std::vector<std::pair<std::uint16_t, modbus::ValueList>> expected = {
+        {0x1004, {false, {24, 3, 7, 10, 20, 30, 1}}},
+        {0x2004, {true, {12545}}},
+        {0x2005, {false, {106}}},
+        {0x1109, {true, {29}}},
+        {0x100B, {false, {7, 1, 0, 0, 1}}},
     };
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(plan.rows, 6);
@@ -220,8 +221,8 @@ TEST(WritePlan, SendsEveryPendingRowWithRS485Last) {
 TEST(WritePlan, ClearedFieldsWriteNothing) {
     auto rows = untouched_rows();
     // A date typed and erased again: its pending state goes with its text.
-    row(rows, "0x1004").pending = NothingToWrite{};
-    row(rows, "0x1007").pending = NothingToWrite{};
+    row(rows, 0x1004).pending = NothingToWrite{};
+    row(rows, 0x1007).pending = NothingToWrite{};
     const auto result = edits::plan_writes(rows, std::nullopt);
     ASSERT_TRUE(std::holds_alternative<edits::Plan>(result));
     EXPECT_TRUE(std::get<edits::Plan>(result).writes.empty());

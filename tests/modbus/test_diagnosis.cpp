@@ -61,7 +61,7 @@ TEST(Diagnose, EventsOfTheConnection) {
     EXPECT_EQ(modbus::diagnose_connected(USB0, 4).text, "Connected to /dev/ttyUSB0 at 115200 baud, slave 1 (G4)");
     EXPECT_EQ(modbus::diagnose_reconnect({"/dev/ttyUSB0", 9600, "7"}, 2).text,
               "Reconnecting at 9600 baud, slave 7 in 2 s…");
-    EXPECT_EQ(modbus::diagnose_exception(2, "0x2000", USB0),
+    EXPECT_EQ(modbus::diagnose_exception(2, 0x2000, USB0),
               (modbus::Diagnosis{Severity::warning, "Exception 2 (illegal data address) from slave 1 at 0x2000"}));
     EXPECT_EQ(modbus::diagnose_no_confirmation({"/dev/pts/4", 9600, "9"}).text,
               "No answer from slave 9 at 9600 baud. Check the slave address, the baud rate and the A/B wiring.");

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "link_support.h"
+#include "modbus/register_address.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr const char* NOT_A_SERVER = "Choosen serial port is not a Modbus Server
 class LinkOperations : public link_test::SimulatorTest {};
 
 struct WriteCase {
-    const char* address;
+    std::uint16_t address;
     ValueList values;
     Lines console;
     const char* wire;
@@ -29,16 +30,16 @@ struct WriteCase {
 
 TEST_F(LinkOperations, WriteChoosesFunctionByValueList) {
     const WriteCase cases[] = {
-        {"0x1104", {true, {500}},
+        {0x1104, {true, {500}},
          {"modbus_write debug  ['0x10', 500]", "writing:  [500]", "Sent: 01 10 11 04 00 01 02 01 F4 A6 C2",
           "Received: 01 10 11", "Received: 04 00 01 45 34"},
          "01 10 11 04 00 01 02 01 F4 A6 C2"},
-        {"0x1104", {false, {500}},
+        {0x1104, {false, {500}},
          {"modbus_write debug  [500]", "writing:  500", "Sent: 01 06 11 04 01 F4 CD 20",
           "Received: 01 06 11", "Received: 04 01 F4 CD 20"},
          "01 06 11 04 01 F4 CD 20"},
         // Several values without the marker: function 16, no "writing:" line.
-        {"0x10C4", {false, {0, 0, 0, 0, 0}},
+        {0x10C4, {false, {0, 0, 0, 0, 0}},
          {"modbus_write debug  [0, 0, 0, 0, 0]",
           "Sent: 01 10 10 C4 00 05 0A 00 00 00 00 00 00 00 00 00 00 D4 F0", "Received: 01 10 10",
           "Received: C4 00 05 45 37"},
@@ -60,9 +61,9 @@ TEST_F(LinkOperations, WriteChoosesFunctionByValueList) {
 
 TEST_F(LinkOperations, EmptyValueListSendsNothing) {
     ConsoleCapture console;
-    const LinkResult result = modbus::modbus_write(*client, "0x1104", ValueList{}, 1);
+    const LinkResult result = modbus::modbus_write(*client, 0x1104, ValueList{}, 1);
     EXPECT_EQ(console.lines(), Lines{"modbus_write debug  []"});
-    EXPECT_EQ(result.address, "0x1104");
+    EXPECT_EQ(result.address, 0x1104);
     EXPECT_FALSE(result.response.has_value());
     EXPECT_FALSE(sim.wait_for_frames(1, 200ms));
 }
@@ -76,11 +77,11 @@ struct Operation {
 TEST_F(LinkOperations, SilentDeviceTimesOutOnceWithItsLines) {
     sim.set_silent(true);
     const Operation operations[] = {
-        {"read", [](auto& c) { return modbus::modbus_read(c, "0x4E20"); },
+        {"read", [](auto& c) { return modbus::modbus_read(c, 0x4E20); },
          {"Sent: 01 03 4E 20 00 01 92 E8", "Received: ", "Received empty response!"}},
-        {"read_multiple", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1104", 1, 6); },
+        {"read_multiple", [](auto& c) { return modbus::modbus_read_multiple(c, 0x1104, 1, 6); },
          {"Sent: 01 03 11 04 00 06 81 35", "Received: ", NOT_A_SERVER, "Received empty response!"}},
-        {"write", [](auto& c) { return modbus::modbus_write(c, "0x1104", ValueList{false, {500}}); },
+        {"write", [](auto& c) { return modbus::modbus_write(c, 0x1104, ValueList{false, {500}}); },
          {"modbus_write debug  [500]", "writing:  500", "Sent: 01 06 11 04 01 F4 CD 20", "Received: ",
           NOT_A_SERVER, "Received empty response!"}},
     };
@@ -104,7 +105,7 @@ TEST_F(LinkOperations, OneTimeOutBoundsTheWholeAnswer) {
     sim.stall_after_reply_bytes(3);
     ConsoleCapture console;
     const auto start = std::chrono::steady_clock::now();
-    const LinkResult result = modbus::modbus_read(*client, "0x4E20");
+    const LinkResult result = modbus::modbus_read(*client, 0x4E20);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_FALSE(result.response.has_value());
     EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: 01 03 02", "Received: ",
@@ -113,7 +114,7 @@ TEST_F(LinkOperations, OneTimeOutBoundsTheWholeAnswer) {
 
 TEST_F(LinkOperations, SlowAnswerWithinTheTimeOutIsTaken) {
     sim.set_reply_delay(1200ms);
-    const LinkResult result = modbus::modbus_read(*client, "0x4E20");
+    const LinkResult result = modbus::modbus_read(*client, 0x4E20);
     ASSERT_TRUE(result.response.has_value());
     EXPECT_EQ(result.response->registers, std::vector<std::uint16_t>{0});
 }
@@ -121,12 +122,12 @@ TEST_F(LinkOperations, SlowAnswerWithinTheTimeOutIsTaken) {
 TEST_F(LinkOperations, ExceptionToGenerationReadIsPassedOn) {
     sim.add_exception({0x03, 0x4E20, sim::ILLEGAL_DATA_ADDRESS});
     ConsoleCapture console;
-    const LinkResult result = modbus::modbus_read(*client, "0x4E20", 1);
+    const LinkResult result = modbus::modbus_read(*client, 0x4E20, 1);
     EXPECT_EQ(console.lines(),
               (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: 01 83 02", "Received: C0 F1",
                      "Error reading register at address 0x4E20: "
                      "ExceptionResponse(slave=1, function=0x83, code=2 Illegal Data Address)"}));
-    EXPECT_EQ(result.address, "0x4E20");
+    EXPECT_EQ(result.address, 0x4E20);
     ASSERT_TRUE(result.response.has_value());
     EXPECT_TRUE(result.response->is_error);
     EXPECT_EQ(result.response->exception_code, sim::ILLEGAL_DATA_ADDRESS);
@@ -136,9 +137,9 @@ TEST_F(LinkOperations, ExceptionResponsesOfMultipleReadAndWrite) {
     sim.add_exception({0x03, 0x1004, sim::SERVER_DEVICE_BUSY});
     sim.add_exception({0x06, 0x1104, sim::ILLEGAL_DATA_VALUE});
     const Operation operations[] = {
-        {"read_multiple", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 1, 6); },
+        {"read_multiple", [](auto& c) { return modbus::modbus_read_multiple(c, 0x1004, 1, 6); },
          {"Error reading registers at address 0x1004"}},
-        {"write", [](auto& c) { return modbus::modbus_write(c, "0x1104", ValueList{false, {9}}); },
+        {"write", [](auto& c) { return modbus::modbus_write(c, 0x1104, ValueList{false, {9}}); },
          {"Error writing register at address 0x1104"}},
     };
     for (const Operation& op : operations) {
@@ -154,30 +155,24 @@ TEST_F(LinkOperations, ExceptionResponsesOfMultipleReadAndWrite) {
 TEST_F(LinkOperations, RefusedArgumentsNeverReachTheWire) {
     const Operation operations[] = {
         {"value above 16 bits",
-         [](auto& c) { return modbus::modbus_write(c, "0x1104", ValueList{false, {70000}}); },
+         [](auto& c) { return modbus::modbus_write(c, 0x1104, ValueList{false, {70000}}); },
          {"modbus_write debug  [70000]", "writing:  70000", NOT_A_SERVER,
           "Register value 70000 does not fit in 16 bits (0 to 65535)"}},
         {"negative value",
-         [](auto& c) { return modbus::modbus_write(c, "0x1104", ValueList{true, {1, -1}}); },
+         [](auto& c) { return modbus::modbus_write(c, 0x1104, ValueList{true, {1, -1}}); },
          {"modbus_write debug  ['0x10', 1, -1]", "writing:  [1, -1]", NOT_A_SERVER,
           "Register value -1 does not fit in 16 bits (0 to 65535)"}},
         {"slave id",
-         [](auto& c) { return modbus::modbus_write(c, "0x1104", ValueList{false, {500}}, 256); },
+         [](auto& c) { return modbus::modbus_write(c, 0x1104, ValueList{false, {500}}, 256); },
          {"modbus_write debug  [500]", "writing:  500", NOT_A_SERVER, "Slave id 256 is out of range (0 to 255)"}},
-        {"negative slave id", [](auto& c) { return modbus::modbus_read(c, "0x4E20", -1); },
+        {"negative slave id", [](auto& c) { return modbus::modbus_read(c, 0x4E20, -1); },
          {"Slave id -1 is out of range (0 to 255)"}},
-        {"no register", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 1, 0); },
+        {"no register", [](auto& c) { return modbus::modbus_read_multiple(c, 0x1004, 1, 0); },
          {NOT_A_SERVER, "Register count 0 is out of range (1 to 125)"}},
-        {"too many registers", [](auto& c) { return modbus::modbus_read_multiple(c, "0x1004", 1, 126); },
+        {"too many registers", [](auto& c) { return modbus::modbus_read_multiple(c, 0x1004, 1, 126); },
          {NOT_A_SERVER, "Register count 126 is out of range (1 to 125)"}},
-        {"address not hex", [](auto& c) { return modbus::modbus_read(c, "xyz"); },
-         {"Invalid register address: 'xyz'"}},
-        {"address too large",
-         [](auto& c) { return modbus::modbus_write(c, "0x10000", ValueList{false, {1}}); },
-         {"modbus_write debug  [1]", NOT_A_SERVER,
-          "Register address '0x10000' is out of range (0x0000 to 0xFFFF)"}},
         {"marker alone",
-         [](auto& c) { return modbus::modbus_write(c, "0x1104", ValueList{true, {}}); },
+         [](auto& c) { return modbus::modbus_write(c, 0x1104, ValueList{true, {}}); },
          {"modbus_write debug  ['0x10']", "writing:  0x10", NOT_A_SERVER,
           "Register value '0x10' is not a number"}},
     };
@@ -191,11 +186,29 @@ TEST_F(LinkOperations, RefusedArgumentsNeverReachTheWire) {
     EXPECT_FALSE(sim.wait_for_frames(1, 200ms));
 }
 
+// An address typed as text is read once, where it is typed; text that is no
+// address never becomes a request, and the user is told why.
+TEST(RegisterAddressText, BadTextIsRefusedWithItsReason) {
+    EXPECT_EQ(modbus::parse_address(" 0x1104 "), 0x1104);
+    const std::pair<const char*, const char*> refused[] = {
+        {"xyz", "Invalid register address: 'xyz'"},
+        {"0x10000", "Register address '0x10000' is out of range (0x0000 to 0xFFFF)"},
+    };
+    for (const auto& [text, reason] : refused) {
+        try {
+            modbus::parse_address(text);
+            ADD_FAILURE() << text << " was taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), reason);
+        }
+    }
+}
+
 TEST_F(LinkOperations, MalformedAnswerFailsWithoutRetryAndLeavesNoStaleBytes) {
     sim.set_noise({0xFF});
     {
         ConsoleCapture console;
-        const LinkResult result = modbus::modbus_read(*client, "0x4E20");
+        const LinkResult result = modbus::modbus_read(*client, 0x4E20);
         EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: FF 01 03",
                                           "Invalid response: slave id 255, expected 1"}));
         EXPECT_FALSE(result.response.has_value());
@@ -204,7 +217,7 @@ TEST_F(LinkOperations, MalformedAnswerFailsWithoutRetryAndLeavesNoStaleBytes) {
     sim.set_noise({});
     std::this_thread::sleep_for(50ms);  // let the rest of the broken answer arrive
     ConsoleCapture console;
-    const LinkResult result = modbus::modbus_read(*client, "0x1104");
+    const LinkResult result = modbus::modbus_read(*client, 0x1104);
     ASSERT_TRUE(result.response.has_value());
     EXPECT_EQ(result.response->registers, std::vector<std::uint16_t>{1});
 }
@@ -213,7 +226,7 @@ TEST_F(LinkOperations, ClosedClientGivesNullResponse) {
     client->close();
     EXPECT_FALSE(client->is_open());
     ConsoleCapture console;
-    const LinkResult result = modbus::modbus_read(*client, "0x4E20");
+    const LinkResult result = modbus::modbus_read(*client, 0x4E20);
     EXPECT_FALSE(result.response.has_value());
     EXPECT_EQ(console.lines().size(), 1u);
     modbus::flush(*client);  // nothing to discard, nothing printed

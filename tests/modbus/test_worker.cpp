@@ -17,17 +17,18 @@ using modbus::ModbusCommand;
 using modbus::ModbusWorker;
 using modbus::LinkResult;
 using Lines = std::vector<std::string>;
+using Addresses = std::vector<std::uint16_t>;
 
 class Worker : public link_test::SimulatorTest {
 protected:
-    ModbusCommand read(const std::string& address, Results* results) {
+    ModbusCommand read(std::uint16_t address, Results* results) {
         ModbusCommand command{[client = client, address] { return modbus::modbus_read(*client, address); }, {}};
         if (results) command.callback = [results](const LinkResult& pair) { results->add(pair); };
         return command;
     }
 
-    static std::vector<std::string> addresses(const std::vector<LinkResult>& pairs) {
-        std::vector<std::string> result;
+    static Addresses addresses(const std::vector<LinkResult>& pairs) {
+        Addresses result;
         for (const auto& pair : pairs) result.push_back(pair.address);
         return result;
     }
@@ -37,7 +38,7 @@ TEST_F(Worker, RunsCommandsInQueueOrder) {
     ConsoleCapture console;
     Results results;
     ModbusWorker worker(client);
-    const Lines queued{"0x1104", "0x1105", "0x1106", "0x1107", "0x1108", "0x1109"};
+    const Addresses queued{0x1104, 0x1105, 0x1106, 0x1107, 0x1108, 0x1109};
     for (const auto& address : queued) worker.add_command(read(address, &results));
     ASSERT_TRUE(results.wait_for(queued.size(), 10s));
     const auto pairs = results.pairs();
@@ -53,11 +54,11 @@ TEST_F(Worker, StopMarkerEndsTheWorkerAndWhatFollowsNeverRuns) {
     ConsoleCapture console;
     Results results;
     ModbusWorker worker(client);
-    worker.add_command(read("0x1104", &results));
+    worker.add_command(read(0x1104, &results));
     worker.add_command(modbus::StopMarker{});
-    worker.add_command(read("0x1105", &results));
+    worker.add_command(read(0x1105, &results));
     EXPECT_TRUE(worker.wait_stopped(5s));
-    EXPECT_EQ(addresses(results.pairs()), Lines{"0x1104"});
+    EXPECT_EQ(addresses(results.pairs()), Addresses{0x1104});
     EXPECT_EQ(wire(), Lines{"01 03 11 04 00 01 C0 F7"});
 }
 
@@ -66,16 +67,16 @@ TEST_F(Worker, ClearingTheQueueLeavesTheTransactionInProgress) {
     ConsoleCapture console;
     Results results;
     ModbusWorker worker(client);
-    worker.add_command(read("0x1104", &results));
-    worker.add_command(read("0x1105", &results));
-    worker.add_command(read("0x1106", &results));
+    worker.add_command(read(0x1104, &results));
+    worker.add_command(read(0x1105, &results));
+    worker.add_command(read(0x1106, &results));
     ASSERT_TRUE(sim.wait_for_frames(1, 5s));
     worker.clear_queue();
     worker.add_command(modbus::StopMarker{});
     ASSERT_TRUE(results.wait_for(1, 5s));  // the silent device's time-out
     EXPECT_TRUE(worker.wait_stopped(5s));
     const auto pairs = results.pairs();
-    EXPECT_EQ(addresses(pairs), Lines{"0x1104"});
+    EXPECT_EQ(addresses(pairs), Addresses{0x1104});
     EXPECT_FALSE(pairs[0].response.has_value());
     EXPECT_EQ(wire().size(), 1u);
 }
@@ -85,8 +86,8 @@ TEST_F(Worker, ClosingTheClientEndsAWaitingRequestAtOnce) {
     ConsoleCapture console;
     Results results;
     ModbusWorker worker(client);
-    worker.add_command(read("0x4E20", &results));
-    worker.add_command(read("0x1104", &results));
+    worker.add_command(read(0x4E20, &results));
+    worker.add_command(read(0x1104, &results));
     ASSERT_TRUE(sim.wait_for_frames(1, 5s));
     worker.clear_queue();
     worker.add_command(modbus::StopMarker{});
@@ -96,7 +97,7 @@ TEST_F(Worker, ClosingTheClientEndsAWaitingRequestAtOnce) {
     EXPECT_TRUE(worker.wait_stopped(5s));
     const auto pairs = results.pairs();
     ASSERT_EQ(pairs.size(), 1u);
-    EXPECT_EQ(pairs[0].address, "0x4E20");
+    EXPECT_EQ(pairs[0].address, 0x4E20);
     EXPECT_FALSE(pairs[0].response.has_value());
     // The request may be caught finishing its write, waiting in its receive,
     // or just before the receive starts.
@@ -113,7 +114,7 @@ TEST_F(Worker, GivenUpWithoutWaitingWhileARequestWaits) {
     ConsoleCapture console;
     Results results;
     auto worker = std::make_unique<ModbusWorker>(client);
-    worker->add_command(read("0x4E20", &results));
+    worker->add_command(read(0x4E20, &results));
     ASSERT_TRUE(sim.wait_for_frames(1, 5s));
     const auto start = std::chrono::steady_clock::now();
     worker.reset();  // must not wait for the command in progress
@@ -129,8 +130,8 @@ TEST_F(Worker, GivenUpWorkerIsStoppedAndJoinedAtQuit) {
     ConsoleCapture console;
     Results results;
     auto worker = std::make_unique<ModbusWorker>(client);
-    worker->add_command(read("0x4E20", &results));
-    worker->add_command(read("0x1104", &results));
+    worker->add_command(read(0x4E20, &results));
+    worker->add_command(read(0x1104, &results));
     ASSERT_TRUE(sim.wait_for_frames(1, 5s));
     worker.reset();
     EXPECT_GE(threads::tracked_threads(), 1u);
@@ -145,7 +146,7 @@ TEST_F(Worker, GivenUpWorkerIsStoppedAndJoinedAtQuit) {
     // The request in progress ended with a null result; the queued one never ran.
     const auto pairs = results.pairs();
     ASSERT_EQ(pairs.size(), 1u);
-    EXPECT_EQ(pairs[0].address, "0x4E20");
+    EXPECT_EQ(pairs[0].address, 0x4E20);
     EXPECT_FALSE(pairs[0].response.has_value());
     EXPECT_EQ(wire().size(), 1u);
 }
@@ -154,10 +155,11 @@ TEST_F(Worker, JoiningGivesUpAtItsDeadline) {
     ConsoleCapture console;
     Results results;
     auto worker = std::make_unique<ModbusWorker>(client);
-    // A command that no closing of the port can cut short.
+    // A command that no closing of the port can cut short; its result names no row.
+    constexpr std::uint16_t SLOW = 0xFFFF;
     ModbusCommand slow{[] {
                            std::this_thread::sleep_for(1s);
-                           return LinkResult{"slow", std::nullopt};
+                           return LinkResult{SLOW, std::nullopt};
                        },
                        [&results](const LinkResult& pair) { results.add(pair); }};
     worker->add_command(std::move(slow));
@@ -168,17 +170,17 @@ TEST_F(Worker, JoiningGivesUpAtItsDeadline) {
     EXPECT_GE(threads::tracked_threads(), 1u);
     EXPECT_TRUE(threads::join_all(std::chrono::steady_clock::now() + 10s));
     EXPECT_EQ(threads::tracked_threads(), 0u);
-    EXPECT_EQ(addresses(results.pairs()), Lines{"slow"});
+    EXPECT_EQ(addresses(results.pairs()), Addresses{SLOW});
 }
 
 TEST_F(Worker, FailingCallbackIsPrintedAndTheWorkerGoesOn) {
     ConsoleCapture console;
     Results results;
     ModbusWorker worker(client);
-    ModbusCommand failing = read("0x1104", nullptr);
+    ModbusCommand failing = read(0x1104, nullptr);
     failing.callback = [](const LinkResult&) { throw std::runtime_error("window gone"); };
     worker.add_command(std::move(failing));
-    worker.add_command(read("0x1105", &results));
+    worker.add_command(read(0x1105, &results));
     ASSERT_TRUE(results.wait_for(1, 5s));
     const Lines lines = console.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Error executing command: window gone"), lines.end());

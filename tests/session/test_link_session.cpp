@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "link_support.h"
+#include "modbus/register_address.h"
 #include "threads/tracked_thread.h"
 #include "session/link_session.h"
 
@@ -22,7 +23,7 @@ using Lines = std::vector<std::string>;
 // One reported result, in the form the checks compare.
 struct Report {
     std::string kind;     // "row", "lost", "generation", "write", "identified"
-    std::string address;  // the row's or the result's
+    std::optional<std::uint16_t> address;  // the row's or the result's; none for an identification
     Ticket ticket = 0;
     std::optional<modbus::Response> response;
     modbus::FailureKind failure = modbus::FailureKind::none;
@@ -35,10 +36,10 @@ public:
     session::SessionEvents events() {
         session::SessionEvents e;
         e.row_read = [this](const settings::SettingRow& row, const modbus::LinkResult& r) {
-            add({"row", row.address_text(), 0, r.response, r.failure.kind, {}});
+            add({"row", row.address, 0, r.response, r.failure.kind, {}});
         };
         e.link_lost = [this](const settings::SettingRow& row, const modbus::LinkResult& r) {
-            add({"lost", row.address_text(), 0, r.response, r.failure.kind, {}});
+            add({"lost", row.address, 0, r.response, r.failure.kind, {}});
         };
         e.generation_read = [this](const modbus::LinkResult& r) {
             add({"generation", r.address, 0, r.response, r.failure.kind, {}});
@@ -47,7 +48,7 @@ public:
             add({"write", r.address, t, r.response, r.failure.kind, {}});
         };
         e.identified = [this](Ticket t, const std::optional<firmware::DeviceInfo>& info) {
-            add({"identified", "", t, {}, modbus::FailureKind::none, info});
+            add({"identified", std::nullopt, t, {}, modbus::FailureKind::none, info});
         };
         return e;
     }
@@ -61,7 +62,8 @@ public:
     }
     Lines kinds_and_addresses() {
         Lines lines;
-        for (const Report& r : all()) lines.push_back(r.kind + " " + r.address);
+        for (const Report& r : all())
+            lines.push_back(r.kind + " " + (r.address ? modbus::address_text(*r.address) : std::string()));
         return lines;
     }
 
@@ -100,7 +102,7 @@ TEST_F(LinkSessionTest, EveryRowGetsItsOwnAnswerInQueueOrder) {
     Lines expected;
     for (const settings::SettingRow& row : settings::setting_rows()) {
         link->read_row(row, 1);
-        expected.push_back("row " + row.address_text());
+        expected.push_back("row " + modbus::address_text(row.address));
     }
     ASSERT_TRUE(reports.wait_for(expected.size(), 20s));
     EXPECT_EQ(reports.kinds_and_addresses(), expected);
@@ -125,7 +127,8 @@ TEST_F(LinkSessionTest, AnExceptionAnswerIsTheRowsReadAndNoAnswerIsALostLink) {
     link->read_row(clock, 1);
     ASSERT_TRUE(reports.wait_for(2, 5s));
 
-    EXPECT_EQ(reports.kinds_and_addresses(), (Lines{"row " + country.address_text(), "lost " + clock.address_text()}));
+    EXPECT_EQ(reports.kinds_and_addresses(), (Lines{"row " + modbus::address_text(country.address),
+                                                    "lost " + modbus::address_text(clock.address)}));
     const auto all = reports.all();
     ASSERT_TRUE(all[0].response.has_value());
     EXPECT_TRUE(all[0].response->is_error);
@@ -137,9 +140,9 @@ TEST_F(LinkSessionTest, AnExceptionAnswerIsTheRowsReadAndNoAnswerIsALostLink) {
 TEST_F(LinkSessionTest, WritesAndIdentificationsComeBackUnderTheirTickets) {
     ASSERT_TRUE(link->open());
     link->read_generation(1);
-    const Ticket first = link->write("0x1104", modbus::ValueList{false, {7}}, 1);
+    const Ticket first = link->write(0x1104, modbus::ValueList{false, {7}}, 1);
     const Ticket identification = link->identify(1);
-    const Ticket second = link->write("0x1105", modbus::ValueList{false, {2}}, 9);  // nobody at slave 9
+    const Ticket second = link->write(0x1105, modbus::ValueList{false, {2}}, 9);  // nobody at slave 9
     ASSERT_TRUE(reports.wait_for(4, 10s));
 
     EXPECT_EQ(reports.kinds_and_addresses(), (Lines{"generation 0x4E20", "write 0x1104", "identified ", "write 0x1105"}));
@@ -163,7 +166,7 @@ TEST_F(LinkSessionTest, NothingIsSentBeforeOpenOrAfterClose) {
     ASSERT_TRUE(reports.wait_for(1, 5s));
     link->close();
     link->read_row(row, 1);
-    link->write("0x1104", modbus::ValueList{false, {7}}, 1);
+    link->write(0x1104, modbus::ValueList{false, {7}}, 1);
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(sim.frames_received(), 1u);
     EXPECT_EQ(reports.all().size(), 1u);

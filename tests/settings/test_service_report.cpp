@@ -23,8 +23,8 @@ settings::ReportData data() {
     info.model = "VX-5000TL";
     info.serial = "SN7";
     d.identification = info;
-    d.at_connect = {{"0x1106", {500}}, {"0x1109", {100}}, {"0x2004", {276}}};
-    d.last = {{"0x1106", {600}}, {"0x1109", {100}}, {"0x2004", {276}}};
+    d.at_connect = {{0x1106, {500}}, {0x1109, {100}}, {0x2004, {276}}};
+    d.last = {{0x1106, {600}}, {0x1109, {100}}, {0x2004, {276}}};
     return d;
 }
 
@@ -82,10 +82,10 @@ TEST(ServiceReport, PrintsTheSiteTechnicianAndNoteThatWereGiven) {
 
 TEST(ServiceReport, NamesThePowerControlFlagsLastRead) {
     settings::ReportData d = data();
-    d.last["0x1105"] = {0x0103};
+    d.last[0x1105] = {0x0103};
     EXPECT_TRUE(has_line(settings::service_report(d),
                          "Power control flags: Active power enable, Reactive power enable, Night operation enable"));
-    d.last["0x1105"] = {0};
+    d.last[0x1105] = {0};
     EXPECT_TRUE(has_line(settings::service_report(d), "Power control flags: none set"));
 }
 
@@ -134,14 +134,14 @@ TEST(ServiceReport, NamesTheCountryCodeWithTheCatalogue) {
     };
     for (const auto& c : cases) {
         settings::ReportData d = data();
-        d.last["0x2004"] = {c.value};
+        d.last[0x2004] = {c.value};
         EXPECT_TRUE(has_line(settings::service_report(d), c.line)) << c.line;
     }
 }
 
 TEST(ServiceReport, NoCountryCodeLineWithoutAReading) {
     settings::ReportData d = data();
-    d.last.erase("0x2004");
+    d.last.erase(0x2004);
     for (const ReportBlock& b : settings::service_report(d))
         EXPECT_NE(b.cells.front().rfind("Country code:", 0), 0u) << b.cells.front();
 }

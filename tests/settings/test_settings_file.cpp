@@ -16,10 +16,10 @@ using settings::SettingsFile;
 
 // Every row, as the simulator's defaults read, plus edge values.
 settings::Readings readings() {
-    return {{"0x100C", {5}},          {"0x100B", {1}},    {"0x1004", {24, 3, 7, 14, 5, 9}},
-            {"0x1007", {14, 5, 9}},   {"0x2004", {276}},  {"0x2005", {3}},
-            {"0x1104", {1}},          {"0x1105", {318}},  {"0x1106", {505}},
-            {"0x1107", {1000, 7}},    {"0x1108", {65036}}, {"0x1109", {29}}};
+    return {{0x100C, {5}},          {0x100B, {1}},    {0x1004, {24, 3, 7, 14, 5, 9}},
+            {0x1007, {14, 5, 9}},   {0x2004, {276}},  {0x2005, {3}},
+            {0x1104, {1}},          {0x1105, {318}},  {0x1106, {505}},
+            {0x1107, {1000, 7}},    {0x1108, {65036}}, {0x1109, {29}}};
 }
 
 SettingsFile sample() {
@@ -64,9 +64,9 @@ TEST(SettingsFile, ReadsBackWhatItWrote) {
 TEST(SettingsFile, HoldsEveryRowWithLabelAddressRegistersAndDisplay) {
     const SettingsFile file = sample();
     ASSERT_EQ(file.rows.size(), 12u);
-    EXPECT_EQ(file.rows[2], (RowValues{"0x1004", "Date", {24, 3, 7, 14, 5, 9}, "2024-3-7"}));
-    EXPECT_EQ(file.rows[3], (RowValues{"0x1007", "Time", {14, 5, 9}, "14:05:09"}));
-    EXPECT_EQ(file.rows[10], (RowValues{"0x1108", "Reactive power", {65036}, "-50.0%"}));
+    EXPECT_EQ(file.rows[2], (RowValues{0x1004, "Date", {24, 3, 7, 14, 5, 9}, "2024-3-7"}));
+    EXPECT_EQ(file.rows[3], (RowValues{0x1007, "Time", {14, 5, 9}, "14:05:09"}));
+    EXPECT_EQ(file.rows[10], (RowValues{0x1108, "Reactive power", {65036}, "-50.0%"}));
     const std::string text = settings::write_settings_file(file);
     for (const char* part : {"\"format\": \"lintaro-settings\"", "\"format_version\": 1", "\"tool_version\": \"9.8.7\"",
                              "\"saved_at\": \"2026-12-16T14:05:00+01:00\"", "\"port\": \"/dev/ttyUSB0\"",
@@ -138,27 +138,27 @@ TEST(SettingsFile, RefusesEveryBadFileNamingTheProblem) {
 
 TEST(SettingsFile, WriteTextsSkipThePerDeviceRowsUnlessAsked) {
     const SettingsFile file = sample();
-    std::map<std::string, std::string> plant;
+    std::map<std::uint16_t, std::string> plant;
     for (const auto& text : settings::write_texts(file, false)) plant[text.address] = text.text;
-    const std::map<std::string, std::string> expected_plant = {
-        {"0x2004", "276"},   {"0x2005", "3"},      {"0x1104", "1"},     {"0x1105", "318"},
-        {"0x1106", "50.5"},  {"0x1107", "100.0"},  {"0x1108", "-50.0"}, {"0x1109", "0.29"}};
+    const std::map<std::uint16_t, std::string> expected_plant = {
+        {0x2004, "276"},   {0x2005, "3"},      {0x1104, "1"},     {0x1105, "318"},
+        {0x1106, "50.5"},  {0x1107, "100.0"},  {0x1108, "-50.0"}, {0x1109, "0.29"}};
     EXPECT_EQ(plant, expected_plant);
 
-    std::map<std::string, std::string> all;
+    std::map<std::uint16_t, std::string> all;
     for (const auto& text : settings::write_texts(file, true)) all[text.address] = text.text;
     EXPECT_EQ(all.size(), 12u);
-    EXPECT_EQ(all["0x100C"], "115200");
-    EXPECT_EQ(all["0x100B"], "1");
-    EXPECT_EQ(all["0x1004"], "2024-3-7");
-    EXPECT_EQ(all["0x1007"], "14:05:09");
+    EXPECT_EQ(all[0x100C], "115200");
+    EXPECT_EQ(all[0x100B], "1");
+    EXPECT_EQ(all[0x1004], "2024-3-7");
+    EXPECT_EQ(all[0x1007], "14:05:09");
 }
 
 TEST(SettingsFile, DateReadFillsTheTimeRowToo) {
-    const auto rows = settings::row_registers("0x1004", {24, 3, 7, 14, 5, 9});
+    const auto rows = settings::row_registers(0x1004, {24, 3, 7, 14, 5, 9});
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1], (std::pair<std::string, std::vector<std::uint16_t>>{"0x1007", {14, 5, 9}}));
-    EXPECT_TRUE(settings::row_registers("0x1106", {}).empty());
+    EXPECT_EQ(rows[1], (std::pair<std::uint16_t, std::vector<std::uint16_t>>{0x1007, {14, 5, 9}}));
+    EXPECT_TRUE(settings::row_registers(0x1106, {}).empty());
 }
 
 TEST(SettingsFile, TimeStampIsIsoWithItsOffset) {

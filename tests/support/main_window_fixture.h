@@ -136,27 +136,27 @@ protected:
         return out;
     }
 
-    QLineEdit* write_entry(const std::string& address) {
+    QLineEdit* write_entry(std::uint16_t address) {
         return qobject_cast<QLineEdit*>(gui->reg_widgets.at(address));
     }
-    std::string display(const std::string& address) { return gui->reg_read.at(address).get(); }
-    std::string text(const std::string& address) { return gui->reg_write.at(address).text.get(); }
-    const PendingValues& pending(const std::string& address) {
+    std::string display(std::uint16_t address) { return gui->reg_read.at(address).get(); }
+    std::string text(std::uint16_t address) { return gui->reg_write.at(address).text.get(); }
+    const PendingValues& pending(std::uint16_t address) {
         return gui->reg_write.at(address).pending;
     }
 
     // Types into a write field key by key, as a user would.
-    void type(const std::string& address, const std::string& keys) {
+    void type(std::uint16_t address, const std::string& keys) {
         QWidget* field = gui->reg_widgets.at(address);
         if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
         QTest::keyClicks(field, QString::fromStdString(keys));
     }
     // Pastes text into a write field through the clipboard.
-    void paste(const std::string& address, const std::string& text) {
+    void paste(std::uint16_t address, const std::string& text) {
         QApplication::clipboard()->setText(QString::fromStdString(text));
         QTest::keyClick(write_entry(address), Qt::Key_V, Qt::ControlModifier);
     }
-    void clear_entry(const std::string& address) {
+    void clear_entry(std::uint16_t address) {
         auto* entry = write_entry(address);
         entry->selectAll();
         QTest::keyClick(entry, Qt::Key_Backspace);
@@ -189,7 +189,7 @@ protected:
     }
     static constexpr int IDENTIFICATION_FUNCTION = 0x2B;
     void wait_for_read_pass() {
-        ASSERT_TRUE(wait_until([this] { return display("0x1109") != "N/A"; })) << console->text();
+        ASSERT_TRUE(wait_until([this] { return display(0x1109) != "N/A"; })) << console->text();
         // The last read's frame is in; wait for its result to settle.
         QTest::qWait(30);
     }

@@ -102,7 +102,7 @@ public:
     // runs on the GUI thread with its result, also after a disconnect.
     // Throws ConversionError when the slave address is no whole number.
     using WriteDone = std::function<void(const modbus::LinkResult&)>;
-    void modbus_write(const std::string& address, const modbus::ValueList& values, WriteDone done);
+    void modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done);
 
     // Reading and display: one read per setting row, each answer shown by
     // the row's display rule; a read without an answer ends the link.
@@ -112,32 +112,32 @@ public:
     void clear_fields();
 
     // Edit rules and the Write action.
-    void on_reg_slave_address_write(const std::string& address);
-    void on_reg_baudrate_write(const std::string& address);
-    void on_reg_datetime_write(const std::string& address);
-    void on_scaled_row_write(const std::string& address, int min = 0, int max = 100, int mult = 1);
+    void on_reg_slave_address_write(std::uint16_t address);
+    void on_reg_baudrate_write(std::uint16_t address);
+    void on_reg_datetime_write(std::uint16_t address);
+    void on_scaled_row_write(std::uint16_t address, int min = 0, int max = 100, int mult = 1);
     void modbus_write_all();
 
     // Pending edits shown: the mark on each pending row, the count on the
     // Write button, the red frame on a refused row.
     int pending_count() const;
-    bool is_row_pending(const std::string& address) const;
+    bool is_row_pending(std::uint16_t address) const;
     void refresh_pending_marks();
     // Escape in a field: the row goes back to no change.
-    void revert_row(const std::string& address);
+    void revert_row(std::uint16_t address);
     // The computer's local date and time into the Date and Time rows.
     void set_to_pc_clock();
     // The inverter's clock as last read, with the seconds since.
     std::optional<edits::ClockReading> clock_reading() const;
     // A write of the batch sent by the last Write has been answered.
-    void on_write_result(int batch, const std::string& address, int rows,
+    void on_write_result(int batch, std::uint16_t address, int rows,
                          const modbus::LinkResult& result);
 
     // Click actions (the pickers) and the firmware update: defined with them.
-    void on_countrycode_click(const std::string& address);
-    void on_date_click(const std::string& address);
-    void on_time_click(const std::string& address);
-    void on_powercontrol_click(const std::string& address);
+    void on_countrycode_click(std::uint16_t address);
+    void on_date_click(std::uint16_t address);
+    void on_time_click(std::uint16_t address);
+    void on_powercontrol_click(std::uint16_t address);
     void _open_firmware_update();
 
     // The "…" menu: settings files and the service report (gui_settings_files.cpp).
@@ -161,12 +161,12 @@ public:
     bool isconnected = false;
     bool bindings_enabled = false;
     bool _clearing = false;
-    std::set<std::string> _dirty;
+    std::set<std::uint16_t> _dirty;
     int row = 1;
 
-    std::map<std::string, RegWritePair> reg_write;
-    std::map<std::string, TextVariable> reg_read;
-    std::map<std::string, QWidget*> reg_widgets;
+    std::map<std::uint16_t, RegWritePair> reg_write;
+    std::map<std::uint16_t, TextVariable> reg_read;
+    std::map<std::uint16_t, QWidget*> reg_widgets;
     RegisterMap registers;
 
     TextVariable conn_serial;
@@ -217,7 +217,7 @@ private:
     void set_connect_action(bool disconnect);
     void arm_reconnect();
     void attach_edit_rules();
-    void set_display(const std::string& address, const std::string& text);
+    void set_display(std::uint16_t address, const std::string& text);
     void show_read_result(const modbus::LinkResult& result);
     bool link_exists() const { return link != nullptr; }
     void on_write_done(session::Ticket ticket, const modbus::LinkResult& result);
@@ -227,11 +227,11 @@ private:
     void show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice);
     void start_port_watch();
 
-    void refuse_write(const std::string& address, const std::string& reason);
-    std::string row_name(const std::string& address) const;
+    void refuse_write(std::uint16_t address, const std::string& reason);
+    std::string row_name(std::uint16_t address) const;
     // Raises the picker already open for address; false when there is none.
-    bool raise_open_picker(const std::string& address);
-    void keep_open_picker(const std::string& address, QWidget* picker);
+    bool raise_open_picker(std::uint16_t address);
+    void keep_open_picker(std::uint16_t address, QWidget* picker);
     // First step of every answered read: an exception response is shown;
     // false when there is no value to show.
     bool accept_result(const modbus::LinkResult& result);
@@ -241,7 +241,7 @@ private:
 
     QGridLayout* grid_ = nullptr;
     // The row whose text the last Write refused; its field has a red frame.
-    std::string refused_row_;
+    std::optional<std::uint16_t> refused_row_;
     // The inverter's clock (year 2000 to 2099 first) as the last read pass
     // showed it, and when that read came in.
     std::optional<edits::DateTime> clock_value_;
@@ -256,7 +256,7 @@ private:
         std::string after;  // said after the success line
     } batch_;
     // The picker open for each row, so a second click raises it.
-    std::map<std::string, QPointer<QWidget>> open_pickers_;
+    std::map<std::uint16_t, QPointer<QWidget>> open_pickers_;
     // The ports the box lists now, as the platform described them.
     std::vector<serial::PortInfo> shown_ports_;
     // What the window does with each write and identification still out.

@@ -20,6 +20,7 @@
 #include "utils/utils.h"
 #include "modbus/console.h"
 #include "modbus/generation.h"
+#include "modbus/register_address.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void GUI::popup_setg3() {
     connect(btn_switch, &QPushButton::clicked, this, [this] {
         if (!link_exists()) return;
         try {
-            modbus_write(std::string(generation_switch_reg), modbus::generation_switch_values(3),
+            modbus_write(generation_switch_reg, modbus::generation_switch_values(3),
                          [this](const modbus::LinkResult& result) { update_gui_onswitch(result); });
         } catch (const std::exception&) {
         }
@@ -242,7 +243,7 @@ void GUI::popup_setg4() {
             if (self) self->close();
         };
         try {
-            modbus_write(std::string(generation_switch_reg), modbus::generation_switch_values(4), on_result);
+            modbus_write(generation_switch_reg, modbus::generation_switch_values(4), on_result);
         } catch (const std::exception&) {
             return;
         }
@@ -257,14 +258,16 @@ void GUI::popup_setg4() {
 
 void GUI::update_gui_onswitch(const modbus::LinkResult& result) {
     if (!result.response || result.response->is_error) {
-        print("Error writing register at address " + result.address + ": " + readable(result.response),
+        print("Error writing register at address " + modbus::address_text(result.address) + ": " +
+                  readable(result.response),
               msglog::Kind::error);
         const std::string why = write_failure(result);
         modbus_disconnect();
         show_diagnosis(modbus::diagnose_switch_failed(link_settings(), why));
         return;
     }
-    print("Written value(s) at address " + result.address + ", result: " + readable(result.response));
+    print("Written value(s) at address " + modbus::address_text(result.address) + ", result: " +
+          readable(result.response));
     modbus_disconnect();
     show_diagnosis(modbus::diagnose_reconnect(link_settings(), RECONNECT_MS / 1000));
     if (popup_g3) popup_g3->close();
@@ -274,7 +277,8 @@ void GUI::update_gui_onswitch(const modbus::LinkResult& result) {
 void GUI::finish_g4_switch(const modbus::LinkResult& result) {
     if (!link_exists()) return;
     if (!result.response || result.response->is_error) {
-        print("Error writing register at address " + result.address + ": " + readable(result.response),
+        print("Error writing register at address " + modbus::address_text(result.address) + ": " +
+                  readable(result.response),
               msglog::Kind::error);
         const std::string why = write_failure(result);
         modbus_disconnect();
@@ -345,7 +349,7 @@ void GUI::_on_close() {
     QCoreApplication::exit(0);
 }
 
-void GUI::modbus_write(const std::string& address, const modbus::ValueList& values, WriteDone done) {
+void GUI::modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done) {
     if (!link_exists()) return;
     writes_out_[link->write(address, values, slave_addr.get())] = std::move(done);
 }

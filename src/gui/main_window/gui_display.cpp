@@ -16,7 +16,7 @@ void GUI::populate_fields() {
     }
 }
 
-void GUI::set_display(const std::string& address, const std::string& text) {
+void GUI::set_display(std::uint16_t address, const std::string& text) {
     auto it = reg_read.find(address);
     if (it != reg_read.end()) it->second.set(text);
 }

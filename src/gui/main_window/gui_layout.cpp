@@ -17,6 +17,7 @@
 
 #include "gui/common/link_signals.h"
 #include "modbus/baud_rates.h"
+#include "modbus/register_address.h"
 #include "gui/main_window/gui.h"
 #include "gui/monitor/monitor_window.h"
 #include "log/sink.h"
@@ -29,15 +30,14 @@
 namespace {
 
 // Unit and range in the empty field; the register address in its tooltip.
-void describe_write_field(QWidget* field, const std::string& address) {
-    const settings::SettingRow* row = settings::find_row(address);
+void describe_write_field(QWidget* field, std::uint16_t address) {
+    const settings::SettingRow* row = settings::row_at(address);
     const QString placeholder = row != nullptr ? QString::fromUtf8(row->placeholder) : QString();
     if (auto* entry = qobject_cast<QLineEdit*>(field)) entry->setPlaceholderText(placeholder);
     if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
         box->lineEdit()->setPlaceholderText(placeholder);
-    const QString tip = QString("Register %1 (%2)")
-                            .arg(QString::fromStdString(address))
-                            .arg(std::stoi(address, nullptr, 16));
+    const QString tip =
+        QString("Register %1 (%2)").arg(QString::fromStdString(modbus::address_text(address))).arg(address);
     field->setProperty("address_tip", tip);
     field->setToolTip(tip);
     // The pending mark restyles the frame; the row keeps its height.
@@ -253,7 +253,7 @@ QWidget* GUI::create_separator_cell() {
 
 void GUI::create_register_fields() {
     int date_row = -1;
-    const std::string date_address = settings::address_of(settings::RowKind::date);
+    const std::uint16_t date_address = settings::address_of(settings::RowKind::date);
     for (const auto& [address, entry] : registers) {
         if (address == date_address) date_row = row;
         gui_create_reg_label(entry.reg);
@@ -297,7 +297,7 @@ QWidget* GUI::gui_create_reg_label(const Register& reg) {
 QWidget* GUI::gui_create_reg_write_entry(const Register& reg) {
     RegWritePair& pair = reg_write[reg.address];
     auto* entry = new QLineEdit(frame);
-    entry->setObjectName(QString::fromStdString("write_" + reg.address));
+    entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
     entry->setFixedWidth(char_width(entry, 20, ENTRY_EXTRA));
     entry->setEnabled(false);
     bind_line_edit(entry, pair.text, this);
@@ -308,7 +308,7 @@ QWidget* GUI::gui_create_reg_write_entry(const Register& reg) {
 QWidget* GUI::gui_create_reg_write_baudrate(const Register& reg) {
     RegWritePair& pair = reg_write[reg.address];
     auto* box = new QComboBox(frame);
-    box->setObjectName(QString::fromStdString("write_" + reg.address));
+    box->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
     // Editable: a user may pick a rate or type one.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -323,7 +323,7 @@ QWidget* GUI::gui_create_reg_write_baudrate(const Register& reg) {
 QWidget* GUI::gui_create_reg_read_entry(const Register& reg) {
     TextVariable& display = reg_read.try_emplace(reg.address, "N/A").first->second;
     auto* label = new QLabel(frame);
-    label->setObjectName(QString::fromStdString("read_" + reg.address));
+    label->setObjectName(QString::fromStdString("read_" + modbus::address_text(reg.address)));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setFixedWidth(char_width(label, 10, 12));
     bind_label(label, display);
@@ -387,20 +387,20 @@ void GUI::set_connect_action(bool disconnect) {
 }
 
 void GUI::attach_edit_rules() {
-    auto attach = [this](const std::string& address, std::function<void()> rule) {
+    auto attach = [this](std::uint16_t address, std::function<void()> rule) {
         reg_write.at(address).text.on_change(std::move(rule));
     };
     using settings::RowKind;
-    const std::string slave = settings::address_of(RowKind::slave_address);
-    const std::string baud_rate = settings::address_of(RowKind::baud_rate);
-    const std::string date = settings::address_of(RowKind::date);
-    const std::string time = settings::address_of(RowKind::time);
+    const std::uint16_t slave = settings::address_of(RowKind::slave_address);
+    const std::uint16_t baud_rate = settings::address_of(RowKind::baud_rate);
+    const std::uint16_t date = settings::address_of(RowKind::date);
+    const std::uint16_t time = settings::address_of(RowKind::time);
     attach(slave, [this, slave] { on_reg_slave_address_write(slave); });
     attach(baud_rate, [this, baud_rate] { on_reg_baudrate_write(baud_rate); });
     attach(date, [this, date] { on_reg_datetime_write(date); });
     attach(time, [this, time] { on_reg_datetime_write(time); });
     for (const auto& [address, entry] : registers) {
-        const settings::SettingRow* row = settings::find_row(address);
+        const settings::SettingRow* row = settings::row_at(address);
         if (row == nullptr || row->kind != settings::RowKind::scaled) continue;
         const settings::Scale scale = row->scale;
         attach(address, [this, address = address, scale] {
@@ -412,7 +412,7 @@ void GUI::attach_edit_rules() {
     for (const auto& [address, entry] : registers) {
         attach(address, [this, address = address] {
             if (_clearing) return;
-            if (address == refused_row_) refused_row_.clear();
+            if (address == refused_row_) refused_row_.reset();
             refresh_pending_marks();
         });
     }

@@ -25,7 +25,7 @@ QString frame_style(const QWidget* field, const char* colour) {
 
 }  // namespace
 
-bool GUI::is_row_pending(const std::string& address) const {
+bool GUI::is_row_pending(std::uint16_t address) const {
     const auto pair = reg_write.find(address);
     if (pair == reg_write.end()) return false;
     return edits::is_pending({address, pair->second.text.get(), {}, pair->second.pending});
@@ -57,10 +57,10 @@ void GUI::refresh_pending_marks() {
     }
 }
 
-void GUI::revert_row(const std::string& address) {
+void GUI::revert_row(std::uint16_t address) {
     const auto pair = reg_write.find(address);
     if (pair == reg_write.end()) return;
-    if (address == refused_row_) refused_row_.clear();
+    if (address == refused_row_) refused_row_.reset();
     pair->second.pending = NotComputed{};
     // The edit rule runs on the empty text and drops what was pending.
     pair->second.text.set("");

@@ -8,7 +8,7 @@
 #include "gui/main_window/gui.h"
 #include "gui/pickers/powercontrol.h"
 
-bool GUI::raise_open_picker(const std::string& address) {
+bool GUI::raise_open_picker(std::uint16_t address) {
     const auto open = open_pickers_.find(address);
     if (open == open_pickers_.end() || !open->second || !open->second->isVisible()) return false;
     open->second->raise();
@@ -16,11 +16,11 @@ bool GUI::raise_open_picker(const std::string& address) {
     return true;
 }
 
-void GUI::keep_open_picker(const std::string& address, QWidget* picker) {
+void GUI::keep_open_picker(std::uint16_t address, QWidget* picker) {
     open_pickers_[address] = picker;
 }
 
-void GUI::on_countrycode_click(const std::string& address) {
+void GUI::on_countrycode_click(std::uint16_t address) {
     if (!bindings_enabled || raise_open_picker(address)) return;
     const auto pair = reg_write.find(address);
     if (pair == reg_write.end()) return;
@@ -30,21 +30,21 @@ void GUI::on_countrycode_click(const std::string& address) {
     keep_open_picker(address, show_countrycode_popup(root, pair->second, shown));
 }
 
-void GUI::on_date_click(const std::string& address) {
+void GUI::on_date_click(std::uint16_t address) {
     if (!bindings_enabled || raise_open_picker(address)) return;
     const auto pair = reg_write.find(address);
     if (pair == reg_write.end()) return;
     keep_open_picker(address, show_date_popup(root, pair->second));
 }
 
-void GUI::on_time_click(const std::string& address) {
+void GUI::on_time_click(std::uint16_t address) {
     if (!bindings_enabled || raise_open_picker(address)) return;
     const auto pair = reg_write.find(address);
     if (pair == reg_write.end()) return;
     keep_open_picker(address, show_time_popup(root, pair->second));
 }
 
-void GUI::on_powercontrol_click(const std::string& address) {
+void GUI::on_powercontrol_click(std::uint16_t address) {
     if (!bindings_enabled || raise_open_picker(address)) return;
     const auto pair = reg_write.find(address);
     const auto display = reg_read.find(address);

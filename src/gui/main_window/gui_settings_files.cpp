@@ -151,7 +151,7 @@ void GUI::open_settings() {
 
     std::vector<OpenSettingsRow> rows;
     for (const settings::RowValues& values : file->rows) {
-        const settings::SettingRow* row = settings::find_row(values.address);
+        const settings::SettingRow* row = settings::row_at(values.address);
         rows.push_back({values.address, values.label, values.display, reg_read.at(values.address).get(),
                         row->per_device});
     }
@@ -162,7 +162,7 @@ void GUI::open_settings() {
                                           source.empty() ? "" : " from " + source));
     OpenSettingsDialog dialog(root, summary, rows);
     if (!settings_dialogs().confirm_rows(dialog) || !isconnected) return;
-    const std::set<std::string> included = dialog.included();
+    const std::set<std::uint16_t> included = dialog.included();
     int count = 0;
     for (const settings::WriteText& text : settings::write_texts(*file, true)) {
         if (!included.contains(text.address)) continue;

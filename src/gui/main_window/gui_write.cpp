@@ -8,12 +8,13 @@
 #include "gui/main_window/gui.h"
 #include "gui/main_window/write_dialogs.h"
 #include "modbus/console.h"
+#include "modbus/register_address.h"
 #include "utils/utils.h"
 
 namespace {
 
 // The write-field text, or the display text when the field is empty.
-const std::string& text_or_display(GUI& gui, const std::string& address) {
+const std::string& text_or_display(GUI& gui, std::uint16_t address) {
     const std::string& text = gui.reg_write.at(address).text.get();
     return text.empty() ? gui.reg_read.at(address).get() : text;
 }
@@ -25,14 +26,14 @@ std::string rows_word(int rows) { return rows == 1 ? "1 row" : fmt::format("{} r
 
 }  // namespace
 
-std::string GUI::row_name(const std::string& address) const {
-    return registers.contains(address) ? registers.at(address).reg.name : address;
+std::string GUI::row_name(std::uint16_t address) const {
+    return registers.contains(address) ? registers.at(address).reg.name : modbus::address_text(address);
 }
 
-void GUI::on_reg_slave_address_write(const std::string& address) {
+void GUI::on_reg_slave_address_write(std::uint16_t address) {
     if (_clearing) return;
     RegWritePair& pair = reg_write.at(address);
-    const std::string baud_rate = address_of(RowKind::baud_rate);
+    const std::uint16_t baud_rate = address_of(RowKind::baud_rate);
     if (pair.text.get().empty() && reg_write.at(baud_rate).text.get().empty()) {
         pair.pending = NothingToWrite{};
         _dirty.erase(address);
@@ -53,16 +54,16 @@ void GUI::on_reg_slave_address_write(const std::string& address) {
     if (!rs485->note.empty()) set_status(StatusKind::warning, row_name(address) + ": " + rs485->note);
 }
 
-void GUI::on_reg_baudrate_write(const std::string& address) {
+void GUI::on_reg_baudrate_write(std::uint16_t address) {
     if (_clearing) return;
     reg_write.at(address).pending = NothingToWrite{};
     on_reg_slave_address_write(address_of(RowKind::slave_address));
 }
 
-void GUI::on_reg_datetime_write(const std::string& address) {
+void GUI::on_reg_datetime_write(std::uint16_t address) {
     if (_clearing) return;
     (void)address;
-    const std::string date_row = address_of(RowKind::date);
+    const std::uint16_t date_row = address_of(RowKind::date);
     RegWritePair& date = reg_write.at(date_row);
     RegWritePair& time = reg_write.at(address_of(RowKind::time));
     // The time goes out with the date; the pair is converted at Write, with
@@ -77,11 +78,11 @@ void GUI::on_reg_datetime_write(const std::string& address) {
     _dirty.insert(date_row);
 }
 
-void GUI::on_scaled_row_write(const std::string& address, int min, int max, int mult) {
+void GUI::on_scaled_row_write(std::uint16_t address, int min, int max, int mult) {
     if (_clearing) return;
     RegWritePair& pair = reg_write.at(address);
     const std::string text = pair.text.get();
-    const settings::SettingRow* row = settings::find_row(address);
+    const settings::SettingRow* row = settings::row_at(address);
     const settings::Scale scale{min, max, mult, row != nullptr ? row->scale.unit : ""};
     const edits::ScaledEdit edit = edits::scaled_edit(text, scale);
     switch (edit.kind) {
@@ -109,7 +110,7 @@ std::optional<edits::ClockReading> GUI::clock_reading() const {
                                std::chrono::duration_cast<std::chrono::seconds>(since).count()};
 }
 
-void GUI::refuse_write(const std::string& address, const std::string& reason) {
+void GUI::refuse_write(std::uint16_t address, const std::string& reason) {
     refused_row_ = address;
     refresh_pending_marks();
     if (QWidget* field = reg_widgets.count(address) ? reg_widgets.at(address) : nullptr)
@@ -119,7 +120,7 @@ void GUI::refuse_write(const std::string& address, const std::string& reason) {
 
 void GUI::modbus_write_all() {
     if (!link_exists()) return;
-    refused_row_.clear();
+    refused_row_.reset();
     std::vector<edits::RowState> rows;
     for (const auto& [address, entry] : registers) {
         const RegWritePair& pair = reg_write.at(address);
@@ -157,11 +158,11 @@ void GUI::modbus_write_all() {
         batch_.after = fmt::format(" Reconnecting at {} baud, slave {}.", plan.rs485->baudrate,
                                    plan.rs485->slave);
     for (const edits::PlannedWrite& write : plan.writes) {
-        const settings::SettingRow* row = settings::find_row(write.address);
+        const settings::SettingRow* row = settings::row_at(write.address);
         const bool moves_link = row != nullptr && write_moves_link(*row);
         const int id = batch_.id;
         const int rows_of_write = write.rows;
-        const std::string address = write.address;
+        const std::uint16_t address = write.address;
         auto done = [this, id, address, rows_of_write, moves_link](const modbus::LinkResult& r) {
             on_write_result(id, address, rows_of_write, r);
             if (moves_link) reconnect_with_new_rs485_config(r);
@@ -195,7 +196,7 @@ void GUI::modbus_write_all() {
     populate_fields();
 }
 
-void GUI::on_write_result(int batch, const std::string& address, int rows,
+void GUI::on_write_result(int batch, std::uint16_t address, int rows,
                           const modbus::LinkResult& result) {
     if (batch != batch_.id || batch_.outstanding <= 0) return;
     --batch_.outstanding;

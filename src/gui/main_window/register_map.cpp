@@ -5,20 +5,21 @@
 #include <stdexcept>
 
 #include "gui/main_window/gui.h"
+#include "modbus/register_address.h"
 #include "settings/setting_rows.h"
 
 void RegisterMap::insert(RegisterRow row) {
-    std::string key = row.reg.address;
-    rows_.emplace_back(std::move(key), std::move(row));
+    const std::uint16_t key = row.reg.address;
+    rows_.emplace_back(key, std::move(row));
 }
 
-const RegisterRow& RegisterMap::at(const std::string& address) const {
+const RegisterRow& RegisterMap::at(std::uint16_t address) const {
     for (const auto& [key, row] : rows_)
         if (key == address) return row;
-    throw std::out_of_range("no register row " + address);
+    throw std::out_of_range("no register row " + modbus::address_text(address));
 }
 
-bool RegisterMap::contains(const std::string& address) const {
+bool RegisterMap::contains(std::uint16_t address) const {
     for (const auto& entry : rows_)
         if (entry.first == address) return true;
     return false;
@@ -26,9 +27,9 @@ bool RegisterMap::contains(const std::string& address) const {
 
 namespace {
 
-using Action = void (GUI::*)(const std::string&);
+using Action = void (GUI::*)(std::uint16_t);
 
-ClickBindings left_click(GUI& gui, Action action, const std::string& address) {
+ClickBindings left_click(GUI& gui, Action action, std::uint16_t address) {
     QPointer<GUI> window(&gui);
     return {{"<Button-1>", [window, action, address] {
                  if (window) (window.data()->*action)(address);
@@ -36,7 +37,7 @@ ClickBindings left_click(GUI& gui, Action action, const std::string& address) {
 }
 
 ClickBindings picker_binding(GUI& gui, const settings::SettingRow& row) {
-    const std::string address = row.address_text();
+    const std::uint16_t address = row.address;
     switch (row.picker) {
         case settings::Picker::date: return left_click(gui, &GUI::on_date_click, address);
         case settings::Picker::time: return left_click(gui, &GUI::on_time_click, address);
@@ -59,7 +60,7 @@ RegisterMap build_register_map(GUI& gui) {
 
     RegisterMap map;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        Register reg{row.address_text(), row.label, row.count};
+        Register reg{row.address, row.label, row.count};
         map.insert({std::move(reg), row.kind == settings::RowKind::baud_rate ? baudrate : entry, picker_binding(gui, row)});
     }
     return map;

@@ -2,6 +2,7 @@
 // The register map: the ordered rows from which the window builds its
 // widgets, queues its reads and sends its writes.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ class QWidget;
 
 // One row of the register map.
 struct Register {
-    std::string address;  // address text, e.g. "0x100C"
+    std::uint16_t address = 0;
     std::string name;
     int size = 1;         // registers fetched by the row's read
 };
@@ -33,14 +34,14 @@ struct RegisterRow {
     ClickBindings bindings;
 };
 
-// Keeps the order of insertion; looked up by address text.
+// Keeps the order of insertion; looked up by register address.
 class RegisterMap {
 public:
-    using Entry = std::pair<std::string, RegisterRow>;
+    using Entry = std::pair<std::uint16_t, RegisterRow>;
 
     void insert(RegisterRow row);
-    const RegisterRow& at(const std::string& address) const;
-    bool contains(const std::string& address) const;
+    const RegisterRow& at(std::uint16_t address) const;
+    bool contains(std::uint16_t address) const;
     std::size_t size() const { return rows_.size(); }
     std::vector<Entry>::const_iterator begin() const { return rows_.begin(); }
     std::vector<Entry>::const_iterator end() const { return rows_.end(); }

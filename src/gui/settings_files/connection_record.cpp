@@ -9,7 +9,7 @@ void ConnectionRecord::start_connection() {
     keep_at_next_connect = false;
 }
 
-void ConnectionRecord::record_read(const std::string& address, const std::vector<std::uint16_t>& registers) {
+void ConnectionRecord::record_read(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
     for (auto& [row, values] : settings::row_registers(address, registers)) {
         at_connect.try_emplace(row, values);
         last[row] = std::move(values);

@@ -22,5 +22,5 @@ struct ConnectionRecord {
     // A new connection: forgets the last one unless keep_at_next_connect.
     void start_connection();
     // A read result of the row at address (the date row's also fills the time row).
-    void record_read(const std::string& address, const std::vector<std::uint16_t>& registers);
+    void record_read(std::uint16_t address, const std::vector<std::uint16_t>& registers);
 };

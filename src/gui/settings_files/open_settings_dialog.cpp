@@ -48,15 +48,15 @@ OpenSettingsDialog::OpenSettingsDialog(QWidget* parent, const QString& summary,
     resize(560, 440);
 }
 
-std::set<std::string> OpenSettingsDialog::included() const {
-    std::set<std::string> out;
+std::set<std::uint16_t> OpenSettingsDialog::included() const {
+    std::set<std::uint16_t> out;
     for (int i = 0; i < table_->rowCount(); ++i)
         if (table_->item(i, INCLUDE_COLUMN)->checkState() == Qt::Checked)
             out.insert(addresses_[static_cast<std::size_t>(i)]);
     return out;
 }
 
-void OpenSettingsDialog::set_included(const std::string& address, bool include) {
+void OpenSettingsDialog::set_included(std::uint16_t address, bool include) {
     for (int i = 0; i < table_->rowCount(); ++i)
         if (addresses_[static_cast<std::size_t>(i)] == address)
             table_->item(i, INCLUDE_COLUMN)->setCheckState(include ? Qt::Checked : Qt::Unchecked);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 class QTableWidget;
 
 struct OpenSettingsRow {
-    std::string address;
+    std::uint16_t address = 0;
     std::string label;
     std::string in_file;
     std::string on_device;
@@ -24,13 +25,13 @@ public:
     OpenSettingsDialog(QWidget* parent, const QString& summary, const std::vector<OpenSettingsRow>& rows);
 
     // The addresses of the ticked rows.
-    std::set<std::string> included() const;
-    void set_included(const std::string& address, bool include);
+    std::set<std::uint16_t> included() const;
+    void set_included(std::uint16_t address, bool include);
     QTableWidget* table() const { return table_; }
 
     static constexpr int INCLUDE_COLUMN = 3;
 
 private:
     QTableWidget* table_;
-    std::vector<std::string> addresses_;
+    std::vector<std::uint16_t> addresses_;
 };

@@ -9,6 +9,7 @@
 
 #include "gui/common/link_signals.h"
 #include "main_window_fixture.h"
+#include "modbus/register_address.h"
 #include "session/link_session.h"
 #include "threads/tracked_thread.h"
 
@@ -28,14 +29,15 @@ TEST(LinkSignals, ResultsArriveOnTheGuiThreadInQueueOrder) {
         seen.push_back(line);
     };
     QObject::connect(results, &LinkSignals::row_read, [&](const settings::SettingRow& row, const modbus::LinkResult& r) {
-        note("row " + row.address_text() + " " + std::to_string(r.response->registers.front()));
+        note("row " + modbus::address_text(row.address) + " " + std::to_string(r.response->registers.front()));
     });
     QObject::connect(results, &LinkSignals::link_lost, [&](const settings::SettingRow& row, const modbus::LinkResult&) {
-        note("lost " + row.address_text());
+        note("lost " + modbus::address_text(row.address));
     });
     session::Ticket written = 0;
     QObject::connect(results, &LinkSignals::write_done, [&](session::Ticket ticket, const modbus::LinkResult& r) {
-        note(std::string("write ") + (ticket == written ? "own ticket " : "other ticket ") + r.address);
+        note(std::string("write ") + (ticket == written ? "own ticket " : "other ticket ") +
+             modbus::address_text(r.address));
     });
 
     session::LinkSession link(std::make_shared<modbus::InspectorModbusSerialClient>(device.port_path(), 115200, 2.0),
@@ -44,7 +46,7 @@ TEST(LinkSignals, ResultsArriveOnTheGuiThreadInQueueOrder) {
     const settings::SettingRow& baud = settings::row_of_kind(settings::RowKind::baud_rate);
     const settings::SettingRow& country = settings::row_of_kind(settings::RowKind::country_code);
     link.read_row(baud, 1);
-    written = link.write("0x1104", modbus::ValueList{false, {0}}, 1);
+    written = link.write(0x1104, modbus::ValueList{false, {0}}, 1);
     link.read_row(country, 1);
     ASSERT_TRUE(wait_until([&] { return seen.size() == 3; }));
     device.set_silent(true);

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     save_snapshot(root, dir, "disconnected");
 
     gui->btn_conn->click();
-    if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
+    if (!wait_until([&] { return gui->reg_read.at(0x1109).get() != "N/A"; })) return 1;
     save_snapshot(root, dir, "connected");
     if (gui->popup_g3) save_snapshot(gui->popup_g3, dir, "popup_g3");
     gui->popup_setg4();
@@ -61,20 +61,20 @@ int main(int argc, char* argv[]) {
     if (gui->popup_g4) gui->popup_g4->close();
 
     // Pending edits: marks, the count on Write, a clamp said in the status line.
-    gui->reg_write.at("0x1004").text.set("2025-01-02");
-    gui->reg_write.at("0x1109").text.set("0.29");
-    gui->reg_write.at("0x1105").text.set("400");
+    gui->reg_write.at(0x1004).text.set("2025-01-02");
+    gui->reg_write.at(0x1109).text.set("0.29");
+    gui->reg_write.at(0x1105).text.set("400");
     save_snapshot(root, dir, "pending");
     // A refused Write: red frame and the reason.
-    gui->reg_write.at("0x2005").text.set("12.5");
+    gui->reg_write.at(0x2005).text.set("12.5");
     gui->btn_write->click();
     save_snapshot(root, dir, "refused");
 
     // The rows of an opened settings file, against what the device shows.
     std::vector<OpenSettingsRow> rows;
     for (const settings::SettingRow& row : settings::setting_rows())
-        rows.push_back({row.address_text(), row.label, row.per_device ? "1" : "50.5%",
-                        gui->reg_read.at(row.address_text()).get(), row.per_device});
+        rows.push_back({row.address, row.label, row.per_device ? "1" : "50.5%", gui->reg_read.at(row.address).get(),
+                        row.per_device});
     {
         // Gone before the window that parents it.
         OpenSettingsDialog dialog(root, "plant.json was saved 2026-12-16T14:05:00+01:00 from model VX-5000TL. "
@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     device.set_register(0x4E20, 0);
     QTest::qWait(1300);
     gui->btn_conn->click();
-    if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
+    if (!wait_until([&] { return gui->reg_read.at(0x1109).get() != "N/A"; })) return 1;
     save_snapshot(root, dir, "status_connected");
     gui->btn_log->click();
     if (auto* monitor = root->findChild<MonitorWindow*>("monitor")) {
@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
     device.add_exception({0x03, 0x2004, 2});
     QTest::qWait(1300);  // the last connection's watchdog has fired
     gui->btn_conn->click();
-    if (!wait_until([&] { return gui->reg_read.at("0x1109").get() != "N/A"; })) return 1;
+    if (!wait_until([&] { return gui->reg_read.at(0x1109).get() != "N/A"; })) return 1;
     save_snapshot(root, dir, "status_exception");
     device.cut_after_frames(1);
     gui->btn_read->click();

@@ -58,24 +58,24 @@ TEST_F(ConnectionTest, G3DeviceConnectsAndReadsEveryRowInMapOrder) {
         EXPECT_EQ(sent[i].count, expected[i].second) << i;
     }
     // The simulator's defaults as the rows show them.
-    EXPECT_EQ(display("0x100C"), "115200");
-    EXPECT_EQ(display("0x100B"), "1");
-    EXPECT_EQ(display("0x1004"), "2024-3-7");
-    EXPECT_EQ(display("0x1007"), "09:05:00");
-    EXPECT_EQ(display("0x2004"), "001-002");
-    EXPECT_EQ(display("0x2005"), "105");
-    EXPECT_EQ(display("0x1104"), "1");
-    EXPECT_EQ(display("0x1105"), "3");
-    EXPECT_EQ(display("0x1106"), "100.0%");
-    EXPECT_EQ(display("0x1107"), "100.0%");
-    EXPECT_EQ(display("0x1108"), "0.0%");
-    EXPECT_EQ(display("0x1109"), "1.0p.u.");
+    EXPECT_EQ(display(0x100C), "115200");
+    EXPECT_EQ(display(0x100B), "1");
+    EXPECT_EQ(display(0x1004), "2024-3-7");
+    EXPECT_EQ(display(0x1007), "09:05:00");
+    EXPECT_EQ(display(0x2004), "001-002");
+    EXPECT_EQ(display(0x2005), "105");
+    EXPECT_EQ(display(0x1104), "1");
+    EXPECT_EQ(display(0x1105), "3");
+    EXPECT_EQ(display(0x1106), "100.0%");
+    EXPECT_EQ(display(0x1107), "100.0%");
+    EXPECT_EQ(display(0x1108), "0.0%");
+    EXPECT_EQ(display(0x1109), "1.0p.u.");
     EXPECT_TRUE(console->contains("Connected to serial port " + device->port_path()));
 }
 
 TEST_F(ConnectionTest, ConnectShowsWhoTheWindowTalksTo) {
     gui->root->show();
-    auto first_row_y = [this] { return gui->reg_widgets.at("0x100C")->mapTo(gui->root, QPoint()).y(); };
+    auto first_row_y = [this] { return gui->reg_widgets.at(0x100C)->mapTo(gui->root, QPoint()).y(); };
     const int y_before = first_row_y();
     connect_and_read();
     ASSERT_TRUE(wait_until([this] { return !gui->label_identity->full_text().isEmpty(); })) << console->text();
@@ -104,10 +104,10 @@ TEST_F(ConnectionTest, DeviceWithoutIdentificationStaysConnectedWithoutTheLine) 
 
 TEST_F(ConnectionTest, DisconnectResetsDisplaysAndKeepsWriteTexts) {
     connect_and_read();
-    type("0x2005", "77");
+    type(0x2005, "77");
     click(gui->btn_conn);
     expect_disconnected_state(gui);
-    EXPECT_EQ(text("0x2005"), "77");
+    EXPECT_EQ(text(0x2005), "77");
     const auto lines = console->lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "Disconnecting...");
@@ -140,7 +140,7 @@ TEST_F(G4ConnectionTest, G4DeviceConnectsWithTheG3PopupAndSwitches) {
     EXPECT_GT(label->x(), 0);
     EXPECT_LT(label->geometry().right(), gui->popup_g3->width() - 1);
     EXPECT_TRUE(gui->isconnected);
-    EXPECT_TRUE(gui->reg_widgets.at("0x2005")->isEnabled());
+    EXPECT_TRUE(gui->reg_widgets.at(0x2005)->isEnabled());
 
     QPointer<QWidget> popup = gui->popup_g3;
     device->clear_frames();

@@ -8,9 +8,8 @@ namespace {
 
 using StartupTest = GuiTest;
 
-const std::vector<std::string> ADDRESSES = {"0x100C", "0x100B", "0x1004", "0x1007",
-                                            "0x2004", "0x2005", "0x1104", "0x1105",
-                                            "0x1106", "0x1107", "0x1108", "0x1109"};
+const std::vector<std::uint16_t> ADDRESSES = {0x100C, 0x100B, 0x1004, 0x1007, 0x2004, 0x2005,
+                                              0x1104, 0x1105, 0x1106, 0x1107, 0x1108, 0x1109};
 
 TEST_F(StartupTest, DisconnectedStateWithAPort) {
     EXPECT_EQ(root->windowTitle(), "Lintaro");
@@ -57,7 +56,7 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
 
 TEST_F(StartupTest, RegisterMapRowsInOrder) {
     struct Row {
-        const char* address;
+        std::uint16_t address;
         const char* name;
         int size;
         bool own_read;
@@ -65,18 +64,18 @@ TEST_F(StartupTest, RegisterMapRowsInOrder) {
         bool click;
     };
     const Row expected[] = {
-        {"0x100C", "Baud Rate", 1, true, false, false},
-        {"0x100B", "Slave Address", 1, true, true, false},
-        {"0x1004", "Date", 6, true, false, true},
-        {"0x1007", "Time", 3, false, false, true},
-        {"0x2004", "Country Code", 1, true, false, true},
-        {"0x2005", "Safety regulation version", 1, true, false, false},
-        {"0x1104", "Remote on/off", 1, true, false, false},
-        {"0x1105", "Power control", 1, true, false, true},
-        {"0x1106", "Active power export limit", 1, true, false, false},
-        {"0x1107", "Active power import limit", 2, true, false, false},
-        {"0x1108", "Reactive power", 1, true, false, false},
-        {"0x1109", "Power factor", 1, true, false, false},
+        {0x100C, "Baud Rate", 1, true, false, false},
+        {0x100B, "Slave Address", 1, true, true, false},
+        {0x1004, "Date", 6, true, false, true},
+        {0x1007, "Time", 3, false, false, true},
+        {0x2004, "Country Code", 1, true, false, true},
+        {0x2005, "Safety regulation version", 1, true, false, false},
+        {0x1104, "Remote on/off", 1, true, false, false},
+        {0x1105, "Power control", 1, true, false, true},
+        {0x1106, "Active power export limit", 1, true, false, false},
+        {0x1107, "Active power import limit", 2, true, false, false},
+        {0x1108, "Reactive power", 1, true, false, false},
+        {0x1109, "Power factor", 1, true, false, false},
     };
     ASSERT_EQ(gui->registers.size(), std::size(expected));
     std::size_t i = 0;
@@ -86,14 +85,14 @@ TEST_F(StartupTest, RegisterMapRowsInOrder) {
         EXPECT_EQ(row.reg.address, e.address);
         EXPECT_EQ(row.reg.name, e.name);
         EXPECT_EQ(row.reg.size, e.size) << e.address;
-        const settings::SettingRow* setting = settings::find_row(e.address);
+        const settings::SettingRow* setting = settings::row_at(e.address);
         ASSERT_NE(setting, nullptr) << e.address;
         EXPECT_EQ(shows_own_read(*setting), e.own_read) << e.address;
         EXPECT_EQ(write_moves_link(*setting), e.moves_link) << e.address;
         EXPECT_EQ(!row.bindings.empty(), e.click) << e.address;
     }
     // The baud-rate row's write field offers the six rates and accepts typing.
-    auto* box = qobject_cast<QComboBox*>(gui->reg_widgets.at("0x100C"));
+    auto* box = qobject_cast<QComboBox*>(gui->reg_widgets.at(0x100C));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->count(), 6);
     EXPECT_EQ(box->itemText(0), "4800");
@@ -125,7 +124,7 @@ TEST_F(StartupTest, NoPortDisablesTheConnectionControls) {
 }
 
 TEST_F(StartupTest, ClickOnPickerFieldsWhileDisconnectedOpensNothing) {
-    for (const char* address : {"0x1004", "0x1007", "0x2004", "0x1105"}) {
+    for (std::uint16_t address : {0x1004, 0x1007, 0x2004, 0x1105}) {
         QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
         QTest::qWait(20);
         EXPECT_TRUE(popups().empty()) << address;

@@ -11,7 +11,7 @@ using modbus::ValueList;
 PendingValues marker(long long word) { return ValueList{true, {word}}; }
 
 struct Typed {
-    const char* address;
+    std::uint16_t address;
     const char* keys;
     const char* text;        // the write-field text afterwards
     PendingValues pending;   // the row's pending values afterwards
@@ -22,40 +22,40 @@ struct Typed {
 TEST_F(WriteTest, NumericRulesExamples) {
     connect_and_read();
     const Typed cases[] = {
-        {"0x1104", "1", "1", marker(1), true},
-        {"0x1104", "0.9", "0.9", marker(0), true},
-        {"0x1104", "2", "1", marker(1), true},
-        {"0x1105", "300", "300", marker(300), true},
-        {"0x1105", "319", "318", marker(318), true},
-        {"0x1106", "55.5", "55.5", marker(555), true},
-        {"0x1106", "4.35", "4.35", marker(43), true},
-        {"0x1106", "150", "100", marker(1000), true},
-        {"0x1106", "100", "100", marker(1000), true},
-        {"0x1106", "-5", "0", marker(0), true},
-        {"0x1107", "150", "100", marker(1000), true},
-        {"0x1108", "-", "-", NothingToWrite{}, false},
-        {"0x1108", "-5", "-5", marker(65486), true},
-        {"0x1108", "-50", "-50", marker(65036), true},
-        {"0x1108", "-12.35", "-12.35", marker(65413), true},
-        {"0x1108", "-100.5", "-100", marker(64536), true},
-        {"0x1109", "0.95", "0.95", marker(95), true},
-        {"0x1109", "-0.95", "-0.95", marker(65441), true},
-        {"0x1109", "0.29", "0.29", marker(29), true},
-        {"0x1109", "0.57", "0.57", marker(57), true},
-        {"0x1109", "-0.01", "-0.01", marker(65535), true},
-        {"0x1106", "12a", "12", marker(120), true},
-        {"0x1106", "abc", "", NothingToWrite{}, false},
-        {"0x1106", "12a", "12", marker(120), true, true},
-        {"0x1106", "abc", "", NothingToWrite{}, false, true},
-        {"0x1106", "1e1", "1e1", marker(100), true, true},
-        {"0x1106", "1e", "1", marker(10), true},
-        {"0x1106", " 7 ", " 7 ", marker(70), true, true},
-        {"0x1106", "inf", "100", marker(1000), true, true},
-        {"0x1106", "-Infinity", "0", marker(0), true, true},
-        {"0x1106", "nan", "nan", NothingToWrite{}, false, true},
-        {"0x1106", "5.", "5.", marker(50), true},
-        {"0x1106", ".5", ".5", marker(5), true, true},
-        {"0x1106", ".5", "5", marker(50), true},
+        {0x1104, "1", "1", marker(1), true},
+        {0x1104, "0.9", "0.9", marker(0), true},
+        {0x1104, "2", "1", marker(1), true},
+        {0x1105, "300", "300", marker(300), true},
+        {0x1105, "319", "318", marker(318), true},
+        {0x1106, "55.5", "55.5", marker(555), true},
+        {0x1106, "4.35", "4.35", marker(43), true},
+        {0x1106, "150", "100", marker(1000), true},
+        {0x1106, "100", "100", marker(1000), true},
+        {0x1106, "-5", "0", marker(0), true},
+        {0x1107, "150", "100", marker(1000), true},
+        {0x1108, "-", "-", NothingToWrite{}, false},
+        {0x1108, "-5", "-5", marker(65486), true},
+        {0x1108, "-50", "-50", marker(65036), true},
+        {0x1108, "-12.35", "-12.35", marker(65413), true},
+        {0x1108, "-100.5", "-100", marker(64536), true},
+        {0x1109, "0.95", "0.95", marker(95), true},
+        {0x1109, "-0.95", "-0.95", marker(65441), true},
+        {0x1109, "0.29", "0.29", marker(29), true},
+        {0x1109, "0.57", "0.57", marker(57), true},
+        {0x1109, "-0.01", "-0.01", marker(65535), true},
+        {0x1106, "12a", "12", marker(120), true},
+        {0x1106, "abc", "", NothingToWrite{}, false},
+        {0x1106, "12a", "12", marker(120), true, true},
+        {0x1106, "abc", "", NothingToWrite{}, false, true},
+        {0x1106, "1e1", "1e1", marker(100), true, true},
+        {0x1106, "1e", "1", marker(10), true},
+        {0x1106, " 7 ", " 7 ", marker(70), true, true},
+        {0x1106, "inf", "100", marker(1000), true, true},
+        {0x1106, "-Infinity", "0", marker(0), true, true},
+        {0x1106, "nan", "nan", NothingToWrite{}, false, true},
+        {0x1106, "5.", "5.", marker(50), true},
+        {0x1106, ".5", ".5", marker(5), true, true},
+        {0x1106, ".5", "5", marker(50), true},
     };
     for (const Typed& c : cases) {
         clear_entry(c.address);
@@ -73,7 +73,7 @@ TEST_F(WriteTest, NumericRulesExamples) {
 
 TEST_F(WriteTest, WriteSendsFunction16AndReadsAllRows) {
     connect_and_read();
-    type("0x1106", "55.5");
+    type(0x1106, "55.5");
     device->clear_frames();
     click(gui->btn_write);
     for (const auto& [address, pair] : gui->reg_write) {
@@ -88,14 +88,14 @@ TEST_F(WriteTest, WriteSendsFunction16AndReadsAllRows) {
     EXPECT_EQ(sent[0].values, std::vector<int>{555});
     EXPECT_EQ(sent[1].function, 3);
     EXPECT_EQ(sent[1].address, 0x100C);
-    ASSERT_TRUE(wait_until([this] { return display("0x1106") == "55.5%"; }));
+    ASSERT_TRUE(wait_until([this] { return display(0x1106) == "55.5%"; }));
     EXPECT_TRUE(console->contains("modbus_write debug  ['0x10', 555]"));
 }
 
 TEST_F(WriteTest, TypedWholeNumbersGoWithFunction6) {
     connect_and_read();
-    type("0x2004", "258");
-    type("0x2005", "106");
+    type(0x2004, "258");
+    type(0x2005, "106");
     device->clear_frames();
     click(gui->btn_write);
     ASSERT_TRUE(device->wait_for_frames(2, std::chrono::seconds(3)));
@@ -110,26 +110,26 @@ TEST_F(WriteTest, TypedWholeNumbersGoWithFunction6) {
 
 TEST_F(WriteTest, TextThatIsNoWholeNumberStopsTheWriteBeforeAnythingIsSent) {
     connect_and_read();
-    type("0x2004", "258");    // before the bad row
-    type("0x2005", "12.5");   // refused
-    type("0x1104", "1");      // after it
+    type(0x2004, "258");    // before the bad row
+    type(0x2005, "12.5");   // refused
+    type(0x1104, "1");      // after it
     device->clear_frames();
     click(gui->btn_write);
     QTest::qWait(400);
     EXPECT_EQ(device->frames_received(), 0u);
-    EXPECT_EQ(text("0x2004"), "258");
-    EXPECT_EQ(text("0x2005"), "12.5");
-    EXPECT_EQ(text("0x1104"), "1");
+    EXPECT_EQ(text(0x2004), "258");
+    EXPECT_EQ(text(0x2005), "12.5");
+    EXPECT_EQ(text(0x1104), "1");
     EXPECT_EQ(status(), "Safety regulation version: '12.5' is no whole number; type 0 to 65535. Nothing was sent.");
-    EXPECT_EQ(gui->reg_widgets.at("0x2005")->property("edit_state").toString(), "refused");
-    EXPECT_TRUE(gui->reg_widgets.at("0x2005")->hasFocus());
+    EXPECT_EQ(gui->reg_widgets.at(0x2005)->property("edit_state").toString(), "refused");
+    EXPECT_TRUE(gui->reg_widgets.at(0x2005)->hasFocus());
     EXPECT_TRUE(gui->isconnected);
 }
 
 TEST_F(WriteTest, NumberTooBigForARegisterIsRefusedBeforeSending) {
     connect_and_read();
-    type("0x2005", "70000");
-    type("0x1104", "0");
+    type(0x2005, "70000");
+    type(0x1104, "0");
     device->clear_frames();
     click(gui->btn_write);
     QTest::qWait(400);
@@ -148,11 +148,11 @@ TEST_F(WriteTest, NothingEditedWritesNothingAndReads) {
 
 TEST_F(WriteTest, DateIsConvertedAtWriteWithTheDisplayedTime) {
     connect_and_read();
-    type("0x1004", "2024-3-1");
-    EXPECT_EQ(pending("0x1004"), PendingValues(NotComputed{}));
-    EXPECT_EQ(pending("0x1007"), PendingValues(NothingToWrite{}));
-    EXPECT_TRUE(gui->_dirty.contains("0x1004"));
-    type("0x1004", "7");
+    type(0x1004, "2024-3-1");
+    EXPECT_EQ(pending(0x1004), PendingValues(NotComputed{}));
+    EXPECT_EQ(pending(0x1007), PendingValues(NothingToWrite{}));
+    EXPECT_TRUE(gui->_dirty.contains(0x1004));
+    type(0x1004, "7");
     device->clear_frames();
     click(gui->btn_write);
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
@@ -168,15 +168,15 @@ TEST_F(WriteTest, DateIsConvertedAtWriteWithTheDisplayedTime) {
     EXPECT_GE(seconds, 9 * 3600 + 5 * 60);
     EXPECT_LE(seconds, 9 * 3600 + 5 * 60 + 30);
     EXPECT_EQ(sent[0].values[6], 1);
-    ASSERT_TRUE(wait_until([this] { return display("0x1004") == "2024-3-17"; }));
+    ASSERT_TRUE(wait_until([this] { return display(0x1004) == "2024-3-17"; }));
 }
 
 TEST_F(WriteTest, TimeEditWithAnEmptyDateFieldWritesTheDisplayedDate) {
     connect_and_read();
-    type("0x1007", "12:3");
-    type("0x1007", "0:15");
-    EXPECT_EQ(pending("0x1004"), PendingValues(NotComputed{}));
-    EXPECT_EQ(pending("0x1007"), PendingValues(NothingToWrite{}));
+    type(0x1007, "12:3");
+    type(0x1007, "0:15");
+    EXPECT_EQ(pending(0x1004), PendingValues(NotComputed{}));
+    EXPECT_EQ(pending(0x1007), PendingValues(NothingToWrite{}));
     device->clear_frames();
     click(gui->btn_write);
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
@@ -188,44 +188,44 @@ TEST_F(WriteTest, TimeEditWithAnEmptyDateFieldWritesTheDisplayedDate) {
 
 TEST_F(WriteTest, IncompleteTimeStopsTheWrite) {
     connect_and_read();
-    type("0x1007", "12:3");
-    type("0x1104", "1");
+    type(0x1007, "12:3");
+    type(0x1104, "1");
     device->clear_frames();
     click(gui->btn_write);
     QTest::qWait(400);
     EXPECT_EQ(device->frames_received(), 0u);
-    EXPECT_EQ(text("0x1007"), "12:3");
+    EXPECT_EQ(text(0x1007), "12:3");
     EXPECT_EQ(status(), "Time: '12:3' is no time; type it as hh:mm:ss. Nothing was sent.");
 }
 
 TEST_F(WriteTest, SlaveAddressRuleClampsAndKeepsTheText) {
     connect_and_read();
-    type("0x100B", "0");
-    EXPECT_EQ(text("0x100B"), "0");
-    EXPECT_EQ(pending("0x100B"), PendingValues(ValueList{false, {1, 5, 0, 0, 1}}));
-    clear_entry("0x100B");
-    type("0x100B", "300");
-    EXPECT_EQ(text("0x100B"), "300");
-    EXPECT_EQ(pending("0x100B"), PendingValues(ValueList{false, {247, 5, 0, 0, 1}}));
+    type(0x100B, "0");
+    EXPECT_EQ(text(0x100B), "0");
+    EXPECT_EQ(pending(0x100B), PendingValues(ValueList{false, {1, 5, 0, 0, 1}}));
+    clear_entry(0x100B);
+    type(0x100B, "300");
+    EXPECT_EQ(text(0x100B), "300");
+    EXPECT_EQ(pending(0x100B), PendingValues(ValueList{false, {247, 5, 0, 0, 1}}));
     EXPECT_EQ(gui->new_slave_addr, 247);
     EXPECT_EQ(gui->new_baudrate, "115200");
 }
 
 TEST_F(WriteTest, SlaveAddressRuleNeedsAKnownBaudRate) {
     // Disconnected: the baud-rate display still reads N/A.
-    gui->reg_write.at("0x100B").text.set("5");
-    EXPECT_TRUE(std::holds_alternative<NotComputed>(pending("0x100B")));
+    gui->reg_write.at(0x100B).text.set("5");
+    EXPECT_TRUE(std::holds_alternative<NotComputed>(pending(0x100B)));
     EXPECT_TRUE(gui->_dirty.empty());
     EXPECT_FALSE(gui->new_slave_addr);
 }
 
 TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
     connect_and_read();
-    type("0x100B", "7");
-    type("0x100C", "9600");
-    EXPECT_EQ(pending("0x100C"), PendingValues(NothingToWrite{}));
-    EXPECT_EQ(pending("0x100B"), PendingValues(ValueList{false, {7, 1, 0, 0, 1}}));
-    type("0x1106", "20");
+    type(0x100B, "7");
+    type(0x100C, "9600");
+    EXPECT_EQ(pending(0x100C), PendingValues(NothingToWrite{}));
+    EXPECT_EQ(pending(0x100B), PendingValues(ValueList{false, {7, 1, 0, 0, 1}}));
+    type(0x1106, "20");
     device->clear_frames();
     click(gui->btn_write);
     EXPECT_TRUE(gui->_dirty.empty());
@@ -253,22 +253,22 @@ TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
     wait_for_read_pass();
     EXPECT_EQ(device->slave_address(), 7);
     EXPECT_EQ(device->baudrate(), 9600u);
-    EXPECT_EQ(display("0x100B"), "7");
-    EXPECT_EQ(display("0x100C"), "9600");
+    EXPECT_EQ(display(0x100B), "7");
+    EXPECT_EQ(display(0x100C), "9600");
 }
 
 TEST_F(WriteTest, RateChosenFromTheListWritesTheDisplayedSlaveAddress) {
     connect_and_read();
-    auto* box = qobject_cast<QComboBox*>(gui->reg_widgets.at("0x100C"));
+    auto* box = qobject_cast<QComboBox*>(gui->reg_widgets.at(0x100C));
     ASSERT_NE(box, nullptr);
     // 4800 is the list's first entry: choosing it must count as a change too.
     for (const auto& [index, code] : {std::pair{0, 0}, std::pair{1, 1}}) {
         box->setCurrentIndex(index);
-        EXPECT_EQ(text("0x100C"), box->itemText(index).toStdString());
-        EXPECT_EQ(pending("0x100C"), PendingValues(NothingToWrite{}));
-        EXPECT_EQ(pending("0x100B"), PendingValues(ValueList{false, {1, code, 0, 0, 1}}));
+        EXPECT_EQ(text(0x100C), box->itemText(index).toStdString());
+        EXPECT_EQ(pending(0x100C), PendingValues(NothingToWrite{}));
+        EXPECT_EQ(pending(0x100B), PendingValues(ValueList{false, {1, code, 0, 0, 1}}));
     }
-    EXPECT_EQ(text("0x100B"), "");
+    EXPECT_EQ(text(0x100B), "");
     device->clear_frames();
     click(gui->btn_write);
     EXPECT_TRUE(gui->_dirty.empty());
@@ -283,7 +283,7 @@ TEST_F(WriteTest, RateChosenFromTheListWritesTheDisplayedSlaveAddress) {
 TEST_F(WriteTest, RejectedRS485WriteKeepsTheLinkAndReads) {
     connect_and_read();
     device->add_exception({16, 0x100B, sim::ILLEGAL_DATA_VALUE});
-    type("0x100B", "9");
+    type(0x100B, "9");
     device->clear_frames();
     click(gui->btn_write);
     ASSERT_TRUE(wait_until([this] {
@@ -296,7 +296,7 @@ TEST_F(WriteTest, RejectedRS485WriteKeepsTheLinkAndReads) {
 
 TEST_F(WriteTest, ClickOnDateFieldWhileConnectedOpensThePicker) {
     connect_and_read();
-    QTest::mouseClick(gui->reg_widgets.at("0x1004"), Qt::LeftButton);
+    QTest::mouseClick(gui->reg_widgets.at(0x1004), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return !popups().empty(); }, 2000));
     for (QWidget* w : popups()) w->close();
 }

@@ -11,7 +11,7 @@ namespace {
 using WritePath = GuiTest;
 
 struct Edit {
-    const char* address;
+    std::uint16_t address;
     const char* keys;     // typed key by key; "" clears the field
     bool pasted = false;  // set in one piece, as a paste of any text would
 };
@@ -27,39 +27,39 @@ struct Case {
     const char* name;
     std::vector<Edit> edits;
     std::vector<Sent> sent;      // the writes on the line, in order; none when refused
-    const char* refused_row;     // the row named and framed in red, or null
+    std::optional<std::uint16_t> refused_row;  // the row named and framed in red, if any
     const char* status;          // the status line after the edits, or null
 };
 
 TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
     connect_and_read();
     const Case cases[] = {
-        {"impossible date", {{"0x1004", "2024-13-45"}}, {}, "0x1004",
+        {"impossible date", {{0x1004, "2024-13-45"}}, {}, 0x1004,
          "Date: the month 13 is outside 1 to 12. Nothing was sent."},
-        {"year outside the century", {{"0x1004", "1999-12-31"}}, {}, "0x1004",
+        {"year outside the century", {{0x1004, "1999-12-31"}}, {}, 0x1004,
          "Date: the year 1999 is outside 2000 to 2099. Nothing was sent."},
-        {"no such day", {{"0x1004", "2023-02-29"}}, {}, "0x1004", nullptr},
-        {"time past midnight", {{"0x1007", "24:00:00"}}, {}, "0x1007", nullptr},
+        {"no such day", {{0x1004, "2023-02-29"}}, {}, 0x1004, nullptr},
+        {"time past midnight", {{0x1007, "24:00:00"}}, {}, 0x1007, nullptr},
         {"bad row among good ones",
-         {{"0x1004", "2025-01-02"}, {"0x1007", "10:20:30"}, {"0x2005", "12.5"}, {"0x1105", "100"},
-          {"0x1107", "50"}, {"0x1109", "0.29"}},
-         {}, "0x2005", nullptr},
+         {{0x1004, "2025-01-02"}, {0x1007, "10:20:30"}, {0x2005, "12.5"}, {0x1105, "100"},
+          {0x1107, "50"}, {0x1109, "0.29"}},
+         {}, 0x2005, nullptr},
         {"the same rows, mended",
-         {{"0x1004", "2025-01-02"}, {"0x1007", "10:20:30"}, {"0x2005", "12"}, {"0x1105", "100"},
-          {"0x1107", "50"}, {"0x1109", "0.29"}},
+         {{0x1004, "2025-01-02"}, {0x1007, "10:20:30"}, {0x2005, "12"}, {0x1105, "100"},
+          {0x1107, "50"}, {0x1109, "0.29"}},
          {{16, 0x1004, {25, 1, 2, 10, 20, 30, 1}},
           {6, 0x2005, {12}},
           {16, 0x1105, {100}},
           {16, 0x1107, {500}},
           {16, 0x1109, {29}}},
-         nullptr, "Wrote 6 rows."},
-        {"date typed and erased", {{"0x1004", "2024-13-45"}, {"0x1004", ""}, {"0x1106", "55.5"}},
-         {{16, 0x1106, {555}}}, nullptr, "Wrote 1 row."},
-        {"power factor as typed", {{"0x1109", "-0.01"}}, {{16, 0x1109, {65535}}}, nullptr, nullptr},
-        {"clamp is said", {{"0x1105", "400"}},
-         {{16, 0x1105, {318}}}, nullptr, nullptr},
-        {"typed country code", {{"0x2004", "049-001"}}, {{16, 0x2004, {12545}}}, nullptr, nullptr},
-        {"control characters stay on one line", {{"0x2005", "1\r\n2", true}}, {}, "0x2005",
+         std::nullopt, "Wrote 6 rows."},
+        {"date typed and erased", {{0x1004, "2024-13-45"}, {0x1004, ""}, {0x1106, "55.5"}},
+         {{16, 0x1106, {555}}}, std::nullopt, "Wrote 1 row."},
+        {"power factor as typed", {{0x1109, "-0.01"}}, {{16, 0x1109, {65535}}}, std::nullopt, nullptr},
+        {"clamp is said", {{0x1105, "400"}},
+         {{16, 0x1105, {318}}}, std::nullopt, nullptr},
+        {"typed country code", {{0x2004, "049-001"}}, {{16, 0x2004, {12545}}}, std::nullopt, nullptr},
+        {"control characters stay on one line", {{0x2005, "1\r\n2", true}}, {}, 0x2005,
          "Safety regulation version: '1\\r\\n2' is no whole number; type 0 to 65535. "
          "Nothing was sent."},
     };
@@ -73,17 +73,17 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
                 type(e.address, e.keys);
         }
         if (std::string(c.name) == "clamp is said") {
-            EXPECT_EQ(text("0x1105"), "318");
+            EXPECT_EQ(text(0x1105), "318");
             EXPECT_EQ(status(), "Power control: 400 is above the highest value 318; 318 will be written.");
         }
         device->clear_frames();
         click(gui->btn_write);
-        if (c.refused_row != nullptr) {
+        if (c.refused_row) {
             QTest::qWait(300);
             EXPECT_EQ(device->frames_received(), 0u);
-            EXPECT_EQ(gui->reg_widgets.at(c.refused_row)->property("edit_state").toString(), "refused");
-            EXPECT_TRUE(gui->reg_widgets.at(c.refused_row)->hasFocus());
-            EXPECT_EQ(status().rfind(gui->registers.at(c.refused_row).reg.name + ": ", 0), 0u) << status();
+            EXPECT_EQ(gui->reg_widgets.at(*c.refused_row)->property("edit_state").toString(), "refused");
+            EXPECT_TRUE(gui->reg_widgets.at(*c.refused_row)->hasFocus());
+            EXPECT_EQ(status().rfind(gui->registers.at(*c.refused_row).reg.name + ": ", 0), 0u) << status();
             if (c.status != nullptr) {
                 EXPECT_EQ(status(), c.status);
             }
@@ -108,7 +108,7 @@ TEST_F(WritePath, DateAloneTakesTheTimeFromTheRunningClock) {
     connect_and_read();
     // The inverter showed 09:05:00; two seconds later the date alone is written.
     QTest::qWait(2100);
-    type("0x1004", "2025-01-02");
+    type(0x1004, "2025-01-02");
     device->clear_frames();
     click(gui->btn_write);
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
@@ -127,7 +127,7 @@ TEST_F(WritePath, ADisconnectForgetsTheClockOfTheInverterBefore) {
     // The next connect cannot read the clock, so a time alone has no date to go with.
     device->add_exception({3, 0x1004, sim::ILLEGAL_DATA_ADDRESS});
     connect_and_read();
-    type("0x1007", "10:00:00");
+    type(0x1007, "10:00:00");
     device->clear_frames();
     click(gui->btn_write);
     EXPECT_EQ(status(), "Date: the inverter's clock has not been read; type the date and the "
@@ -140,7 +140,7 @@ TEST_F(WritePath, SetToPcClockWritesTheComputersDateAndTime) {
     connect_and_read();
     const QDateTime before = QDateTime::currentDateTime();
     click(gui->btn_pc_clock);
-    EXPECT_EQ(text("0x1004"), before.toString("yyyy-MM-dd").toStdString());
+    EXPECT_EQ(text(0x1004), before.toString("yyyy-MM-dd").toStdString());
     EXPECT_EQ(gui->btn_write->text(), "Write (2)");
     device->clear_frames();
     click(gui->btn_write);
@@ -156,25 +156,25 @@ TEST_F(WritePath, SetToPcClockWritesTheComputersDateAndTime) {
 
 TEST_F(WritePath, PendingRowsAreMarkedCountedAndRevertedByEscape) {
     connect_and_read();
-    auto state = [this](const char* address) {
+    auto state = [this](std::uint16_t address) {
         return gui->reg_widgets.at(address)->property("edit_state").toString().toStdString();
     };
     EXPECT_EQ(gui->btn_write->text(), "Write");
-    type("0x1106", "55.5");
-    type("0x1007", "10:20:30");
-    type("0x2004", "258");
-    EXPECT_EQ(state("0x1106"), "pending");
-    EXPECT_EQ(state("0x1007"), "pending");
-    EXPECT_EQ(state("0x1105"), "");
+    type(0x1106, "55.5");
+    type(0x1007, "10:20:30");
+    type(0x2004, "258");
+    EXPECT_EQ(state(0x1106), "pending");
+    EXPECT_EQ(state(0x1007), "pending");
+    EXPECT_EQ(state(0x1105), "");
     EXPECT_EQ(gui->btn_write->text(), "Write (3)");
     // "-" writes nothing, so it is not counted.
-    type("0x1108", "-");
+    type(0x1108, "-");
     EXPECT_EQ(gui->btn_write->text(), "Write (3)");
 
-    QTest::keyClick(write_entry("0x1106"), Qt::Key_Escape);
-    EXPECT_EQ(text("0x1106"), "");
-    EXPECT_EQ(pending("0x1106"), PendingValues(NothingToWrite{}));
-    EXPECT_EQ(state("0x1106"), "");
+    QTest::keyClick(write_entry(0x1106), Qt::Key_Escape);
+    EXPECT_EQ(text(0x1106), "");
+    EXPECT_EQ(pending(0x1106), PendingValues(NothingToWrite{}));
+    EXPECT_EQ(state(0x1106), "");
     EXPECT_EQ(gui->btn_write->text(), "Write (2)");
 
     device->clear_frames();
@@ -190,21 +190,21 @@ TEST_F(WritePath, PendingRowsAreMarkedCountedAndRevertedByEscape) {
 }
 
 TEST_F(WritePath, FieldsCarryUnitRangeAndAddress) {
-    const std::pair<const char*, const char*> placeholders[] = {
-        {"0x1106", "0–100 %"}, {"0x1109", "-1.00–1.00"}, {"0x1105", "0–318"},
-        {"0x1004", "YYYY-MM-DD"}, {"0x1007", "hh:mm:ss"},
+    const std::pair<std::uint16_t, const char*> placeholders[] = {
+        {0x1106, "0–100 %"}, {0x1109, "-1.00–1.00"}, {0x1105, "0–318"},
+        {0x1004, "YYYY-MM-DD"}, {0x1007, "hh:mm:ss"},
     };
     for (const auto& [address, placeholder] : placeholders)
         EXPECT_EQ(write_entry(address)->placeholderText(), QString::fromUtf8(placeholder));
-    EXPECT_EQ(write_entry("0x1106")->toolTip(), "Register 0x1106 (4358)");
+    EXPECT_EQ(write_entry(0x1106)->toolTip(), "Register 0x1106 (4358)");
 }
 
 TEST_F(WritePath, RS485SettingsAskFirstAndSendNothingWhenDeclined) {
     connect_and_read();
     write_questions.answer = false;
-    type("0x100B", "7");
-    type("0x100C", "9600");
-    type("0x1106", "20");
+    type(0x100B, "7");
+    type(0x100C, "9600");
+    type(0x1106, "20");
     device->clear_frames();
     click(gui->btn_write);
     EXPECT_EQ(write_questions.questions,
@@ -212,8 +212,8 @@ TEST_F(WritePath, RS485SettingsAskFirstAndSendNothingWhenDeclined) {
                                        "will reconnect with these settings."});
     QTest::qWait(300);
     EXPECT_EQ(device->frames_received(), 0u);
-    EXPECT_EQ(text("0x100B"), "7");
-    EXPECT_EQ(text("0x1106"), "20");
+    EXPECT_EQ(text(0x100B), "7");
+    EXPECT_EQ(text(0x1106), "20");
     EXPECT_EQ(status(), "Write cancelled: nothing was sent.");
     EXPECT_TRUE(gui->isconnected);
 }
@@ -221,8 +221,8 @@ TEST_F(WritePath, RS485SettingsAskFirstAndSendNothingWhenDeclined) {
 TEST_F(WritePath, AWriteTheInverterRefusesIsNamed) {
     connect_and_read();
     device->add_exception({6, 0x2005, sim::ILLEGAL_DATA_VALUE});
-    type("0x2005", "7");
-    type("0x1104", "1");
+    type(0x2005, "7");
+    type(0x1104, "1");
     click(gui->btn_write);
     EXPECT_TRUE(wait_until([this] { return status().rfind("Wrote 1 of 2 rows.", 0) == 0; }, 5000))
         << status();

@@ -69,7 +69,7 @@ TEST_F(Monitor, DecodesAReadPass) {
 
 TEST_F(Monitor, DecodesAWrite) {
     connect_and_read();
-    type("0x2005", "12");
+    type(0x2005, "12");
     click(gui->btn_write);
     wait_for_read_pass();
     ASSERT_TRUE(wait_until([this] {

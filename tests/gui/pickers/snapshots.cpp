@@ -56,12 +56,12 @@ void snapshot_window(const QString& dir) {
     root->move(0, 0);
     root->show();
     QTest::mouseClick(gui->btn_conn, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return gui->reg_read.at("0x1109").get() != "N/A"; }, 5000)) {
+    if (!QTest::qWaitFor([&] { return gui->reg_read.at(0x1109).get() != "N/A"; }, 5000)) {
         std::fprintf(stderr, "no answer from the simulated inverter\n");
     }
-    const std::pair<const char*, const char*> rows[] = {
-        {"0x2004", "window_countrycode"}, {"0x1004", "window_date"},
-        {"0x1007", "window_time"}, {"0x1105", "window_powercontrol"}};
+    const std::pair<std::uint16_t, const char*> rows[] = {
+        {0x2004, "window_countrycode"}, {0x1004, "window_date"},
+        {0x1007, "window_time"}, {0x1105, "window_powercontrol"}};
     for (const auto& [address, name] : rows) {
         QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
         save_screen(dir, name);

@@ -27,7 +27,7 @@ struct Write16 {
 class WindowPickers : public window_test::GuiTest {
 protected:
     // Left press on the row's write field, as the user opens a picker.
-    QWidget* open_picker(const std::string& address, const QString& title) {
+    QWidget* open_picker(std::uint16_t address, const QString& title) {
         QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && widget->windowTitle() == title) return widget;
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(WindowPickers, NothingOpensBeforeTheConnection) {
     const int before = visible_windows();
-    for (const char* address : {"0x1004", "0x1007", "0x2004", "0x1105"}) {
+    for (std::uint16_t address : {0x1004, 0x1007, 0x2004, 0x1105}) {
         QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
     }
     EXPECT_EQ(visible_windows(), before);
@@ -73,8 +73,8 @@ TEST_F(WindowPickers, NothingOpensBeforeTheConnection) {
 
 TEST_F(WindowPickers, PowerControlWordAbove318IsWrittenAs318) {
     connect_and_read();
-    EXPECT_EQ(gui->reg_read.at("0x1105").get(), "3");
-    QPointer<QWidget> picker = open_picker("0x1105", "Power control");
+    EXPECT_EQ(gui->reg_read.at(0x1105).get(), "3");
+    QPointer<QWidget> picker = open_picker(0x1105, "Power control");
     ASSERT_NE(picker, nullptr);
     const auto boxes = picker->findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 7);
@@ -83,15 +83,15 @@ TEST_F(WindowPickers, PowerControlWordAbove318IsWrittenAs318) {
     }
     pickers_test::click(picker, "submit");
     // 319 went through the row's numeric rule.
-    EXPECT_EQ(gui->reg_write.at("0x1105").text.get(), "318");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at("0x1105"))->text(), "318");
-    EXPECT_EQ(gui->reg_write.at("0x1105").pending, PendingValues(modbus::ValueList{true, {318}}));
+    EXPECT_EQ(gui->reg_write.at(0x1105).text.get(), "318");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at(0x1105))->text(), "318");
+    EXPECT_EQ(gui->reg_write.at(0x1105).pending, PendingValues(modbus::ValueList{true, {318}}));
     EXPECT_TRUE(destroyed(picker));
 
     const Write16 written = write_and_wait(0x1105);
     EXPECT_EQ(written.values, std::vector<int>({318}));
     EXPECT_TRUE(wait_until([this] { return device->get_register(0x1105) == 318; }));
-    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at("0x1105").get() == "318"; }));
+    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at(0x1105).get() == "318"; }));
 }
 
 TEST_F(WindowPickers, CountryCodeIsWrittenAsOneRegisterWithFunction16) {
@@ -99,22 +99,22 @@ TEST_F(WindowPickers, CountryCodeIsWrittenAsOneRegisterWithFunction16) {
     resources.write_catalogue(R"([{"name": "Germany", "id": 49, "codes": [
         {"norm": "VDE-AR-N 4105", "code": 1}]}])");
     connect_and_read();
-    QPointer<QWidget> picker = open_picker("0x2004", "Country Code");
+    QPointer<QWidget> picker = open_picker(0x2004, "Country Code");
     ASSERT_NE(picker, nullptr);
     click_row(child<QListWidget>(picker, "country_list"), 0);
     click_row(child<QListWidget>(picker, "norms_list"), 0);
     pickers_test::click(picker, "submit");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at("0x2004"))->text(), "049-001");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at(0x2004))->text(), "049-001");
 
     const Write16 written = write_and_wait(0x2004);
     EXPECT_EQ(written.values, std::vector<int>({12545}));
-    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at("0x2004").get() == "049-001"; }));
+    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at(0x2004).get() == "049-001"; }));
 }
 
 TEST_F(WindowPickers, PickedTimeGoesWithTheDisplayedDate) {
     connect_and_read();
-    ASSERT_EQ(gui->reg_read.at("0x1004").get(), "2024-3-7");
-    QPointer<QWidget> picker = open_picker("0x1007", "Time");
+    ASSERT_EQ(gui->reg_read.at(0x1004).get(), "2024-3-7");
+    QPointer<QWidget> picker = open_picker(0x1007, "Time");
     ASSERT_NE(picker, nullptr);
     const char* values[] = {"10", "20", "30"};
     const char* names[] = {"hour", "minute", "second"};
@@ -125,25 +125,25 @@ TEST_F(WindowPickers, PickedTimeGoesWithTheDisplayedDate) {
         QTest::keyClicks(box, QString::fromUtf8(values[i]));
     }
     pickers_test::click(picker, "submit");
-    EXPECT_EQ(gui->reg_write.at("0x1007").text.get(), "10:20:30");
-    EXPECT_EQ(gui->reg_write.at("0x1007").pending, PendingValues(NothingToWrite{}));
+    EXPECT_EQ(gui->reg_write.at(0x1007).text.get(), "10:20:30");
+    EXPECT_EQ(gui->reg_write.at(0x1007).pending, PendingValues(NothingToWrite{}));
     // The pair is converted when Write runs.
-    EXPECT_EQ(gui->reg_write.at("0x1004").pending, PendingValues(NotComputed{}));
+    EXPECT_EQ(gui->reg_write.at(0x1004).pending, PendingValues(NotComputed{}));
 
     const Write16 written = write_and_wait(0x1004);
     EXPECT_EQ(written.values, std::vector<int>({24, 3, 7, 10, 20, 30, 1}));
-    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at("0x1007").get() == "10:20:30"; }));
+    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at(0x1007).get() == "10:20:30"; }));
 }
 
 TEST_F(WindowPickers, PickedDateGoesWithTheDisplayedTime) {
     connect_and_read();
-    QPointer<QWidget> picker = open_picker("0x1004", "Date");
+    QPointer<QWidget> picker = open_picker(0x1004, "Date");
     ASSERT_NE(picker, nullptr);
     child<QCalendarWidget>(picker, "calendar")->setSelectedDate(QDate(2025, 11, 30));
     pickers_test::click(picker, "submit");
-    EXPECT_EQ(gui->reg_write.at("0x1004").text.get(), "2025-11-30");
-    EXPECT_EQ(gui->reg_write.at("0x1004").pending, PendingValues(NotComputed{}));
-    EXPECT_EQ(gui->reg_write.at("0x1007").pending, PendingValues(NothingToWrite{}));
+    EXPECT_EQ(gui->reg_write.at(0x1004).text.get(), "2025-11-30");
+    EXPECT_EQ(gui->reg_write.at(0x1004).pending, PendingValues(NotComputed{}));
+    EXPECT_EQ(gui->reg_write.at(0x1007).pending, PendingValues(NothingToWrite{}));
 
     // The time is the displayed 09:05:00 carried forward by the seconds since the read.
     const Write16 written = write_and_wait(0x1004);
@@ -162,8 +162,8 @@ TEST_F(WindowPickers, PickersOpenCentredOverTheMainWindow) {
     root->move(40, 30);
     QTest::qWait(20);
     const QPoint centre = root->frameGeometry().center();
-    const std::pair<const char*, const char*> rows[] = {
-        {"0x1004", "Date"}, {"0x1007", "Time"}, {"0x2004", "Country Code"}, {"0x1105", "Power control"}};
+    const std::pair<std::uint16_t, const char*> rows[] = {
+        {0x1004, "Date"}, {0x1007, "Time"}, {0x2004, "Country Code"}, {0x1105, "Power control"}};
     for (const auto& [address, title] : rows) {
         QPointer<QWidget> picker = open_picker(address, title);
         ASSERT_NE(picker, nullptr) << title;
@@ -180,8 +180,8 @@ TEST_F(WindowPickers, SecondClickRaisesTheOpenPicker) {
         for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && w->windowTitle() == title;
         return n;
     };
-    for (const auto& [address, title] : {std::pair{"0x1004", "Date"}, std::pair{"0x1007", "Time"},
-                                         std::pair{"0x1105", "Power control"}}) {
+    for (const auto& [address, title] : {std::pair{0x1004, "Date"}, std::pair{0x1007, "Time"},
+                                         std::pair{0x1105, "Power control"}}) {
         QPointer<QWidget> first = open_picker(address, title);
         ASSERT_NE(first, nullptr);
         QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
@@ -201,8 +201,8 @@ TEST_F(WindowPickers, CountryPickerStartsAtTheCodeOnDisplay) {
         {"name": "Germany", "id": 49, "codes": [{"norm": "G1", "code": 1}, {"norm": "G2", "code": 2}]}])");
     device->set_register(0x2004, 49 * 256 + 2);
     connect_and_read();
-    ASSERT_EQ(gui->reg_read.at("0x2004").get(), "049-002");
-    QPointer<QWidget> picker = open_picker("0x2004", "Country Code");
+    ASSERT_EQ(gui->reg_read.at(0x2004).get(), "049-002");
+    QPointer<QWidget> picker = open_picker(0x2004, "Country Code");
     ASSERT_NE(picker, nullptr);
     auto selected = [&](const char* list) {
         const auto items = child<QListWidget>(picker, list)->selectedItems();
@@ -213,8 +213,8 @@ TEST_F(WindowPickers, CountryPickerStartsAtTheCodeOnDisplay) {
     picker->close();
 
     // A choice not yet written is what the row shows.
-    gui->reg_write.at("0x2004").text.set("043-001");
-    picker = open_picker("0x2004", "Country Code");
+    gui->reg_write.at(0x2004).text.set("043-001");
+    picker = open_picker(0x2004, "Country Code");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(selected("country_list"), "Austria (043)");
     EXPECT_EQ(selected("norms_list"), "A1 (001)");

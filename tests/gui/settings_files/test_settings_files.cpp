@@ -38,9 +38,9 @@ struct TestDialogs : SettingsDialogs {
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
     // What the rows dialog showed: address -> {in the file, on the device, ticked}.
-    std::map<std::string, std::tuple<std::string, std::string, bool>> shown;
+    std::map<std::uint16_t, std::tuple<std::string, std::string, bool>> shown;
     bool take = true;
-    std::set<std::string> tick;  // rows the technician ticks as well
+    std::set<std::uint16_t> tick;  // rows the technician ticks as well
     QString suggested_name;
     // What the report dialog showed filled in, and what the technician answers.
     settings::ReportHeader last_header;
@@ -59,16 +59,15 @@ struct TestDialogs : SettingsDialogs {
     }
     bool confirm_rows(OpenSettingsDialog& dialog) override {
         shown.clear();
-        const std::set<std::string> ticked = dialog.included();
+        const std::set<std::uint16_t> ticked = dialog.included();
         QTableWidget* table = dialog.table();
         for (int i = 0; i < table->rowCount(); ++i) {
             const std::string label = table->item(i, 0)->text().toStdString();
             const settings::SettingRow* row = settings::find_row(label);
-            shown[row->address_text()] = {table->item(i, 1)->text().toStdString(),
-                                          table->item(i, 2)->text().toStdString(),
-                                          ticked.contains(row->address_text())};
+            shown[row->address] = {table->item(i, 1)->text().toStdString(),
+                                   table->item(i, 2)->text().toStdString(), ticked.contains(row->address)};
         }
-        for (const std::string& address : tick) dialog.set_included(address, true);
+        for (std::uint16_t address : tick) dialog.set_included(address, true);
         return take;
     }
 };
@@ -154,50 +153,50 @@ TEST_F(SettingsFilesTest, SavedSettingsGoToASecondInverterThroughWrite) {
 
     // The dialog: both values per row; the per-device rows left out.
     ASSERT_EQ(dialogs.shown.size(), 12u);
-    EXPECT_EQ(dialogs.shown["0x1106"], std::make_tuple(std::string("50.5%"), std::string("100.0%"), true));
-    EXPECT_EQ(dialogs.shown["0x1109"], std::make_tuple(std::string("0.29p.u."), std::string("1.0p.u."), true));
-    for (const char* per_device : {"0x100C", "0x100B", "0x1004", "0x1007"})
+    EXPECT_EQ(dialogs.shown[0x1106], std::make_tuple(std::string("50.5%"), std::string("100.0%"), true));
+    EXPECT_EQ(dialogs.shown[0x1109], std::make_tuple(std::string("0.29p.u."), std::string("1.0p.u."), true));
+    for (std::uint16_t per_device : {0x100C, 0x100B, 0x1004, 0x1007})
         EXPECT_FALSE(std::get<2>(dialogs.shown[per_device])) << per_device;
 
     // Pending as typed edits, the scaled rows at the file's exact register.
-    EXPECT_EQ(text("0x1106"), "50.5");
-    EXPECT_EQ(pending("0x1109"), PendingValues(modbus::ValueList{true, {29}}));
-    EXPECT_TRUE(text("0x1004").empty());
+    EXPECT_EQ(text(0x1106), "50.5");
+    EXPECT_EQ(pending(0x1109), PendingValues(modbus::ValueList{true, {29}}));
+    EXPECT_TRUE(text(0x1004).empty());
     EXPECT_EQ(status(), "8 settings from plant.json are in the write fields. Press Write to send them.");
 
     device->clear_frames();
     click(gui->btn_write);
-    ASSERT_TRUE(wait_until([&] { return display("0x1109") == "0.29p.u."; })) << console->text();
+    ASSERT_TRUE(wait_until([&] { return display(0x1109) == "0.29p.u."; })) << console->text();
     for (const auto& [address, value] : PLANT_A) {
         // A read of 0x1107 fetches two registers; only the first is the row's own.
         EXPECT_EQ(device->get_register(address), value) << std::hex << address;
     }
     for (const Request& w : writes()) EXPECT_TRUE(w.address >= 0x1104 && w.address <= 0x2005) << std::hex << w.address;
     EXPECT_EQ(device->get_register(0x1004), date_before);
-    EXPECT_EQ(display("0x1106"), "50.5%");
+    EXPECT_EQ(display(0x1106), "50.5%");
 }
 
 TEST_F(SettingsFilesTest, PerDeviceRowsGoOnlyWhenTicked) {
     connect_and_read();
     save_to("one.json");
-    const std::string date = display("0x1004");
-    const std::string time = display("0x1007");
+    const std::string date = display(0x1004);
+    const std::string time = display(0x1007);
     dialogs.open_path = path("one.json");
     dialogs.take = false;
     trigger("action_open_settings");
     EXPECT_TRUE(nothing_pending()) << "a cancelled dialog leaves the fields alone";
 
     dialogs.take = true;
-    dialogs.tick = {"0x1004", "0x1007"};
+    dialogs.tick = {0x1004, 0x1007};
     trigger("action_open_settings");
-    EXPECT_EQ(text("0x1004"), date);
-    EXPECT_EQ(text("0x1007"), time);
+    EXPECT_EQ(text(0x1004), date);
+    EXPECT_EQ(text(0x1007), time);
     // Date and time are pending and converted together when Write runs.
-    EXPECT_TRUE(gui->is_row_pending("0x1004"));
-    EXPECT_TRUE(gui->is_row_pending("0x1007"));
-    EXPECT_FALSE(gui->is_row_pending("0x100B"));
-    EXPECT_TRUE(text("0x100B").empty());
-    EXPECT_TRUE(text("0x100C").empty());
+    EXPECT_TRUE(gui->is_row_pending(0x1004));
+    EXPECT_TRUE(gui->is_row_pending(0x1007));
+    EXPECT_FALSE(gui->is_row_pending(0x100B));
+    EXPECT_TRUE(text(0x100B).empty());
+    EXPECT_TRUE(text(0x100C).empty());
 }
 
 struct BadFile {
@@ -281,9 +280,9 @@ bool has_line_matching(const std::string& text, const std::string& pattern) {
 
 TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
     connect_and_read();
-    type("0x1106", "60");
+    type(0x1106, "60");
     click(gui->btn_write);
-    ASSERT_TRUE(wait_until([&] { return display("0x1106") == "60.0%"; })) << console->text();
+    ASSERT_TRUE(wait_until([&] { return display(0x1106) == "60.0%"; })) << console->text();
 
     // An update run as the update window records it, of an image whose
     // CRC-32 is the check value of the CRC catalogue.
