@@ -8,7 +8,6 @@
 #include "cli/per_slave.h"
 #include "report/report_pdf.h"
 #include "settings/identification.h"
-#include "settings/read_rows.h"
 #include "utils/version.h"
 
 namespace cli {
@@ -30,15 +29,9 @@ int run_report(const Options& options) {
     data.port = options.port;
     data.baudrate = static_cast<int>(options.baud);
     data.slave = slave;
-    try {
-        data.at_connect = settings::read_rows(*client, slave, [&](std::uint16_t address, int code) {
-            print_error(modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link).text);
-        });
-    } catch (...) {
-        print_error(failure_text(std::current_exception(), link) + " No report was written.");
-        return EXIT_DEVICE_FAILURE;
-    }
-    data.last = data.at_connect;
+    const auto readings = read_settings_rows(*client, link, slave, "No report was written.");
+    if (!readings) return EXIT_DEVICE_FAILURE;
+    data.at_connect = data.last = *readings;
     data.identification = settings::read_identification(*client, slave);
     if (auto error = write_report_pdf(settings::service_report(data), QString::fromStdString(path))) {
         print_error(fmt::format("The service report could not be written to {}: {}. Choose another folder.", path,

@@ -9,7 +9,6 @@
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "settings/identification.h"
-#include "settings/read_rows.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_file.h"
 #include "utils/version.h"
@@ -32,15 +31,10 @@ int run_save(const Options& options) {
     file.port = options.port;
     file.baudrate = static_cast<int>(options.baud);
     file.slave = slave;
-    try {
-        // A refused row is left out of the file, as the window leaves it out.
-        file.rows = settings::rows_from(settings::read_rows(*client, slave, [&](std::uint16_t address, int code) {
-            print_error(modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link).text);
-        }));
-    } catch (...) {
-        print_error(failure_text(std::current_exception(), link) + " Nothing was saved.");
-        return EXIT_DEVICE_FAILURE;
-    }
+    // A refused row is left out of the file, as the window leaves it out.
+    const auto readings = read_settings_rows(*client, link, slave, "Nothing was saved.");
+    if (!readings) return EXIT_DEVICE_FAILURE;
+    file.rows = settings::rows_from(*readings);
     file.identification = settings::read_identification(*client, slave);
     file.saved_at = settings::timestamp_now();
 

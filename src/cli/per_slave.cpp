@@ -7,6 +7,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/output.h"
+#include "settings/read_rows.h"
 
 namespace cli {
 
@@ -50,6 +51,18 @@ std::string failure_text(std::exception_ptr failure, const modbus::LinkSettings&
     const modbus::LinkFailure classified = modbus::classify_failure(failure);
     if (auto diagnosis = modbus::diagnose_failure(classified, link)) return diagnosis->text;
     return fmt::format("The exchange with slave {} was cut short: {}.", link.slave, classified.text);
+}
+
+std::optional<settings::Readings> read_settings_rows(CliClient& client, const modbus::LinkSettings& link, int slave,
+                                                     const std::string& nothing_done) {
+    try {
+        return settings::read_rows(client, slave, [&](std::uint16_t address, int code) {
+            print_error(modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link).text);
+        });
+    } catch (...) {
+        print_error(failure_text(std::current_exception(), link) + " " + nothing_done);
+        return std::nullopt;
+    }
 }
 
 std::string failure_summary(std::exception_ptr failure) {

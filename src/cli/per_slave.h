@@ -3,12 +3,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "cli/cli_client.h"
 #include "cli/options.h"
 #include "modbus/diagnosis.h"
+#include "settings/settings_file.h"
 
 namespace cli {
 
@@ -34,6 +36,11 @@ modbus::LinkSettings link_settings(const Options& options, int slave);
 std::string failure_text(std::exception_ptr failure, const modbus::LinkSettings& link);
 // A few words for a slave's summary line: "no answer", "garbled answer", "link failed".
 std::string failure_summary(std::exception_ptr failure);
+
+// The twelve rows of one slave, each refused row told and left out; null
+// (after printing why, followed by nothing_done) when the link failed.
+std::optional<settings::Readings> read_settings_rows(CliClient& client, const modbus::LinkSettings& link, int slave,
+                                                     const std::string& nothing_done);
 
 // Runs task for each slave in turn and, with several slaves, ends with one
 // summary line per slave. Returns the worst status.

@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "modbus/register_address.h"
 #include "settings/identification.h"
+#include "settings/settings_json.h"
 #include "utils/version.h"
 
 namespace commission {
@@ -19,31 +19,6 @@ namespace commission {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-QJsonValue identification_json(const std::optional<firmware::DeviceInfo>& info) {
-    if (!info) return QJsonValue::Null;
-    QJsonObject object;
-    if (info->model) object["model"] = q(*info->model);
-    if (info->serial) object["serial"] = q(*info->serial);
-    if (info->safety_version) object["safety_version"] = q(*info->safety_version);
-    QJsonObject versions;
-    for (const auto& [component, version] : info->versions) versions[q(component)] = q(version);
-    object["versions"] = versions;
-    return object;
-}
-
-QJsonArray settings_json(const settings::Readings& readings) {
-    QJsonArray rows;
-    for (const settings::RowValues& row : settings::rows_from(readings)) {
-        QJsonArray registers;
-        for (std::uint16_t word : row.registers) registers.append(word);
-        rows.append(QJsonObject{{"address", q(modbus::address_text(row.address))},
-                                {"label", q(row.label)},
-                                {"registers", registers},
-                                {"display", q(row.display)}});
-    }
-    return rows;
-}
 
 QJsonObject step_json(const StepResult& step) {
     return QJsonObject{{"asked", step.asked}, {"done", step.done}, {"result", q(step.text)}};
@@ -81,11 +56,11 @@ std::string record_json(const InverterRecord& record, const RunInputs& inputs) {
     root["result"] = q(outcome_text(record.outcome));
     root["failure"] = q(record.failure);
     root["generation"] = q(record.generation);
-    root["identification_before"] = identification_json(record.identification_before);
-    root["identification_after"] = identification_json(record.identification_after);
-    root["settings_before"] = settings_json(record.settings_before);
+    root["identification_before"] = settings::identification_json(record.identification_before);
+    root["identification_after"] = settings::identification_json(record.identification_after);
+    root["settings_before"] = settings::rows_json(settings::rows_from(record.settings_before));
     root["settings_before_read"] = q(record.settings_before_read);
-    root["settings_after"] = settings_json(record.settings_after);
+    root["settings_after"] = settings::rows_json(settings::rows_from(record.settings_after));
     QJsonArray written;
     for (const std::string& row : record.written) written.append(q(row));
     QJsonObject settings_step = step_json(record.settings);

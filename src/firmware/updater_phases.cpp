@@ -15,6 +15,7 @@
 #include "firmware/image_file.h"
 #include "firmware/updater.h"
 #include "modbus/function_codes.h"
+#include "modbus/generation_registers.h"
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -172,12 +173,12 @@ void FirmwareUpdater::_mode_check()
 {
     const Sleeper sleep = [this](std::chrono::milliseconds d) { _clock->sleep_for(d); };
     _log("\n─── G4 mode check ───");
-    const auto mode = _raw_read_reg(*_ser, _uid, 0x4E20, sleep);
+    const auto mode = _raw_read_reg(*_ser, _uid, generation_reg, sleep);
     if (!mode) {
         _log("  Could not read mode register – proceeding anyway");
     } else if (*mode == 0) {
         _log("  Inverter in G3 – switching to G4…");
-        _raw_write_regs(*_ser, _uid, 0x10C4, {1, 1, 1, 1, 1}, sleep);
+        _raw_write_regs(*_ser, _uid, generation_switch_reg, {1, 1, 1, 1, 1}, sleep);
         _log(fmt::format("  Waiting {:.0f} s for comm stack restart…", G4_SWITCH_WAIT_S));
         _sleep_ms(G4_SWITCH_WAIT_S * 1000.0);
         _flush();

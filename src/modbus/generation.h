@@ -5,12 +5,8 @@
 
 #include <cstdint>
 
+#include "modbus/generation_registers.h"
 #include "modbus/modbus.h"
-
-// Protocol-generation register: 1 means G4, 0 means G3.
-inline constexpr std::uint16_t generation_reg = 0x4E20;
-// First of the five registers that switch the generation (all 0: G3, all 1: G4).
-inline constexpr std::uint16_t generation_switch_reg = 0x10C4;
 
 namespace modbus {
 

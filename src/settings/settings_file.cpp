@@ -17,6 +17,7 @@
 #include "settings/display_format.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
+#include "settings/settings_json.h"
 #include "modbus/baud_rates.h"
 #include "modbus/slave_address.h"
 
@@ -84,18 +85,6 @@ long long whole_field(const QJsonObject& object, const char* key, const std::str
     const auto value = whole(object.value(key));
     if (!value) damaged(fmt::format("{} has no whole number \"{}\"", where, key));
     return *value;
-}
-
-QJsonValue identification_json(const std::optional<firmware::DeviceInfo>& info) {
-    if (!info) return QJsonValue::Null;
-    QJsonObject object;
-    if (info->model) object["model"] = q(*info->model);
-    if (info->serial) object["serial"] = q(*info->serial);
-    if (info->safety_version) object["safety_version"] = q(*info->safety_version);
-    QJsonObject versions;
-    for (const auto& [component, version] : info->versions) versions[q(component)] = q(version);
-    object["versions"] = versions;
-    return object;
 }
 
 std::optional<firmware::DeviceInfo> read_identification_json(const QJsonValue& value) {
@@ -249,16 +238,7 @@ std::string write_settings_file(const SettingsFile& file) {
     root["saved_at"] = q(file.saved_at);
     root["connection"] = QJsonObject{{"port", q(file.port)}, {"baudrate", file.baudrate}, {"slave", file.slave}};
     root["identification"] = identification_json(file.identification);
-    QJsonArray rows;
-    for (const RowValues& row : file.rows) {
-        QJsonArray registers;
-        for (std::uint16_t word : row.registers) registers.append(word);
-        rows.append(QJsonObject{{"address", q(modbus::address_text(row.address))},
-                                {"label", q(row.label)},
-                                {"registers", registers},
-                                {"display", q(row.display)}});
-    }
-    root["rows"] = rows;
+    root["rows"] = rows_json(file.rows);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 
