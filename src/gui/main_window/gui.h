@@ -81,6 +81,7 @@ public:
     void update_gui_ondisconnect();
     void popup_setg3();
     void popup_setg4();
+    bool switch_failed(const modbus::LinkResult& result, int generation);
     void update_gui_onswitch(const modbus::LinkResult& result);
     void finish_g4_switch(const modbus::LinkResult& result);
     void reconnect_with_new_rs485_config(const modbus::LinkResult& result);

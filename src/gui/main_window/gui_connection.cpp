@@ -256,16 +256,20 @@ void GUI::popup_setg4() {
     popup->show();
 }
 
+// A generation switch's write that failed is told, and the link ends.
+bool GUI::switch_failed(const modbus::LinkResult& result, int generation) {
+    if (result.response && !result.response->is_error) return false;
+    print("Error writing register at address " + modbus::address_text(result.address) + ": " +
+              readable(result.response),
+          msglog::Kind::error);
+    const std::string why = write_failure(result);
+    modbus_disconnect();
+    show_diagnosis(modbus::diagnose_switch_failed(link_settings(), why, generation));
+    return true;
+}
+
 void GUI::update_gui_onswitch(const modbus::LinkResult& result) {
-    if (!result.response || result.response->is_error) {
-        print("Error writing register at address " + modbus::address_text(result.address) + ": " +
-                  readable(result.response),
-              msglog::Kind::error);
-        const std::string why = write_failure(result);
-        modbus_disconnect();
-        show_diagnosis(modbus::diagnose_switch_failed(link_settings(), why));
-        return;
-    }
+    if (switch_failed(result, 3)) return;
     print("Written value(s) at address " + modbus::address_text(result.address) + ", result: " +
           readable(result.response));
     modbus_disconnect();
@@ -275,16 +279,7 @@ void GUI::update_gui_onswitch(const modbus::LinkResult& result) {
 }
 
 void GUI::finish_g4_switch(const modbus::LinkResult& result) {
-    if (!link_exists()) return;
-    if (!result.response || result.response->is_error) {
-        print("Error writing register at address " + modbus::address_text(result.address) + ": " +
-                  readable(result.response),
-              msglog::Kind::error);
-        const std::string why = write_failure(result);
-        modbus_disconnect();
-        show_diagnosis(modbus::diagnose_switch_failed(link_settings(), why, 4));
-        return;
-    }
+    if (!link_exists() || switch_failed(result, 4)) return;
     modbus_disconnect();
     show_diagnosis(modbus::diagnose_switched_to_g4());
 }
