@@ -66,7 +66,7 @@ private:
         if (update_first || record_.update.done) {
             const std::optional<int> after_update = read_generation();
             if (!after_update || !ensure_g3(*after_update) || !read_settings(now)) return false;
-            if (update_first) record_.settings_before_read = "after the update";
+            if (update_first) record_.settings_before_read = SETTINGS_READ_AFTER_UPDATE;
         }
         if (update_first) record_.settings_before = now;
         bool changed = false;

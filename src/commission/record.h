@@ -11,6 +11,10 @@
 
 namespace commission {
 
+// When a record's "settings before" were read.
+inline constexpr const char* SETTINGS_READ_AT_START = "at the start";
+inline constexpr const char* SETTINGS_READ_AFTER_UPDATE = "after the update";
+
 enum class Outcome { done, failed, stopped, not_started };
 
 struct StepResult {
@@ -33,7 +37,7 @@ struct InverterRecord {
     settings::Readings settings_before;
     // An inverter found in G4 with an update due is updated first; its
     // settings can then only be read after the update.
-    std::string settings_before_read = "at the start";
+    std::string settings_before_read = SETTINGS_READ_AT_START;
     settings::Readings settings_after;
     std::vector<std::string> written;  // "Label: text" of each row sent
 

@@ -22,6 +22,8 @@ settings::ReportData report_data(const InverterRecord& record, const RunInputs& 
     data.identification = record.identification_after ? record.identification_after : record.identification_before;
     data.at_connect = record.settings_before;
     data.last = record.settings_after;
+    if (record.settings_before_read == SETTINGS_READ_AFTER_UPDATE)
+        data.at_connect_note = "The inverter was updated first: \"At connect\" shows its settings as read after the update.";
     if (inputs.image && record.update.asked && !record.update.text.empty()) {
         const std::string result = record.update.text;
         data.update = settings::UpdateRun{inputs.image->name, inputs.image->size, inputs.image->crc32,

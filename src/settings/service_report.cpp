@@ -71,6 +71,7 @@ std::vector<ReportBlock> service_report(const ReportData& data) {
         line(Kind::line, count == 0 ? std::string("No setting changed in this session.")
                                     : fmt::format("{} setting{} changed in this session.", count,
                                                   count == 1 ? "" : "s"));
+        if (!data.at_connect_note.empty()) line(Kind::line, data.at_connect_note);
         if (auto it = data.last.find(address_of(RowKind::country_code)); it != data.last.end() && !it->second.empty())
             line(Kind::line, country_code_line(it->second.front()));
         const std::uint16_t power_control = row_with_picker(Picker::power_control).address;

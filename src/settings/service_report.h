@@ -41,6 +41,7 @@ struct ReportData {
     std::optional<firmware::DeviceInfo> identification;
     Readings at_connect;  // the first read of each row after connecting
     Readings last;        // the latest read of each row
+    std::string at_connect_note;  // said under the table when "At connect" needs a word
     std::optional<UpdateRun> update;
 };
 

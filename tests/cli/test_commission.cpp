@@ -18,6 +18,8 @@
 
 #include "cli_process.h"
 #include "commission/plan_file.h"
+#include "commission/record_report.h"
+#include "settings/service_report.h"
 #include "settings/settings_file.h"
 #include "inverter_sim.h"
 
@@ -426,6 +428,21 @@ TEST(PlanFile, TheExamplePlanReadsAsDocumented) {
     const auto settings =
         settings::read_settings_file(file_text(fs::path(LINTARO_EXAMPLES) / "plant-settings.json"));
     EXPECT_TRUE(std::holds_alternative<settings::SettingsFile>(settings));
+}
+
+// The per-inverter report says so when its "At connect" column was read after
+// the update, and only then.
+TEST(RecordReport, SaysWhenTheFirstSettingsCameAfterTheUpdate) {
+    const std::string note = "The inverter was updated first: \"At connect\" shows its settings as read after the update.";
+    for (const char* read : {commission::SETTINGS_READ_AT_START, commission::SETTINGS_READ_AFTER_UPDATE}) {
+        commission::InverterRecord record;
+        record.settings_before = record.settings_after = {{0x1106, {555}}};
+        record.settings_before_read = read;
+        bool said = false;
+        for (const auto& block : settings::service_report(commission::report_data(record, {})))
+            said = said || block.cells.front() == note;
+        EXPECT_EQ(said, std::string(read) == commission::SETTINGS_READ_AFTER_UPDATE) << read;
+    }
 }
 
 }  // namespace
