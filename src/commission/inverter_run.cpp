@@ -188,8 +188,7 @@ private:
 
     bool update() {
         const ImageInfo& image = *inputs_.image;
-        const auto differ = firmware::differing_components(record_.identification_before, image.manifest);
-        if (differ.empty()) {
+        if (!update_due()) {
             record_.update.text = "versions equal, skipped";
             event("firmware versions equal the image's, update skipped");
             return true;
