@@ -1,4 +1,5 @@
-// Saves pictures of the update window: idle, during a run and after it.
+// Saves pictures of the update window: idle, during a run, after a success
+// and after a line lost mid-update.
 // Usage: update_window_screenshots <output directory>; run it under a display
 // (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     RecordingDialogs dialogs;
     const std::string image = write_file(dir, "VX5000_fw_v1.04.08.vexa", make_image(220 * 600 + 17));
 
-    auto* w = new FirmwareUpdateWindow(nullptr, sim.port_path(), 115200, 1,
+    auto* w = new FirmwareUpdateWindow(nullptr, sim.port_path(), 115200, 1, std::nullopt, {},
                                        std::make_shared<firmware::ScaledClock>(10.0));
     pump_events(300ms);
     bool ok = save(w, out, "fw_idle.png");
@@ -60,6 +61,21 @@ int main(int argc, char** argv) {
     pump_events(150ms);
     ok &= save(w, out, "fw_done.png");
     w->close();
+    pump_events(100ms);
+
+    // The line is lost in the middle of the transfer.
+    sim::InverterSim cut(config);
+    cut.start();
+    dialogs.calls.clear();
+    auto* failed = new FirmwareUpdateWindow(nullptr, cut.port_path(), 115200, 1, std::nullopt, {},
+                                            std::make_shared<firmware::ScaledClock>(10.0));
+    failed->fw_var().set(image);
+    cut.cut_after_frames(60);
+    failed->start_button()->click();
+    ok &= wait_until([&dialogs] { return !dialogs.calls.empty() && dialogs.calls.back().kind == DialogCall::Kind::error; });
+    pump_events(150ms);
+    ok &= save(failed, out, "fw_failed.png");
+    failed->close();
     pump_events(100ms);
     return ok ? 0 : 1;
 }
