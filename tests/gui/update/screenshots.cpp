@@ -1,10 +1,11 @@
-// Saves pictures of the update window: idle, during a run, after a success
-// and after a line lost mid-update.
+// Saves pictures of the update window: idle, the question before a start,
+// during a run, after a success and after a line lost mid-update.
 // Usage: update_window_screenshots <output directory>; run it under a display
 // (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -12,6 +13,7 @@
 
 #include "gui/monitor/monitor_window.h"
 #include "inverter_sim.h"
+#include "gui/update/update_texts.h"
 #include "log/sink.h"
 #include "support.h"
 
@@ -43,6 +45,22 @@ int main(int argc, char** argv) {
                                        std::make_shared<firmware::ScaledClock>(10.0));
     pump_events(300ms);
     bool ok = save(w, out, "fw_idle.png");
+
+    // The question as Qt shows it, for the picture only.
+    firmware::DeviceInfo inverter;
+    inverter.model = "VX-5000TL";
+    inverter.serial = "SN20240307001";
+    inverter.safety_version = "S-1.05";
+    inverter.versions = {{"ARM", "V1.04.07"}, {"DSP-Sub", "V2.11.00"}};
+    QMessageBox question(QMessageBox::Question, "Start the update?",
+                         QString::fromStdString(update_texts::start_question(
+                             sim.port_path(), 1, inverter, "VX5000_fw_v1.04.08.vexa",
+                             {{"ARM", "V1.04.08"}, {"DSP-Main", "V2.10"}})),
+                         QMessageBox::Yes | QMessageBox::No);
+    question.show();
+    pump_events(150ms);
+    ok &= save(&question, out, "fw_question.png");
+    question.hide();
 
     dialogs.file_answers = {QString::fromStdString(image)};
     w->browse_button()->click();
