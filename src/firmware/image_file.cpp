@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -26,6 +27,7 @@ ImageCheck check_image(const std::string& path) {
     const auto size = std::filesystem::file_size(path, error);
     if (error || !std::ifstream(path, std::ios::binary)) return {ImageProblem::unreadable};
     if (size == 0) return {ImageProblem::empty};
+    if (size > MAX_IMAGE_SIZE) return {ImageProblem::too_large};
     return {ImageProblem::none, static_cast<std::size_t>(size)};
 }
 
@@ -35,9 +37,18 @@ std::string image_problem_text(ImageProblem problem, const std::string& path) {
         case ImageProblem::missing: return fmt::format("Cannot find the image {}. Check the path.", path);
         case ImageProblem::unreadable: return fmt::format("Cannot read the image {}. Check its permissions.", path);
         case ImageProblem::empty: return fmt::format("The image {} is empty. Take the file again.", path);
+        case ImageProblem::too_large:
+            return fmt::format("The image {} is larger than the {} bytes an update can carry. Check that it is a "
+                               "firmware image.", path, MAX_IMAGE_SIZE);
         case ImageProblem::none: break;
     }
     return {};
+}
+
+Manifest image_versions(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const Bytes image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return _parse_manifest(image);
 }
 
 }  // namespace firmware

@@ -65,6 +65,12 @@ void FirmwareUpdater::run()
 {
     try {
         _execute();
+    } catch (const serial::SerialError& e) {
+        _log(std::string("[ERROR] ") + e.what());
+        _fail(_flashing ? UpdateFailure::line_lost_flashing : UpdateFailure::line_lost);
+    } catch (const FrameError& e) {
+        _log(std::string("[ERROR] ") + e.what());
+        _fail(UpdateFailure::program_error);
     } catch (const std::exception& e) {
         _log(std::string("[ERROR] ") + e.what());
         _done(false);
@@ -121,6 +127,13 @@ void FirmwareUpdater::_done(bool ok)
     if (_done_sent) return;
     _done_sent = true;
     _q->put(UpdaterMessage::done(ok));
+}
+
+void FirmwareUpdater::_fail(UpdateFailure why)
+{
+    if (_done_sent) return;
+    _done_sent = true;
+    _q->put(UpdaterMessage::failed(why));
 }
 
 // ---- Receive operations ---------------------------------------------------
@@ -212,7 +225,7 @@ bool FirmwareUpdater::_cancelled()
 {
     if (!_stop->load()) return false;
     _log("Cancelled.");
-    _done(false);
+    _fail(UpdateFailure::cancelled);
     return true;
 }
 

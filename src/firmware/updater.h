@@ -20,6 +20,7 @@
 #include "firmware/clock.h"
 #include "firmware/frames.h"
 #include "firmware/transfer_pacing.h"
+#include "firmware/update_advice.h"
 #include "log/record.h"
 #include "serial/echo_filter.h"
 
@@ -36,10 +37,13 @@ struct UpdaterMessage {
     std::string text;    // log: one line
     double value = 0.0;  // progress: 0 to 100
     bool ok = false;     // done: success flag
+    // done without success: why, so that a front end can say what to do next.
+    UpdateFailure failure = UpdateFailure::unknown;
 
     static UpdaterMessage log(std::string line) { return {Kind::log, std::move(line), 0.0, false}; }
     static UpdaterMessage progress(double p) { return {Kind::progress, {}, p, false}; }
     static UpdaterMessage done(bool success) { return {Kind::done, {}, 0.0, success}; }
+    static UpdaterMessage failed(UpdateFailure why) { return {Kind::done, {}, 0.0, false, why}; }
 };
 
 // First-in-first-out queue of updater messages, safe between one producer
@@ -120,6 +124,8 @@ private:
     void _log(const std::string& msg);
     void _pct(double p);
     void _done(bool ok);
+    // _done(false), naming why.
+    void _fail(UpdateFailure why);
 
     // Receive operations.
     std::vector<Bytes> _pump();
@@ -169,6 +175,8 @@ private:
     std::set<std::uint8_t> _allowed;
     TransferPacing _pacing;
     bool _done_sent = false;
+    // START FLASH has gone out: a lost line now leaves the device programming.
+    bool _flashing = false;
     bool _echo_told = false;
 };
 

@@ -96,7 +96,7 @@ void FirmwareUpdater::_execute()
 {
     if (!has_image_extension(_fwpath)) {
         _log("Invalid file – need .vexa");
-        _done(false);
+        _fail(UpdateFailure::image_refused);
         return;
     }
 
@@ -160,7 +160,7 @@ bool FirmwareUpdater::_open_port()
         } catch (const serial::SerialError& e) {
             if (attempt >= 2) {
                 _log(std::string("Cannot open port: ") + e.what());
-                _done(false);
+                _fail(UpdateFailure::port_unavailable);
                 return false;
             }
             _log("Port busy – retrying in 1 s…");
@@ -236,7 +236,7 @@ bool FirmwareUpdater::_announce(Run& r)
             _log(fmt::format("  Breakpoint resume from block {}", r.resume));
         } else if (code >= 2) {
             _log("  Device rejected – aborting.");
-            _done(false);
+            _fail(UpdateFailure::device_rejected);
             return false;
         }
     }
@@ -319,7 +319,7 @@ void FirmwareUpdater::_device_went_quiet(long last_confirmed, double quiet_s)
     _log(fmt::format("[ERROR] The device has not answered for {:.1f} s; {}. Check the line and the device's power, "
                      "then start the update again: the device resumes from its last confirmed block.",
                      quiet_s, confirmed));
-    _done(false);
+    _fail(UpdateFailure::device_silent);
 }
 
 void FirmwareUpdater::_bitmap(Run& r)
@@ -379,7 +379,7 @@ bool FirmwareUpdater::_all_blocks_confirmed(const Run& r)
     _log(fmt::format("[ERROR] {} of {} blocks were never confirmed by the device – not finalizing. "
                      "Check the line and the device, then start the update again.",
                      unconfirmed, r.total));
-    _done(false);
+    _fail(UpdateFailure::blocks_unconfirmed);
     return false;
 }
 
@@ -402,6 +402,7 @@ void FirmwareUpdater::_start_flash()
 {
     _log("\n═══ Phase 4b – START FLASH ═══");
     _pct(85);
+    _flashing = true;
     // Its acknowledgement repeats the request byte for byte.
     _write(_build_start_flash(_uid), serial::ReplyShape::may_equal_request);
     _sleep_ms(400);

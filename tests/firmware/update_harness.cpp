@@ -46,6 +46,7 @@ RunResult run_update(const std::string& port, const std::string& image_path, Run
         case firmware::UpdaterMessage::Kind::done:
             ++r.done_count;
             r.ok = msg->ok;
+            r.failure = msg->failure;
             r.done_time = std::chrono::steady_clock::now();
             break;
         }

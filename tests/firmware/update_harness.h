@@ -28,6 +28,7 @@ struct RunResult {
     std::vector<double> progress;
     int done_count = 0;
     bool ok = false;
+    firmware::UpdateFailure failure = firmware::UpdateFailure::unknown;  // of the done message
     bool done_last = false;  // nothing came after the done message
     bool finished = false;   // the thread ended (port closed) in time
     std::chrono::steady_clock::time_point done_time;

@@ -49,7 +49,13 @@ void GUI::_open_firmware_update() {
     }
     // A reconnect still pending would take the port from the updater.
     reconnect_timer->stop();
+    const auto inverter = isconnected ? connection_record.identification : std::nullopt;
     if (isconnected) modbus_disconnect();
     // Owned by the root window and deleted when it closes.
-    new FirmwareUpdateWindow(root, port, *baudrate, *slave);
+    new FirmwareUpdateWindow(root, port, *baudrate, *slave, inverter, [this](const UpdateOutcome& outcome) {
+        if (outcome.result == UpdateOutcome::Result::succeeded) return modbus_connect();
+        if (outcome.result == UpdateOutcome::Result::failed)
+            return set_status(StatusKind::error, "The firmware update failed. " + outcome.advice);
+        set_status(StatusKind::info, "No firmware update was run. Press Connect to connect again.");
+    });
 }

@@ -1,5 +1,7 @@
 #include "gui/update/firmware_update.h"
+#include "gui/update/answer_wait.h"
 #include "gui/update/update_record.h"
+#include "gui/update/update_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,6 +26,8 @@
 
 #include <fmt/format.h>
 
+#include "firmware/image_file.h"
+#include "firmware/update_advice.h"
 #include "utils/app_settings.h"
 
 // ---- dialogs ----------------------------------------------------------------
@@ -92,12 +96,15 @@ QGroupBox* add_frame(QVBoxLayout* outer, const QString& title, QLayout* content,
 
 }  // namespace
 
-FirmwareUpdateWindow::FirmwareUpdateWindow(QWidget* parent, std::string port, int baudrate,
-                                           int unit_id, std::shared_ptr<firmware::Clock> clock)
+FirmwareUpdateWindow::FirmwareUpdateWindow(QWidget* parent, std::string port, int baudrate, int unit_id,
+                                           std::optional<firmware::DeviceInfo> inverter, UpdateEnded ended,
+                                           std::shared_ptr<firmware::Clock> clock)
     : QWidget(parent, Qt::Dialog),
       _port(std::move(port)),
       _baudrate(baudrate),
       _unit_id(unit_id),
+      _inverter(std::move(inverter)),
+      _ended(std::move(ended)),
       _q(std::make_shared<firmware::MessageQueue>()),
       _stop(std::make_shared<firmware::StopFlag>(false)),
       _clock(std::move(clock)) {
@@ -109,8 +116,9 @@ FirmwareUpdateWindow::FirmwareUpdateWindow(QWidget* parent, std::string port, in
 
 FirmwareUpdateWindow::~FirmwareUpdateWindow() {
     // Destroyed with its parent (the program is quitting) without a close:
-    // the run is abandoned the same way.
+    // the run is abandoned the same way, and the opener, going too, is not told.
     _closing = true;
+    _reported = true;
     if (_thread.running()) _stop->store(true);
 }
 
@@ -126,6 +134,7 @@ void FirmwareUpdateWindow::_build_ui() {
         fmt::format("Port: {}    Baudrate: {}    Slave: {}", _port, _baudrate, _unit_id)));
     conn_label->setStyleSheet("color: gray;");
     conn_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    conn_label->setToolTip("The main window's port, baud rate and slave address. Change them there.");
     conn->addWidget(conn_label);
     add_frame(outer, "Connection", conn);
 
@@ -133,7 +142,10 @@ void FirmwareUpdateWindow::_build_ui() {
     auto* file_row = new QHBoxLayout;
     file_row->setSpacing(6);
     _path_entry = new QLineEdit;
-    _path_entry->setReadOnly(true);
+    _path_entry->setAccessibleName("Firmware file");
+    _path_entry->setToolTip(QString::fromUtf8(
+        "The .vexa image to send. Type or paste its path, or choose it with Browse…. It is checked when you "
+        "press Start Update."));
     _path_entry->setMinimumWidth(_path_entry->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                  52);
     _btn_browse = new QPushButton(QString::fromUtf8("Browse…"));
@@ -141,12 +153,21 @@ void FirmwareUpdateWindow::_build_ui() {
     file_row->addWidget(_btn_browse);
     file_rows->addLayout(file_row);
     _fast_check = new QCheckBox("Fast transfer");
+    _fast_check->setToolTip(
+        "Send each block as soon as the inverter confirms the one before, instead of after a fixed wait.\n"
+        "Much quicker on a good line. When a block goes unconfirmed the pace slows down by itself,\n"
+        "down to the standard pace. Leave it off if you are not sure.");
     _fast_check->setChecked(app_settings()->value(FAST_TRANSFER_KEY, false).toBool());
     connect(_fast_check, &QCheckBox::toggled, this,
             [](bool on) { app_settings()->setValue(FAST_TRANSFER_KEY, on); });
     file_rows->addWidget(_fast_check);
     add_frame(outer, "Firmware File  (.vexa)", file_rows);
-    _fw_var.on_change([this] { _path_entry->setText(QString::fromStdString(_fw_var.get())); });
+    // Typing and pasting change the path; a path set from elsewhere is shown.
+    connect(_path_entry, &QLineEdit::textEdited, this, [this](const QString& text) { _fw_var.set(text.toStdString()); });
+    _fw_var.on_change([this] {
+        const QString text = QString::fromStdString(_fw_var.get());
+        if (_path_entry->text() != text) _path_entry->setText(text);
+    });
 
     auto* log = new QVBoxLayout;
     _log_widget = new QPlainTextEdit;
@@ -174,7 +195,11 @@ void FirmwareUpdateWindow::_build_ui() {
     });
 
     _btn_start = new QPushButton("Start Update");
+    _btn_start->setToolTip("Checks the image and asks you to confirm before anything is sent to the inverter.");
     _btn_cancel = new QPushButton("Cancel");
+    _btn_cancel->setToolTip(
+        "Stops the transfer before its next block. Start the update again later: the inverter resumes where it "
+        "stopped.");
     _btn_cancel->setEnabled(false);
     _btn_close = new QPushButton("Close");
     auto* buttons = new QHBoxLayout;
@@ -209,19 +234,40 @@ void FirmwareUpdateWindow::_browse() {
     app_settings()->setValue(IMAGE_FOLDER_KEY, QFileInfo(path).absolutePath());
 }
 
+std::string FirmwareUpdateWindow::image_path() const {
+    QString path = QString::fromStdString(_fw_var.get()).trimmed();
+    if (path.size() >= 2 && path.startsWith('"') && path.endsWith('"')) path = path.mid(1, path.size() - 2).trimmed();
+    return path.toStdString();
+}
+
 void FirmwareUpdateWindow::_start() {
-    if (_fw_var.get().empty()) {
+    const std::string path = image_path();
+    if (path.empty()) {
         update_dialogs().warning(this, "No file", "Please select a .vexa firmware file.");
         return;
     }
+    // Nothing goes on the wire before the image has passed and the user has
+    // seen which inverter gets it.
+    const firmware::ImageCheck check = firmware::check_image(path);
+    if (check.problem != firmware::ImageProblem::none) {
+        update_dialogs().warning(this, "Image not usable",
+                                 QString::fromStdString(firmware::image_problem_text(check.problem, path)));
+        return;
+    }
+    const std::string question = update_texts::start_question(
+        _port, _unit_id, _inverter, QFileInfo(QString::fromStdString(path)).fileName().toStdString(),
+        firmware::image_versions(path));
+    if (!update_dialogs().question(this, "Start the update?", QString::fromStdString(question))) return;
+
     _btn_start->setEnabled(false);
     _btn_cancel->setEnabled(true);
     _stop->store(false);
+    set_bar_state(BarState::normal);
     set_progress(0.0);
-    begin_update_record(_fw_var.get());
+    begin_update_record(path);
     try {
         _thread = firmware::UpdaterThread::start(std::make_unique<firmware::FirmwareUpdater>(
-            _port, _baudrate, _unit_id, _fw_var.get(), _q, _stop, _clock,
+            _port, _baudrate, _unit_id, path, _q, _stop, _clock,
             _fast_check->isChecked() ? firmware::TransferMode::fast
                                      : firmware::TransferMode::standard));
     } catch (const std::exception& e) {
@@ -247,7 +293,7 @@ void FirmwareUpdateWindow::_poll() {
                 set_progress(msg->value);
                 break;
             case firmware::UpdaterMessage::Kind::done:
-                handle_done(msg->ok);
+                handle_done(*msg);
                 return;
         }
     }
@@ -269,7 +315,18 @@ bool FirmwareUpdateWindow::_on_close() {
         return false;
     _closing = true;
     _poll_id->stop();
-    if (_thread.running()) _stop->store(true);
+    if (_answer_wait != nullptr && _answer_wait->waiting()) {
+        _answer_wait->stop();
+        finish_success(std::nullopt);
+    } else if (_thread.running()) {
+        _stop->store(true);
+        report({UpdateOutcome::Result::failed, _inverter, std::nullopt,
+                firmware::update_advice(firmware::UpdateFailure::cancelled)});
+    } else if (_last_run == LastRun::failed) {
+        report({UpdateOutcome::Result::failed, _inverter, std::nullopt, firmware::update_advice(_last_failure)});
+    } else {
+        report({UpdateOutcome::Result::not_run, _inverter, std::nullopt, {}});
+    }
     // Hiding releases the application-modal grab.
     hide();
     deleteLater();
@@ -299,6 +356,10 @@ bool FirmwareUpdateWindow::run_active() const {
     return _thread.running();
 }
 
+bool FirmwareUpdateWindow::waiting_for_answer() const {
+    return _answer_wait != nullptr && _answer_wait->waiting();
+}
+
 void FirmwareUpdateWindow::append_log(const QString& text) {
     add_update_log(text.toStdString());
     _log_widget->appendPlainText(text);
@@ -310,20 +371,83 @@ void FirmwareUpdateWindow::set_progress(double value) {
     _pbar_var.set(value);
 }
 
-void FirmwareUpdateWindow::handle_done(bool ok) {
-    end_update_record(ok);
-    _btn_start->setEnabled(true);
+void FirmwareUpdateWindow::handle_done(const firmware::UpdaterMessage& msg) {
+    end_update_record(msg.ok);
     _btn_cancel->setEnabled(false);
-    if (ok) {
-        set_progress(100.0);
-        update_dialogs().information(this, "Update complete",
-                                     "Firmware update finished!\n\n"
-                                     "The inverter is rebooting.\n"
-                                     "Close this window and reconnect once it is ready.");
-    } else {
-        update_dialogs().error(this, "Update failed",
-                               "Firmware update failed.\nCheck the log for details.");
-    }
+    if (!msg.ok) return handle_failure(msg.failure);
+    set_progress(100.0);
+    wait_for_answer();
+}
+
+void FirmwareUpdateWindow::handle_failure(firmware::UpdateFailure failure) {
+    _last_run = LastRun::failed;
+    _last_failure = failure;
+    const std::string advice = firmware::update_advice(failure);
+    append_log(QString::fromStdString("What to do: " + advice));
+    set_bar_state(BarState::failed, "Failed at %p%");
+    _btn_start->setEnabled(true);
+    update_dialogs().error(this, "Update failed", QString::fromStdString("Firmware update failed.\n" + advice));
+}
+
+// The inverter restarts into its new firmware; the opener connects again
+// only once it answers, or once waiting is no use.
+void FirmwareUpdateWindow::wait_for_answer() {
+    using std::chrono::duration_cast;
+    using std::chrono::seconds;
+    append_log(QString::fromStdString(fmt::format(
+        "Waiting for the inverter to answer again: asking for its identification every {} s, for at most {} s…",
+        duration_cast<seconds>(ANSWER_INTERVAL).count(), duration_cast<seconds>(ANSWER_BOUND).count())));
+    set_bar_state(BarState::done, "Waiting for the inverter to answer…");
+    delete _answer_wait;
+    _answer_wait = new AnswerWait(this, _port, _baudrate, _unit_id, ANSWER_INTERVAL, ANSWER_BOUND);
+    connect(_answer_wait, &AnswerWait::asking, this, [this](std::chrono::milliseconds elapsed) {
+        set_bar_state(BarState::done, QString::fromStdString(fmt::format(
+                                          "Waiting for the inverter to answer… {} s",
+                                          std::chrono::duration_cast<std::chrono::seconds>(elapsed).count())));
+    });
+    connect(_answer_wait, &AnswerWait::answered, this, [this](const firmware::DeviceInfo& info) {
+        append_log(QString::fromStdString("The inverter answers again: " + firmware::describe(info)));
+        finish_success(info);
+    });
+    connect(_answer_wait, &AnswerWait::gave_up, this, [this] {
+        append_log(QString::fromStdString(fmt::format(
+            "The inverter has not answered within {} s. Check its power and the line.",
+            std::chrono::duration_cast<std::chrono::seconds>(ANSWER_BOUND).count())));
+        finish_success(std::nullopt);
+    });
+    _answer_wait->start();
+}
+
+void FirmwareUpdateWindow::finish_success(const std::optional<firmware::DeviceInfo>& after) {
+    _last_run = LastRun::succeeded;
+    set_bar_state(BarState::done, "Update complete");
+    // The opener connects again to the inverter; another update starts from there.
+    _btn_start->setToolTip("The update is done. To update again, close this window and use Update Firmware.");
+    const firmware::Manifest before_versions = _inverter ? update_texts::device_versions(*_inverter) : firmware::Manifest{};
+    const firmware::Manifest after_versions = after ? update_texts::device_versions(*after) : firmware::Manifest{};
+    const std::string versions = update_texts::version_lines(before_versions, after_versions);
+    if (!versions.empty()) append_log(QString::fromStdString("Versions before → after:\n" + versions));
+    report({UpdateOutcome::Result::succeeded, _inverter, after, {}});
+    if (_closing) return;
+    const std::string next = after ? "The main window connects to the inverter again."
+                                   : "The inverter has not answered yet. Check its power and the line; the main "
+                                     "window tries to connect now.";
+    update_dialogs().information(
+        this, "Update complete",
+        QString::fromStdString("Firmware update finished.\n\n" +
+                               (versions.empty() ? std::string() : "Versions before → after:\n" + versions + "\n\n") +
+                               next));
+}
+
+void FirmwareUpdateWindow::report(UpdateOutcome outcome) {
+    if (_reported) return;
+    _reported = true;
+    if (_ended) _ended(outcome);
+}
+
+void FirmwareUpdateWindow::set_bar_state(BarState state, const QString& text) {
+    _pbar->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text);
+    _pbar->setStyleSheet(state == BarState::failed ? "QProgressBar::chunk { background-color: #c0392b; }" : "");
 }
 
 void FirmwareUpdateWindow::schedule_poll() {

@@ -7,13 +7,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "firmware/device_info.h"
 #include "firmware/live_runs.h"
 #include "firmware/updater.h"
 #include "gui/common/variable.h"
 
+class AnswerWait;
 class QCheckBox;
 class QCloseEvent;
 class QLineEdit;
@@ -42,16 +47,34 @@ UpdateDialogs& update_dialogs();
 // Installs dialogs (the caller keeps ownership); null restores Qt's.
 void set_update_dialogs(UpdateDialogs* dialogs);
 
+// How the window's work ended, told once to whoever opened it: at once when
+// an update succeeded and the inverter was waited for, otherwise when the
+// window closes.
+struct UpdateOutcome {
+    enum class Result { succeeded, failed, not_run };
+    Result result = Result::not_run;
+    std::optional<firmware::DeviceInfo> before;  // as the opener knew the inverter
+    std::optional<firmware::DeviceInfo> after;   // as it answered after the update; null when it did not
+    std::string advice;                          // failed: what to do next
+};
+using UpdateEnded = std::function<void(const UpdateOutcome&)>;
+
 class FirmwareUpdateWindow : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int POLL_MS = 100;
+    // After a success: how often, and how long at most, the restarting
+    // inverter is asked for its identification.
+    static constexpr std::chrono::milliseconds ANSWER_INTERVAL{3000};
+    static constexpr std::chrono::milliseconds ANSWER_BOUND{120000};
 
     // Shows itself at once, modal over the whole application, and deletes
-    // itself when closed. A null clock lets the updater run in real time;
-    // tests pass a faster one.
+    // itself when closed. inverter: the connected inverter's identification,
+    // when the opener knows it. A null clock lets the updater run in real
+    // time; tests pass a faster one.
     FirmwareUpdateWindow(QWidget* parent, std::string port, int baudrate, int unit_id,
+                         std::optional<firmware::DeviceInfo> inverter = std::nullopt, UpdateEnded ended = {},
                          std::shared_ptr<firmware::Clock> clock = nullptr);
     ~FirmwareUpdateWindow() override;
 
@@ -74,6 +97,8 @@ public:
     bool stop_requested() const;
     // True while the thread of the latest run has not finished.
     bool run_active() const;
+    // True while the window waits for the inverter after a success.
+    bool waiting_for_answer() const;
     QPushButton* start_button() const { return _btn_start; }
     QPushButton* cancel_button() const { return _btn_cancel; }
     QPushButton* close_button() const { return _btn_close; }
@@ -89,12 +114,28 @@ protected:
 private:
     void append_log(const QString& text);
     void set_progress(double value);
-    void handle_done(bool ok);
+    void handle_done(const firmware::UpdaterMessage& msg);
+    void handle_failure(firmware::UpdateFailure failure);
+    void wait_for_answer();
+    void finish_success(const std::optional<firmware::DeviceInfo>& after);
+    // Tells the opener how the window's work ended; once.
+    void report(UpdateOutcome outcome);
     void schedule_poll();
+    enum class BarState { normal, failed, done };
+    void set_bar_state(BarState state, const QString& text = {});
+    // The path as typed or pasted: blanks and one pair of quotes around it dropped.
+    std::string image_path() const;
 
     std::string _port;
     int _baudrate;
     int _unit_id;
+    std::optional<firmware::DeviceInfo> _inverter;
+    UpdateEnded _ended;
+    bool _reported = false;
+    // The last run's end, for the outcome told at close.
+    enum class LastRun { none, failed, succeeded } _last_run = LastRun::none;
+    firmware::UpdateFailure _last_failure = firmware::UpdateFailure::unknown;
+    AnswerWait* _answer_wait = nullptr;
     TextVariable _fw_var;
     Variable<double> _pbar_var{0.0};
     // Shared with every run's thread, which may outlive this window.

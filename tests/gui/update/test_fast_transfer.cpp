@@ -38,7 +38,7 @@ protected:
     }
 
     FirmwareUpdateWindow* open(const std::string& port = "/dev/null") {
-        window = new FirmwareUpdateWindow(nullptr, port, 115200, 1, clock);
+        window = new FirmwareUpdateWindow(nullptr, port, 115200, 1, std::nullopt, {}, clock);
         return window;
     }
 
@@ -56,6 +56,9 @@ protected:
 TEST_F(FastTransferBox, OffAtFirstThenRemembered) {
     EXPECT_FALSE(open()->fast_check()->isChecked());
     EXPECT_EQ(window->fast_check()->text(), "Fast transfer");
+    // What it changes and when to leave it alone, where the user points.
+    EXPECT_TRUE(window->fast_check()->toolTip().contains("as soon as the inverter confirms"));
+    EXPECT_TRUE(window->fast_check()->toolTip().contains("Leave it off"));
     click_box();
     EXPECT_TRUE(window->fast_check()->isChecked());
     close_window();
@@ -85,7 +88,9 @@ TEST_F(FastTransferBox, TheRunUsesTheChosenMode) {
         window->fast_check()->setChecked(fast);
         window->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
         QTest::mouseClick(window->start_button(), Qt::LeftButton);
-        ASSERT_TRUE(wait_until([this] { return window->start_button()->isEnabled(); }, 60s));
+        // The run's end: its outcome box, after a success once the inverter answered again.
+        ASSERT_TRUE(wait_until([this] { return !dialogs.calls.empty() && dialogs.calls.back().kind != DialogCall::Kind::question; }, 60s));
+        dialogs.calls.clear();
         EXPECT_EQ(window->log_text().contains(QString::fromUtf8(firmware::TransferPacing::FALLBACK_LINE)), fast);
         close_window();
         ASSERT_TRUE(wait_until([&] { return port_free(sim.port_path()); }, 60s));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "firmware/update_advice.h"
 #include "main_window_fixture.h"
 #include "support.h"
 
@@ -102,10 +103,8 @@ TEST_F(OpenUpdateTest, HandsThePanelSettingsToAModalWindow) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndStaysDisconnected) {
-    QTest::mouseClick(gui->btn_conn, Qt::LeftButton);
-    ASSERT_TRUE(wait_until([this] { return gui->isconnected; }, 10s));
-
+TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndConnectsAgainAfterASuccess) {
+    connect_and_read();
     click_update();
     EXPECT_FALSE(gui->isconnected);
     EXPECT_EQ(gui->link, nullptr);
@@ -113,21 +112,52 @@ TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndStaysDisconnected) {
     FirmwareUpdateWindow* w = update_window();
     ASSERT_NE(w, nullptr);
 
-    // The updater gets the port the link held.
-    const std::string image = write_file(dir, "fw.vexa", make_image(1000));
-    w->fw_var().set(image);
+    // The question names the inverter the main window was connected to; the
+    // updater gets the port the link held.
+    w->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
     QTest::mouseClick(w->start_button(), Qt::LeftButton);
-    ASSERT_TRUE(wait_until([w] { return has_line(*w, "  Inverter already in G4 mode"); }, 20s))
+    ASSERT_FALSE(dialogs.calls.empty());
+    EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::question);
+    EXPECT_TRUE(dialogs.calls[0].text.contains("VX-5000TL, serial number SN20240307001"))
+        << dialogs.calls[0].text.toStdString();
+    ASSERT_TRUE(wait_until([this] { return dialogs.calls.back().kind == DialogCall::Kind::information; }, 120s))
         << w->log_text().toStdString();
     EXPECT_FALSE(has_line(*w, "Port busy – retrying in 1 s…"));
-
+    // Once the inverter answers again, the main window connects by itself.
+    EXPECT_TRUE(wait_until([this] { return gui->isconnected; }, 20s));
     QTest::mouseClick(w->close_button(), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
-    // Nothing reconnects the main window afterwards.
+    EXPECT_TRUE(gui->isconnected);
+}
+
+TEST_F(OpenUpdateTest, ClosingWithoutAnUpdateSaysSoAndLeavesTheLinkClosed) {
+    connect_and_read();
+    click_update();
+    ASSERT_NE(update_window(), nullptr);
+    QTest::mouseClick(update_window()->close_button(), Qt::LeftButton);
+    ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
+    EXPECT_EQ(gui->status_line->text(), "No firmware update was run. Press Connect to connect again.");
     pump_events(2500ms);
     EXPECT_FALSE(gui->isconnected);
     EXPECT_EQ(gui->link, nullptr);
     EXPECT_EQ(gui->btn_conn->text(), "Connect");
+}
+
+TEST_F(OpenUpdateTest, AFailedUpdateLeavesItsAdviceOnTheStatusLine) {
+    click_update();
+    FirmwareUpdateWindow* w = update_window();
+    ASSERT_NE(w, nullptr);
+    sim::FirmwareFaults refuse;
+    refuse.announce_code = 4;
+    device->firmware().set_faults(refuse);
+    w->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
+    QTest::mouseClick(w->start_button(), Qt::LeftButton);
+    ASSERT_TRUE(wait_until([this] { return dialogs.calls.back().kind == DialogCall::Kind::error; }, 60s));
+    QTest::mouseClick(w->close_button(), Qt::LeftButton);
+    ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
+    EXPECT_EQ(gui->status_line->text().toStdString(),
+              "The firmware update failed. " + firmware::update_advice(firmware::UpdateFailure::device_rejected));
+    EXPECT_FALSE(gui->isconnected);
 }
 
 TEST_F(OpenUpdateTest, CancelsTheReconnectThatFollowsAGenerationSwitch) {

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 #include <zlib.h>
 
 #include "firmware/live_runs.h"
+#include "firmware/update_advice.h"
+#include "serial/serial_port.h"
 #include "threads/tracked_thread.h"
 #include "gui/main_window/gui.h"
 #include "inverter_sim.h"
@@ -30,10 +34,9 @@
 namespace fwwin {
 namespace {
 
-const QString INFO_TEXT =
-    "Firmware update finished!\n\nThe inverter is rebooting.\n"
-    "Close this window and reconnect once it is ready.";
-const QString FAIL_TEXT = "Firmware update failed.\nCheck the log for details.";
+QString fail_text(firmware::UpdateFailure failure) {
+    return QString::fromStdString("Firmware update failed.\n" + firmware::update_advice(failure));
+}
 
 sim::SimConfig g4_device() {
     sim::SimConfig config;
@@ -60,13 +63,20 @@ protected:
     }
 
     FirmwareUpdateWindow* open(QWidget* parent = nullptr) {
-        window = new FirmwareUpdateWindow(parent, sim.port_path(), 115200, 1, clock);
+        window = new FirmwareUpdateWindow(parent, sim.port_path(), 115200, 1, inverter,
+                                          [this](const UpdateOutcome& o) { outcomes.push_back(o); }, clock);
         return window;
     }
 
     void start_with(const std::string& path) {
         window->fw_var().set(path);
         QTest::mouseClick(window->start_button(), Qt::LeftButton);
+    }
+
+    // Holds the port as another program would.
+    void hold_port() {
+        holder = std::make_unique<serial::SerialPort>();
+        holder->open(sim.port_path(), 115200, 50ms);
     }
 
     // Message boxes shown: warnings and outcomes.
@@ -102,6 +112,9 @@ protected:
     QPointer<FirmwareUpdateWindow> window;
     std::string small_image;
     std::string large_image;
+    std::optional<firmware::DeviceInfo> inverter;
+    std::vector<UpdateOutcome> outcomes;
+    std::unique_ptr<serial::SerialPort> holder;
 };
 
 TEST_F(FwWindowTest, BuildsTheLayoutIdleAndModal) {
@@ -127,8 +140,12 @@ TEST_F(FwWindowTest, BuildsTheLayoutIdleAndModal) {
     EXPECT_EQ(w->cancel_button()->text(), "Cancel");
     EXPECT_EQ(w->close_button()->text(), "Close");
     EXPECT_TRUE(idle());
-    EXPECT_TRUE(w->path_entry()->isReadOnly());
+    EXPECT_FALSE(w->path_entry()->isReadOnly());
     EXPECT_TRUE(w->path_entry()->text().isEmpty());
+    // The options that are not self-evident explain themselves.
+    EXPECT_TRUE(w->path_entry()->toolTip().contains("Type or paste"));
+    EXPECT_TRUE(w->start_button()->toolTip().contains("asks you to confirm"));
+    EXPECT_TRUE(w->cancel_button()->toolTip().contains("resumes"));
     EXPECT_TRUE(w->findChild<QPlainTextEdit*>()->isReadOnly());
     EXPECT_EQ(w->progress(), 0.0);
     EXPECT_FALSE(w->poll_scheduled());
@@ -174,7 +191,7 @@ TEST_F(FwWindowTest, StartWithoutFileWarnsAndChangesNothing) {
     EXPECT_TRUE(w->log_text().isEmpty());
 }
 
-TEST_F(FwWindowTest, SuccessfulRunEndsAtHundredWithTheCompleteBox) {
+TEST_F(FwWindowTest, SuccessfulRunWaitsForTheInverterThenTellsTheVersionsBeforeAndAfter) {
     auto* w = open();
     start_with(small_image);
     EXPECT_TRUE(running());
@@ -182,19 +199,63 @@ TEST_F(FwWindowTest, SuccessfulRunEndsAtHundredWithTheCompleteBox) {
     EXPECT_FALSE(w->stop_requested());
 
     ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::information);
-    EXPECT_EQ(dialogs.calls[0].parent, w);
-    EXPECT_EQ(dialogs.calls[0].title, "Update complete");
-    EXPECT_EQ(dialogs.calls[0].text, INFO_TEXT);
+    EXPECT_TRUE(has_line(*w, "Firmware update complete!"));
+    EXPECT_TRUE(has_line_starting(*w, "Waiting for the inverter to answer again"));
+    EXPECT_TRUE(has_line_starting(*w, "The inverter answers again: model VX-5000TL, serial SN20240307001"));
+    const DialogCall& box = dialogs.calls.back();
+    EXPECT_EQ(box.kind, DialogCall::Kind::information);
+    EXPECT_EQ(box.parent, w);
+    EXPECT_EQ(box.title, "Update complete");
+    EXPECT_TRUE(box.text.startsWith("Firmware update finished.")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith("The main window connects to the inverter again.")) << box.text.toStdString();
     EXPECT_EQ(w->progress(), 100.0);
     EXPECT_EQ(w->progress_bar()->value(), w->progress_bar()->maximum());
-    EXPECT_TRUE(idle());
+    EXPECT_EQ(w->progress_bar()->text(), "Update complete");
+    // Told at once, so that the main window connects again.
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].result, UpdateOutcome::Result::succeeded);
+    ASSERT_TRUE(outcomes[0].after.has_value());
+    EXPECT_EQ(outcomes[0].after->serial, "SN20240307001");
+    // The update is done: another goes through the main window again.
+    EXPECT_FALSE(w->start_button()->isEnabled());
+    EXPECT_FALSE(w->cancel_button()->isEnabled());
     EXPECT_FALSE(w->poll_scheduled()) << "polling goes on after done";
+    EXPECT_FALSE(w->waiting_for_answer());
+    EXPECT_TRUE(port_free(sim.port_path())) << "the wait keeps the port";
     EXPECT_TRUE(has_line(*w, "File        : small.vexa  (1000 bytes)"));
-    EXPECT_TRUE(has_line(*w, "  Inverter already in G4 mode"));
-    EXPECT_TRUE(has_line(*w, "Firmware update complete!"));
     EXPECT_TRUE(sim.firmware().complete());
+    QTest::mouseClick(w->close_button(), Qt::LeftButton);
+    EXPECT_EQ(outcomes.size(), 1u) << "told twice";
+}
+
+// A plant inverter runs the image's versions once it has been flashed.
+TEST_F(FwWindowTest, TheVersionsBeforeAndAfterComeFromTheInverterAsKnownAndAsItAnswers) {
+    sim::SimConfig config = g4_device();
+    config.plant = true;
+    sim::InverterSim plant(config);
+    plant.start();
+    firmware::DeviceInfo known;
+    known.model = "VX-5000TL";
+    known.serial = "SN20240307001";
+    known.versions = {{"ARM", "V1.04.07"}};
+    window = new FirmwareUpdateWindow(nullptr, plant.port_path(), 115200, 1, known,
+                                      [this](const UpdateOutcome& o) { outcomes.push_back(o); }, clock);
+    std::vector<std::uint8_t> image = make_image(3000);
+    const std::string manifest("\0XX_DM_T01\0V2.10\0ARM_APP\0V1.04.08\0", 35);
+    std::copy(manifest.begin(), manifest.end(), image.end() - 16 - static_cast<std::ptrdiff_t>(manifest.size()));
+    start_with(write_file(dir, "fw.vexa", image));
+    ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
+    const QString text = dialogs.calls.back().text;
+    EXPECT_TRUE(text.contains(QString::fromUtf8("ARM: V1.04.07 → V1.04.08"))) << text.toStdString();
+    // The known identification named no DSP-C; the answer after does.
+    EXPECT_TRUE(text.contains(QString::fromUtf8("DSP-C: ? → V3.02.01"))) << text.toStdString();
+    EXPECT_TRUE(has_line(*window, "ARM: V1.04.07 → V1.04.08"));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].before, known);
+    ASSERT_TRUE(outcomes[0].after.has_value());
+    EXPECT_EQ(outcomes[0].after->versions.at("ARM"), "V1.04.08");
+    window->close();
+    EXPECT_TRUE(wait_until([&plant] { return port_free(plant.port_path()); }, 30s));
 }
 
 TEST_F(FwWindowTest, LastRunIsKeptForTheServiceReport) {
@@ -216,53 +277,177 @@ TEST_F(FwWindowTest, LastRunIsKeptForTheServiceReport) {
     clear_update_record();
 }
 
-TEST_F(FwWindowTest, FailedRunsShowTheFailedBoxAndReturnToIdle) {
+// An image the update cannot send is refused before the inverter hears
+// anything: once an empty image switched the inverter to G4 first.
+TEST_F(FwWindowTest, AnImageThatCannotBeSentIsRefusedBeforeAnythingGoesOnTheWire) {
+    sim.set_register(sim::REG_GENERATION, 0);
     struct Case {
         std::string name;
-        std::string path;  // relative to the temporary directory
-        std::string line;  // expected at the start of a log line
+        std::string path;
+        std::string text_part;
     };
+    QDir(dir.path()).mkdir("folder.vexa");
     const std::vector<Case> cases = {
-        {"wrong extension", "fw.vexa.bak", "Invalid file – need .vexa"},
-        {"missing file", "missing.vexa", "[ERROR] "},
+        {"empty", write_file(dir, "empty.vexa", {}), "is empty"},
+        {"wrong extension", write_file(dir, "fw.vexa.bak", make_image(1000)), "no firmware image"},
+        {"missing", dir.filePath("missing.vexa").toStdString(), "Cannot find"},
+        {"a folder", dir.filePath("folder.vexa").toStdString(), "Cannot find"},
     };
     auto* w = open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.calls.clear();
-        start_with(dir.filePath(QString::fromStdString(c.path)).toStdString());
-        ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
-        ASSERT_EQ(dialogs.calls.size(), 1u);
-        EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::error);
+        start_with(c.path);
+        ASSERT_EQ(dialogs.calls.size(), 1u) << "asked to start, or more";
+        EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::warning);
         EXPECT_EQ(dialogs.calls[0].parent, w);
-        EXPECT_EQ(dialogs.calls[0].title, "Update failed");
-        EXPECT_EQ(dialogs.calls[0].text, FAIL_TEXT);
-        EXPECT_TRUE(has_line_starting(*w, c.line));
-        EXPECT_EQ(w->progress(), 0.0);
+        EXPECT_EQ(dialogs.calls[0].title, "Image not usable");
+        EXPECT_TRUE(dialogs.calls[0].text.contains(QString::fromStdString(c.text_part)))
+            << dialogs.calls[0].text.toStdString();
         EXPECT_TRUE(idle());
+        EXPECT_FALSE(w->run_active());
+        EXPECT_FALSE(w->poll_scheduled());
     }
-    // Both runs' lines stay in the one log.
-    EXPECT_TRUE(has_line(*w, "Invalid file – need .vexa"));
-    EXPECT_TRUE(has_line_starting(*w, "[ERROR] "));
+    pump_events(300ms);
+    EXPECT_TRUE(w->log_text().isEmpty());
+    EXPECT_EQ(sim.frames_received(), 0u) << "something went to the inverter";
+    EXPECT_EQ(sim.generation(), 3);
+}
+
+TEST_F(FwWindowTest, ATypedOrPastedPathIsTakenAndCheckedAtStart) {
+    auto* w = open();
+    QTest::keyClicks(w->path_entry(), "/no/such/fw.vexa");
+    EXPECT_EQ(w->fw_var().get(), "/no/such/fw.vexa");
+    QTest::mouseClick(w->start_button(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].title, "Image not usable");
+
+    // Pasted as a file manager copies it: in quotes, with a line break.
+    w->path_entry()->clear();
+    QApplication::clipboard()->setText(QString::fromStdString("\"" + small_image + "\"\n"));
+    w->path_entry()->setFocus();
+    QTest::keyClick(w->path_entry(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(w->path_entry()->text().contains(QString::fromStdString(small_image)));
+    dialogs.question_answers = {false};
+    QTest::mouseClick(w->start_button(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].kind, DialogCall::Kind::question) << dialogs.calls[1].text.toStdString();
+    EXPECT_TRUE(dialogs.calls[1].text.contains("small.vexa"));
+}
+
+TEST_F(FwWindowTest, AsksOnceNamingTheInverterAndNoSendsNothing) {
+    firmware::DeviceInfo known;
+    known.model = "VX-5000TL";
+    known.serial = "SN20240307001";
+    known.versions = {{"ARM", "V1.04.07"}};
+    struct Case {
+        std::string name;
+        std::optional<firmware::DeviceInfo> inverter;
+        std::string says;
+    };
+    for (const auto& c : std::vector<Case>{{"known", known, "VX-5000TL, serial number SN20240307001"},
+                                           {"not known", std::nullopt, "Inverter: not known"}}) {
+        SCOPED_TRACE(c.name);
+        dialogs.calls.clear();
+        inverter = c.inverter;
+        auto* w = open();
+        dialogs.question_answers = {false};
+        start_with(small_image);
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::question);
+        EXPECT_EQ(dialogs.calls[0].parent, w);
+        EXPECT_EQ(dialogs.calls[0].title, "Start the update?");
+        EXPECT_TRUE(dialogs.calls[0].text.contains(QString::fromStdString(c.says))) << dialogs.calls[0].text.toStdString();
+        EXPECT_TRUE(idle());
+        EXPECT_FALSE(w->run_active());
+        pump_events(200ms);
+        EXPECT_TRUE(w->log_text().isEmpty());
+        EXPECT_EQ(sim.frames_received(), 0u);
+        w->close();
+        ASSERT_TRUE(wait_until([this] { return window.isNull(); }, 5s));
+    }
+}
+
+TEST_F(FwWindowTest, FailedRunsSayWhatToDoAndShowAFailedBar) {
+    struct Case {
+        std::string name;
+        std::function<void(sim::InverterSim&)> setup;
+        firmware::UpdateFailure failure;
+    };
+    std::unique_ptr<serial::SerialPort> other;
+    const std::vector<Case> cases = {
+        {"port held by another program",
+         [&other](sim::InverterSim& device) {
+             other = std::make_unique<serial::SerialPort>();
+             other->open(device.port_path(), 115200, 50ms);
+         },
+         firmware::UpdateFailure::port_unavailable},
+        // Mode read, identification, ANNOUNCE, ARM, then a few blocks: the line is gone.
+        {"line lost mid-update", [](sim::InverterSim& device) { device.cut_after_frames(10); },
+         firmware::UpdateFailure::line_lost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.calls.clear();
+        outcomes.clear();
+        sim::InverterSim device(g4_device());
+        device.start();
+        auto* w = new FirmwareUpdateWindow(nullptr, device.port_path(), 115200, 1, std::nullopt,
+                                           [this](const UpdateOutcome& o) { outcomes.push_back(o); }, clock);
+        window = w;
+        c.setup(device);
+        start_with(large_image);
+        ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
+        const std::string advice = firmware::update_advice(c.failure);
+        const DialogCall& box = dialogs.calls.back();
+        EXPECT_EQ(box.kind, DialogCall::Kind::error);
+        EXPECT_EQ(box.parent, w);
+        EXPECT_EQ(box.title, "Update failed");
+        EXPECT_EQ(box.text, fail_text(c.failure));
+        EXPECT_EQ(log_lines(*w).back(), "What to do: " + advice);
+        EXPECT_TRUE(w->progress_bar()->text().startsWith("Failed at")) << w->progress_bar()->text().toStdString();
+        EXPECT_TRUE(idle());
+        // Told when the window closes, not before.
+        EXPECT_TRUE(outcomes.empty());
+        w->close();
+        ASSERT_TRUE(wait_until([this] { return window.isNull(); }, 5s));
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(outcomes[0].result, UpdateOutcome::Result::failed);
+        EXPECT_EQ(outcomes[0].advice, advice);
+        if (other) other->close();
+        other.reset();
+        EXPECT_TRUE(stop_and_join_threads(30s));
+    }
+}
+
+TEST_F(FwWindowTest, ClosingWithoutARunTellsThatNoneRan) {
+    open();
+    window->close();
+    ASSERT_TRUE(wait_until([this] { return window.isNull(); }, 5s));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].result, UpdateOutcome::Result::not_run);
 }
 
 TEST_F(FwWindowTest, SecondRunAppendsToTheLogAndRestartsTheBar) {
+    sim::FirmwareFaults refuse;
+    refuse.announce_code = 4;
+    sim.firmware().set_faults(refuse);
     auto* w = open();
     start_with(small_image);
     ASSERT_TRUE(wait_until([this] { return boxes() == 1; }));
-    ASSERT_EQ(w->progress(), 100.0);
+    ASSERT_EQ(dialogs.calls.back().text, fail_text(firmware::UpdateFailure::device_rejected));
     const auto first = log_lines(*w);
 
-    start_with(dir.filePath("other.bin").toStdString());
+    sim.firmware().set_faults({});
+    start_with(small_image);
     EXPECT_EQ(w->progress(), 0.0) << "the bar starts again at each start";
+    EXPECT_EQ(w->progress_bar()->text(), "0%") << "the failed state stays";
     ASSERT_TRUE(wait_until([this] { return boxes() == 2; }));
-    EXPECT_EQ(dialogs.calls[1].title, "Update failed");
+    EXPECT_EQ(dialogs.calls.back().title, "Update complete");
     const auto all = log_lines(*w);
     ASSERT_GT(all.size(), first.size());
     EXPECT_TRUE(std::equal(first.begin(), first.end(), all.begin()))
         << "the first run's lines were changed";
-    EXPECT_EQ(all.back(), "Invalid file – need .vexa");
-    EXPECT_EQ(w->progress(), 0.0);
 }
 
 TEST_F(FwWindowTest, CancelLogsAtOnceAndTheBoxFollowsTheRunsFlag) {
@@ -283,7 +468,7 @@ TEST_F(FwWindowTest, CancelLogsAtOnceAndTheBoxFollowsTheRunsFlag) {
 
     ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
     EXPECT_EQ(dialogs.calls.back().title, "Update failed");
-    EXPECT_EQ(dialogs.calls.back().text, FAIL_TEXT);
+    EXPECT_EQ(dialogs.calls.back().text, fail_text(firmware::UpdateFailure::cancelled));
     EXPECT_TRUE(idle());
     const auto lines = log_lines(*w);
     auto requested = std::find(lines.begin(), lines.end(), "Cancellation requested…");
@@ -298,21 +483,25 @@ TEST_F(FwWindowTest, CancelLogsAtOnceAndTheBoxFollowsTheRunsFlag) {
 
 TEST_F(FwWindowTest, CancelAfterTheRunHasEndedOnlyAddsItsLine) {
     auto* w = open();
-    start_with(dir.filePath("fw.txt").toStdString());
-    // The run ends almost at once; without event processing meanwhile its
-    // done waits in the queue for the poll.
+    hold_port();
+    start_with(small_image);
+    // The run ends soon; without event processing meanwhile its done waits
+    // in the queue for the poll.
     const auto end = std::chrono::steady_clock::now() + 10s;
     while (w->run_active() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
     ASSERT_FALSE(w->run_active());
     EXPECT_TRUE(w->cancel_button()->isEnabled());
     QTest::mouseClick(w->cancel_button(), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
-    EXPECT_EQ(dialogs.calls.back().title, "Update failed");
+    EXPECT_EQ(dialogs.calls.back().text, fail_text(firmware::UpdateFailure::port_unavailable))
+        << "the box follows the run's end, not the late cancel";
     const auto lines = log_lines(*w);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Cancellation requested…");
-    EXPECT_EQ(lines[1], "Invalid file – need .vexa");
+    EXPECT_TRUE(has_line_starting(*w, "Cannot open port: "));
+    EXPECT_FALSE(has_line(*w, "Cancelled."));
     EXPECT_TRUE(idle());
+    holder->close();
 }
 
 const QString STOP_QUESTION = "A firmware update is running. Stop it and close?";
@@ -335,6 +524,7 @@ TEST_F(FwWindowTest, ClosingDuringARunAsksFirstAndYesStopsTheRun) {
         auto* w = open();
         start_with(large_image);
         ASSERT_TRUE(wait_until([this] { return in_data_phase(); }));
+        dialogs.calls.clear();  // the question before the start
 
         c.close(w);
         const auto asked = questions();

@@ -1,0 +1,83 @@
+#include "gui/update/answer_wait.h"
+
+#include <QTimer>
+
+#include "gui/common/link_signals.h"
+#include "modbus/client.h"
+#include "session/link_session.h"
+
+namespace {
+
+constexpr double READ_TIMEOUT_S = 2.0;
+
+}  // namespace
+
+AnswerWait::AnswerWait(QObject* parent, std::string port, int baudrate, int unit_id,
+                       std::chrono::milliseconds interval, std::chrono::milliseconds bound)
+    : QObject(parent),
+      port_(std::move(port)),
+      baudrate_(baudrate),
+      unit_id_(unit_id),
+      interval_(interval),
+      bound_(bound),
+      next_(new QTimer(this)),
+      signals_(new LinkSignals(this)) {
+    next_->setSingleShot(true);
+    connect(next_, &QTimer::timeout, this, [this] { ask(); });
+    connect(signals_, &LinkSignals::identified, this,
+            [this](session::Ticket, const std::optional<firmware::DeviceInfo>& found) { on_identified(found); });
+}
+
+AnswerWait::~AnswerWait() { close_link(); }
+
+void AnswerWait::start() {
+    started_ = std::chrono::steady_clock::now();
+    waiting_ = true;
+    next_->start(static_cast<int>(interval_.count()));
+}
+
+void AnswerWait::stop() {
+    waiting_ = false;
+    next_->stop();
+    close_link();
+}
+
+bool AnswerWait::waiting() const { return waiting_; }
+
+void AnswerWait::ask() {
+    if (!waiting_) return;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+    emit asking(elapsed);
+    // The updater may still hold the port for a moment after its last message.
+    if (!link_) {
+        auto link = std::make_unique<session::LinkSession>(
+            std::make_shared<modbus::InspectorModbusSerialClient>(port_, static_cast<unsigned>(baudrate_), READ_TIMEOUT_S),
+            signals_->events());
+        if (link->open()) link_ = std::move(link);
+    }
+    if (link_)
+        link_->identify(unit_id_);
+    else
+        on_identified(std::nullopt);
+}
+
+void AnswerWait::on_identified(const std::optional<firmware::DeviceInfo>& found) {
+    if (!waiting_) return;
+    if (found) {
+        stop();
+        emit answered(*found);
+        return;
+    }
+    if (std::chrono::steady_clock::now() - started_ + interval_ > bound_) {
+        stop();
+        emit gave_up();
+        return;
+    }
+    next_->start(static_cast<int>(interval_.count()));
+}
+
+void AnswerWait::close_link() {
+    if (!link_) return;
+    link_->close();
+    link_.reset();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the update window says before and after a run: the question before
+// the first frame goes out, and the versions before and after. Pure.
+
+#include <optional>
+#include <string>
+
+#include "firmware/device_info.h"
+
+namespace update_texts {
+
+// Component -> version as the inverter reported them, the safety version
+// under "Safety" like the image's manifest names it.
+firmware::Manifest device_versions(const firmware::DeviceInfo& info);
+
+// "ARM: V1.04.07 → V1.04.08", one line per component either side names,
+// "?" where a side does not name it.
+std::string version_lines(const firmware::Manifest& before, const firmware::Manifest& after);
+
+// The question asked once before anything goes on the wire: which inverter
+// (or that it is not known), its versions beside the image's.
+std::string start_question(const std::string& port, int unit_id, const std::optional<firmware::DeviceInfo>& inverter,
+                           const std::string& image_name, const firmware::Manifest& image);
+
+}  // namespace update_texts
