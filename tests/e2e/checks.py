@@ -75,7 +75,8 @@ def check_refuse_out_of_range(session):
     session.wait_for_text(status, r"\bWrote\b", "the status line to report the write")
     read_back_export_limit(session, float(kept))
     write_export_limit(session, "150")
-    session.wait_for_text(status, r"0\s*[–-]\s*100", "the status line to refuse 150 and name the range 0–100")
+    session.wait_for_text(status, r"\b0(?:\s*%)?\s*(?:[–-]|to|and)\s*100\b",
+                          "the status line to refuse 150 and name the range 0–100")
     read_back_export_limit(session, float(kept))
 
 

@@ -54,6 +54,8 @@ class Session:
     def _start(self):
         if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
             raise CheckFailed("run under xvfb-run and dbus-run-session (see tests/e2e/CMakeLists.txt)")
+        # The bus of a desktop session the check was started from is not ours.
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         self.processes.start("at-spi-bus-launcher",
                              ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         if not wait_until(lambda: bus_name_has_owner("org.a11y.Bus"), START_BOUND_S):
