@@ -82,7 +82,7 @@ class Session:
         import tree  # only now: the accessibility bus is up
         self.tree = tree
         self.app = self.wait_for(lambda: tree.application_of(self.app_process.pid), START_BOUND_S,
-                              "the program on the accessibility bus", show_tree=False)
+                                 "the program on the accessibility bus", show_tree=False)
         self.wait_for(lambda: self._focus_window(), START_BOUND_S, "the window to have the keyboard focus")
 
     def _focus_window(self):
@@ -98,7 +98,9 @@ class Session:
 
     def wait_for(self, condition, seconds, expected, show_tree=True):
         def checked():
-            self.processes.check_running()
+            ended = self.processes.ended_early()
+            if ended:
+                raise CheckFailed(ended)
             return condition()
         result = wait_until(checked, seconds)
         if result:
@@ -209,7 +211,7 @@ class Session:
         """Replaces the field's text by typing keys, as a user does."""
         tree = self.tree
         self.wait_for(lambda: tree.has_state(field, tree.pyatspi.STATE_ENABLED), STEP_BOUND_S,
-                   "the field to be enabled")
+                      "the field to be enabled")
         self._focus_window()
 
         def focused():

@@ -63,13 +63,13 @@ class Processes:
                 return "\n".join(text.splitlines()[-lines:])
         return ""
 
-    def check_running(self):
-        """Raises when a process ended before the check stopped it."""
+    def ended_early(self):
+        """What ended before the check stopped it, with its last output; None if nothing did."""
         for name, process, _ in self._started:
             if process.poll() is not None:
-                raise RuntimeError(
-                    f"{name} ended early with status {process.returncode}; its last output:\n"
-                    + self.log_tail(name))
+                return (f"{name} ended early with status {process.returncode}; its last output:\n"
+                        + self.log_tail(name))
+        return None
 
     def stop_all(self):
         for name, process, _ in reversed(self._started):
