@@ -40,16 +40,19 @@ class Session:
         try:
             self._start()
         except BaseException:
-            self.processes.stop_all()
+            self._stop()
             raise
         return self
 
     def __exit__(self, *exc):
-        self.processes.stop_all()
-        shutil.rmtree(self.processes.work_dir, ignore_errors=True)
+        self._stop()
         for note in self.notes:
             print("note: " + note)
         return False
+
+    def _stop(self):
+        self.processes.stop_all()
+        shutil.rmtree(self.processes.work_dir, ignore_errors=True)
 
     def _start(self):
         if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
