@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests, the benchmarks and the
-# fuzz targets need.
+# Installs every Debian package the build, the tests (the end-to-end checks
+# drive the window over the accessibility bus), the benchmarks and the fuzz
+# targets need.
 # Does nothing when they are all present. Works as root or through sudo.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ PACKAGES=(
   xvfb xauth imagemagick ccache
   clang libclang-rt-14-dev
   poppler-utils
+  python3-pyatspi at-spi2-core dbus-x11 openbox xdotool
 )
 
 missing=()

@@ -1,0 +1,119 @@
+"""End-to-end checks of the real window against the simulated inverter.
+
+usage: checks.py CHECK --app build/src/lintaro --sim build/tools/inverter_sim/inverter_sim
+                 [--screenshot FILE]
+Run under xvfb-run and dbus-run-session; CTest does (tests/e2e/CMakeLists.txt).
+"""
+
+import argparse
+import re
+import sys
+
+from harness import STEP_BOUND_S, CheckFailed, Session
+
+ROWS = 12
+EXPORT_LIMIT = "Active power export limit"
+
+
+def number_in(text):
+    found = re.search(r"-?\d+(?:\.\d+)?", text)
+    return float(found.group()) if found else None
+
+
+def connect(session):
+    """Presses Connect; returns the status line once it says connected."""
+    session.read_fields(ROWS)  # before the connect, while they show no value
+    session.press("Connect")
+    return session.status_line(r"\bConnected to " + re.escape(session.port) + r"\b")
+
+
+def wait_for_values(session):
+    for field in session.read_fields():
+        session.wait_for_text(field, r"\d", "a read field to show a value")
+
+
+def write_export_limit(session, typed):
+    """Types a value into the export limit's write field and presses Write."""
+    field = session.write_field(EXPORT_LIMIT)
+    session.type_into(field, typed)
+    session.wait_for_text(field, "^" + re.escape(typed) + "$", f"the {EXPORT_LIMIT!r} field to show what was typed")
+    session.press("Write")
+
+
+def read_back_export_limit(session, expected):
+    """Presses Read and waits for the export limit's read field to show expected."""
+    field = session.read_field(EXPORT_LIMIT)
+    session.press("Read")
+    session.wait_for(lambda: number_in(session.text_of(field)) == expected, STEP_BOUND_S,
+                     lambda: f"the {EXPORT_LIMIT!r} read field to show {expected} "
+                             f"(it shows {session.text_of(field)!r})")
+
+
+def check_connect(session):
+    connect(session)
+    wait_for_values(session)
+
+
+def check_write(session):
+    status = connect(session)
+    wait_for_values(session)
+    typed = "42.5"
+    before = session.text_of(session.read_field(EXPORT_LIMIT))
+    if number_in(before) == float(typed):
+        raise CheckFailed(f"the simulator starts with {before!r}; pick another value to write")
+    write_export_limit(session, typed)
+    session.wait_for_text(status, r"\bWrote\b", "the status line to report the write")
+    read_back_export_limit(session, float(typed))
+
+
+# Fails on a window that clamps 150 to 100 instead of refusing it.
+def check_refuse_out_of_range(session):
+    status = connect(session)
+    wait_for_values(session)
+    kept = "42.5"
+    write_export_limit(session, kept)
+    session.wait_for_text(status, r"\bWrote\b", "the status line to report the write")
+    read_back_export_limit(session, float(kept))
+    write_export_limit(session, "150")
+    session.wait_for_text(status, r"\b0(?:\s*%)?\s*(?:[–-]|to|and)\s*100\b",
+                          "the status line to refuse 150 and name the range 0–100")
+    read_back_export_limit(session, float(kept))
+
+
+def check_disconnect(session):
+    status = connect(session)
+    session.press("Disconnect")
+    session.wait_for(lambda: not re.search(r"(?i)\bconnected\b", session.text_of(status)), STEP_BOUND_S,
+                     lambda: f"the status line to stop saying connected (it shows {session.text_of(status)!r})")
+    session.button("Connect")
+
+
+CHECKS = {
+    "connect": check_connect,
+    "write": check_write,
+    "refuse_out_of_range": check_refuse_out_of_range,
+    "disconnect": check_disconnect,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("check", choices=sorted(CHECKS))
+    parser.add_argument("--app", required=True, help="the lintaro program")
+    parser.add_argument("--sim", required=True, help="the inverter_sim program")
+    parser.add_argument("--screenshot", help="a PNG of the screen when the check has passed")
+    args = parser.parse_args()
+    try:
+        with Session(args.app, args.sim) as session:
+            CHECKS[args.check](session)
+            if args.screenshot:
+                session.screenshot(args.screenshot)
+    except CheckFailed as failure:
+        print(f"FAILED {args.check}: {failure}", file=sys.stderr)
+        return 1
+    print(f"passed {args.check}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
