@@ -60,12 +60,19 @@ bool looks_grouped(const std::string& trimmed) {
     return std::regex_match(trimmed, grouped);
 }
 
+// Digits and separators only, as a number someone meant: other text is just
+// no number, whatever separators it holds.
+bool looks_numeric(const std::string& trimmed) {
+    static const std::regex numeric(R"([+-]?[\d.,]+(?:[eE][+-]?\d+)?)");
+    return std::regex_match(trimmed, numeric);
+}
+
 }  // namespace
 
 std::optional<std::string> separator_problem(const std::string& text) {
     const std::string trimmed = trim(text);
     const auto commas = std::count(trimmed.begin(), trimmed.end(), ',');
-    if (commas == 0) return std::nullopt;
+    if (commas == 0 || !looks_numeric(trimmed)) return std::nullopt;
     const std::string shown = escape_control(trimmed);
     if (trimmed.find('.') != std::string::npos)
         return fmt::format("'{}' has both a comma and a point; type the number with one decimal "

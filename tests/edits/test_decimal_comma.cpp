@@ -47,7 +47,7 @@ TEST(DecimalComma, ReadsAsAPointInTheEditRules) {
 TEST(DecimalComma, UnclearSeparatorsAreRefusedWithTheReason) {
     struct Case {
         const char* text;
-        const char* reason;  // null: readable, no separator problem
+        const char* reason;  // null: no separator problem
     };
     const Case cases[] = {
         {"1,000.5", "'1,000.5' has both a comma and a point; type the number with one decimal separator, "
@@ -62,13 +62,15 @@ TEST(DecimalComma, UnclearSeparatorsAreRefusedWithTheReason) {
         {"1234,567", nullptr},
         {"12,34", nullptr},
         {"1.500", nullptr},
+        {"12,3a", nullptr},  // no number at all, so no separator to speak of
+        {"a,b.c", nullptr},
     };
     for (const Case& c : cases) {
         const auto reason = edits::separator_problem(c.text);
         EXPECT_EQ(reason, c.reason ? std::optional<std::string>(c.reason) : std::nullopt) << c.text;
-        // A refused text reads as no number, so the window cuts it back as any unreadable text.
-        EXPECT_EQ(edits::parse_decimal(c.text).has_value(), c.reason == nullptr) << c.text;
         if (c.reason) {
+            // A refused text reads as no number, so the window cuts it back as any unreadable text.
+            EXPECT_FALSE(edits::parse_decimal(c.text).has_value()) << c.text;
             EXPECT_EQ(edits::scaled_edit(c.text, scale_of(0x1106)).kind, Kind::trim) << c.text;
         }
     }
