@@ -8,6 +8,7 @@
 #include "cli/exit_status.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
+#include "edits/decimal.h"
 #include "edits/write_plan.h"
 #include "modbus/register_address.h"
 #include "settings/setting_rows.h"
@@ -79,10 +80,20 @@ std::optional<edits::RowProblem> clamp_problem(const std::vector<RowText>& rows,
     return std::nullopt;
 }
 
+// "1,500" is refused like any unreadable number; the reason says why.
+std::optional<edits::RowProblem> separator_refusal(const std::vector<RowText>& rows) {
+    for (const RowText& row : rows) {
+        if (!is_row(row.address, RowKind::scaled)) continue;
+        if (auto reason = edits::separator_problem(row.text)) return edits::RowProblem{row.address, *reason};
+    }
+    return std::nullopt;
+}
+
 // The plan for one slave, or the first refusal.
 std::variant<edits::Plan, edits::RowProblem> checked_plan(const Options& options, int slave,
                                                           const std::vector<RowText>& rows,
                                                           const std::optional<edits::ClockReading>& clock) {
+    if (auto problem = separator_refusal(rows)) return *problem;
     auto checked = edits::plan_writes(row_states(options, slave, rows), clock);
     if (const auto* plan = std::get_if<edits::Plan>(&checked))
         if (auto problem = clamp_problem(rows, *plan)) return *problem;

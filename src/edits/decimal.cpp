@@ -4,6 +4,10 @@
 #include <cctype>
 #include <regex>
 
+#include <fmt/format.h>
+
+#include "utils/utils.h"
+
 namespace edits {
 namespace {
 
@@ -50,12 +54,50 @@ void normalise(Decimal& number) {
     number.digits.erase(last + 1);
 }
 
+// "1,500" or "-12,345": a comma where a thousands separator would stand.
+bool looks_grouped(const std::string& trimmed) {
+    static const std::regex grouped(R"([+-]?[1-9]\d{0,2},\d{3})");
+    return std::regex_match(trimmed, grouped);
+}
+
+// Digits and separators only, as a number someone meant: other text is just
+// no number, whatever separators it holds.
+bool looks_numeric(const std::string& trimmed) {
+    static const std::regex numeric(R"([+-]?[\d.,]+(?:[eE][+-]?\d+)?)");
+    return std::regex_match(trimmed, numeric);
+}
+
 }  // namespace
+
+std::optional<std::string> separator_problem(const std::string& text) {
+    const std::string trimmed = trim(text);
+    const auto commas = std::count(trimmed.begin(), trimmed.end(), ',');
+    if (commas == 0 || !looks_numeric(trimmed)) return std::nullopt;
+    const std::string shown = escape_control(trimmed);
+    if (trimmed.find('.') != std::string::npos)
+        return fmt::format("'{}' has both a comma and a point; type the number with one decimal "
+                           "separator, e.g. 55.5 or 55,5.",
+                           shown);
+    if (commas > 1)
+        return fmt::format("'{}' has more than one comma; type the number with one decimal "
+                           "separator, e.g. 55.5 or 55,5.",
+                           shown);
+    if (looks_grouped(trimmed)) {
+        std::string whole = trimmed, point = trimmed;
+        whole.erase(whole.find(','), 1);
+        point[point.find(',')] = '.';
+        return fmt::format("'{}' could be {} or {}; type it without the comma, or with a point.",
+                           shown, whole, point);
+    }
+    return std::nullopt;
+}
 
 std::optional<Decimal> parse_decimal(const std::string& text) {
     static const std::regex pattern(
         R"(([+-]?)(?:(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d+))?|(inf|infinity)|(nan)))", std::regex::icase);
-    const std::string trimmed = trim(text);
+    if (separator_problem(text)) return std::nullopt;
+    std::string trimmed = trim(text);
+    std::replace(trimmed.begin(), trimmed.end(), ',', '.');
     std::smatch match;
     if (trimmed.empty() || !std::regex_match(trimmed, match, pattern)) return std::nullopt;
     Decimal number;

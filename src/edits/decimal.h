@@ -18,8 +18,15 @@ struct Decimal {
 };
 
 // Optional sign, digits with an optional fraction and exponent, blanks
-// around ignored; inf, infinity and nan in any case. Nothing for other text.
+// around ignored; inf, infinity and nan in any case. The fraction may follow
+// a point or a comma ("55,5" is 55.5), as people type it. Nothing for other
+// text, and nothing for an unclear separator (see separator_problem).
 std::optional<Decimal> parse_decimal(const std::string& text);
+
+// Why a typed number's decimal separator is unclear, or nothing: a comma
+// and a point together ("1,000.5"), several commas, or a comma before three
+// digits ("1,500": fifteen hundred or one and a half).
+std::optional<std::string> separator_problem(const std::string& text);
 
 // The number cut toward zero to a whole number, and whether a fraction was
 // cut off. Nothing when it does not fit 18 digits (or is no finite number).

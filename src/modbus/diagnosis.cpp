@@ -43,7 +43,7 @@ LinkFailure classify_failure(std::exception_ptr failure) {
     } catch (const serial::OperationCancelled& e) {
         return {FailureKind::cancelled, e.what()};
     } catch (const serial::SerialError& e) {
-        return {kind_of_port_failure(e.kind()), e.what()};
+        return {kind_of_port_failure(e.kind()), e.what(), e.device_group()};
     } catch (const std::invalid_argument& e) {
         return {FailureKind::bad_input, e.what()};
     } catch (const std::exception& e) {
@@ -87,10 +87,7 @@ Diagnosis diagnose_open_failure(const LinkFailure& f, const LinkSettings& s) {
         case FailureKind::port_busy:
             return {Severity::error, fmt::format("{} is in use by another program", s.port)};
         case FailureKind::port_denied:
-            return {Severity::error,
-                    fmt::format("Permission denied on {}. Add your user to the dialout group (sudo usermod -aG "
-                                "dialout $USER) and log in again.",
-                                s.port)};
+            return {Severity::error, permission_denied_text(s.port, f.device_group)};
         case FailureKind::port_missing:
         case FailureKind::port_gone:
             return {Severity::error, fmt::format("{} is not there any more. Plug the adapter in and press Refresh.",
@@ -100,6 +97,21 @@ Diagnosis diagnose_open_failure(const LinkFailure& f, const LinkSettings& s) {
     }
     const std::string why = f.text.empty() ? std::string("unknown error") : f.text;
     return {Severity::error, fmt::format("Cannot open {} at {} baud: {}", s.port, s.baudrate, why)};
+}
+
+std::string permission_denied_text(const std::string& port, const std::string& group) {
+    if (group.empty())
+        return fmt::format("Permission denied on {}. Ask your administrator for access to it, then log out "
+                           "and log in again.",
+                           port);
+    // Joining root's group is no answer: the node is open to root alone.
+    if (group == "root" || group == "0")
+        return fmt::format("Permission denied on {}: only root may open it. Unplug the adapter and plug it "
+                           "in again, or ask your administrator for access.",
+                           port);
+    return fmt::format("Permission denied on {}. Add your user to the {} group (sudo usermod -aG {} $USER), "
+                       "then log out and log in again.",
+                       port, group, group);
 }
 
 Diagnosis diagnose_exception(std::uint8_t code, std::uint16_t address, const LinkSettings& s) {

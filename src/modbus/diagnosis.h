@@ -34,6 +34,8 @@ LinkFailure classify_failure(std::exception_ptr failure);
 std::optional<Diagnosis> diagnose_failure(const LinkFailure& failure, const LinkSettings& settings);
 // The port could not be opened.
 Diagnosis diagnose_open_failure(const LinkFailure& failure, const LinkSettings& settings);
+// Opening the port was refused; group owns its device node (empty: unknown).
+std::string permission_denied_text(const std::string& port, const std::string& group);
 // The device answered the request at that register address with an exception.
 Diagnosis diagnose_exception(std::uint8_t code, std::uint16_t address, const LinkSettings& settings);
 // generation: 3 or 4; echo: the adapter hands back what it sends (said at connect).

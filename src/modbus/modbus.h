@@ -53,6 +53,7 @@ enum class FailureKind {
 struct LinkFailure {
     FailureKind kind = FailureKind::none;
     std::string text;  // the failure's own text, as printed
+    std::string device_group = {};  // port_denied: the group that owns the port, when known
 };
 
 // What one link operation came to: the register address of the request, the

@@ -1,6 +1,7 @@
 #include "serial/serial_port.h"
 
 #include "serial/custom_baud.h"
+#include "serial/device_group.h"
 #include "serial/low_latency.h"
 
 #include <asio.hpp>
@@ -198,6 +199,9 @@ void SerialPort::open(const std::string& name, unsigned baudrate, std::chrono::m
         if (ec.value() == ERROR_ACCESS_DENIED)
             throw SerialError("Port " + name + " is busy", PortFailure::busy);
 #endif
+        if (failure_of(ec) == PortFailure::permission_denied)
+            throw SerialError("could not open port " + name + ": " + ec.message(), PortFailure::permission_denied,
+                              device_group(name));
         fail("could not open port " + name, ec);
     }
     try {

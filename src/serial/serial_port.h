@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "serial/echo_filter.h"
@@ -21,15 +22,19 @@ namespace serial {
 // what to do about it.
 enum class PortFailure { other, busy, permission_denied, not_found, gone };
 
-// Carries the platform's text for the failure.
+// Carries the platform's text for the failure; a refused open also the
+// group that owns the port's device node (see device_group.h).
 class SerialError : public std::runtime_error {
 public:
-    explicit SerialError(const std::string& what, PortFailure kind = PortFailure::other)
-        : std::runtime_error(what), kind_(kind) {}
+    explicit SerialError(const std::string& what, PortFailure kind = PortFailure::other,
+                         std::string device_group = {})
+        : std::runtime_error(what), kind_(kind), device_group_(std::move(device_group)) {}
     PortFailure kind() const { return kind_; }
+    const std::string& device_group() const { return device_group_; }
 
 private:
     PortFailure kind_;
+    std::string device_group_;
 };
 
 // A read or write ended by cancel() or by close() from another thread.

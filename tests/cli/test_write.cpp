@@ -32,6 +32,19 @@ TEST_F(CliWrite, RowsByLabelAndByAddressReachTheInverter) {
     EXPECT_NE(r.out.find("Slave 1: wrote 2 row(s)."), std::string::npos) << r.out;
 }
 
+TEST_F(CliWrite, ADecimalCommaIsTakenAndAnUnclearOneRefused) {
+    const auto r = run_cli({"write", "--port", port, "0x1106=55,5"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(sim.get_register(0x1106), 555);
+    const auto refused = run_cli({"write", "--port", port, "0x1106=1,500"});
+    EXPECT_EQ(refused.exit_code, 2) << refused.err;
+    EXPECT_NE(refused.err.find("Active power export limit: '1,500' could be 1500 or 1.500; type it without the "
+                               "comma, or with a point. Nothing was sent."),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(sim.get_register(0x1106), 555);
+}
+
 TEST_F(CliWrite, TheWindowsWriteTraceOnlyWithVerbose) {
     const auto quiet = run_cli({"write", "--port", port, "0x1106=10"});
     EXPECT_EQ(quiet.exit_code, 0) << quiet.err;

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"unplugged", FailureKind::port_gone, USB0, Severity::error, "Adapter unplugged. Disconnected."},
         FailureCase{"busy", FailureKind::port_busy, USB0, Severity::error, "/dev/ttyUSB0 is in use by another program"},
         FailureCase{"denied", FailureKind::port_denied, USB0, Severity::error,
-                    "Permission denied on /dev/ttyUSB0. Add your user to the dialout group (sudo usermod -aG "
-                    "dialout $USER) and log in again."},
+                    "Permission denied on /dev/ttyUSB0. Ask your administrator for access to it, then log out and "
+                    "log in again."},
         FailureCase{"missing", FailureKind::port_missing, USB0, Severity::error,
                     "/dev/ttyUSB0 is not there any more. Plug the adapter in and press Refresh."},
         FailureCase{"other", FailureKind::other, USB0, Severity::error,
@@ -67,6 +67,32 @@ TEST(Diagnose, EventsOfTheConnection) {
               "No answer from slave 9 at 9600 baud. Check the slave address, the baud rate and the A/B wiring.");
     EXPECT_EQ(modbus::diagnose_open_failure({FailureKind::port_busy, "Port /dev/ttyUSB0 is busy"}, USB0).text,
               "/dev/ttyUSB0 is in use by another program");
+}
+
+TEST(Diagnose, APermissionDenialNamesTheGroupThatOwnsThePort) {
+    struct Case {
+        const char* group;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"dialout", "Permission denied on /dev/ttyUSB0. Add your user to the dialout group (sudo usermod -aG "
+                    "dialout $USER), then log out and log in again."},
+        {"uucp", "Permission denied on /dev/ttyUSB0. Add your user to the uucp group (sudo usermod -aG uucp "
+                 "$USER), then log out and log in again."},
+        {"986", "Permission denied on /dev/ttyUSB0. Add your user to the 986 group (sudo usermod -aG 986 $USER), "
+                "then log out and log in again."},
+        {"root", "Permission denied on /dev/ttyUSB0: only root may open it. Unplug the adapter and plug it in "
+                 "again, or ask your administrator for access."},
+        {"", "Permission denied on /dev/ttyUSB0. Ask your administrator for access to it, then log out and log "
+             "in again."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(modbus::permission_denied_text("/dev/ttyUSB0", c.group), c.text) << c.group;
+        // The serial layer's refusal carries the group through to the sentence.
+        const auto failure = modbus::classify_failure(std::make_exception_ptr(
+            serial::SerialError("x", serial::PortFailure::permission_denied, c.group)));
+        EXPECT_EQ(modbus::diagnose_open_failure(failure, USB0).text, c.text) << c.group;
+    }
 }
 
 struct ClassifyCase {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "edits/decimal.h"
 #include "edits/write_plan.h"
 #include "gui/main_window/gui.h"
 #include "gui/main_window/write_dialogs.h"
@@ -90,6 +91,9 @@ void GUI::on_scaled_row_write(std::uint16_t address, int min, int max, int mult)
             pair.pending = NothingToWrite{};
             return;
         case edits::ScaledEdit::Kind::trim:
+            // "1,500" is cut like any unreadable text; the status line says why.
+            if (const auto reason = edits::separator_problem(text))
+                set_status(StatusKind::warning, row_name(address) + ": " + *reason);
             // Setting the shorter text runs this rule again on it.
             pair.pending = NothingToWrite{};
             pair.text.set(text.substr(0, text.size() - 1));

@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 #include "gui/settings_files/open_settings_dialog.h"
 
@@ -15,11 +17,22 @@ SettingsDialogs*& installed() {
     return dialogs;
 }
 
+// Settings files and reports start in the user's Documents folder, not in
+// whatever folder the program was started from.
+QString start_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
 }  // namespace
 
 QString SettingsDialogs::save_file(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    return QFileDialog::getSaveFileName(parent, title, QDir(start_folder()).filePath(suggested), filter);
+}
+
+QString SettingsDialogs::open_file(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, start_folder(), filter);
 }
 
 bool SettingsDialogs::confirm_rows(OpenSettingsDialog& dialog) { return dialog.exec() == QDialog::Accepted; }

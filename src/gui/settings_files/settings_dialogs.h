@@ -17,6 +17,8 @@ public:
     // The chosen path, or the empty text when the user cancels.
     virtual QString save_file(QWidget* parent, const QString& title, const QString& suggested,
                               const QString& filter);
+    // A settings file to open; starts where save_file does.
+    QString open_file(QWidget* parent, const QString& title, const QString& filter) override;
     // Shows the rows of an opened file; true when the user takes them.
     virtual bool confirm_rows(OpenSettingsDialog& dialog);
     // Asks for the report's site, technician and note, the first two filled
