@@ -105,7 +105,13 @@ void PlantWindow::build_layout() {
     results->setModel(model_);
     results->setSelectionBehavior(QAbstractItemView::SelectRows);
     results->verticalHeader()->hide();
+    results->verticalHeader()->setDefaultSectionSize(results->fontMetrics().height() + 8);
+    results->setWordWrap(false);
     results->horizontalHeader()->setStretchLastSection(true);
+    // Fixed widths: sizing columns to their contents would measure every row at every update.
+    const int widths[PlantModel::column_count] = {36, 44, 120, 160, 190, 90, 170, 100, 140, 0};
+    for (int column = 0; column + 1 < PlantModel::column_count; ++column)
+        results->setColumnWidth(column, widths[column]);
     results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     run_layout->addWidget(results, 1);
     message = new QLabel(run_box);
@@ -122,13 +128,14 @@ void PlantWindow::build_layout() {
     run_layout->addLayout(end_row);
     splitter->addWidget(run_box);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({360, 440});
     root->addWidget(splitter);
 
     connect(btn_open_folder, &QPushButton::clicked, this,
             [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->run_folder()))); });
     connect(btn_open_summary, &QPushButton::clicked, this,
             [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->summary_pdf()))); });
-    resize(1100, 720);
+    resize(1240, 800);
 }
 
 QWidget* PlantWindow::build_setup() {
@@ -140,6 +147,9 @@ QWidget* PlantWindow::build_setup() {
     lines->horizontalHeader()->setStretchLastSection(true);
     lines->verticalHeader()->hide();
     lines->setColumnWidth(port_column, 220);
+    // Room for four lines; more scroll.
+    lines->setMinimumHeight(5 * (fontMetrics().height() + 14));
+    lines->setMaximumHeight(lines->minimumHeight());
     layout->addWidget(lines, 1);
     auto* line_buttons = new QHBoxLayout();
     btn_add_line = new QPushButton("Add line", setup);
