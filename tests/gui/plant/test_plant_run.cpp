@@ -157,6 +157,19 @@ TEST_F(PlantRun, StopEndsEveryLineAtItsNextCheckPoint) {
     EXPECT_EQ(model.summary().rfind("0 of 2 inverters commissioned.", 0), 0u) << model.summary();
 }
 
+TEST_F(PlantRun, ScannedLineGetsARowPerInverterFound) {
+    auto a = plant_line({2, 4});
+    commission::Plan plan = plan_of({{a->port_path(), {}}});
+    plan.lines[0].scan = commission::ScanRange{1, 5};
+    PlantModel model;
+    model.start(write(plan));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }, BOUND_MS));
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.plant_rows()[0].slave, 2);
+    EXPECT_EQ(model.plant_rows()[1].slave, 4);
+    EXPECT_EQ(model.plant_rows()[1].result, "done");
+}
+
 TEST_F(PlantRun, RefusedPlanSendsNothing) {
     auto a = plant_line({1});
     commission::Plan plan = plan_of({{a->port_path(), {1}}});
@@ -207,6 +220,10 @@ TEST_F(PlantRun, PlanSavedByTheWindowRunsTheSameInTheCommandLine) {
     window.lines->item(1, 3)->setText("5");
 
     ASSERT_TRUE(window.save_plan(QString::fromStdString((dir / "plan.json").string())));
+    PlantWindow reopened(nullptr);
+    ASSERT_TRUE(reopened.open_plan(QString::fromStdString((dir / "plan.json").string())));
+    EXPECT_EQ(std::get<commission::Plan>(reopened.plan_of_form(dir.string())),
+              std::get<commission::Plan>(window.plan_of_form(dir.string())));
     QTest::mouseClick(window.btn_run, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.model()->running(); }, BOUND_MS));
     EXPECT_TRUE(window.btn_open_summary->isEnabled());
