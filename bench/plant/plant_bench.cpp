@@ -19,7 +19,9 @@
 
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -190,15 +192,51 @@ Run run(const Plant& plant) {
     return r;
 }
 
+// Another thread posts a call to the GUI thread every 10 ms; how long each
+// waited there before it ran is what a window would feel.
+class DelayProbe {
+public:
+    DelayProbe()
+        : thread_([this] {
+              while (probing_.load()) {
+                  const auto posted = std::chrono::steady_clock::now();
+                  QMetaObject::invokeMethod(&receiver_, [this, posted] {
+                      delays_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                                  posted).count());
+                  }, Qt::QueuedConnection);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          }) {}
+    // The delays in increasing order, once the last posted call has run.
+    std::vector<double> stop() {
+        probing_ = false;
+        thread_.join();
+        QCoreApplication::processEvents();
+        std::sort(delays_.begin(), delays_.end());
+        return delays_;
+    }
+
+private:
+    QObject receiver_;
+    std::vector<double> delays_;  // GUI thread only
+    std::atomic<bool> probing_{true};
+    std::thread thread_;
+};
+
+double worst(const std::vector<double>& sorted) { return sorted.empty() ? 0 : sorted.back(); }
+double percentile(const std::vector<double>& sorted, double p) {
+    return sorted.empty() ? 0 : sorted[static_cast<std::size_t>(p / 100 * static_cast<double>(sorted.size() - 1))];
+}
+
 struct WindowRun {
     double seconds = 0;
-    double worst_delay_ms = 0;
+    std::vector<double> delays_ms;       // during the run, sorted
+    std::vector<double> idle_delays_ms;  // an idle GUI thread just before, sorted: what the machine's load adds
     std::size_t done = 0;
 };
 
 // The plant as the window runs it: a plan file, the model's thread, rows
-// updated on the GUI thread. Another thread posts a call to the GUI thread
-// every 10 ms; how long each waited there is the window's responsiveness.
+// updated on the GUI thread.
 WindowRun run_in_window(const Plant& plant, const fs::path& dir) {
     commission::Plan plan = plant.inputs.plan;
     const fs::path settings_path = dir / "plant-settings.json";
@@ -208,30 +246,21 @@ WindowRun run_in_window(const Plant& plant, const fs::path& dir) {
     const fs::path plan_path = dir / "plan.json";
     std::ofstream(plan_path) << commission::write_plan(plan, dir.string());
 
+    WindowRun r;
+    {
+        DelayProbe idle;
+        QTimer::singleShot(10000, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        r.idle_delays_ms = idle.stop();
+    }
     PlantModel model;
-    QObject receiver;
-    double worst = 0;  // GUI thread only
-    std::atomic<bool> probing{true};
-    std::thread probe([&] {
-        while (probing.load()) {
-            const auto posted = std::chrono::steady_clock::now();
-            QMetaObject::invokeMethod(&receiver, [&worst, posted] {
-                worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                                  posted).count());
-            }, Qt::QueuedConnection);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
+    DelayProbe probe;
     const auto start = std::chrono::steady_clock::now();
     QObject::connect(&model, &PlantModel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
     model.start(plan_path.string());
     QCoreApplication::exec();
-    WindowRun r;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    probing = false;
-    probe.join();
-    QCoreApplication::processEvents();
-    r.worst_delay_ms = worst;
+    r.delays_ms = probe.stop();
     for (const PlantRow& row : model.plant_rows())
         if (row.outcome == commission::Outcome::done) ++r.done;
     return r;
@@ -296,7 +325,11 @@ int main(int argc, char** argv) {
     figures << fmt::format("plant window: {} inverters on {} lines in {:.1f} s, cli {:.1f} s, ratio {:.3f}\n", total,
                            s.lines, window.seconds, first.seconds, window.seconds / first.seconds);
     figures << fmt::format("plant window: {} of {} done\n", window.done, total);
-    figures << fmt::format("plant window: gui thread worst delay {:.1f} ms\n", window.worst_delay_ms);
+    figures << fmt::format("plant window: gui thread worst delay {:.1f} ms\n", worst(window.delays_ms));
+    figures << fmt::format("plant window: gui thread delay 99.9th percentile {:.1f} ms of {} calls; idle before the "
+                           "run: worst {:.1f} ms, 99.9th percentile {:.1f} ms\n",
+                           percentile(window.delays_ms, 99.9), window.delays_ms.size(), worst(window.idle_delays_ms),
+                           percentile(window.idle_delays_ms, 99.9));
     figures << "goals: window ratio <= 1.05; gui thread worst delay <= 50 ms\n" << std::flush;
     modbus::swap_console_buffer(figures.rdbuf());
     fs::remove_all(dir);

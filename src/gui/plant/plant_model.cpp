@@ -83,7 +83,12 @@ void PlantModel::start(const std::string& plan_path) {
             observer.line_slaves = [&](std::size_t line, const std::vector<int>& slaves) {
                 on_gui([line, slaves](PlantModel* m) { m->add_line_rows(line, slaves); });
             };
+            // The update reports every block; the text changes far less often. Each
+            // line's slot is written by that line's thread only.
+            std::vector<std::pair<int, std::string>> last_doing(inputs.plan.lines.size());
             observer.inverter_status = [&](std::size_t line, int slave, const std::string& doing) {
+                if (last_doing[line] == std::pair(slave, doing)) return;
+                last_doing[line] = {slave, doing};
                 on_gui([line, slave, doing](PlantModel* m) { m->show_doing(line, slave, doing); });
             };
             observer.finished = [&](const commission::InverterRecord& record) {
