@@ -2,7 +2,10 @@
 // inverters each (slaves 1 to 10), a settings file, the clock and a 256 KiB
 // image in fast transfer; then the same plan again, and a plan for one
 // inverter. Prints the wall times, the bound the lines and the devices set
-// (the slowest line's sum of its inverters' bounds) and their ratio.
+// (the slowest line's sum of its inverters' bounds) and their ratio. Then a
+// fresh plant of the same size through the plant window's model (no
+// display), from a plan file: its time against the first run's, and the
+// worst delay of a call posted to the GUI thread meanwhile.
 //
 // usage: plant [--lines N] [--inverters N] [--size BYTES]
 
@@ -14,14 +17,24 @@
 #include <memory>
 #include <string>
 
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include "cli/per_slave.h"
 #include "commission/inverter_run.h"
+#include "commission/plan_file.h"
 #include "commission/plant_run.h"
 #include "firmware/transfer_pacing.h"
 #include "firmware/updater.h"
+#include "gui/plant/plant_model.h"
 #include "inverter_sim.h"
 #include "modbus/console.h"
 #include "settings/setting_rows.h"
@@ -179,6 +192,80 @@ Run run(const Plant& plant) {
     return r;
 }
 
+// Another thread posts a call to the GUI thread every 10 ms; how long each
+// waited there before it ran is what a window would feel.
+class DelayProbe {
+public:
+    DelayProbe()
+        : thread_([this] {
+              while (probing_.load()) {
+                  const auto posted = std::chrono::steady_clock::now();
+                  QMetaObject::invokeMethod(&receiver_, [this, posted] {
+                      delays_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                                  posted).count());
+                  }, Qt::QueuedConnection);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          }) {}
+    // The delays in increasing order, once the last posted call has run.
+    std::vector<double> stop() {
+        probing_ = false;
+        thread_.join();
+        QCoreApplication::processEvents();
+        std::sort(delays_.begin(), delays_.end());
+        return delays_;
+    }
+
+private:
+    QObject receiver_;
+    std::vector<double> delays_;  // GUI thread only
+    std::atomic<bool> probing_{true};
+    std::thread thread_;
+};
+
+double worst(const std::vector<double>& sorted) { return sorted.empty() ? 0 : sorted.back(); }
+double percentile(const std::vector<double>& sorted, double p) {
+    return sorted.empty() ? 0 : sorted[static_cast<std::size_t>(p / 100 * static_cast<double>(sorted.size() - 1))];
+}
+
+struct WindowRun {
+    double seconds = 0;
+    std::vector<double> delays_ms;       // during the run, sorted
+    std::vector<double> idle_delays_ms;  // an idle GUI thread just before, sorted: what the machine's load adds
+    std::size_t done = 0;
+};
+
+// The plant as the window runs it: a plan file, the model's thread, rows
+// updated on the GUI thread.
+WindowRun run_in_window(const Plant& plant, const fs::path& dir) {
+    commission::Plan plan = plant.inputs.plan;
+    const fs::path settings_path = dir / "plant-settings.json";
+    std::ofstream(settings_path) << settings::write_settings_file(*plant.inputs.settings);
+    plan.settings_file = settings_path.string();
+    plan.report_folder = (dir / "records").string();
+    const fs::path plan_path = dir / "plan.json";
+    std::ofstream(plan_path) << commission::write_plan(plan, dir.string());
+
+    WindowRun r;
+    {
+        DelayProbe idle;
+        QTimer::singleShot(10000, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        r.idle_delays_ms = idle.stop();
+    }
+    PlantModel model;
+    DelayProbe probe;
+    const auto start = std::chrono::steady_clock::now();
+    QObject::connect(&model, &PlantModel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    model.start(plan_path.string());
+    QCoreApplication::exec();
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.delays_ms = probe.stop();
+    for (const PlantRow& row : model.plant_rows())
+        if (row.outcome == commission::Outcome::done) ++r.done;
+    return r;
+}
+
 // Swallows the link's own console lines, so only the figures are printed.
 class Discard : public std::streambuf {
 protected:
@@ -198,6 +285,9 @@ std::size_t option_value(int& i, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The run's pages need Qt Gui's fonts; no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     Settings s;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -228,8 +318,21 @@ int main(int argc, char** argv) {
     figures << fmt::format("one inverter: {:.1f} s (bound {:.1f} s)\n", one.seconds, inverter_bound(s.size, true));
     figures << "goals: ratio <= 1.15; the rerun under 30 s with every update skipped; one inverter <= 45 s\n"
             << std::flush;
+
+    // The first run is the engine as lintaro-cli runs it; the window's time also holds writing the run's files.
+    const Plant fresh = make_plant(s, s.lines, s.inverters, dir);
+    const WindowRun window = run_in_window(fresh, dir);
+    figures << fmt::format("plant window: {} inverters on {} lines in {:.1f} s, cli {:.1f} s, ratio {:.3f}\n", total,
+                           s.lines, window.seconds, first.seconds, window.seconds / first.seconds);
+    figures << fmt::format("plant window: {} of {} done\n", window.done, total);
+    figures << fmt::format("plant window: gui thread worst delay {:.1f} ms\n", worst(window.delays_ms));
+    figures << fmt::format("plant window: gui thread delay 99.9th percentile {:.1f} ms of {} calls; idle before the "
+                           "run: worst {:.1f} ms, 99.9th percentile {:.1f} ms\n",
+                           percentile(window.delays_ms, 99.9), window.delays_ms.size(), worst(window.idle_delays_ms),
+                           percentile(window.idle_delays_ms, 99.9));
+    figures << "goals: window ratio <= 1.05; gui thread worst delay <= 50 ms\n" << std::flush;
     modbus::swap_console_buffer(figures.rdbuf());
     fs::remove_all(dir);
-    const bool ok = first.done == total && again.skipped == total && one.done == 1;
+    const bool ok = first.done == total && again.skipped == total && one.done == 1 && window.done == total;
     return ok ? 0 : 1;
 }

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <QDateTime>
-
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -15,7 +13,7 @@
 #include "cli/per_slave.h"
 #include "commission/plant_run.h"
 #include "commission/record_files.h"
-#include "commission/record_report.h"
+#include "commission/run_folder.h"
 #include "modbus/console.h"
 
 namespace cli {
@@ -24,16 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own per run, so a re-run never overwrites the records of an earlier one.
 fs::path run_folder(const std::string& report_folder) {
-    const fs::path folder =
-        fs::path(report_folder) / ("run-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString());
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw UsageError(fmt::format("The report folder {} cannot be made: {}. Choose another one in the plan.",
-                                     folder.string(), error.message()));
-    return folder;
+    const commission::RunFolder folder = commission::make_run_folder(report_folder);
+    if (folder.path.empty()) throw UsageError(folder.failure);
+    return folder.path;
 }
 
 // Swallows the link's own console lines while the live lines own the terminal.
@@ -51,12 +43,6 @@ commission::LinkOpener opener() {
     };
 }
 
-void note_failure(const std::string& what, const fs::path& path, const std::optional<std::string>& error) {
-    if (error)
-        print_error(fmt::format("The {} could not be written to {}: {}. Check the report folder and its free space.",
-                                what, path.string(), *error));
-}
-
 std::string summary_line(const commission::InverterRecord& record) {
     const auto cells = commission::summary_cells(record);
     std::string line = fmt::format("{}: {}", cells[0], cells[9]);
@@ -64,22 +50,6 @@ std::string summary_line(const commission::InverterRecord& record) {
         line += fmt::format(" (settings {}, clock {}, update {}) in {} s", cells[6], cells[7], cells[8], cells[10]);
     if (!record.failure.empty()) line += " – " + record.failure;
     return line;
-}
-
-// The page files, drawn here on the main thread once the lines have ended.
-void write_pages(const std::vector<commission::InverterRecord>& records, const commission::RunInputs& inputs,
-                 const fs::path& folder) {
-    for (const commission::InverterRecord& record : records) {
-        if (record.outcome == commission::Outcome::not_started) continue;
-        const fs::path path = folder / (commission::record_name(record) + ".pdf");
-        note_failure("service report", path, commission::write_record_pdf(record, inputs, path.string()));
-    }
-    const fs::path csv = folder / "summary.csv";
-    note_failure("summary", csv, commission::save_text(csv.string(), commission::summary_csv(records)));
-    const fs::path pdf = folder / "summary.pdf";
-    const std::string title = fmt::format("Lintaro plant commissioning, {}",
-                                          QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString());
-    note_failure("summary", pdf, commission::write_summary_pdf(records, title, pdf.string()));
 }
 
 }  // namespace
@@ -107,9 +77,7 @@ int run_commission(const Options& options) {
     observer.status = [&live](std::size_t line, const std::string& status) { live.set(line, status); };
     if (!terminal) observer.event = [](const std::string& event) { print_result(event); };
     observer.finished = [&](const commission::InverterRecord& record) {
-        if (record.outcome == commission::Outcome::not_started) return;
-        const fs::path path = folder / (commission::record_name(record) + ".json");
-        note_failure("record", path, commission::save_text(path.string(), commission::record_json(record, inputs)));
+        if (const auto failure = commission::write_record_file(record, inputs, folder.string())) print_error(*failure);
     };
 
     std::mutex mutex;  // guards ended
@@ -134,17 +102,16 @@ int run_commission(const Options& options) {
     live.finish();
     if (console != nullptr) modbus::swap_console_buffer(console);
 
-    write_pages(records, inputs, folder);
+    // The pages are drawn here on the main thread once the lines have ended.
+    for (const std::string& failure : commission::write_run_pages(records, inputs, folder.string()))
+        print_error(failure);
     int status = EXIT_OK;
-    std::size_t done = 0;
     for (const commission::InverterRecord& record : records) {
         print_result(summary_line(record));
-        if (record.outcome == commission::Outcome::done) ++done;
-        else status = EXIT_DEVICE_FAILURE;
+        if (record.outcome != commission::Outcome::done) status = EXIT_DEVICE_FAILURE;
     }
     if (records.empty()) status = EXIT_DEVICE_FAILURE;
-    print_result(fmt::format("{} of {} inverters commissioned. Records in {}.", done, records.size(),
-                             folder.string()));
+    print_result(commission::plant_summary(records, folder.string()));
     if (status != EXIT_OK) print_result("Run the plan again to retry the others; what is done is skipped.");
     return status;
 }

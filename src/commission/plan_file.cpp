@@ -145,7 +145,45 @@ Plan plan_of(const QJsonObject& root, const std::string& folder) {
     return plan;
 }
 
+QString path_text(const std::string& path, const std::string& folder) {
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_relative(folder);
+    const bool inside = !relative.empty() && *relative.begin() != "..";
+    return QString::fromStdString(inside ? relative.generic_string() : path);
+}
+
+QJsonObject line_json(const PlanLine& line) {
+    QJsonObject object{{"port", QString::fromStdString(line.port)}, {"baud", static_cast<int>(line.baud)}};
+    if (line.scan) {
+        object["scan"] = QJsonObject{{"first", line.scan->first}, {"last", line.scan->last}};
+    } else {
+        QJsonArray slaves;
+        for (int slave : line.slaves) slaves.append(slave);
+        object["slaves"] = slaves;
+    }
+    return object;
+}
+
 }  // namespace
+
+std::string write_plan(const Plan& plan, const std::string& plan_folder) {
+    QJsonObject root{{"format", PLAN_FILE_KIND}, {"format_version", PLAN_FORMAT_VERSION}};
+    QJsonArray lines;
+    for (const PlanLine& line : plan.lines) lines.append(line_json(line));
+    root["lines"] = lines;
+    if (plan.settings_file) {
+        QJsonObject settings{{"file", path_text(*plan.settings_file, plan_folder)}};
+        if (plan.all_rows) settings["all_rows"] = true;
+        root["settings"] = settings;
+    }
+    root["clock"] = plan.set_clock;
+    if (plan.image) root["firmware"] = QJsonObject{{"image", path_text(*plan.image, plan_folder)}, {"fast", plan.fast}};
+    root["report_folder"] = path_text(plan.report_folder, plan_folder);
+    const settings::ReportHeader& header = plan.header;
+    for (const auto& [key, text] : {std::pair{"site", &header.site}, {"technician", &header.technician},
+                                    {"note", &header.note}})
+        if (!text->empty()) root[key] = QString::fromStdString(*text);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
 
 std::variant<Plan, std::string> read_plan(const std::string& text, const std::string& plan_folder) {
     QJsonParseError error{};

@@ -19,6 +19,8 @@ inline constexpr int PLAN_FORMAT_VERSION = 1;
 struct ScanRange {
     int first = 1;
     int last = LAST_DEVICE_ADDRESS;
+
+    bool operator==(const ScanRange&) const = default;
 };
 
 struct PlanLine {
@@ -26,6 +28,8 @@ struct PlanLine {
     unsigned baud = 115200;
     std::vector<int> slaves;          // empty when the line is scanned
     std::optional<ScanRange> scan;    // set instead of slaves
+
+    bool operator==(const PlanLine&) const = default;
 };
 
 struct Plan {
@@ -37,10 +41,16 @@ struct Plan {
     bool fast = false;
     std::string report_folder;                 // path as resolved
     settings::ReportHeader header;             // site, technician and note for every record
+
+    bool operator==(const Plan&) const = default;
 };
 
 // The plan, or a message that names the problem and what to do. Relative
 // paths are taken from plan_folder.
 std::variant<Plan, std::string> read_plan(const std::string& text, const std::string& plan_folder);
+
+// The plan as indented JSON that read_plan reads back to the same plan. Paths
+// inside plan_folder are written relative to it, so the folder can move.
+std::string write_plan(const Plan& plan, const std::string& plan_folder);
 
 }  // namespace commission

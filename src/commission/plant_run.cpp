@@ -10,6 +10,12 @@ namespace commission {
 
 namespace {
 
+// The inverter run names its slave before what it does; a row of that slave needs only the rest.
+std::string without_slave(const std::string& status, int slave) {
+    const std::string prefix = fmt::format("slave {}: ", slave);
+    return status.rfind(prefix, 0) == 0 ? status.substr(prefix.size()) : status;
+}
+
 std::vector<InverterRecord> run_line(std::size_t index, const RunInputs& inputs, const LinkOpener& open,
                                      const std::shared_ptr<firmware::StopFlag>& stop, const PlantObserver& observer) {
     const PlanLine& line = inputs.plan.lines[index];
@@ -19,6 +25,7 @@ std::vector<InverterRecord> run_line(std::size_t index, const RunInputs& inputs,
                             observer.event};
     std::vector<int> slaves = line.slaves;
     if (line.scan) slaves = scan_line(line, *stop, reporter);
+    if (observer.line_slaves) observer.line_slaves(index, slaves);
     std::vector<InverterRecord> records;
     for (std::size_t i = 0; i < slaves.size(); ++i) {
         const InverterTask task{index, line.port, line.baud, slaves[i]};
@@ -31,6 +38,8 @@ std::vector<InverterRecord> run_line(std::size_t index, const RunInputs& inputs,
         } else {
             const Reporter numbered{[&](const std::string& text) {
                                         reporter.status(fmt::format("inverter {} of {}, {}", i + 1, slaves.size(), text));
+                                        if (observer.inverter_status)
+                                            observer.inverter_status(index, slaves[i], without_slave(text, slaves[i]));
                                     },
                                     reporter.event};
             record = commission_inverter(task, inputs, open, stop, numbered);

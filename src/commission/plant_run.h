@@ -17,6 +17,12 @@ struct PlantObserver {
     std::function<void(const std::string& event)> event;
     // From the line's thread: an inverter's record as soon as it is complete.
     std::function<void(const InverterRecord& record)> finished;
+    // From the line's thread: the slaves the line takes, in its order, once
+    // known (after the line's scan, when it has one). Every line calls it once.
+    std::function<void(std::size_t line, const std::vector<int>& slaves)> line_slaves;
+    // From the line's thread: what one inverter's run does now, e.g. "setting
+    // the clock" or "updating 45%, 0:30 left".
+    std::function<void(std::size_t line, int slave, const std::string& doing)> inverter_status;
 };
 
 // The records of every inverter the plan named or its scans found, by line

@@ -1,0 +1,74 @@
+#include "commission/run_folder.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "commission/record_files.h"
+#include "commission/record_report.h"
+
+namespace commission {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> failure_note(const std::string& what, const fs::path& path,
+                                        const std::optional<std::string>& error) {
+    if (!error) return std::nullopt;
+    return fmt::format("The {} could not be written to {}: {}. Check the report folder and its free space.", what,
+                       path.string(), *error);
+}
+
+}  // namespace
+
+RunFolder make_run_folder(const std::string& report_folder) {
+    const fs::path folder =
+        fs::path(report_folder) / ("run-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString());
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        return {{}, fmt::format("The report folder {} cannot be made: {}. Choose another one in the plan.",
+                                folder.string(), error.message())};
+    return {folder.string(), {}};
+}
+
+std::optional<std::string> write_record_file(const InverterRecord& record, const RunInputs& inputs,
+                                             const std::string& folder) {
+    if (record.outcome == Outcome::not_started) return std::nullopt;
+    const fs::path path = fs::path(folder) / (record_name(record) + ".json");
+    return failure_note("record", path, save_text(path.string(), record_json(record, inputs)));
+}
+
+std::vector<std::string> write_run_pages(const std::vector<InverterRecord>& records, const RunInputs& inputs,
+                                         const std::string& folder) {
+    std::vector<std::string> failures;
+    auto note = [&failures](const std::optional<std::string>& failure) {
+        if (failure) failures.push_back(*failure);
+    };
+    for (const InverterRecord& record : records) {
+        if (record.outcome == Outcome::not_started) continue;
+        const fs::path path = fs::path(folder) / (record_name(record) + ".pdf");
+        note(failure_note("service report", path, write_record_pdf(record, inputs, path.string())));
+    }
+    const fs::path csv = fs::path(folder) / "summary.csv";
+    note(failure_note("summary", csv, save_text(csv.string(), summary_csv(records))));
+    const std::string pdf = summary_pdf_path(folder);
+    const std::string title = fmt::format("Lintaro plant commissioning, {}",
+                                          QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString());
+    note(failure_note("summary", pdf, write_summary_pdf(records, title, pdf)));
+    return failures;
+}
+
+std::string summary_pdf_path(const std::string& folder) { return (fs::path(folder) / "summary.pdf").string(); }
+
+std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder) {
+    const auto done = std::count_if(records.begin(), records.end(),
+                                    [](const InverterRecord& r) { return r.outcome == Outcome::done; });
+    return fmt::format("{} of {} inverters commissioned. Records in {}.", done, records.size(), folder);
+}
+
+}  // namespace commission

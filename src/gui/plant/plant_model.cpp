@@ -1,0 +1,223 @@
+#include "gui/plant/plant_model.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <mutex>
+
+#include "commission/plant_run.h"
+#include "commission/record_files.h"
+#include "commission/run_folder.h"
+#include "modbus/client.h"
+#include "modbus/diagnosis.h"
+
+namespace {
+
+constexpr double READ_TIMEOUT_S = 2.0;  // the window's link time-out
+
+// The register link the main window uses: its frames go to the program's log.
+commission::LinkOpener serial_links() {
+    return [](const std::string& port, unsigned baud, int slave)
+               -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string> {
+        auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud, READ_TIMEOUT_S);
+        if (client->connect()) return client;
+        const modbus::LinkSettings link{port, static_cast<long long>(baud), std::to_string(slave)};
+        return modbus::diagnose_open_failure(client->open_failure(), link).text;
+    };
+}
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+const char* const HEADERS[PlantModel::column_count] = {
+    "Line", "Slave", "Serial", "Generation", "Firmware", "Settings", "Clock", "Update", "Result", "Why"};
+
+}  // namespace
+
+PlantModel::PlantModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+PlantModel::~PlantModel() {
+    if (stop_) stop_->store(true);
+    thread_.join_if_ended();
+}
+
+void PlantModel::start(const std::string& plan_path) {
+    if (running_) return;
+    thread_.join_if_ended();
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+    line_statuses_.clear();
+    summary_.clear();
+    problems_.clear();
+    run_folder_.clear();
+    summary_pdf_.clear();
+    running_ = true;
+    emit running_changed(true);
+
+    stop_ = std::make_shared<firmware::StopFlag>(false);
+    const GuiThreadCalls::Poster post = calls_->poster();
+    // Runs only here, on the GUI thread, while this model lives.
+    auto on_gui = [this, post](auto call) { post([this, call] { call(this); }); };
+    const auto stop = stop_;
+    auto body = [on_gui, stop, plan_path] {
+        try {
+            auto loaded = commission::load_plan(plan_path);
+            if (const auto* message = std::get_if<std::string>(&loaded)) {
+                on_gui([message = *message](PlantModel* m) { m->end_run({message, {}, {}, {}}); });
+                return;
+            }
+            const commission::RunInputs inputs = std::get<commission::RunInputs>(std::move(loaded));
+            const commission::RunFolder folder = commission::make_run_folder(inputs.plan.report_folder);
+            if (folder.path.empty()) {
+                on_gui([message = folder.failure](PlantModel* m) { m->end_run({message, {}, {}, {}}); });
+                return;
+            }
+            on_gui([n = inputs.plan.lines.size()](PlantModel* m) { m->begin_lines(n); });
+
+            std::mutex problems_mutex;  // guards problems: the lines' threads add to it
+            std::vector<std::string> problems;
+            commission::PlantObserver observer;
+            observer.status = [&](std::size_t line, const std::string& status) {
+                on_gui([line, status](PlantModel* m) { m->set_line_status(line, status); });
+            };
+            observer.line_slaves = [&](std::size_t line, const std::vector<int>& slaves) {
+                on_gui([line, slaves](PlantModel* m) { m->add_line_rows(line, slaves); });
+            };
+            // The update reports every block; the text changes far less often. Each
+            // line's slot is written by that line's thread only.
+            std::vector<std::pair<int, std::string>> last_doing(inputs.plan.lines.size());
+            observer.inverter_status = [&](std::size_t line, int slave, const std::string& doing) {
+                if (last_doing[line] == std::pair(slave, doing)) return;
+                last_doing[line] = {slave, doing};
+                on_gui([line, slave, doing](PlantModel* m) { m->show_doing(line, slave, doing); });
+            };
+            observer.finished = [&](const commission::InverterRecord& record) {
+                if (const auto failure = commission::write_record_file(record, inputs, folder.path)) {
+                    std::lock_guard lock(problems_mutex);
+                    problems.push_back(*failure);
+                }
+                on_gui([record](PlantModel* m) { m->show_record(record); });
+            };
+            const auto records = commission::run_plant(inputs, serial_links(), stop, observer);
+            // The lines have ended; nothing else adds to problems now.
+            for (std::string& failure : commission::write_run_pages(records, inputs, folder.path))
+                problems.push_back(std::move(failure));
+            on_gui([ended = Ended{commission::plant_summary(records, folder.path), problems, folder.path,
+                                  commission::summary_pdf_path(folder.path)}](PlantModel* m) { m->end_run(ended); });
+        } catch (const std::exception& e) {
+            on_gui([what = std::string(e.what())](PlantModel* m) {
+                m->end_run({fmt::format("The plant's run ended early: {}. Run the plan again.", what), {}, {}, {}});
+            });
+        }
+    };
+    thread_ = threads::TrackedThread::start(std::move(body), [stop] { stop->store(true); });
+}
+
+void PlantModel::stop() {
+    if (stop_) stop_->store(true);
+}
+
+void PlantModel::begin_lines(std::size_t count) {
+    line_statuses_.assign(count, "waiting");
+    for (std::size_t line = 0; line < count; ++line) emit line_status_changed(static_cast<int>(line));
+}
+
+void PlantModel::add_line_rows(std::size_t line, const std::vector<int>& slaves) {
+    // Rows stay in the plan's order: by line, then in the line's order.
+    std::size_t at = 0;
+    while (at < rows_.size() && rows_[at].line <= line) ++at;
+    if (slaves.empty()) return;
+    beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + slaves.size() - 1));
+    std::vector<PlantRow> added;
+    for (int slave : slaves) {
+        PlantRow row;
+        row.line = line;
+        row.slave = slave;
+        row.result = "waiting";
+        added.push_back(std::move(row));
+    }
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+    endInsertRows();
+}
+
+void PlantModel::show_doing(std::size_t line, int slave, const std::string& doing) {
+    const int row = row_of(line, slave);
+    if (row < 0 || rows_[row].ended) return;
+    rows_[row].result = doing;
+    row_changed(row);
+}
+
+void PlantModel::show_record(const commission::InverterRecord& record) {
+    const int index = row_of(record.line, record.slave);
+    if (index < 0) return;
+    // The same cells as the summary's, so the window and the files agree.
+    const std::vector<std::string> cells = commission::summary_cells(record);
+    PlantRow& row = rows_[index];
+    const bool reached = record.outcome != commission::Outcome::not_started;
+    row.serial = cells[3];
+    row.generation = record.generation;
+    row.firmware = reached ? (cells[4] == cells[5] ? cells[4] : cells[4] + " → " + cells[5]) : "";
+    row.settings = cells[6];
+    row.clock = cells[7];
+    row.update = cells[8];
+    row.result = cells[9];
+    row.why = record.failure;
+    row.outcome = record.outcome;
+    row.ended = true;
+    row_changed(index);
+}
+
+void PlantModel::set_line_status(std::size_t line, const std::string& status) {
+    if (line >= line_statuses_.size()) return;
+    line_statuses_[line] = status;
+    emit line_status_changed(static_cast<int>(line));
+}
+
+void PlantModel::end_run(Ended ended) {
+    thread_.join_if_ended();
+    summary_ = std::move(ended.summary);
+    problems_ = std::move(ended.problems);
+    run_folder_ = std::move(ended.folder);
+    summary_pdf_ = std::move(ended.pdf);
+    running_ = false;
+    emit running_changed(false);
+    emit finished();
+}
+
+int PlantModel::row_of(std::size_t line, int slave) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].line == line && rows_[i].slave == slave) return static_cast<int>(i);
+    return -1;
+}
+
+void PlantModel::row_changed(int row) { emit dataChanged(index(row, 0), index(row, column_count - 1)); }
+
+int PlantModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int PlantModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : column_count; }
+
+QVariant PlantModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    const PlantRow& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (index.column()) {
+        case line: return static_cast<int>(row.line + 1);
+        case slave: return row.slave;
+        case serial: return q(row.serial);
+        case generation: return q(row.generation);
+        case firmware: return q(row.firmware);
+        case settings: return q(row.settings);
+        case clock: return q(row.clock);
+        case update: return q(row.update);
+        case result: return q(row.result);
+        case why: return q(row.why);
+        default: return {};
+    }
+}
+
+QVariant PlantModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= column_count) return {};
+    return QString(HEADERS[section]);
+}

@@ -1,0 +1,367 @@
+#include "gui/plant/plant_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <fmt/format.h>
+
+#include "commission/record_files.h"
+#include "gui/plant/plant_model.h"
+#include "modbus/baud_rates.h"
+
+namespace {
+
+enum LineColumn { port_column, baud_column, kind_column, slaves_column };
+const char* const LIST_KIND = "list";
+const char* const SCAN_KIND = "scan range";
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+std::string s(const QString& text) { return text.trimmed().toStdString(); }
+
+QComboBox* combo_at(QTableWidget* table, int row, int column) {
+    return qobject_cast<QComboBox*>(table->cellWidget(row, column));
+}
+
+QString cell_text(QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// A path field with its "…" button, which asks for a file or a folder.
+QWidget* path_field(QWidget* parent, QLineEdit*& entry, const QString& name, const QString& filter, bool folder) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    entry = new QLineEdit(box);
+    entry->setAccessibleName(name);
+    auto* browse = new QPushButton("…", box);
+    browse->setAccessibleName(name + " – choose");
+    QLineEdit* target = entry;
+    QObject::connect(browse, &QPushButton::clicked, box, [box, target, name, filter, folder] {
+        const QString chosen = folder ? QFileDialog::getExistingDirectory(box, name, target->text())
+                                      : QFileDialog::getOpenFileName(box, name, target->text(), filter);
+        if (!chosen.isEmpty()) target->setText(chosen);
+    });
+    row->addWidget(entry, 1);
+    row->addWidget(browse);
+    return box;
+}
+
+std::string file_text(const QString& path, bool& ok) {
+    QFile file(path);
+    ok = file.open(QIODevice::ReadOnly);
+    return ok ? file.readAll().toStdString() : std::string();
+}
+
+}  // namespace
+
+PlantWindow::PlantWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(new PlantModel(this)) {
+    setWindowTitle("Commission a plant");
+    build_layout();
+    connect(model_, &PlantModel::running_changed, this, [this](bool running) { set_running(running); });
+    connect(model_, &PlantModel::line_status_changed, this, [this](int line) { show_line_status(line); });
+    connect(model_, &PlantModel::finished, this, [this] { show_end(); });
+    set_running(false);
+    show_message("Give the plant's lines, or open a plan file; Run saves the plan and commissions every inverter.");
+}
+
+PlantWindow::PlantWindow(QWidget* parent, const std::vector<PlantHit>& hits) : PlantWindow(parent) {
+    std::size_t left_out = 0;
+    for (const commission::PlanLine& line : lines_from_hits(hits, &left_out)) add_line(line);
+    if (left_out > 0)
+        show_message(fmt::format("{} inverter{} found at a second baud rate on a port {} left out: a line has one "
+                                 "baud rate. Set them to the line's rate, then add them.",
+                                 left_out, left_out == 1 ? "" : "s", left_out == 1 ? "was" : "were"));
+}
+
+void PlantWindow::build_layout() {
+    auto* root = new QVBoxLayout(this);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(build_setup());
+
+    auto* run_box = new QWidget(splitter);
+    auto* run_layout = new QVBoxLayout(run_box);
+    run_layout->setContentsMargins(0, 0, 0, 0);
+    line_status_box_ = new QVBoxLayout();
+    run_layout->addLayout(line_status_box_);
+    results = new QTableView(run_box);
+    results->setAccessibleName("Inverters");
+    results->setModel(model_);
+    results->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results->verticalHeader()->hide();
+    results->verticalHeader()->setDefaultSectionSize(results->fontMetrics().height() + 8);
+    results->setWordWrap(false);
+    results->horizontalHeader()->setStretchLastSection(true);
+    // Fixed widths: sizing columns to their contents would measure every row at every update.
+    const int widths[PlantModel::column_count] = {36, 44, 120, 160, 190, 90, 170, 100, 140, 0};
+    for (int column = 0; column + 1 < PlantModel::column_count; ++column)
+        results->setColumnWidth(column, widths[column]);
+    results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    run_layout->addWidget(results, 1);
+    message = new QLabel(run_box);
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message->setAccessibleName("Message");
+    run_layout->addWidget(message);
+    auto* end_row = new QHBoxLayout();
+    btn_open_folder = new QPushButton("Open run folder", run_box);
+    btn_open_summary = new QPushButton("Open summary PDF", run_box);
+    end_row->addStretch(1);
+    end_row->addWidget(btn_open_folder);
+    end_row->addWidget(btn_open_summary);
+    run_layout->addLayout(end_row);
+    splitter->addWidget(run_box);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({360, 440});
+    root->addWidget(splitter);
+
+    connect(btn_open_folder, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->run_folder()))); });
+    connect(btn_open_summary, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->summary_pdf()))); });
+    resize(1240, 800);
+}
+
+QWidget* PlantWindow::build_setup() {
+    auto* setup = new QGroupBox("Plant", this);
+    auto* layout = new QVBoxLayout(setup);
+    lines = new QTableWidget(0, 4, setup);
+    lines->setAccessibleName("Lines");
+    lines->setHorizontalHeaderLabels({"Port", "Baud rate", "Slaves as", "Slaves (e.g. 1-10,12)"});
+    lines->horizontalHeader()->setStretchLastSection(true);
+    lines->verticalHeader()->hide();
+    lines->setColumnWidth(port_column, 220);
+    // Room for four lines; more scroll.
+    lines->setMinimumHeight(5 * (fontMetrics().height() + 14));
+    lines->setMaximumHeight(lines->minimumHeight());
+    layout->addWidget(lines, 1);
+    auto* line_buttons = new QHBoxLayout();
+    btn_add_line = new QPushButton("Add line", setup);
+    btn_remove_line = new QPushButton("Remove line", setup);
+    line_buttons->addWidget(btn_add_line);
+    line_buttons->addWidget(btn_remove_line);
+    line_buttons->addStretch(1);
+    layout->addLayout(line_buttons);
+    connect(btn_add_line, &QPushButton::clicked, this, [this] { add_line(commission::PlanLine{"", 115200, {1}, {}}); });
+    connect(btn_remove_line, &QPushButton::clicked, this, [this] {
+        if (lines->currentRow() >= 0) lines->removeRow(lines->currentRow());
+    });
+
+    auto* form = new QFormLayout();
+    form->addRow("Settings file", path_field(setup, entry_settings, "Settings file", "Settings (*.json)", false));
+    check_clock = new QCheckBox("Set clocks from this computer", setup);
+    form->addRow("", check_clock);
+    auto* image_row = new QWidget(setup);
+    auto* image_layout = new QHBoxLayout(image_row);
+    image_layout->setContentsMargins(0, 0, 0, 0);
+    image_layout->addWidget(path_field(image_row, entry_image, "Firmware image", "Firmware (*.vexa)", false), 1);
+    check_fast = new QCheckBox("Fast transfer", image_row);
+    image_layout->addWidget(check_fast);
+    form->addRow("Firmware image", image_row);
+    form->addRow("Report folder", path_field(setup, entry_report_folder, "Report folder", {}, true));
+    entry_report_folder->setText("records");
+    entry_site = new QLineEdit(setup);
+    entry_technician = new QLineEdit(setup);
+    entry_note = new QLineEdit(setup);
+    entry_site->setAccessibleName("Site");
+    entry_technician->setAccessibleName("Technician");
+    entry_note->setAccessibleName("Note");
+    form->addRow("Site", entry_site);
+    form->addRow("Technician", entry_technician);
+    form->addRow("Note", entry_note);
+    layout->addLayout(form);
+
+    auto* actions = new QHBoxLayout();
+    btn_open = new QPushButton("Open plan…", setup);
+    btn_save = new QPushButton("Save plan…", setup);
+    btn_run = new QPushButton("Run", setup);
+    btn_stop = new QPushButton("Stop", setup);
+    actions->addWidget(btn_open);
+    actions->addWidget(btn_save);
+    actions->addStretch(1);
+    actions->addWidget(btn_run);
+    actions->addWidget(btn_stop);
+    layout->addLayout(actions);
+    connect(btn_open, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, "Open plan", plan_path_, "Plan (*.json)");
+        if (!path.isEmpty()) open_plan(path);
+    });
+    connect(btn_save, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, "Save plan", plan_path_, "Plan (*.json)");
+        if (!path.isEmpty()) save_plan(path);
+    });
+    connect(btn_run, &QPushButton::clicked, this, [this] { run(); });
+    connect(btn_stop, &QPushButton::clicked, this, [this] {
+        model_->stop();
+        show_message("Stopping at the next check point; the records of what was done are written.");
+    });
+    return setup;
+}
+
+void PlantWindow::add_line(const commission::PlanLine& line) {
+    const int row = lines->rowCount();
+    lines->insertRow(row);
+    lines->setItem(row, port_column, new QTableWidgetItem(q(line.port)));
+    auto* baud = new QComboBox(lines);
+    for (long long rate : BAUDRATES) baud->addItem(QString::number(rate));
+    baud->setCurrentText(QString::number(line.baud));
+    lines->setCellWidget(row, baud_column, baud);
+    auto* kind = new QComboBox(lines);
+    kind->addItems({LIST_KIND, SCAN_KIND});
+    kind->setCurrentText(line.scan ? SCAN_KIND : LIST_KIND);
+    lines->setCellWidget(row, kind_column, kind);
+    const std::string slaves =
+        line.scan ? fmt::format("{}-{}", line.scan->first, line.scan->last) : slaves_text(line.slaves);
+    lines->setItem(row, slaves_column, new QTableWidgetItem(q(slaves)));
+}
+
+std::variant<commission::Plan, std::string> PlantWindow::plan_of_form(const std::string& plan_folder) const {
+    commission::Plan plan;
+    for (int row = 0; row < lines->rowCount(); ++row) {
+        commission::PlanLine line{s(cell_text(lines, row, port_column)),
+                                  combo_at(lines, row, baud_column)->currentText().toUInt(), {}, {}};
+        auto slaves = parse_slaves(s(cell_text(lines, row, slaves_column)));
+        if (const auto* message = std::get_if<std::string>(&slaves))
+            return fmt::format("Line {}: {}", row + 1, *message);
+        auto& addresses = std::get<std::vector<int>>(slaves);
+        if (combo_at(lines, row, kind_column)->currentText() == SCAN_KIND) {
+            const bool one_range = addresses.back() - addresses.front() + 1 == static_cast<int>(addresses.size()) &&
+                                   addresses.front() <= addresses.back();
+            if (!one_range) return fmt::format("Line {}: a scan takes one range of addresses, e.g. 1-40.", row + 1);
+            line.scan = commission::ScanRange{addresses.front(), addresses.back()};
+        } else {
+            line.slaves = std::move(addresses);
+        }
+        plan.lines.push_back(std::move(line));
+    }
+    if (!s(entry_settings->text()).empty()) plan.settings_file = s(entry_settings->text());
+    plan.all_rows = all_rows_;
+    plan.set_clock = check_clock->isChecked();
+    if (!s(entry_image->text()).empty()) plan.image = s(entry_image->text());
+    plan.fast = check_fast->isChecked();
+    plan.report_folder = s(entry_report_folder->text());
+    plan.header = {s(entry_site->text()), s(entry_technician->text()), s(entry_note->text())};
+    // The plan file's own reader has the last word, so the window saves nothing the command line would refuse.
+    return commission::read_plan(commission::write_plan(plan, plan_folder), plan_folder);
+}
+
+void PlantWindow::show_plan(const commission::Plan& plan) {
+    lines->setRowCount(0);
+    for (const commission::PlanLine& line : plan.lines) add_line(line);
+    entry_settings->setText(q(plan.settings_file.value_or("")));
+    all_rows_ = plan.all_rows;
+    check_clock->setChecked(plan.set_clock);
+    entry_image->setText(q(plan.image.value_or("")));
+    check_fast->setChecked(plan.fast);
+    entry_report_folder->setText(q(plan.report_folder));
+    entry_site->setText(q(plan.header.site));
+    entry_technician->setText(q(plan.header.technician));
+    entry_note->setText(q(plan.header.note));
+}
+
+bool PlantWindow::save_plan(const QString& path) {
+    const std::string folder = s(QFileInfo(path).absolutePath());
+    auto plan = plan_of_form(folder);
+    if (const auto* problem = std::get_if<std::string>(&plan)) {
+        show_message(*problem);
+        return false;
+    }
+    const std::string text = commission::write_plan(std::get<commission::Plan>(plan), folder);
+    if (const auto error = commission::save_text(s(path), text)) {
+        show_message(fmt::format("The plan could not be saved to {}: {}. Choose another folder.", s(path), *error));
+        return false;
+    }
+    plan_path_ = path;
+    show_message(fmt::format("Plan saved to {}; lintaro-cli commission runs the same file.", s(path)));
+    return true;
+}
+
+bool PlantWindow::open_plan(const QString& path) {
+    bool ok = false;
+    const std::string text = file_text(path, ok);
+    if (!ok) {
+        show_message(fmt::format("Cannot read {}. Check the path and its permissions.", s(path)));
+        return false;
+    }
+    auto plan = commission::read_plan(text, s(QFileInfo(path).absolutePath()));
+    if (const auto* problem = std::get_if<std::string>(&plan)) {
+        show_message(*problem);
+        return false;
+    }
+    show_plan(std::get<commission::Plan>(plan));
+    plan_path_ = path;
+    show_message(fmt::format("Plan {} opened. Run commissions it.", s(path)));
+    return true;
+}
+
+void PlantWindow::run() {
+    if (model_->running()) return;
+    QString path = plan_path_;
+    if (path.isEmpty()) path = QFileDialog::getSaveFileName(this, "Save the plan to run", {}, "Plan (*.json)");
+    if (path.isEmpty() || !save_plan(path)) return;
+    run_ports_.clear();
+    for (int row = 0; row < lines->rowCount(); ++row) run_ports_.push_back(s(cell_text(lines, row, port_column)));
+    for (QLabel* label : line_labels_) label->deleteLater();
+    line_labels_.clear();
+    model_->start(s(path));
+    show_message("Running. Stop ends every line at its next check point.");
+}
+
+void PlantWindow::set_running(bool running) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lines, btn_add_line, btn_remove_line, btn_open, btn_save, btn_run})
+        w->setEnabled(!running);
+    btn_stop->setEnabled(running);
+    btn_open_folder->setEnabled(!running && !model_->run_folder().empty());
+    btn_open_summary->setEnabled(!running && !model_->summary_pdf().empty() &&
+                                 QFileInfo::exists(q(model_->summary_pdf())));
+}
+
+void PlantWindow::show_line_status(int line) {
+    while (static_cast<int>(line_labels_.size()) <= line) {
+        auto* label = new QLabel(this);
+        label->setAccessibleName(QString("Line %1").arg(line_labels_.size() + 1));
+        line_status_box_->addWidget(label);
+        line_labels_.push_back(label);
+    }
+    const std::size_t index = static_cast<std::size_t>(line);
+    const std::string port = index < run_ports_.size() ? run_ports_[index] : std::string();
+    line_labels_[index]->setText(
+        q(fmt::format("Line {} ({}): {}", line + 1, port, model_->line_statuses().at(index))));
+}
+
+void PlantWindow::show_end() {
+    std::string text = model_->summary();
+    for (const std::string& problem : model_->problems()) text += "\n" + problem;
+    show_message(text);
+    set_running(false);
+}
+
+void PlantWindow::show_message(const std::string& text) { message->setText(q(text)); }
+
+void open_plant_window(QWidget* parent) {
+    auto* window = new PlantWindow(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void open_plant_window(QWidget* parent, const std::vector<PlantHit>& hits) {
+    auto* window = new PlantWindow(parent, hits);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
