@@ -81,7 +81,7 @@ public:
     // What is known about the adapter's echo since the port was opened;
     // reads hand on what arrives with the echo removed.
     Echo echo() const;
-    // The echo bytes removed since the last call.
+    // The echo of the request last written, as far as it was removed (once).
     std::vector<std::uint8_t> take_removed_echo();
     // When the first byte of the answer to the last write reached read(),
     // echo aside; empty while none has.
