@@ -19,9 +19,6 @@ namespace {
 // garbled: a burst of noise should not hide an inverter.
 constexpr int GARBLED_RETRIES = 2;
 constexpr std::size_t PROBE_REQUEST_BYTES = 8;
-// How long a device may take to start its identification answer; the
-// updater gives it the same 400 ms.
-constexpr std::chrono::milliseconds IDENTIFICATION_FIRST_BYTE{400};
 // What a slower pass adds to each probe's wait: room for a device that takes
 // 50 ms to answer behind an adapter's 16 ms latency timer.
 constexpr std::chrono::milliseconds SLOW_PASS_EXTRA_WAIT{80};
@@ -228,13 +225,12 @@ bool BusScan::probe_slaves(ProbeClient& client, const std::vector<int>& slaves, 
 // A port failure here shows again at the next probe, which ends the scan.
 void BusScan::identify(ProbeClient& client, ScanHit& hit)
 {
-    auto silence = std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(client.baudrate()));
     // A line slow enough for a slower pass may also pause inside an answer.
-    if (client.slowed()) silence += SLOW_PASS_EXTRA_WAIT;
+    const auto wait = identification_wait(client.baudrate(),
+                                          client.slowed() ? SLOW_PASS_EXTRA_WAIT : std::chrono::milliseconds::zero());
     client.with_port([&](serial::SerialPort& port) {
         try {
-            hit.identification = firmware::read_identification(
-                port, hit.slave, {IDENTIFICATION_FIRST_BYTE, silence, LONGEST_PAUSE_IN_ANSWER});
+            hit.identification = firmware::read_identification(port, hit.slave, wait);
         } catch (const serial::SerialError&) {
         }
     });
