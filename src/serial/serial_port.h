@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "serial/echo_filter.h"
@@ -113,5 +114,7 @@ std::vector<PortInfo> list_port_infos();
 std::vector<std::string> list_ports();
 // "/dev/ttyUSB0 — FT232R USB UART (FTDI) A50285BI"; the bare name when nothing more is known.
 std::string port_label(const PortInfo& info);
+// Orders port names as the platform's list does: COM3 before COM10.
+bool port_name_less(std::string_view a, std::string_view b);
 
 }  // namespace serial
