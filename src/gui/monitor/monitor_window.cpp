@@ -113,8 +113,8 @@ MonitorWindow::MonitorWindow(QWidget* parent, msglog::Journal& journal)
     const int ch = view_->fontMetrics().horizontalAdvance('0');
     view_->setColumnWidth(RecordModel::time, ch * 14);
     view_->setColumnWidth(RecordModel::kind, ch * 11);
-    view_->setColumnWidth(RecordModel::text, ch * 40);
-    view_->setColumnWidth(RecordModel::meaning, ch * 36);
+    view_->setColumnWidth(RecordModel::text, ch * 34);
+    view_->setColumnWidth(RecordModel::meaning, ch * 52);
     view_->setColumnWidth(RecordModel::crc, ch * 5);
     header->setStretchLastSection(true);
     layout->addWidget(view_, 1);
