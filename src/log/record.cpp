@@ -14,6 +14,7 @@ std::string_view kind_name(Kind kind) {
         case Kind::frame_out: return "frame out";
         case Kind::frame_in: return "frame in";
         case Kind::echo: return "echo";
+        case Kind::trace: return "trace";
     }
     return "info";
 }

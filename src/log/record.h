@@ -3,6 +3,7 @@
 // the time it happened.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,7 +12,9 @@
 namespace msglog {
 
 // echo: bytes the adapter handed back from our own sending, never the device's.
-enum class Kind { info, warning, error, frame_out, frame_in, echo };
+// trace: what a write is about to send, for the one who looks for it.
+enum class Kind { info, warning, error, frame_out, frame_in, echo, trace };
+inline constexpr std::size_t KIND_COUNT = static_cast<std::size_t>(Kind::trace) + 1;
 
 // Which codec reads a frame: the register link's Modbus RTU or the
 // firmware update's own frames.

@@ -148,7 +148,7 @@ std::vector<std::uint8_t> ModbusRtuClient::recv(std::size_t size) {
 
 void InspectorModbusSerialClient::handle_empty_response() { throw EmptyResponseError(); }
 
-void InspectorModbusSerialClient::trace(const std::string& line) { print_line(line); }
+void InspectorModbusSerialClient::trace(const std::string& line) { print_line(line, msglog::Kind::trace); }
 
 std::size_t InspectorModbusSerialClient::send(const std::vector<std::uint8_t>& request) {
     msglog::publish_frame(msglog::Kind::frame_out, "Sent: " + to_hex(request), request, msglog::Channel::link);

@@ -95,7 +95,8 @@ public:
 
     [[noreturn]] void handle_empty_response();
     // A line about what a write is about to send: the window's standard
-    // output always has it, the command line only with -v.
+    // output always has it, the command line only with -v; the monitor
+    // lists it as a trace, apart from the information lines.
     virtual void trace(const std::string& line);
 
 protected:

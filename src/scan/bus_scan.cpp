@@ -19,9 +19,6 @@ namespace {
 // garbled: a burst of noise should not hide an inverter.
 constexpr int GARBLED_RETRIES = 2;
 constexpr std::size_t PROBE_REQUEST_BYTES = 8;
-// How long a device may take to start its identification answer; the
-// updater gives it the same 400 ms.
-constexpr std::chrono::milliseconds IDENTIFICATION_FIRST_BYTE{400};
 // What a slower pass adds to each probe's wait: room for a device that takes
 // 50 ms to answer behind an adapter's 16 ms latency timer.
 constexpr std::chrono::milliseconds SLOW_PASS_EXTRA_WAIT{80};
@@ -52,6 +49,13 @@ std::string check_plan(const ScanPlan& plan)
         return fmt::format("Slave addresses must run from {} to {}, the first not above the last.", FIRST_SLAVE,
                            LAST_SLAVE);
     return {};
+}
+
+bool listed_before(const ScanHit& a, const ScanHit& b)
+{
+    if (a.port != b.port) return serial::port_name_less(a.port, b.port);
+    if (a.baudrate != b.baudrate) return a.baudrate < b.baudrate;
+    return a.slave < b.slave;
 }
 
 std::string generation_text(const ScanHit& hit)
@@ -86,7 +90,10 @@ void BusScan::start(ScanPlan plan, ScanListener listener)
     {
         std::lock_guard lock(mutex_);
         stop_ = false;
+        answer_ = Answer::none;
     }
+    asked_ = false;
+    stopped_here_ = false;
     running_ = true;
     thread_ = std::thread([this] { run(); });
 }
@@ -96,6 +103,17 @@ void BusScan::cancel()
     std::lock_guard lock(mutex_);
     stop_ = true;
     if (client_ != nullptr) client_->serial_port().cancel();
+    stop_cv_.notify_all();
+}
+
+void BusScan::go_on() { answer(Answer::go_on); }
+
+void BusScan::stop_here() { answer(Answer::stop_here); }
+
+void BusScan::answer(Answer answer)
+{
+    std::lock_guard lock(mutex_);
+    answer_ = answer;
     stop_cv_.notify_all();
 }
 
@@ -114,14 +132,16 @@ void BusScan::run()
     hits_ = 0;
     ScanEnd end;
     try {
-        for (port_index_ = 0; port_index_ < plan_.ports.size() && end.kind == ScanEndKind::completed; ++port_index_)
+        for (port_index_ = 0;
+             port_index_ < plan_.ports.size() && end.kind == ScanEndKind::completed && !stopped_here_; ++port_index_)
             end = run_port(plan_.ports[port_index_]);
     } catch (const std::exception& e) {
         end = {ScanEndKind::port_vanished, fmt::format("The scan stopped: {}", e.what())};
     }
     if (end.kind == ScanEndKind::completed)
-        end.message = hits_ == 0 ? "Scan done: no inverter answered. Check the wiring (A/B) and the port."
-                                 : fmt::format("Scan done: {} device(s) found.", hits_);
+        end.message = hits_ == 0      ? "Scan done: no inverter answered. Check the wiring (A/B) and the port."
+                      : stopped_here_ ? fmt::format("Scan done: {} device(s) found; the rest was not tried.", hits_)
+                                      : fmt::format("Scan done: {} device(s) found.", hits_);
     running_ = false;
     if (listener_.finished) listener_.finished(end);
 }
@@ -131,6 +151,7 @@ ScanEnd BusScan::run_port(const std::string& port)
     const std::size_t slaves = static_cast<std::size_t>(plan_.last_slave - plan_.first_slave + 1);
     bool opened_once = false;
     for (rate_index_ = 0; rate_index_ < plan_.baudrates.size(); ++rate_index_) {
+        const std::size_t hits_before = hits_;
         ProbeClient client(port, plan_.baudrates[rate_index_]);
         if (!client.connect()) {
             if (opened_once)
@@ -156,8 +177,30 @@ ScanEnd BusScan::run_port(const std::string& port)
         }
         client.close();
         if (end.kind != ScanEndKind::completed) return end;
+        if (hits_ == hits_before) continue;
+        const Answer answer = ask_after_hits(port, plan_.baudrates[rate_index_]);
+        if (answer == Answer::none) return {ScanEndKind::cancelled, "Scan cancelled."};
+        if (answer == Answer::stop_here) {
+            stopped_here_ = true;
+            return {};
+        }
     }
     return {};
+}
+
+bool BusScan::probes_remain() const
+{
+    return rate_index_ + 1 < plan_.baudrates.size() || port_index_ + 1 < plan_.ports.size();
+}
+
+BusScan::Answer BusScan::ask_after_hits(const std::string& port, unsigned baudrate)
+{
+    if (asked_ || !listener_.hits_at_rate || !probes_remain()) return Answer::go_on;
+    asked_ = true;
+    listener_.hits_at_rate(port, baudrate);
+    std::unique_lock lock(mutex_);
+    stop_cv_.wait(lock, [this] { return stop_ || answer_ != Answer::none; });
+    return stop_ ? Answer::none : answer_;
 }
 
 ScanEnd BusScan::run_rate(ProbeClient& client)
@@ -228,13 +271,12 @@ bool BusScan::probe_slaves(ProbeClient& client, const std::vector<int>& slaves, 
 // A port failure here shows again at the next probe, which ends the scan.
 void BusScan::identify(ProbeClient& client, ScanHit& hit)
 {
-    auto silence = std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(client.baudrate()));
     // A line slow enough for a slower pass may also pause inside an answer.
-    if (client.slowed()) silence += SLOW_PASS_EXTRA_WAIT;
+    const auto wait = identification_wait(client.baudrate(),
+                                          client.slowed() ? SLOW_PASS_EXTRA_WAIT : std::chrono::milliseconds::zero());
     client.with_port([&](serial::SerialPort& port) {
         try {
-            hit.identification = firmware::read_identification(
-                port, hit.slave, {IDENTIFICATION_FIRST_BYTE, silence, LONGEST_PAUSE_IN_ANSWER});
+            hit.identification = firmware::read_identification(port, hit.slave, wait);
         } catch (const serial::SerialError&) {
         }
     });

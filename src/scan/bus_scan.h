@@ -48,6 +48,10 @@ struct ScanHit {
     std::optional<firmware::DeviceInfo> identification;
 };
 
+// The order hits are listed in: by port (as the port list orders them),
+// then baud rate, then slave address; not the order they were found in.
+bool listed_before(const ScanHit& a, const ScanHit& b);
+
 // "G3", "G4", "value 7", or "exception 2" for a device that refused the read.
 std::string generation_text(const ScanHit& hit);
 // The identification as identify prints it; "no identification" without.
@@ -78,6 +82,10 @@ struct ScanListener {
     std::function<void(const std::string& port, unsigned baudrate)> garbled;
     // A port that could not be opened and was left out.
     std::function<void(const std::string& message)> notice;
+    // Once a scan, when a baud rate has ended with hits and probes remain:
+    // the scan then waits for go_on() or stop_here() (or cancel()). Without
+    // it the scan goes on at once.
+    std::function<void(const std::string& port, unsigned baudrate)> hits_at_rate;
     std::function<void(const ScanEnd&)> finished;
 };
 
@@ -93,6 +101,10 @@ public:
     void start(ScanPlan plan, ScanListener listener);
     // Asks the scan to end: the probe in flight is cut short. Any thread.
     void cancel();
+    // The answers to hits_at_rate: try the rest of the plan, or end the
+    // scan now as done. Any thread.
+    void go_on();
+    void stop_here();
     // Joins the scan thread (after it has called finished).
     void wait();
     bool running() const;
@@ -110,6 +122,12 @@ private:
     bool probe_slaves(ProbeClient& client, const std::vector<int>& slaves, RateState& state,
                       std::vector<int>& silent);
     void identify(ProbeClient& client, ScanHit& hit);
+    enum class Answer { none, go_on, stop_here };
+    // Asks hits_at_rate once a scan and waits for the answer; go_on when
+    // nobody asks, none when cancelled.
+    Answer ask_after_hits(const std::string& port, unsigned baudrate);
+    bool probes_remain() const;
+    void answer(Answer answer);
     bool pause(std::chrono::microseconds d);  // false when cancelled
     void report_progress(const ProbeClient& client, int slave);
     std::chrono::milliseconds time_left() const;
@@ -123,11 +141,14 @@ private:
     std::size_t hits_ = 0;   // scan thread only
     std::size_t rate_index_ = 0;  // scan thread only
     std::size_t port_index_ = 0;  // scan thread only
+    bool asked_ = false;          // scan thread only: hits_at_rate was called
+    bool stopped_here_ = false;   // scan thread only
 
-    // Guards stop_ and client_: cancel() must reach the client in use.
+    // Guards stop_, answer_ and client_: cancel() must reach the client in use.
     mutable std::mutex mutex_;
-    std::condition_variable stop_cv_;
+    std::condition_variable stop_cv_;  // stop_ or answer_ changed
     bool stop_ = false;
+    Answer answer_ = Answer::none;
     ProbeClient* client_ = nullptr;
 };
 

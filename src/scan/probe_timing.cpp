@@ -37,6 +37,16 @@ std::chrono::milliseconds probe_read_timeout(unsigned baudrate, std::size_t requ
     return std::chrono::ceil<std::chrono::milliseconds>(total);
 }
 
+firmware::IdentificationWait identification_wait(unsigned baudrate, std::chrono::milliseconds extra_silence)
+{
+    firmware::IdentificationWait wait;
+    wait.before_reading = std::chrono::milliseconds::zero();
+    wait.first_byte = IDENTIFICATION_FIRST_BYTE;
+    wait.silence = std::chrono::ceil<std::chrono::milliseconds>(silence_timeout(baudrate)) + extra_silence;
+    wait.longer_pause = LONGEST_PAUSE_IN_ANSWER;
+    return wait;
+}
+
 Micros inter_frame_silence(unsigned baudrate)
 {
     return baudrate > 19200 ? FAST_LINE_SILENCE : tenths_of_characters(baudrate, 35);

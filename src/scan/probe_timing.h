@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstddef>
 
+#include "firmware/device_info.h"
+
 namespace scan {
 
 using Micros = std::chrono::microseconds;
@@ -25,6 +27,9 @@ inline constexpr Micros SILENCE_FLOOR{20000};
 // are called garbled: a loaded computer, or an adapter's latency timer, can
 // hold the rest of an answer back longer than the silence time-out.
 inline constexpr std::chrono::milliseconds LONGEST_PAUSE_IN_ANSWER{80};
+// How long a device may take to start its identification answer; the
+// updater gives it the same 400 ms.
+inline constexpr std::chrono::milliseconds IDENTIFICATION_FIRST_BYTE{400};
 // Above 19200 baud Modbus fixes the inter-frame silence at 1750 us.
 inline constexpr Micros FAST_LINE_SILENCE{1750};
 
@@ -36,5 +41,11 @@ Micros silence_timeout(unsigned baudrate);
 std::chrono::milliseconds probe_read_timeout(unsigned baudrate, std::size_t request_bytes);
 // The Modbus inter-frame silence: 3.5 character times, 1750 us above 19200 baud.
 Micros inter_frame_silence(unsigned baudrate);
+
+// How long a scan waits for an identification answer: its first byte up to
+// 400 ms, as the updater allows; then the silence time-out between bytes
+// (with extra_silence added on a slowed line), and one longer pause. It
+// starts reading at once: a fixed wait before it would cost every hit.
+firmware::IdentificationWait identification_wait(unsigned baudrate, std::chrono::milliseconds extra_silence);
 
 }  // namespace scan

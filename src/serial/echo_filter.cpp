@@ -12,6 +12,9 @@ void EchoFilter::reset()
 
 void EchoFilter::sent(std::span<const std::uint8_t> bytes, ReplyShape shape)
 {
+    // Echo that the exchange before did not take (the identification shows
+    // none of its frames) must not be shown as part of this request's.
+    removed_.clear();
     if (state_ == Echo::present) {
         owed_.insert(owed_.end(), bytes.begin(), bytes.end());
         return;
@@ -35,10 +38,10 @@ EchoFilter::Match EchoFilter::match(const std::vector<std::uint8_t>& pattern) co
     return n == pattern.size() ? Match::full : Match::partial;
 }
 
-void EchoFilter::remove_front(std::size_t n)
+void EchoFilter::remove_front(std::size_t n, bool is_echo)
 {
     n = std::min(n, held_.size());
-    removed_.insert(removed_.end(), held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(n));
+    if (is_echo) removed_.insert(removed_.end(), held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(n));
     held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
@@ -51,7 +54,9 @@ void EchoFilter::received(std::span<const std::uint8_t> raw, std::vector<std::ui
             const Match m = match(late_copy_);
             if (m == Match::partial) return;
             if (m == Match::full) {
-                remove_front(late_copy_.size());
+                // The device's answer to an exchange that is over, not an
+                // echo of the request now out.
+                remove_front(late_copy_.size(), false);
                 late_copy_.clear();
                 if (state_ == Echo::unknown) owed_ = std::exchange(probe_, {});
                 state_ = Echo::present;

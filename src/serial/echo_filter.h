@@ -42,13 +42,13 @@ public:
     void settle(std::vector<std::uint8_t>& out);
     // The input was thrown away, echo still owed included.
     void discard();
-    // The echo bytes removed since the last call.
+    // The echo of the request last sent, as far as it was removed.
     std::vector<std::uint8_t> take_removed();
 
 private:
     enum class Match { none, partial, full };
     Match match(const std::vector<std::uint8_t>& pattern) const;
-    void remove_front(std::size_t n);
+    void remove_front(std::size_t n, bool is_echo = true);
 
     Echo state_ = Echo::unknown;
     std::vector<std::uint8_t> owed_;      // present: sent bytes whose echo has not come yet
@@ -56,7 +56,7 @@ private:
     std::vector<std::uint8_t> repeated_;  // unknown: the last request whose answer may equal it
     std::vector<std::uint8_t> late_copy_; // unknown: a second copy of that request that may still come
     std::vector<std::uint8_t> held_;      // received, not yet judged
-    std::vector<std::uint8_t> removed_;   // echo bytes dropped, for the traffic monitor
+    std::vector<std::uint8_t> removed_;   // echo of the last request dropped, for the traffic monitor
 };
 
 }  // namespace serial

@@ -57,4 +57,6 @@ std::string port_label(const PortInfo& info)
     return details.empty() ? info.name : info.name + " \u2014 " + details;
 }
 
+bool port_name_less(std::string_view a, std::string_view b) { return detail::natural_less(a, b); }
+
 }  // namespace serial

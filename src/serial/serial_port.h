@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,7 +87,7 @@ public:
     // What is known about the adapter's echo since the port was opened;
     // reads hand on what arrives with the echo removed.
     Echo echo() const;
-    // The echo bytes removed since the last call.
+    // The echo of the request last written, as far as it was removed (once).
     std::vector<std::uint8_t> take_removed_echo();
     // When the first byte of the answer to the last write reached read(),
     // echo aside; empty while none has.
@@ -118,5 +119,7 @@ std::vector<PortInfo> list_port_infos();
 std::vector<std::string> list_ports();
 // "/dev/ttyUSB0 — FT232R USB UART (FTDI) A50285BI"; the bare name when nothing more is known.
 std::string port_label(const PortInfo& info);
+// Orders port names as the platform's list does: COM3 before COM10.
+bool port_name_less(std::string_view a, std::string_view b);
 
 }  // namespace serial

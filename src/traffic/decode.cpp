@@ -6,10 +6,25 @@
 #include "firmware/frames.h"
 #include "firmware/updater.h"
 #include "modbus/diagnosis.h"
+#include "modbus/generation_registers.h"
 #include "modbus/register_address.h"
 #include "modbus/rtu.h"
+#include "settings/setting_rows.h"
 
 namespace traffic {
+
+std::string register_name(std::uint16_t address) {
+    if (address == generation_reg) return "protocol generation";
+    if (address == generation_switch_reg) return "generation switch";
+    const settings::SettingRow* row = settings::row_at(address);
+    return row ? row->label : std::string();
+}
+
+std::string register_text(std::uint16_t address) {
+    const std::string name = register_name(address);
+    const std::string text = modbus::address_text(address);
+    return name.empty() ? text : fmt::format("{} ({})", text, name);
+}
 
 namespace {
 
@@ -17,8 +32,9 @@ using Bytes = std::span<const std::uint8_t>;
 
 unsigned u16(Bytes b, std::size_t i) { return (unsigned{b[i]} << 8) | b[i + 1]; }
 
-// The register address every request and write echo carries after the function code.
-std::string address_in(Bytes b) { return modbus::address_text(static_cast<std::uint16_t>(u16(b, 2))); }
+// The register address every request and write echo carries after the
+// function code, with the setting it starts when it starts one.
+std::string address_in(Bytes b) { return register_text(static_cast<std::uint16_t>(u16(b, 2))); }
 
 std::string exception_of(Bytes b) {
     return fmt::format("exception {}: {}", b[2], modbus::exception_text(b[2]));

@@ -1,6 +1,6 @@
 #pragma once
 // What a frame on the line means, in a few words, for the traffic monitor:
-// "read holding 0x100B ×5", "→ 5 values", "exception 2: illegal data
+// "read holding 0x100B (Slave Address) ×5", "→ 5 values", "exception 2: illegal data
 // address", "update: data block 17 (220 bytes)", "ack". Pure functions on
 // top of the link's and the updater's own codecs.
 
@@ -11,6 +11,12 @@
 #include "log/record.h"
 
 namespace traffic {
+
+// What a register address holds: the setting that starts there, the
+// protocol generation or its switch; "" for any other address.
+std::string register_name(std::uint16_t address);
+// "0x100B (Slave Address)", or the bare address when it names nothing.
+std::string register_text(std::uint16_t address);
 
 // direction: Kind::frame_out or Kind::frame_in.
 std::string describe_frame(msglog::Kind direction, msglog::Channel channel, std::span<const std::uint8_t> bytes);

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "inverter_sim.h"
@@ -35,6 +37,11 @@ public:
             std::lock_guard lock(mutex_);
             garbled_.push_back(rate);
         };
+        l.hits_at_rate = [this](const std::string&, unsigned rate) {
+            std::lock_guard lock(mutex_);
+            asked_.push_back(rate);
+            cv_.notify_all();
+        };
         l.finished = [this](const scan::ScanEnd& end) {
             std::lock_guard lock(mutex_);
             end_ = end;
@@ -60,6 +67,14 @@ public:
         std::lock_guard lock(mutex_);
         return garbled_;
     }
+    bool wait_for_question(std::chrono::milliseconds timeout = 20s) {
+        std::unique_lock lock(mutex_);
+        return cv_.wait_for(lock, timeout, [&] { return !asked_.empty() || end_; }) && !asked_.empty();
+    }
+    std::vector<unsigned> asked() {
+        std::lock_guard lock(mutex_);
+        return asked_;
+    }
 
 private:
     std::mutex mutex_;  // guards everything below
@@ -67,6 +82,7 @@ private:
     int last_slave_ = 0;
     std::vector<scan::ScanHit> hits_;
     std::vector<unsigned> garbled_;
+    std::vector<unsigned> asked_;  // baud rates hits_at_rate was called for
     std::optional<scan::ScanEnd> end_;
 };
 
@@ -110,6 +126,92 @@ TEST(BusScan, FindsBothInvertersAtTheirRateAndWritesNothing) {
             EXPECT_EQ((frame.bytes[2] << 8) | frame.bytes[3], 0x4E20);
         }
     }
+}
+
+std::size_t frames_at(const sim::InverterSim& line, unsigned baud) {
+    std::size_t n = 0;
+    for (const auto& frame : line.frames()) n += frame.line_baudrate == baud;
+    return n;
+}
+
+enum class Reply { stop_here, go_on, cancel };
+
+class AfterHits : public ::testing::TestWithParam<Reply> {};
+
+// The inverters answer at the first rate; the scan asks once and waits.
+TEST_P(AfterHits, TheScanWaitsForTheAnswer) {
+    sim::InverterSim line(line_of_two(9600));
+    line.start();
+    Collector seen;
+    scan::BusScan bus;
+    bus.start({{line.port_path()}, {9600, 115200, 19200}, 1, 20}, seen.listener());
+    ASSERT_TRUE(seen.wait_for_question());
+    EXPECT_EQ(seen.asked(), std::vector<unsigned>{9600});
+    EXPECT_EQ(found(seen.hits()), (std::set<std::pair<unsigned, int>>{{9600, 3}, {9600, 17}}));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(frames_at(line, 115200), 0u);  // nothing tried before the answer
+
+    switch (GetParam()) {
+        case Reply::stop_here: bus.stop_here(); break;
+        case Reply::go_on: bus.go_on(); break;
+        case Reply::cancel: bus.cancel(); break;
+    }
+    const auto end = seen.wait_for_end();
+    ASSERT_TRUE(end);
+    bus.wait();
+    EXPECT_EQ(seen.asked().size(), 1u);
+    switch (GetParam()) {
+        case Reply::stop_here:
+            EXPECT_EQ(end->kind, scan::ScanEndKind::completed);
+            EXPECT_EQ(end->message, "Scan done: 2 device(s) found; the rest was not tried.");
+            EXPECT_EQ(frames_at(line, 115200), 0u);
+            break;
+        case Reply::go_on:
+            EXPECT_EQ(end->kind, scan::ScanEndKind::completed);
+            EXPECT_EQ(end->message, "Scan done: 2 device(s) found.");
+            EXPECT_GE(frames_at(line, 115200), 20u);
+            EXPECT_GE(frames_at(line, 19200), 20u);
+            break;
+        case Reply::cancel:
+            EXPECT_EQ(end->kind, scan::ScanEndKind::cancelled);
+            EXPECT_EQ(frames_at(line, 115200), 0u);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, AfterHits, ::testing::Values(Reply::stop_here, Reply::go_on, Reply::cancel),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Reply::stop_here: return std::string("StopHere");
+                                 case Reply::go_on: return std::string("GoOn");
+                                 case Reply::cancel: return std::string("Cancel");
+                             }
+                             return std::string();
+                         });
+
+TEST(ListedBefore, PortThenBaudRateThenSlave) {
+    const auto hit = [](std::string port, unsigned baud, int slave) {
+        scan::ScanHit h;
+        h.port = std::move(port);
+        h.baudrate = baud;
+        h.slave = slave;
+        return h;
+    };
+    struct Case {
+        scan::ScanHit a, b;
+        bool before;
+    } cases[] = {
+        {hit("COM3", 115200, 17), hit("COM10", 9600, 3), true},   // ports by their number
+        {hit("/dev/ttyUSB1", 9600, 17), hit("/dev/ttyUSB0", 9600, 3), false},
+        {hit("COM3", 9600, 17), hit("COM3", 115200, 3), true},     // rates by value
+        {hit("COM3", 9600, 3), hit("COM3", 9600, 17), true},
+        {hit("COM3", 9600, 17), hit("COM3", 9600, 3), false},
+        {hit("COM3", 9600, 3), hit("COM3", 9600, 3), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scan::listed_before(c.a, c.b), c.before)
+            << c.a.port << " " << c.a.baudrate << " " << c.a.slave << " / " << c.b.port << " " << c.b.baudrate
+            << " " << c.b.slave;
 }
 
 TEST(BusScan, NoiseAroundAnswersGivesNoFalseHit) {

@@ -34,6 +34,21 @@ TEST(ProbeTiming, FollowsTheBaudRate) {
     }
 }
 
+TEST(ProbeTiming, IdentificationIsReadAtOnce) {
+    struct Case {
+        unsigned baud;
+        long long extra_ms;
+        long long silence_ms;  // silence time-out rounded up, plus the extra
+    } cases[] = {{115200, 0, 20}, {4800, 0, 23}, {9600, 80, 100}};
+    for (const auto& c : cases) {
+        const firmware::IdentificationWait wait = scan::identification_wait(c.baud, std::chrono::milliseconds(c.extra_ms));
+        EXPECT_EQ(wait.before_reading.count(), 0) << c.baud;
+        EXPECT_EQ(wait.first_byte.count(), 400) << c.baud;
+        EXPECT_EQ(wait.silence.count(), c.silence_ms) << c.baud;
+        EXPECT_EQ(wait.longer_pause.count(), 80) << c.baud;
+    }
+}
+
 TEST(FindAnswer, TakesTheProbedSlavesValidFrameOnly) {
     // Read of 0x4E20 from slave 3, and its answer: value 0.
     const Bytes request{0x03, 0x03, 0x4E, 0x20, 0x00, 0x01, 0x93, 0x0A};

@@ -37,6 +37,7 @@ struct KindBox {
     msglog::Kind kind;
     const char* label;
     const char* name;
+    bool shown = true;
 };
 
 constexpr KindBox KIND_BOXES[] = {
@@ -46,6 +47,8 @@ constexpr KindBox KIND_BOXES[] = {
     {msglog::Kind::frame_out, "Sent", "show_frame_out"},
     {msglog::Kind::frame_in, "Received", "show_frame_in"},
     {msglog::Kind::echo, "Echo", "show_echo"},
+    // The write's own account of what it sends: wanted when chasing a fault.
+    {msglog::Kind::trace, "Trace", "show_trace", false},
 };
 
 // The first line of a saved log: what it is and the layout of its lines.
@@ -69,7 +72,8 @@ MonitorWindow::MonitorWindow(QWidget* parent, msglog::Journal& journal)
     for (const KindBox& k : KIND_BOXES) {
         auto* box = new QCheckBox(k.label);
         box->setObjectName(k.name);
-        box->setChecked(true);
+        box->setChecked(k.shown);
+        model_->set_shown(k.kind, k.shown);
         connect(box, &QCheckBox::toggled, this, [this, kind = k.kind](bool on) {
             model_->set_shown(kind, on);
             rebuild();
@@ -109,8 +113,8 @@ MonitorWindow::MonitorWindow(QWidget* parent, msglog::Journal& journal)
     const int ch = view_->fontMetrics().horizontalAdvance('0');
     view_->setColumnWidth(RecordModel::time, ch * 14);
     view_->setColumnWidth(RecordModel::kind, ch * 11);
-    view_->setColumnWidth(RecordModel::text, ch * 40);
-    view_->setColumnWidth(RecordModel::meaning, ch * 36);
+    view_->setColumnWidth(RecordModel::text, ch * 34);
+    view_->setColumnWidth(RecordModel::meaning, ch * 52);
     view_->setColumnWidth(RecordModel::crc, ch * 5);
     header->setStretchLastSection(true);
     layout->addWidget(view_, 1);

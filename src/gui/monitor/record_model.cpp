@@ -61,6 +61,7 @@ QVariant colour_of(const msglog::Record& r, int column) {
         case msglog::Kind::frame_out: return QBrush(QColor("#1f5fa8"));
         case msglog::Kind::frame_in: return QBrush(QColor("#2e7d32"));
         case msglog::Kind::echo: return QBrush(QColor("#808080"));
+        case msglog::Kind::trace: return QBrush(QColor("#6a5acd"));
         case msglog::Kind::info: break;
     }
     return {};

@@ -33,6 +33,11 @@ public:
 
 private:
     std::size_t capacity_;
-    std::array<bool, 6> shown_{true, true, true, true, true, true};
+    std::array<bool, msglog::KIND_COUNT> shown_ = all_shown();
+    static std::array<bool, msglog::KIND_COUNT> all_shown() {
+        std::array<bool, msglog::KIND_COUNT> all;
+        all.fill(true);
+        return all;
+    }
     std::deque<msglog::RecordPtr> rows_;
 };

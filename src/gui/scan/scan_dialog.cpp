@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { PORT, BAUD, SLAVE, GENERATION, IDENTIFICATION, COLUMNS };
@@ -106,7 +108,7 @@ void ScanDialog::build_layout() {
     // The identification takes the room that is left; its cell's tool tip shows all of it.
     results->horizontalHeader()->setSectionResizeMode(IDENTIFICATION, QHeaderView::Stretch);
     connect(results, &QTableWidget::itemSelectionChanged, this, [this] { set_running(scanning()); });
-    connect(results, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { use_row(row, true); });
+    connect(results, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { use_row(row); });
 
     message = new QLabel(this);
     message->setObjectName("scan_message");
@@ -118,25 +120,60 @@ void ScanDialog::build_layout() {
     btn_cancel->setObjectName("scan_cancel");
     btn_use = new QPushButton("Use", this);
     btn_use->setObjectName("scan_use");
+    btn_use->setToolTip("Stops the scan and connects to the selected inverter");
+    btn_plant = new QPushButton(QString::fromUtf8("Open in plant window…"), this);
+    btn_plant->setObjectName("scan_plant");
+    btn_plant->setToolTip("Stops the scan and opens every inverter found in the plant window");
+    btn_plant->hide();
     auto* btn_close = new QPushButton("Close", this);
     btn_close->setObjectName("scan_close");
     connect(btn_start, &QPushButton::clicked, this, [this] { start_scan(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { cancel_scan(); });
-    connect(btn_use, &QPushButton::clicked, this, [this] { use_row(results->currentRow(), false); });
+    connect(btn_use, &QPushButton::clicked, this, [this] { use_row(results->currentRow()); });
+    connect(btn_plant, &QPushButton::clicked, this, [this] { open_in_plant(); });
     connect(btn_close, &QPushButton::clicked, this, [this] { reject(); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btn_start);
     buttons->addWidget(btn_cancel);
     buttons->addStretch(1);
     buttons->addWidget(btn_use);
+    buttons->addWidget(btn_plant);
     buttons->addWidget(btn_close);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(form);
     outer->addWidget(progress);
     outer->addWidget(results, 1);
+    outer->addWidget(build_offer());
     outer->addWidget(message);
     outer->addLayout(buttons);
+}
+
+QWidget* ScanDialog::build_offer() {
+    offer = new QWidget(this);
+    offer->setObjectName("scan_offer");
+    offer_text = new QLabel(offer);
+    offer_text->setObjectName("scan_offer_text");
+    offer_text->setWordWrap(true);
+    btn_stop_here = new QPushButton("Stop here", offer);
+    btn_stop_here->setObjectName("scan_stop_here");
+    btn_go_on = new QPushButton("Go on", offer);
+    btn_go_on->setObjectName("scan_go_on");
+    connect(btn_stop_here, &QPushButton::clicked, this, [this] { answer_offer(false); });
+    connect(btn_go_on, &QPushButton::clicked, this, [this] { answer_offer(true); });
+    auto* row = new QHBoxLayout(offer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(offer_text, 1);
+    row->addWidget(btn_stop_here);
+    row->addWidget(btn_go_on);
+    offer->hide();
+    return offer;
+}
+
+void ScanDialog::set_open_in_plant(OpenInPlant open) {
+    open_in_plant_ = std::move(open);
+    btn_plant->setVisible(static_cast<bool>(open_in_plant_));
+    set_running(scanning());
 }
 
 bool ScanDialog::scanning() const { return scan_.running(); }
@@ -148,10 +185,13 @@ void ScanDialog::set_running(bool running) {
     entry_baudrates->setEnabled(!running);
     spin_first->setEnabled(!running);
     spin_last->setEnabled(!running);
-    const int row = results->currentRow();
-    const bool usable = row >= 0 && results->item(row, SLAVE) &&
-                        results->item(row, SLAVE)->data(Qt::UserRole).toInt() > 0;
-    btn_use->setEnabled(!running && usable);
+    btn_use->setEnabled(is_hit(results->currentRow()));
+    btn_plant->setEnabled(std::any_of(listed_.begin(), listed_.end(), [](const auto& h) { return h.slave > 0; }));
+}
+
+bool ScanDialog::is_hit(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < listed_.size() &&
+           listed_[static_cast<std::size_t>(row)].slave > 0;
 }
 
 void ScanDialog::start_scan() {
@@ -174,6 +214,7 @@ void ScanDialog::start_scan() {
         return;
     }
     results->setRowCount(0);
+    listed_.clear();
     notices_.clear();
     message->setText("Scanning. Nothing is written to any device.");
     scan::ScanListener listener;
@@ -184,6 +225,9 @@ void ScanDialog::start_scan() {
         calls_->post([this, port_name, rate] { add_garbled(port_name, rate); });
     };
     listener.notice = [this](const std::string& text) { calls_->post([this, text] { show_notice(text); }); };
+    listener.hits_at_rate = [this](const std::string& port_name, unsigned rate) {
+        calls_->post([this, port_name, rate] { show_offer(port_name, rate); });
+    };
     listener.finished = [this](const scan::ScanEnd& end) { calls_->post([this, end] { finish(end); }); };
     progress->setRange(0, 1000);
     progress->setValue(0);
@@ -193,9 +237,14 @@ void ScanDialog::start_scan() {
 
 void ScanDialog::cancel_scan() { scan_.cancel(); }
 
-void ScanDialog::reject() {
+void ScanDialog::end_scan() {
     scan_.cancel();
     scan_.wait();
+    offer->hide();
+}
+
+void ScanDialog::reject() {
+    end_scan();
     QDialog::reject();
 }
 
@@ -206,27 +255,34 @@ void ScanDialog::show_progress(const scan::ScanProgress& p) {
                                        duration_text(p.left))));
 }
 
-void ScanDialog::add_row(const std::vector<std::string>& cells, int slave) {
-    const int row = results->rowCount();
+void ScanDialog::add_row(const scan::ScanHit& key, const std::vector<std::string>& cells) {
+    const auto at = std::upper_bound(listed_.begin(), listed_.end(), key, scan::listed_before);
+    const int row = static_cast<int>(at - listed_.begin());
+    listed_.insert(at, key);
     results->insertRow(row);
     for (int column = 0; column < COLUMNS; ++column) {
         auto* item = new QTableWidgetItem(qt(cells[static_cast<std::size_t>(column)]));
         item->setToolTip(item->text());
         results->setItem(row, column, item);
     }
-    results->item(row, SLAVE)->setData(Qt::UserRole, slave);
     for (int column = PORT; column < IDENTIFICATION; ++column) results->resizeColumnToContents(column);
 }
 
 void ScanDialog::add_hit(const scan::ScanHit& hit) {
-    add_row({hit.port, std::to_string(hit.baudrate), std::to_string(hit.slave), scan::generation_text(hit),
-             scan::identification_text(hit.identification)},
-            hit.slave);
-    if (results->currentRow() < 0) results->selectRow(0);
+    add_row(hit, {hit.port, std::to_string(hit.baudrate), std::to_string(hit.slave), scan::generation_text(hit),
+                  scan::identification_text(hit.identification)});
+    if (results->currentRow() < 0) {
+        const auto first = std::find_if(listed_.begin(), listed_.end(), [](const auto& h) { return h.slave > 0; });
+        results->selectRow(static_cast<int>(first - listed_.begin()));
+    }
+    set_running(scanning());
 }
 
 void ScanDialog::add_garbled(const std::string& port, unsigned baudrate) {
-    add_row({port, std::to_string(baudrate), "\u2014", "\u2014", scan::GARBLED_TEXT}, 0);
+    scan::ScanHit note;
+    note.port = port;
+    note.baudrate = baudrate;
+    add_row(note, {port, std::to_string(baudrate), "\u2014", "\u2014", scan::GARBLED_TEXT});
 }
 
 void ScanDialog::show_notice(const std::string& text) {
@@ -234,8 +290,24 @@ void ScanDialog::show_notice(const std::string& text) {
     message->setText(qt(text));
 }
 
+void ScanDialog::show_offer(const std::string& port, unsigned baudrate) {
+    offer_text->setText(qt(fmt::format(
+        "Inverters answered at {} baud on {}. The scan waits: stop here, or go on and try the rest?", baudrate,
+        port)));
+    offer->show();
+}
+
+void ScanDialog::answer_offer(bool go_on) {
+    offer->hide();
+    if (go_on)
+        scan_.go_on();
+    else
+        scan_.stop_here();
+}
+
 void ScanDialog::finish(const scan::ScanEnd& end) {
     scan_.wait();
+    offer->hide();
     std::string text = end.message;
     for (const auto& notice : notices_) text += "\n" + notice;
     message->setText(qt(text));
@@ -248,12 +320,27 @@ void ScanDialog::finish(const scan::ScanEnd& end) {
     set_running(false);
 }
 
-void ScanDialog::use_row(int row, bool connect_now) {
-    if (scanning() || row < 0 || row >= results->rowCount()) return;
-    const int slave = results->item(row, SLAVE)->data(Qt::UserRole).toInt();
-    if (slave <= 0) return;  // a "garbled" note, no device to use
-    ScanChoice choice{results->item(row, PORT)->text().toStdString(),
-                      results->item(row, BAUD)->text().toUInt(), slave};
-    if (on_use) on_use(choice, connect_now);
+namespace {
+
+ScanChoice choice_of(const scan::ScanHit& hit) { return {hit.port, hit.baudrate, hit.slave}; }
+
+}  // namespace
+
+void ScanDialog::use_row(int row) {
+    if (!is_hit(row)) return;  // a "garbled" note has no device to use
+    const ScanChoice choice = choice_of(listed_[static_cast<std::size_t>(row)]);
+    // The port must be free before the main window opens it.
+    end_scan();
+    if (on_use) on_use(choice, true);
+    accept();
+}
+
+void ScanDialog::open_in_plant() {
+    std::vector<ScanChoice> hits;
+    for (const scan::ScanHit& hit : listed_)
+        if (hit.slave > 0) hits.push_back(choice_of(hit));
+    if (hits.empty() || !open_in_plant_) return;
+    end_scan();
+    open_in_plant_(hits);
     accept();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The "Find..." dialog: scans ports, baud rates and slave addresses for
-// inverters and lists what answered. "Use" (or a double-click, which also
-// connects) hands the chosen result to the main window.
+// inverters and lists what answered, by port, baud rate and slave address.
+// "Use" (or a double-click) stops a running scan and hands the chosen result
+// to the main window to connect; "Open in plant window…" hands on every hit.
+// After the first baud rate with hits it offers to stop there.
 
 #include <QDialog>
 
@@ -15,6 +17,7 @@
 
 class QComboBox;
 class QLabel;
+class QWidget;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -33,8 +36,14 @@ public:
     ScanDialog(QWidget* parent, const std::vector<serial::PortInfo>& ports, const std::string& chosen);
     ~ScanDialog() override;  // cancels a running scan and waits for it
 
-    // Called with the chosen result; connect_now for a double-click.
+    // Called with the chosen result; connect_now is always true: a
+    // technician who picks a hit wants it connected.
     std::function<void(const ScanChoice&, bool connect_now)> on_use;
+
+    // Takes every hit, as listed. The button that calls it shows only once
+    // one is given.
+    using OpenInPlant = std::function<void(const std::vector<ScanChoice>&)>;
+    void set_open_in_plant(OpenInPlant open);
 
     void start_scan();
     void cancel_scan();
@@ -47,6 +56,12 @@ public:
     QPushButton* btn_start = nullptr;
     QPushButton* btn_cancel = nullptr;
     QPushButton* btn_use = nullptr;
+    QPushButton* btn_plant = nullptr;
+    // Shown while the scan waits after its first baud rate with hits.
+    QWidget* offer = nullptr;
+    QLabel* offer_text = nullptr;
+    QPushButton* btn_stop_here = nullptr;
+    QPushButton* btn_go_on = nullptr;
     QProgressBar* progress = nullptr;
     QTableWidget* results = nullptr;
     QLabel* message = nullptr;
@@ -56,16 +71,26 @@ public:
 
 private:
     void build_layout();
+    QWidget* build_offer();
     void show_progress(const scan::ScanProgress& p);
     void add_hit(const scan::ScanHit& hit);
     void add_garbled(const std::string& port, unsigned baudrate);
-    void add_row(const std::vector<std::string>& cells, int slave);
+    // Inserts the row where listed_before puts it; key.slave 0 for a note.
+    void add_row(const scan::ScanHit& key, const std::vector<std::string>& cells);
     void show_notice(const std::string& text);
     void finish(const scan::ScanEnd& end);
     void set_running(bool running);
-    void use_row(int row, bool connect_now);
+    void show_offer(const std::string& port, unsigned baudrate);
+    void answer_offer(bool go_on);
+    void use_row(int row);
+    void open_in_plant();
+    // Cancels a running scan and waits until it has let go of the port.
+    void end_scan();
+    bool is_hit(int row) const;
 
     std::vector<serial::PortInfo> ports_;
+    std::vector<scan::ScanHit> listed_;  // the rows' keys, in the rows' order
+    OpenInPlant open_in_plant_;
     std::vector<std::string> notices_;
     scan::BusScan scan_;
     // The scan thread's calls to this dialog; dropped with it.

@@ -8,6 +8,7 @@
 #include "gui/monitor/monitor_window.h"
 #include "gui/monitor/record_model.h"
 #include "log/sink.h"
+#include "modbus/rtu.h"
 #include "main_window_fixture.h"
 
 namespace window_test {
@@ -49,11 +50,11 @@ TEST_F(Monitor, DecodesAReadPass) {
     connect_and_read();
     const auto listed = frames();
     const std::vector<Frame> expected = {
-        {"frame out", "read holding 0x4E20 ×1"}, {"frame in", "→ 1 value"},
-        {"frame out", "read holding 0x100C ×1"}, {"frame in", "→ 1 value"},
-        {"frame out", "read holding 0x100B ×1"}, {"frame in", "→ 1 value"},
-        {"frame out", "read holding 0x1004 ×6"}, {"frame in", "→ 6 values"},
-        {"frame out", "read holding 0x1007 ×3"}, {"frame in", "→ 3 values"},
+        {"frame out", "read holding 0x4E20 (protocol generation) ×1"}, {"frame in", "→ 1 value"},
+        {"frame out", "read holding 0x100C (Baud Rate) ×1"}, {"frame in", "→ 1 value"},
+        {"frame out", "read holding 0x100B (Slave Address) ×1"}, {"frame in", "→ 1 value"},
+        {"frame out", "read holding 0x1004 (Date) ×6"}, {"frame in", "→ 6 values"},
+        {"frame out", "read holding 0x1007 (Time) ×3"}, {"frame in", "→ 3 values"},
     };
     ASSERT_GE(listed.size(), expected.size());
     EXPECT_EQ(std::vector<Frame>(listed.begin(), listed.begin() + static_cast<long>(expected.size())), expected);
@@ -74,12 +75,77 @@ TEST_F(Monitor, DecodesAWrite) {
     wait_for_read_pass();
     ASSERT_TRUE(wait_until([this] {
         const auto f = frames();
-        return std::find(f.begin(), f.end(), Frame{"frame in", "→ wrote 0x2005 = 12"}) != f.end();
+        return std::find(f.begin(), f.end(), Frame{"frame in", "→ wrote 0x2005 (Safety regulation version) = 12"}) != f.end();
     }));
     const auto f = frames();
-    const auto out = std::find(f.begin(), f.end(), Frame{"frame out", "write 0x2005 = 12"});
+    const auto out = std::find(f.begin(), f.end(), Frame{"frame out", "write 0x2005 (Safety regulation version) = 12"});
     ASSERT_NE(out, f.end());
-    EXPECT_EQ(*(out + 1), (Frame{"frame in", "→ wrote 0x2005 = 12"}));
+    EXPECT_EQ(*(out + 1), (Frame{"frame in", "→ wrote 0x2005 (Safety regulation version) = 12"}));
+}
+
+// The write's trace lines stay on standard output, and the monitor lists
+// them under their own kind only when asked for.
+TEST_F(Monitor, TraceLinesOnlyWhenAskedFor) {
+    connect_and_read();
+    type(0x2005, "12");
+    click(gui->btn_write);
+    ASSERT_TRUE(wait_until([this] { return console->contains("writing:  12"); })) << console->text();
+    EXPECT_TRUE(console->contains("modbus_write debug  [12]")) << console->text();
+    const auto is_trace_text = [](const msglog::Record& r) {
+        return r.text.rfind("writing:", 0) == 0 || r.text.rfind("modbus_write debug", 0) == 0;
+    };
+    auto* show_trace = monitor->findChild<QCheckBox*>("show_trace");
+    ASSERT_NE(show_trace, nullptr);
+    EXPECT_FALSE(show_trace->isChecked());
+    monitor->poll();
+    RecordModel* m = monitor->model();
+    for (int r = 0; r < m->rowCount(); ++r) EXPECT_FALSE(is_trace_text(*m->record(r))) << m->record(r)->text;
+
+    show_trace->setChecked(true);
+    int traces = 0;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        if (!is_trace_text(*m->record(r))) continue;
+        ++traces;
+        EXPECT_EQ(m->index(r, RecordModel::kind).data().toString(), "trace");
+    }
+    EXPECT_EQ(traces, 2);
+}
+
+// Behind an echoing adapter every echo the monitor lists is one whole
+// request of ours, the write's included, though the identification's echo
+// went before it unshown.
+class EchoingMonitor : public Monitor {
+protected:
+    sim::SimConfig sim_config() override {
+        sim::SimConfig config;
+        config.echo = true;
+        return config;
+    }
+};
+
+TEST_F(EchoingMonitor, EveryEchoIsOneRequestWithItsCrc) {
+    connect_and_read();
+    ASSERT_TRUE(asked_identification());
+    type(0x2005, "12");
+    click(gui->btn_write);
+    RecordModel* m = monitor->model();
+    const auto echo_rows = [&] {
+        monitor->poll();
+        std::vector<int> rows;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->record(r)->kind == msglog::Kind::echo) rows.push_back(r);
+        return rows;
+    };
+    // The generation read, twelve rows, the write and twelve rows again.
+    ASSERT_TRUE(wait_until([&] { return echo_rows().size() >= 26; })) << echo_rows().size();
+    for (int r : echo_rows()) {
+        const msglog::Record& echo = *m->record(r);
+        EXPECT_EQ(m->index(r, RecordModel::crc).data().toString(), "ok") << modbus::to_hex(echo.bytes);
+        // An echo is the frame sent just before it.
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(m->record(r - 1)->kind, msglog::Kind::frame_out);
+        EXPECT_EQ(modbus::to_hex(m->record(r - 1)->bytes), modbus::to_hex(echo.bytes));
+    }
 }
 
 TEST_F(Monitor, ShowsTheLinesOfAFailure) {
@@ -111,7 +177,7 @@ TEST_F(Monitor, SaveWritesOneTabSeparatedLinePerRecord) {
     EXPECT_EQ(lines[0], "# Lintaro log, format 1");
     EXPECT_EQ(lines[1], "time\tkind\ttext\tmeaning\tcrc\tgap ms");
     for (int i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].count('\t'), 5) << lines[i].toStdString();
-    EXPECT_TRUE(lines.filter("read holding 0x100B ×1").size() == 1);
+    EXPECT_TRUE(lines.filter("read holding 0x100B (Slave Address) ×1").size() == 1);
 }
 
 TEST_F(Monitor, KeepsTheLast100000AndSaysSo) {

@@ -58,11 +58,16 @@ int main(int argc, char* argv[]) {
     auto* dialog = root->findChild<ScanDialog*>();
     if (dialog == nullptr) return 1;
     dialog->box_ports->setCurrentIndex(dialog->box_ports->findData(QString::fromStdString(device.port_path())));
-    dialog->entry_baudrates->setText("115200, 9600");
+    // The plant window's button, as a front end that has one shows it.
+    dialog->set_open_in_plant([](const std::vector<ScanChoice>&) {});
+    dialog->entry_baudrates->setText("9600, 115200");
     dialog->spin_last->setValue(40);
     dialog->btn_start->click();
-    if (!wait_until([&] { return dialog->progress->value() > 700; })) return 1;
+    if (!wait_until([&] { return dialog->progress->value() > 200; })) return 1;
     save_snapshot(dialog, dir, "scan_running");
+    if (!wait_until([&] { return dialog->offer->isVisible(); })) return 1;
+    save_snapshot(dialog, dir, "scan_offer");
+    dialog->btn_go_on->click();
     if (!wait_until([&] { return !dialog->scanning(); })) return 1;
     dialog->results->selectRow(0);
     save_snapshot(dialog, dir, "scan_done");

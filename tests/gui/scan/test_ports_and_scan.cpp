@@ -104,7 +104,7 @@ protected:
     }
 };
 
-TEST_F(ScanDialogTest, ListsTheInvertersAndUseFillsThePanel) {
+TEST_F(ScanDialogTest, ListsTheInvertersAndUseConnects) {
     ASSERT_TRUE(gui->btn_find->isEnabled());
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
@@ -126,7 +126,119 @@ TEST_F(ScanDialogTest, ListsTheInvertersAndUseFillsThePanel) {
     EXPECT_EQ(gui->conn_serial.get(), port);
     EXPECT_EQ(gui->conn_baudrate.get(), 9600);
     EXPECT_EQ(gui->slave_addr.get(), 17);
-    EXPECT_FALSE(gui->link);  // Use alone does not connect
+    ASSERT_TRUE(wait_until([&] { return gui->isconnected; })) << console->text();
+}
+
+// The number a pseudo-terminal's path ends in: /dev/pts/12 -> 12.
+int pts_number(const std::string& path) { return std::stoi(path.substr(path.rfind('/') + 1)); }
+
+// Hits are listed by port, baud rate and slave, not as they come: here the
+// port listed first is the one with the higher number, and is scanned first.
+TEST_F(ScanDialogTest, ListsByPortBaudRateAndSlave) {
+    sim::SimConfig config;
+    config.slave = 5;
+    config.baudrate = 9600;
+    sim::InverterSim other(config);
+    other.start();
+    const std::string mine = device->port_path(), theirs = other.port_path();
+    const bool mine_first = pts_number(mine) < pts_number(theirs);
+    ports = mine_first ? std::vector<std::string>{theirs, mine} : std::vector<std::string>{mine, theirs};
+    click(gui->btn_refresh);
+    QPointer<ScanDialog> dialog = open_dialog();
+    ASSERT_TRUE(dialog);
+    dialog->box_ports->setCurrentIndex(0);  // all ports
+    dialog->entry_baudrates->setText("9600");
+    click(dialog->btn_start);
+    // The first port had hits and another is still to come: it asks.
+    ASSERT_TRUE(wait_until([&] { return dialog->offer->isVisible(); }, 20000));
+    click(dialog->btn_go_on);
+    ASSERT_TRUE(wait_until([&] { return !dialog->scanning(); }, 20000));
+    QTest::qWait(20);
+
+    using Row = std::pair<std::string, std::string>;
+    std::vector<Row> expected = {{mine, "3"}, {mine, "17"}};
+    expected.insert(mine_first ? expected.end() : expected.begin(), Row{theirs, "5"});
+    std::vector<Row> listed;
+    for (int row = 0; row < dialog->results->rowCount(); ++row) listed.emplace_back(cell(dialog, row, 0), cell(dialog, row, 2));
+    EXPECT_EQ(listed, expected);
+    other.stop();
+}
+
+// Use while the scan goes on: the scan stops, and the window connects.
+TEST_F(ScanDialogTest, UseWhileScanningStopsTheScanAndConnects) {
+    QPointer<ScanDialog> dialog = open_dialog();
+    ASSERT_TRUE(dialog);
+    dialog->entry_baudrates->setText("9600");
+    dialog->spin_last->setValue(247);
+    click(dialog->btn_start);
+    ASSERT_TRUE(wait_until([&] { return dialog->results->rowCount() > 0; }, 20000));
+    ASSERT_TRUE(dialog->scanning());
+    dialog->results->selectRow(0);
+    ASSERT_TRUE(dialog->btn_use->isEnabled());
+    click(dialog->btn_use);
+    EXPECT_TRUE(!dialog || !dialog->scanning());
+    ASSERT_TRUE(wait_until([&] { return gui->isconnected; })) << console->text();
+    EXPECT_EQ(gui->slave_addr.get(), 3);
+    // The scan never reached the end of its range.
+    for (const auto& frame : device->frames()) EXPECT_NE(frame.bytes.at(0), 247);
+}
+
+struct OfferCase {
+    const char* name;
+    bool go_on;
+    const char* message;
+    bool tried_115200;
+};
+
+class ScanOffer : public ScanDialogTest, public ::testing::WithParamInterface<OfferCase> {};
+
+// After the first baud rate with hits the dialog offers to stop there.
+TEST_P(ScanOffer, StopHereOrGoOn) {
+    const OfferCase& c = GetParam();
+    QPointer<ScanDialog> dialog = open_dialog();
+    ASSERT_TRUE(dialog);
+    dialog->entry_baudrates->setText("9600, 115200");
+    click(dialog->btn_start);
+    ASSERT_TRUE(wait_until([&] { return dialog->offer->isVisible(); }, 20000));
+    EXPECT_EQ(dialog->results->rowCount(), 2);
+    EXPECT_TRUE(dialog->offer_text->text().contains("9600 baud"));
+    click(c.go_on ? dialog->btn_go_on : dialog->btn_stop_here);
+    EXPECT_FALSE(dialog->offer->isVisible());
+    ASSERT_TRUE(wait_until([&] { return !dialog->scanning(); }, 20000));
+    QTest::qWait(20);
+    EXPECT_EQ(dialog->progress->format(), "Done");
+    EXPECT_TRUE(dialog->message->text().startsWith(c.message)) << dialog->message->text().toStdString();
+    bool tried = false;
+    for (const auto& frame : device->frames()) tried |= frame.line_baudrate == 115200;
+    EXPECT_EQ(tried, c.tried_115200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScanOffer,
+                         ::testing::Values(OfferCase{"StopHere", false,
+                                                     "Scan done: 2 device(s) found; the rest was not tried.", false},
+                                           OfferCase{"GoOn", true, "Scan done: 2 device(s) found.", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScanDialogTest, OpenInPlantWindowTakesEveryHit) {
+    QPointer<ScanDialog> dialog = open_dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->btn_plant->isVisible());  // nobody to hand the hits to
+    std::vector<ScanChoice> handed;
+    dialog->set_open_in_plant([&](const std::vector<ScanChoice>& hits) { handed = hits; });
+    EXPECT_TRUE(dialog->btn_plant->isVisible());
+    EXPECT_FALSE(dialog->btn_plant->isEnabled());
+    scan(dialog);
+    ASSERT_TRUE(dialog->btn_plant->isEnabled());
+    click(dialog->btn_plant);
+    EXPECT_TRUE(wait_until([&] { return !dialog || !dialog->isVisible(); }));
+    ASSERT_EQ(handed.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(handed[i].port, device->port_path());
+        EXPECT_EQ(handed[i].baudrate, 9600u);
+    }
+    EXPECT_EQ(handed[0].slave, 3);
+    EXPECT_EQ(handed[1].slave, 17);
+    EXPECT_FALSE(gui->link);
 }
 
 TEST_F(ScanDialogTest, DoubleClickConnects) {
