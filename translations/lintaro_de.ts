@@ -169,6 +169,29 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
     </message>
 </context>
 <context>
+    <name>ImageProblem</name>
+    <message>
+        <source>{} is no firmware image. Give a .vexa file.</source>
+        <translation>{} ist keine Firmware-Datei. Geben Sie eine .vexa-Datei an.</translation>
+    </message>
+    <message>
+        <source>Cannot find the image {}. Check the path.</source>
+        <translation>Die Firmware-Datei {} wurde nicht gefunden. Prüfen Sie den Pfad.</translation>
+    </message>
+    <message>
+        <source>Cannot read the image {}. Check its permissions.</source>
+        <translation>Die Firmware-Datei {} kann nicht gelesen werden. Prüfen Sie ihre Zugriffsrechte.</translation>
+    </message>
+    <message>
+        <source>The image {} is empty. Take the file again.</source>
+        <translation>Die Firmware-Datei {} ist leer. Besorgen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>The image {} is larger than the {} bytes an update can carry. Check that it is a firmware image.</source>
+        <translation>Die Firmware-Datei {} ist größer als die {} Byte, die ein Update übertragen kann. Prüfen Sie, ob es eine Firmware-Datei ist.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>From the next start the window follows the system&apos;s language.</source>

@@ -169,6 +169,29 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     </message>
 </context>
 <context>
+    <name>ImageProblem</name>
+    <message>
+        <source>{} is no firmware image. Give a .vexa file.</source>
+        <translation>{} no es una imagen de firmware. Indique un archivo .vexa.</translation>
+    </message>
+    <message>
+        <source>Cannot find the image {}. Check the path.</source>
+        <translation>No se encuentra la imagen {}. Compruebe la ruta.</translation>
+    </message>
+    <message>
+        <source>Cannot read the image {}. Check its permissions.</source>
+        <translation>No se puede leer la imagen {}. Compruebe sus permisos.</translation>
+    </message>
+    <message>
+        <source>The image {} is empty. Take the file again.</source>
+        <translation>La imagen {} está vacía. Vuelva a obtener el archivo.</translation>
+    </message>
+    <message>
+        <source>The image {} is larger than the {} bytes an update can carry. Check that it is a firmware image.</source>
+        <translation>La imagen {} supera los {} bytes que puede transportar una actualización. Compruebe que es una imagen de firmware.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>From the next start the window follows the system&apos;s language.</source>

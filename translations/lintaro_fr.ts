@@ -169,6 +169,29 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
     </message>
 </context>
 <context>
+    <name>ImageProblem</name>
+    <message>
+        <source>{} is no firmware image. Give a .vexa file.</source>
+        <translation>{} n&apos;est pas une image de micrologiciel. Indiquez un fichier .vexa.</translation>
+    </message>
+    <message>
+        <source>Cannot find the image {}. Check the path.</source>
+        <translation>Image {} introuvable. Vérifiez le chemin.</translation>
+    </message>
+    <message>
+        <source>Cannot read the image {}. Check its permissions.</source>
+        <translation>Impossible de lire l&apos;image {}. Vérifiez ses droits d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The image {} is empty. Take the file again.</source>
+        <translation>L&apos;image {} est vide. Récupérez de nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>The image {} is larger than the {} bytes an update can carry. Check that it is a firmware image.</source>
+        <translation>L&apos;image {} dépasse les {} octets qu&apos;une mise à jour peut transporter. Vérifiez qu&apos;il s&apos;agit bien d&apos;une image de micrologiciel.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>From the next start the window follows the system&apos;s language.</source>

@@ -169,6 +169,29 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
     </message>
 </context>
 <context>
+    <name>ImageProblem</name>
+    <message>
+        <source>{} is no firmware image. Give a .vexa file.</source>
+        <translation>{} non è un&apos;immagine firmware. Indicare un file .vexa.</translation>
+    </message>
+    <message>
+        <source>Cannot find the image {}. Check the path.</source>
+        <translation>Immagine {} non trovata. Controllare il percorso.</translation>
+    </message>
+    <message>
+        <source>Cannot read the image {}. Check its permissions.</source>
+        <translation>Impossibile leggere l&apos;immagine {}. Controllarne i permessi.</translation>
+    </message>
+    <message>
+        <source>The image {} is empty. Take the file again.</source>
+        <translation>L&apos;immagine {} è vuota. Procurarsi di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>The image {} is larger than the {} bytes an update can carry. Check that it is a firmware image.</source>
+        <translation>L&apos;immagine {} supera i {} byte che un aggiornamento può trasportare. Verificare che sia un&apos;immagine firmware.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>From the next start the window follows the system&apos;s language.</source>

@@ -52,6 +52,8 @@ TEST(Catalogues, ProblemsOfAMessageAreNamed) {
         {"empty", {"C", "Close", "  ", ""}, "no translation"},
         {"placeholder lost", {"C", "Slave %1 on %2", "Slave %1", ""}, "placeholders differ: %1 %2 in the source, %1 in the translation"},
         {"progress placeholder lost", {"C", "Failed at %p%", "Fehler bei %", ""}, "placeholders differ: %p% in the source, none in the translation"},
+        {"fmt placeholder lost", {"C", "Cannot find {}.", "Nicht gefunden.", ""},
+         "placeholders differ: {} in the source, none in the translation"},
         {"file pattern changed", {"C", "Images (*.vexa)", "Images (*.bin)", ""},
          "placeholders differ: (*.vexa) in the source, (*.bin) in the translation"},
     };

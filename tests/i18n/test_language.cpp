@@ -19,6 +19,7 @@
 #include "firmware/update_advice.h"
 #include "gui/common/language.h"
 #include "gui/update/firmware_update.h"
+#include "gui/update/update_texts.h"
 #include "utils/app_settings.h"
 
 namespace {
@@ -79,6 +80,8 @@ TEST(Language, GermanLoadsOurEmbeddedCatalogueAndQtsOwn) {
     EXPECT_EQ(tr_ctx("UpdateAdvice", advice.c_str()),
               QString::fromUtf8("Starten Sie das Update erneut, wenn Sie bereit sind: Der Wechselrichter setzt nach "
                                 "dem letzten bestätigten Block fort."));
+    EXPECT_EQ(update_texts::image_problem(firmware::ImageProblem::missing, "/media/fw.vexa"),
+              "Die Firmware-Datei /media/fw.vexa wurde nicht gefunden. Prüfen Sie den Pfad.");
     // Qt's own buttons, from qt6-translations-l10n.
     EXPECT_EQ(tr_ctx("QPlatformTheme", "&Yes"), "&Ja");
 }

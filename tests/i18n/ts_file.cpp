@@ -39,7 +39,7 @@ TsFile read_ts(const QString& path) {
 }
 
 QStringList kept_tokens(const QString& text) {
-    static const QRegularExpression token(R"(%(?:\d{1,2}|n|p%)|\(\*\.[\w*]+\))");
+    static const QRegularExpression token(R"(%(?:\d{1,2}|n|p%)|\(\*\.[\w*]+\)|\{\})");
     QStringList tokens;
     for (auto it = token.globalMatch(text); it.hasNext();) tokens << it.next().captured();
     tokens.sort();

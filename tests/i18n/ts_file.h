@@ -24,7 +24,7 @@ struct TsFile {
 TsFile read_ts(const QString& path);
 
 // What a translation must keep of its source: the %1..%99 and %n
-// placeholders, the progress bar's %p%, and file patterns like (*.vexa).
+// placeholders, the progress bar's %p%, fmt's {} and file patterns like (*.vexa).
 QStringList kept_tokens(const QString& text);
 
 // What is wrong with one message, in a sentence; empty when it is done.

@@ -252,7 +252,7 @@ void FirmwareUpdateWindow::_start() {
     const firmware::ImageCheck check = firmware::check_image(path);
     if (check.problem != firmware::ImageProblem::none) {
         update_dialogs().warning(this, tr("Image not usable"),
-                                 QString::fromStdString(firmware::image_problem_text(check.problem, path)));
+                                 QString::fromStdString(update_texts::image_problem(check.problem, path)));
         return;
     }
     const std::string question = update_texts::start_question(

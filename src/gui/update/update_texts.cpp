@@ -73,4 +73,14 @@ std::string advice(firmware::UpdateFailure failure) {
     return QCoreApplication::translate("UpdateAdvice", firmware::update_advice(failure).c_str()).toStdString();
 }
 
+std::string image_problem(firmware::ImageProblem problem, const std::string& path) {
+    const QString text = QCoreApplication::translate("ImageProblem", firmware::image_problem_template(problem));
+    try {
+        return fmt::format(fmt::runtime(text.toStdString()), path, firmware::MAX_IMAGE_SIZE);
+    } catch (const fmt::format_error&) {
+        // A translation with broken braces; the i18n check keeps them whole.
+        return firmware::image_problem_text(problem, path);
+    }
+}
+
 }  // namespace update_texts

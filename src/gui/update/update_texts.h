@@ -8,6 +8,7 @@
 #include <string>
 
 #include "firmware/device_info.h"
+#include "firmware/image_file.h"
 #include "firmware/update_advice.h"
 
 namespace update_texts {
@@ -27,5 +28,8 @@ std::string start_question(const std::string& port, int unit_id, const std::opti
 
 // firmware::update_advice in the window's language.
 std::string advice(firmware::UpdateFailure failure);
+
+// firmware::image_problem_text in the window's language.
+std::string image_problem(firmware::ImageProblem problem, const std::string& path);
 
 }  // namespace update_texts
