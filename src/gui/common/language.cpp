@@ -15,12 +15,16 @@
 #include "modbus/console.h"
 #include "utils/app_settings.h"
 
-namespace language {
-
 namespace {
 
 constexpr const char* LANGUAGE_KEY = "window/language";
 constexpr const char* ENGLISH = "en";
+
+}  // namespace
+
+namespace language {
+
+namespace {
 
 bool is_ours(const QString& code) {
     const auto& all = languages();
@@ -60,9 +64,10 @@ void remember_choice(const QString& code) {
 
 QString pick(const QString& choice, const QStringList& system_languages) {
     if (is_ours(choice)) return choice;
+    static const QRegularExpression region_separator("[-_]");
     for (const QString& tag : system_languages) {
         // "de-DE", "de_AT" and "de" all speak German.
-        const QString code = tag.section(QRegularExpression("[-_]"), 0, 0).toLower();
+        const QString code = tag.section(region_separator, 0, 0).toLower();
         if (is_ours(code)) return code;
     }
     return ENGLISH;
@@ -95,7 +100,7 @@ void tell_next_start(QWidget* parent, const QString& code) {
 
 void install_translations(QCoreApplication& app) {
     const QString code = language::pick(language::remembered_choice(), QLocale::system().uiLanguages());
-    if (code == "en") return;
+    if (code == ENGLISH) return;
     if (!load_catalogue(app, "lintaro_" + code, ":/i18n"))
         modbus::print_line("The window's catalogue for '" + code.toStdString() + "' is missing; it speaks English.",
                            msglog::Kind::warning);
