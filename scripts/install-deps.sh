@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests (the end-to-end checks
 # drive the window over the accessibility bus), the benchmarks and the fuzz
-# targets need.
+# targets need, and the translation tools and Qt's own catalogues.
 # Does nothing when they are all present. Works as root or through sudo.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-l10n-tools qt6-translations-l10n
   libasio-dev zlib1g-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "log/translatable.h"
+
 namespace firmware {
 
 bool has_image_extension(const std::string& path) {
@@ -31,18 +33,25 @@ ImageCheck check_image(const std::string& path) {
     return {ImageProblem::none, static_cast<std::size_t>(size)};
 }
 
-std::string image_problem_text(ImageProblem problem, const std::string& path) {
+const char* image_problem_template(ImageProblem problem) {
     switch (problem) {
-        case ImageProblem::not_an_image: return fmt::format("{} is no firmware image. Give a .vexa file.", path);
-        case ImageProblem::missing: return fmt::format("Cannot find the image {}. Check the path.", path);
-        case ImageProblem::unreadable: return fmt::format("Cannot read the image {}. Check its permissions.", path);
-        case ImageProblem::empty: return fmt::format("The image {} is empty. Take the file again.", path);
+        case ImageProblem::not_an_image:
+            return TRANSLATABLE("ImageProblem", "{} is no firmware image. Give a .vexa file.");
+        case ImageProblem::missing: return TRANSLATABLE("ImageProblem", "Cannot find the image {}. Check the path.");
+        case ImageProblem::unreadable:
+            return TRANSLATABLE("ImageProblem", "Cannot read the image {}. Check its permissions.");
+        case ImageProblem::empty: return TRANSLATABLE("ImageProblem", "The image {} is empty. Take the file again.");
         case ImageProblem::too_large:
-            return fmt::format("The image {} is larger than the {} bytes an update can carry. Check that it is a "
-                               "firmware image.", path, MAX_IMAGE_SIZE);
+            return TRANSLATABLE("ImageProblem",
+                                "The image {} is larger than the {} bytes an update can carry. Check that it is a "
+                                "firmware image.");
         case ImageProblem::none: break;
     }
-    return {};
+    return "";
+}
+
+std::string image_problem_text(ImageProblem problem, const std::string& path) {
+    return fmt::format(fmt::runtime(image_problem_template(problem)), path, MAX_IMAGE_SIZE);
 }
 
 Manifest image_versions(const std::string& path) {

@@ -29,6 +29,9 @@ bool has_image_extension(const std::string& path);
 ImageCheck check_image(const std::string& path);
 // What to tell the user about a problem, and what to do.
 std::string image_problem_text(ImageProblem problem, const std::string& path);
+// The same sentence before the path and the size limit go into its {} (in
+// that order); the window shows it translated. Empty for none.
+const char* image_problem_template(ImageProblem problem);
 // The component versions the image carries; empty when it names none or
 // cannot be read.
 Manifest image_versions(const std::string& path);

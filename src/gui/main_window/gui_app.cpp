@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "gui/common/language.h"
 #include "gui/main_window/gui.h"
 #include "gui/main_window/icon.h"
 #include "log/sink.h"
@@ -44,6 +45,7 @@ GUI* create_application_window() {
 
 int init(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    install_translations(app);
     QPointer<QWidget> root = create_application_window()->root;
     root->show();
     const int status = QApplication::exec();

@@ -123,45 +123,46 @@ FirmwareUpdateWindow::~FirmwareUpdateWindow() {
 }
 
 void FirmwareUpdateWindow::_build_ui() {
-    setWindowTitle("Firmware Update");
+    setWindowTitle(tr("Firmware Update"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
     auto* conn = new QVBoxLayout;
-    auto* conn_label = new QLabel(QString::fromStdString(
-        fmt::format("Port: {}    Baudrate: {}    Slave: {}", _port, _baudrate, _unit_id)));
+    auto* conn_label = new QLabel(tr("Port: %1    Baudrate: %2    Slave: %3")
+                                      .arg(QString::fromStdString(_port), QString::number(_baudrate),
+                                           QString::number(_unit_id)));
     conn_label->setStyleSheet("color: gray;");
     conn_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    conn_label->setToolTip("The main window's port, baud rate and slave address. Change them there.");
+    conn_label->setToolTip(tr("The main window's port, baud rate and slave address. Change them there."));
     conn->addWidget(conn_label);
-    add_frame(outer, "Connection", conn);
+    add_frame(outer, tr("Connection"), conn);
 
     auto* file_rows = new QVBoxLayout;
     auto* file_row = new QHBoxLayout;
     file_row->setSpacing(6);
     _path_entry = new QLineEdit;
-    _path_entry->setAccessibleName("Firmware file");
-    _path_entry->setToolTip(QString::fromUtf8(
-        "The .vexa image to send. Type or paste its path, or choose it with Browse…. It is checked when you "
-        "press Start Update."));
+    _path_entry->setAccessibleName(tr("Firmware file"));
+    _path_entry->setToolTip(
+        tr("The .vexa image to send. Type or paste its path, or choose it with Browse…. It is checked when you "
+           "press Start Update."));
     _path_entry->setMinimumWidth(_path_entry->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                  52);
-    _btn_browse = new QPushButton(QString::fromUtf8("Browse…"));
+    _btn_browse = new QPushButton(tr("Browse…"));
     file_row->addWidget(_path_entry, 1);
     file_row->addWidget(_btn_browse);
     file_rows->addLayout(file_row);
-    _fast_check = new QCheckBox("Fast transfer");
+    _fast_check = new QCheckBox(tr("Fast transfer"));
     _fast_check->setToolTip(
-        "Send each block as soon as the inverter confirms the one before, instead of after a fixed wait.\n"
-        "Much quicker on a good line. When a block goes unconfirmed the pace slows down by itself,\n"
-        "down to the standard pace. Leave it off if you are not sure.");
+        tr("Send each block as soon as the inverter confirms the one before, instead of after a fixed wait.\n"
+           "Much quicker on a good line. When a block goes unconfirmed the pace slows down by itself,\n"
+           "down to the standard pace. Leave it off if you are not sure."));
     _fast_check->setChecked(app_settings()->value(FAST_TRANSFER_KEY, false).toBool());
     connect(_fast_check, &QCheckBox::toggled, this,
             [](bool on) { app_settings()->setValue(FAST_TRANSFER_KEY, on); });
     file_rows->addWidget(_fast_check);
-    add_frame(outer, "Firmware File  (.vexa)", file_rows);
+    add_frame(outer, tr("Firmware File  (.vexa)"), file_rows);
     // Typing and pasting change the path; a path set from elsewhere is shown.
     connect(_path_entry, &QLineEdit::textEdited, this, [this](const QString& text) { _fw_var.set(text.toStdString()); });
     _fw_var.on_change([this] {
@@ -181,7 +182,7 @@ void FirmwareUpdateWindow::_build_ui() {
     _log_widget->setMinimumHeight(_log_widget->fontMetrics().lineSpacing() * 16 + 2 * frame +
                                   2 * doc_margin);
     log->addWidget(_log_widget);
-    add_frame(outer, "Log", log, 1);
+    add_frame(outer, tr("Log"), log, 1);
 
     _pbar = new QProgressBar;
     _pbar->setRange(0, 100 * BAR_SCALE);
@@ -194,14 +195,14 @@ void FirmwareUpdateWindow::_build_ui() {
         _pbar->setValue(static_cast<int>(std::lround(_pbar_var.get() * BAR_SCALE)));
     });
 
-    _btn_start = new QPushButton("Start Update");
-    _btn_start->setToolTip("Checks the image and asks you to confirm before anything is sent to the inverter.");
-    _btn_cancel = new QPushButton("Cancel");
+    _btn_start = new QPushButton(tr("Start Update"));
+    _btn_start->setToolTip(tr("Checks the image and asks you to confirm before anything is sent to the inverter."));
+    _btn_cancel = new QPushButton(tr("Cancel"));
     _btn_cancel->setToolTip(
-        "Stops the transfer before its next block. Start the update again later: the inverter resumes where it "
-        "stopped.");
+        tr("Stops the transfer before its next block. Start the update again later: the inverter resumes where it "
+           "stopped."));
     _btn_cancel->setEnabled(false);
-    _btn_close = new QPushButton("Close");
+    _btn_close = new QPushButton(tr("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 6, 6, 6);
     buttons->setSpacing(12);
@@ -227,8 +228,8 @@ void FirmwareUpdateWindow::_build_ui() {
 }
 
 void FirmwareUpdateWindow::_browse() {
-    const QString path = update_dialogs().open_file(this, "Select Firmware File",
-                                                    "Firmware files (*.vexa);;All files (*.*)");
+    const QString path = update_dialogs().open_file(this, tr("Select Firmware File"),
+                                                    tr("Firmware files (*.vexa);;All files (*.*)"));
     if (path.isEmpty()) return;
     _fw_var.set(path.toStdString());
     app_settings()->setValue(IMAGE_FOLDER_KEY, QFileInfo(path).absolutePath());
@@ -243,21 +244,21 @@ std::string FirmwareUpdateWindow::image_path() const {
 void FirmwareUpdateWindow::_start() {
     const std::string path = image_path();
     if (path.empty()) {
-        update_dialogs().warning(this, "No file", "Please select a .vexa firmware file.");
+        update_dialogs().warning(this, tr("No file"), tr("Please select a .vexa firmware file."));
         return;
     }
     // Nothing goes on the wire before the image has passed and the user has
     // seen which inverter gets it.
     const firmware::ImageCheck check = firmware::check_image(path);
     if (check.problem != firmware::ImageProblem::none) {
-        update_dialogs().warning(this, "Image not usable",
-                                 QString::fromStdString(firmware::image_problem_text(check.problem, path)));
+        update_dialogs().warning(this, tr("Image not usable"),
+                                 QString::fromStdString(update_texts::image_problem(check.problem, path)));
         return;
     }
     const std::string question = update_texts::start_question(
         _port, _unit_id, _inverter, QFileInfo(QString::fromStdString(path)).fileName().toStdString(),
         firmware::image_versions(path));
-    if (!update_dialogs().question(this, "Start the update?", QString::fromStdString(question))) return;
+    if (!update_dialogs().question(this, tr("Start the update?"), QString::fromStdString(question))) return;
 
     _btn_start->setEnabled(false);
     _btn_cancel->setEnabled(true);
@@ -303,15 +304,15 @@ void FirmwareUpdateWindow::_poll() {
 void FirmwareUpdateWindow::_cancel() {
     _stop->store(true);
     _btn_cancel->setEnabled(false);
-    append_log(QString::fromUtf8("Cancellation requested…"));
+    append_log(tr("Cancellation requested…"));
 }
 
 bool FirmwareUpdateWindow::_on_close() {
     if (_closing) return true;
     // A transfer cut short can leave the inverter without a working firmware.
     if (_thread.running() &&
-        !update_dialogs().question(this, "Update running",
-                                   "A firmware update is running. Stop it and close?"))
+        !update_dialogs().question(this, tr("Update running"),
+                                   tr("A firmware update is running. Stop it and close?")))
         return false;
     _closing = true;
     _poll_id->stop();
@@ -382,11 +383,11 @@ void FirmwareUpdateWindow::handle_done(const firmware::UpdaterMessage& msg) {
 void FirmwareUpdateWindow::handle_failure(firmware::UpdateFailure failure) {
     _last_run = LastRun::failed;
     _last_failure = failure;
-    const std::string advice = firmware::update_advice(failure);
-    append_log(QString::fromStdString("What to do: " + advice));
-    set_bar_state(BarState::failed, "Failed at %p%");
+    const QString advice = QString::fromStdString(update_texts::advice(failure));
+    append_log(tr("What to do: %1").arg(advice));
+    set_bar_state(BarState::failed, tr("Failed at %p%"));
     _btn_start->setEnabled(true);
-    update_dialogs().error(this, "Update failed", QString::fromStdString("Firmware update failed.\n" + advice));
+    update_dialogs().error(this, tr("Update failed"), tr("Firmware update failed.") + "\n" + advice);
 }
 
 // The inverter restarts into its new firmware; the opener connects again
@@ -394,25 +395,25 @@ void FirmwareUpdateWindow::handle_failure(firmware::UpdateFailure failure) {
 void FirmwareUpdateWindow::wait_for_answer() {
     using std::chrono::duration_cast;
     using std::chrono::seconds;
-    append_log(QString::fromStdString(fmt::format(
-        "Waiting for the inverter to answer again: asking for its identification every {} s, for at most {} s…",
-        duration_cast<seconds>(ANSWER_INTERVAL).count(), duration_cast<seconds>(ANSWER_BOUND).count())));
-    set_bar_state(BarState::done, "Waiting for the inverter to answer…");
+    append_log(tr("Waiting for the inverter to answer again: asking for its identification every %1 s, for at "
+                  "most %2 s…")
+                   .arg(QString::number(duration_cast<seconds>(ANSWER_INTERVAL).count()),
+                        QString::number(duration_cast<seconds>(ANSWER_BOUND).count())));
+    set_bar_state(BarState::done, tr("Waiting for the inverter to answer…"));
     delete _answer_wait;
     _answer_wait = new AnswerWait(this, _port, _baudrate, _unit_id, ANSWER_INTERVAL, ANSWER_BOUND);
     connect(_answer_wait, &AnswerWait::asking, this, [this](std::chrono::milliseconds elapsed) {
-        set_bar_state(BarState::done, QString::fromStdString(fmt::format(
-                                          "Waiting for the inverter to answer… {} s",
-                                          std::chrono::duration_cast<std::chrono::seconds>(elapsed).count())));
+        set_bar_state(BarState::done,
+                      tr("Waiting for the inverter to answer… %1 s")
+                          .arg(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
     });
     connect(_answer_wait, &AnswerWait::answered, this, [this](const firmware::DeviceInfo& info) {
-        append_log(QString::fromStdString("The inverter answers again: " + firmware::describe(info)));
+        append_log(tr("The inverter answers again: %1").arg(QString::fromStdString(firmware::describe(info))));
         finish_success(info);
     });
     connect(_answer_wait, &AnswerWait::gave_up, this, [this] {
-        append_log(QString::fromStdString(fmt::format(
-            "The inverter has not answered within {} s. Check its power and the line.",
-            std::chrono::duration_cast<std::chrono::seconds>(ANSWER_BOUND).count())));
+        append_log(tr("The inverter has not answered within %1 s. Check its power and the line.")
+                       .arg(std::chrono::duration_cast<std::chrono::seconds>(ANSWER_BOUND).count()));
         finish_success(std::nullopt);
     });
     _answer_wait->start();
@@ -420,23 +421,23 @@ void FirmwareUpdateWindow::wait_for_answer() {
 
 void FirmwareUpdateWindow::finish_success(const std::optional<firmware::DeviceInfo>& after) {
     _last_run = LastRun::succeeded;
-    set_bar_state(BarState::done, "Update complete");
+    set_bar_state(BarState::done, tr("Update complete"));
     // The opener connects again to the inverter; another update starts from there.
-    _btn_start->setToolTip("The update is done. To update again, close this window and use Update Firmware.");
+    _btn_start->setToolTip(tr("The update is done. To update again, close this window and use Update Firmware."));
     const firmware::Manifest before_versions = _inverter ? update_texts::device_versions(*_inverter) : firmware::Manifest{};
     const firmware::Manifest after_versions = after ? update_texts::device_versions(*after) : firmware::Manifest{};
-    const std::string versions = update_texts::version_lines(before_versions, after_versions);
-    if (!versions.empty()) append_log(QString::fromStdString("Versions before → after:\n" + versions));
+    const QString versions = QString::fromStdString(update_texts::version_lines(before_versions, after_versions));
+    const QString versions_title = tr("Versions before → after:");
+    if (!versions.isEmpty()) append_log(versions_title + "\n" + versions);
     report({UpdateOutcome::Result::succeeded, _inverter, after, {}});
     if (_closing) return;
-    const std::string next = after ? "The main window connects to the inverter again."
-                                   : "The inverter has not answered yet. Check its power and the line; the main "
-                                     "window tries to connect now.";
+    const QString next = after ? tr("The main window connects to the inverter again.")
+                               : tr("The inverter has not answered yet. Check its power and the line; the main "
+                                    "window tries to connect now.");
     update_dialogs().information(
-        this, "Update complete",
-        QString::fromStdString("Firmware update finished.\n\n" +
-                               (versions.empty() ? std::string() : "Versions before → after:\n" + versions + "\n\n") +
-                               next));
+        this, tr("Update complete"),
+        tr("Firmware update finished.") + "\n\n" +
+            (versions.isEmpty() ? QString() : versions_title + "\n" + versions + "\n\n") + next);
 }
 
 void FirmwareUpdateWindow::report(UpdateOutcome outcome) {

@@ -1,5 +1,8 @@
 #include "gui/update/update_texts.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <set>
 
 #include <fmt/format.h>
@@ -14,19 +17,25 @@ firmware::Manifest device_versions(const firmware::DeviceInfo& info) {
 
 namespace {
 
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
 std::string version_or_unknown(const firmware::Manifest& versions, const std::string& component) {
     const auto it = versions.find(component);
     return it == versions.end() ? "?" : it->second;
 }
 
-std::string inverter_line(const std::optional<firmware::DeviceInfo>& inverter, const std::string& port, int unit_id) {
+QString inverter_line(const std::optional<firmware::DeviceInfo>& inverter, const std::string& port, int unit_id) {
     if (!inverter)
-        return fmt::format("Inverter: not known, the main window was not connected to it. Make sure that slave {} "
-                           "on {} is the inverter you mean.",
-                           unit_id, port);
-    const std::string model = inverter->model.value_or("model not reported");
-    const std::string serial = inverter->serial.value_or("not reported");
-    return fmt::format("Inverter: {}, serial number {} (slave {} on {}).", model, serial, unit_id, port);
+        return QCoreApplication::translate("UpdateTexts",
+                                           "Inverter: not known, the main window was not connected to it. Make sure "
+                                           "that slave %1 on %2 is the inverter you mean.")
+            .arg(QString::number(unit_id), q(port));
+    const QString model = inverter->model ? q(*inverter->model)
+                                          : QCoreApplication::translate("UpdateTexts", "model not reported");
+    const QString serial = inverter->serial ? q(*inverter->serial)
+                                            : QCoreApplication::translate("UpdateTexts", "not reported");
+    return QCoreApplication::translate("UpdateTexts", "Inverter: %1, serial number %2 (slave %3 on %4).")
+        .arg(model, serial, QString::number(unit_id), q(port));
 }
 
 }  // namespace
@@ -46,13 +55,32 @@ std::string version_lines(const firmware::Manifest& before, const firmware::Mani
 std::string start_question(const std::string& port, int unit_id, const std::optional<firmware::DeviceInfo>& inverter,
                            const std::string& image_name, const firmware::Manifest& image) {
     const firmware::Manifest device = inverter ? device_versions(*inverter) : firmware::Manifest{};
-    std::string text = fmt::format("Update this inverter with {}?\n\n{}\n\n", image_name, inverter_line(inverter, port, unit_id));
+    QString text = QCoreApplication::translate("UpdateTexts", "Update this inverter with %1?").arg(q(image_name));
+    text += "\n\n" + inverter_line(inverter, port, unit_id) + "\n\n";
     if (device.empty() && image.empty())
-        text += "Neither the inverter nor the image names its versions.";
+        text += QCoreApplication::translate("UpdateTexts", "Neither the inverter nor the image names its versions.");
     else
-        text += "Versions, inverter → image:\n" + version_lines(device, image);
-    text += "\n\nThe inverter is switched to protocol G4 if needed and restarts after the update.";
-    return text;
+        text += QCoreApplication::translate("UpdateTexts", "Versions, inverter → image:") + "\n" +
+                q(version_lines(device, image));
+    text += "\n\n";
+    text += QCoreApplication::translate("UpdateTexts",
+                                        "The inverter is switched to protocol G4 if needed and restarts after the "
+                                        "update.");
+    return text.toStdString();
+}
+
+std::string advice(firmware::UpdateFailure failure) {
+    return QCoreApplication::translate("UpdateAdvice", firmware::update_advice(failure).c_str()).toStdString();
+}
+
+std::string image_problem(firmware::ImageProblem problem, const std::string& path) {
+    const QString text = QCoreApplication::translate("ImageProblem", firmware::image_problem_template(problem));
+    try {
+        return fmt::format(fmt::runtime(text.toStdString()), path, firmware::MAX_IMAGE_SIZE);
+    } catch (const fmt::format_error&) {
+        // A translation with broken braces; the i18n check keeps them whole.
+        return firmware::image_problem_text(problem, path);
+    }
 }
 
 }  // namespace update_texts

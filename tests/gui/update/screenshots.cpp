@@ -11,6 +11,7 @@
 
 #include <iostream>
 
+#include "gui/common/language.h"
 #include "gui/monitor/monitor_window.h"
 #include "inverter_sim.h"
 #include "gui/update/update_texts.h"
@@ -32,6 +33,8 @@ bool save(QWidget* w, const QString& dir, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the language the program would speak: LANG=de_DE.UTF-8 for German.
+    install_translations(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QTemporaryDir dir;
     sim::SimConfig config;
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
     inverter.serial = "SN20240307001";
     inverter.safety_version = "S-1.05";
     inverter.versions = {{"ARM", "V1.04.07"}, {"DSP-Sub", "V2.11.00"}};
-    QMessageBox question(QMessageBox::Question, "Start the update?",
+    QMessageBox question(QMessageBox::Question, QCoreApplication::translate("FirmwareUpdateWindow", "Start the update?"),
                          QString::fromStdString(update_texts::start_question(
                              sim.port_path(), 1, inverter, "VX5000_fw_v1.04.08.vexa",
                              {{"ARM", "V1.04.08"}, {"DSP-Main", "V2.10"}})),

@@ -1,0 +1,283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>FirmwareUpdateWindow</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>Port: %1    Baudrate: %2    Slave: %3</source>
+        <translation>Port: %1    Baudrate: %2    Slave: %3</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s port, baud rate and slave address. Change them there.</source>
+        <translation>Port, Baudrate und Slave-Adresse des Hauptfensters. Ändern Sie sie dort.</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>The .vexa image to send. Type or paste its path, or choose it with Browse…. It is checked when you press Start Update.</source>
+        <translation>Die zu sendende .vexa-Datei. Geben Sie ihren Pfad ein, fügen Sie ihn ein oder wählen Sie sie mit „Durchsuchen…“. Sie wird geprüft, wenn Sie „Update starten“ drücken.</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Schnelle Übertragung</translation>
+    </message>
+    <message>
+        <source>Send each block as soon as the inverter confirms the one before, instead of after a fixed wait.
+Much quicker on a good line. When a block goes unconfirmed the pace slows down by itself,
+down to the standard pace. Leave it off if you are not sure.</source>
+        <translation>Jeden Block senden, sobald der Wechselrichter den vorherigen bestätigt hat, statt nach einer festen Wartezeit.
+Auf einer guten Leitung viel schneller. Bleibt ein Block unbestätigt, wird das Tempo von selbst langsamer,
+bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
+    </message>
+    <message>
+        <source>Firmware File  (.vexa)</source>
+        <translation>Firmware-Datei  (.vexa)</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Update starten</translation>
+    </message>
+    <message>
+        <source>Checks the image and asks you to confirm before anything is sent to the inverter.</source>
+        <translation>Prüft die Firmware-Datei und fragt nach Ihrer Bestätigung, bevor etwas an den Wechselrichter gesendet wird.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the transfer before its next block. Start the update again later: the inverter resumes where it stopped.</source>
+        <translation>Hält die Übertragung vor dem nächsten Block an. Starten Sie das Update später erneut: Der Wechselrichter setzt dort fort, wo er aufgehört hat.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select Firmware File</source>
+        <translation>Firmware-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Firmware files (*.vexa);;All files (*.*)</source>
+        <translation>Firmware-Dateien (*.vexa);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>No file</source>
+        <translation>Keine Datei</translation>
+    </message>
+    <message>
+        <source>Please select a .vexa firmware file.</source>
+        <translation>Bitte wählen Sie eine .vexa-Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Image not usable</source>
+        <translation>Firmware-Datei nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>Start the update?</source>
+        <translation>Update starten?</translation>
+    </message>
+    <message>
+        <source>Cancellation requested…</source>
+        <translation>Abbruch angefordert…</translation>
+    </message>
+    <message>
+        <source>Update running</source>
+        <translation>Update läuft</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. Stop it and close?</source>
+        <translation>Ein Firmware-Update läuft. Abbrechen und schließen?</translation>
+    </message>
+    <message>
+        <source>What to do: %1</source>
+        <translation>Was zu tun ist: %1</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>Fehlgeschlagen bei %p%</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>Das Firmware-Update ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer again: asking for its identification every %1 s, for at most %2 s…</source>
+        <translation>Warten, bis der Wechselrichter wieder antwortet: Abfrage seiner Kennung alle %1 s, höchstens %2 s lang…</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer…</source>
+        <translation>Warten auf Antwort des Wechselrichters…</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer… %1 s</source>
+        <translation>Warten auf Antwort des Wechselrichters… %1 s</translation>
+    </message>
+    <message>
+        <source>The inverter answers again: %1</source>
+        <translation>Der Wechselrichter antwortet wieder: %1</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered within %1 s. Check its power and the line.</source>
+        <translation>Der Wechselrichter hat innerhalb von %1 s nicht geantwortet. Prüfen Sie seine Versorgung und die Leitung.</translation>
+    </message>
+    <message>
+        <source>Update complete</source>
+        <translation>Update abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The update is done. To update again, close this window and use Update Firmware.</source>
+        <translation>Das Update ist fertig. Für ein weiteres Update dieses Fenster schließen und „Firmware aktualisieren“ verwenden.</translation>
+    </message>
+    <message>
+        <source>Versions before → after:</source>
+        <translation>Versionen vorher → nachher:</translation>
+    </message>
+    <message>
+        <source>The main window connects to the inverter again.</source>
+        <translation>Das Hauptfenster verbindet sich wieder mit dem Wechselrichter.</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered yet. Check its power and the line; the main window tries to connect now.</source>
+        <translation>Der Wechselrichter hat noch nicht geantwortet. Prüfen Sie seine Versorgung und die Leitung; das Hauptfenster versucht jetzt, die Verbindung herzustellen.</translation>
+    </message>
+    <message>
+        <source>Firmware update finished.</source>
+        <translation>Firmware-Update beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageProblem</name>
+    <message>
+        <source>{} is no firmware image. Give a .vexa file.</source>
+        <translation>{} ist keine Firmware-Datei. Geben Sie eine .vexa-Datei an.</translation>
+    </message>
+    <message>
+        <source>Cannot find the image {}. Check the path.</source>
+        <translation>Die Firmware-Datei {} wurde nicht gefunden. Prüfen Sie den Pfad.</translation>
+    </message>
+    <message>
+        <source>Cannot read the image {}. Check its permissions.</source>
+        <translation>Die Firmware-Datei {} kann nicht gelesen werden. Prüfen Sie ihre Zugriffsrechte.</translation>
+    </message>
+    <message>
+        <source>The image {} is empty. Take the file again.</source>
+        <translation>Die Firmware-Datei {} ist leer. Besorgen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>The image {} is larger than the {} bytes an update can carry. Check that it is a firmware image.</source>
+        <translation>Die Firmware-Datei {} ist größer als die {} Byte, die ein Update übertragen kann. Prüfen Sie, ob es eine Firmware-Datei ist.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>From the next start the window follows the system&apos;s language.</source>
+        <translation>Ab dem nächsten Start folgt das Fenster der Systemsprache.</translation>
+    </message>
+    <message>
+        <source>From the next start the window speaks %1.</source>
+        <translation>Gewählte Sprache: %1. Sie gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAdvice</name>
+    <message>
+        <source>Choose a readable, non-empty .vexa image and start the update again.</source>
+        <translation>Wählen Sie eine lesbare, nicht leere .vexa-Datei und starten Sie das Update erneut.</translation>
+    </message>
+    <message>
+        <source>Close any other program that uses the port, check that the adapter is plugged in, then start the update again.</source>
+        <translation>Schließen Sie jedes andere Programm, das den Port verwendet, prüfen Sie, ob der Adapter eingesteckt ist, und starten Sie das Update erneut.</translation>
+    </message>
+    <message>
+        <source>Start the update again when you are ready: the inverter resumes from the last block it confirmed.</source>
+        <translation>Starten Sie das Update erneut, wenn Sie bereit sind: Der Wechselrichter setzt nach dem letzten bestätigten Block fort.</translation>
+    </message>
+    <message>
+        <source>The inverter refused this image: check that it is meant for this inverter model, then start the update again.</source>
+        <translation>Der Wechselrichter hat diese Firmware-Datei abgelehnt: Prüfen Sie, ob sie für dieses Wechselrichtermodell bestimmt ist, und starten Sie das Update erneut.</translation>
+    </message>
+    <message>
+        <source>Check the cable, the adapter and the inverter&apos;s power, then start the update again to resume where it stopped.</source>
+        <translation>Prüfen Sie Kabel, Adapter und die Versorgung des Wechselrichters und starten Sie das Update erneut, um dort fortzusetzen, wo es angehalten hat.</translation>
+    </message>
+    <message>
+        <source>The inverter was already programming: leave its power on, wait a few minutes, then connect to it and check its versions.</source>
+        <translation>Der Wechselrichter hatte bereits mit dem Programmieren begonnen: Lassen Sie ihn eingeschaltet, warten Sie einige Minuten, verbinden Sie sich dann mit ihm und prüfen Sie seine Versionen.</translation>
+    </message>
+    <message>
+        <source>Check the slave address and the image&apos;s file name (plain letters and digits), then start the update again.</source>
+        <translation>Prüfen Sie die Slave-Adresse und den Namen der Firmware-Datei (nur Buchstaben und Ziffern) und starten Sie das Update erneut.</translation>
+    </message>
+    <message>
+        <source>Read the last lines of the log, check the line and the inverter&apos;s power, then start the update again.</source>
+        <translation>Lesen Sie die letzten Zeilen des Protokolls, prüfen Sie die Leitung und die Versorgung des Wechselrichters und starten Sie das Update erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTexts</name>
+    <message>
+        <source>Inverter: not known, the main window was not connected to it. Make sure that slave %1 on %2 is the inverter you mean.</source>
+        <translation>Wechselrichter: unbekannt, das Hauptfenster war nicht mit ihm verbunden. Stellen Sie sicher, dass Slave %1 an %2 der gemeinte Wechselrichter ist.</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>Modell nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>Inverter: %1, serial number %2 (slave %3 on %4).</source>
+        <translation>Wechselrichter: %1, Seriennummer %2 (Slave %3 an %4).</translation>
+    </message>
+    <message>
+        <source>Update this inverter with %1?</source>
+        <translation>Diesen Wechselrichter mit %1 aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Neither the inverter nor the image names its versions.</source>
+        <translation>Weder der Wechselrichter noch die Firmware-Datei nennen ihre Versionen.</translation>
+    </message>
+    <message>
+        <source>Versions, inverter → image:</source>
+        <translation>Versionen, Wechselrichter → Firmware-Datei:</translation>
+    </message>
+    <message>
+        <source>The inverter is switched to protocol G4 if needed and restarts after the update.</source>
+        <translation>Der Wechselrichter wird bei Bedarf auf das Protokoll G4 umgeschaltet und startet nach dem Update neu.</translation>
+    </message>
+</context>
+</TS>

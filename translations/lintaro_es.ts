@@ -1,0 +1,283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>FirmwareUpdateWindow</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Port: %1    Baudrate: %2    Slave: %3</source>
+        <translation>Puerto: %1    Baudios: %2    Esclavo: %3</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s port, baud rate and slave address. Change them there.</source>
+        <translation>El puerto, la velocidad en baudios y la dirección de esclavo de la ventana principal. Cámbielos allí.</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Archivo de firmware</translation>
+    </message>
+    <message>
+        <source>The .vexa image to send. Type or paste its path, or choose it with Browse…. It is checked when you press Start Update.</source>
+        <translation>La imagen .vexa que se enviará. Escriba o pegue su ruta, o elíjala con «Examinar…». Se comprueba al pulsar «Iniciar actualización».</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Transferencia rápida</translation>
+    </message>
+    <message>
+        <source>Send each block as soon as the inverter confirms the one before, instead of after a fixed wait.
+Much quicker on a good line. When a block goes unconfirmed the pace slows down by itself,
+down to the standard pace. Leave it off if you are not sure.</source>
+        <translation>Envía cada bloque en cuanto el inversor confirma el anterior, en lugar de tras una espera fija.
+Mucho más rápido en una buena línea. Si un bloque queda sin confirmar, el ritmo se reduce por sí solo,
+hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
+    </message>
+    <message>
+        <source>Firmware File  (.vexa)</source>
+        <translation>Archivo de firmware  (.vexa)</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Iniciar actualización</translation>
+    </message>
+    <message>
+        <source>Checks the image and asks you to confirm before anything is sent to the inverter.</source>
+        <translation>Comprueba la imagen y le pide confirmación antes de enviar nada al inversor.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stops the transfer before its next block. Start the update again later: the inverter resumes where it stopped.</source>
+        <translation>Detiene la transferencia antes del bloque siguiente. Vuelva a iniciar la actualización más tarde: el inversor continúa donde se detuvo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Select Firmware File</source>
+        <translation>Seleccionar archivo de firmware</translation>
+    </message>
+    <message>
+        <source>Firmware files (*.vexa);;All files (*.*)</source>
+        <translation>Archivos de firmware (*.vexa);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>No file</source>
+        <translation>Ningún archivo</translation>
+    </message>
+    <message>
+        <source>Please select a .vexa firmware file.</source>
+        <translation>Seleccione un archivo de firmware .vexa.</translation>
+    </message>
+    <message>
+        <source>Image not usable</source>
+        <translation>Imagen no utilizable</translation>
+    </message>
+    <message>
+        <source>Start the update?</source>
+        <translation>¿Iniciar la actualización?</translation>
+    </message>
+    <message>
+        <source>Cancellation requested…</source>
+        <translation>Cancelación solicitada…</translation>
+    </message>
+    <message>
+        <source>Update running</source>
+        <translation>Actualización en curso</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. Stop it and close?</source>
+        <translation>Hay una actualización de firmware en curso. ¿Detenerla y cerrar?</translation>
+    </message>
+    <message>
+        <source>What to do: %1</source>
+        <translation>Qué hacer: %1</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>Error al %p%</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Actualización fallida</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>La actualización de firmware ha fallado.</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer again: asking for its identification every %1 s, for at most %2 s…</source>
+        <translation>Esperando a que el inversor vuelva a responder: se pide su identificación cada %1 s, durante %2 s como máximo…</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer…</source>
+        <translation>Esperando la respuesta del inversor…</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer… %1 s</source>
+        <translation>Esperando la respuesta del inversor… %1 s</translation>
+    </message>
+    <message>
+        <source>The inverter answers again: %1</source>
+        <translation>El inversor vuelve a responder: %1</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered within %1 s. Check its power and the line.</source>
+        <translation>El inversor no ha respondido en %1 s. Compruebe su alimentación y la línea.</translation>
+    </message>
+    <message>
+        <source>Update complete</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>The update is done. To update again, close this window and use Update Firmware.</source>
+        <translation>La actualización ha terminado. Para actualizar de nuevo, cierre esta ventana y use «Actualizar firmware».</translation>
+    </message>
+    <message>
+        <source>Versions before → after:</source>
+        <translation>Versiones antes → después:</translation>
+    </message>
+    <message>
+        <source>The main window connects to the inverter again.</source>
+        <translation>La ventana principal vuelve a conectarse al inversor.</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered yet. Check its power and the line; the main window tries to connect now.</source>
+        <translation>El inversor aún no ha respondido. Compruebe su alimentación y la línea; la ventana principal intenta conectarse ahora.</translation>
+    </message>
+    <message>
+        <source>Firmware update finished.</source>
+        <translation>Actualización de firmware terminada.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageProblem</name>
+    <message>
+        <source>{} is no firmware image. Give a .vexa file.</source>
+        <translation>{} no es una imagen de firmware. Indique un archivo .vexa.</translation>
+    </message>
+    <message>
+        <source>Cannot find the image {}. Check the path.</source>
+        <translation>No se encuentra la imagen {}. Compruebe la ruta.</translation>
+    </message>
+    <message>
+        <source>Cannot read the image {}. Check its permissions.</source>
+        <translation>No se puede leer la imagen {}. Compruebe sus permisos.</translation>
+    </message>
+    <message>
+        <source>The image {} is empty. Take the file again.</source>
+        <translation>La imagen {} está vacía. Vuelva a obtener el archivo.</translation>
+    </message>
+    <message>
+        <source>The image {} is larger than the {} bytes an update can carry. Check that it is a firmware image.</source>
+        <translation>La imagen {} supera los {} bytes que puede transportar una actualización. Compruebe que es una imagen de firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>From the next start the window follows the system&apos;s language.</source>
+        <translation>A partir del próximo inicio, la ventana sigue el idioma del sistema.</translation>
+    </message>
+    <message>
+        <source>From the next start the window speaks %1.</source>
+        <translation>Idioma elegido: %1. Se aplica a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAdvice</name>
+    <message>
+        <source>Choose a readable, non-empty .vexa image and start the update again.</source>
+        <translation>Elija una imagen .vexa legible y no vacía e inicie de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>Close any other program that uses the port, check that the adapter is plugged in, then start the update again.</source>
+        <translation>Cierre cualquier otro programa que use el puerto, compruebe que el adaptador está conectado e inicie de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>Start the update again when you are ready: the inverter resumes from the last block it confirmed.</source>
+        <translation>Inicie de nuevo la actualización cuando esté listo: el inversor continúa desde el último bloque que confirmó.</translation>
+    </message>
+    <message>
+        <source>The inverter refused this image: check that it is meant for this inverter model, then start the update again.</source>
+        <translation>El inversor rechazó esta imagen: compruebe que está destinada a este modelo de inversor e inicie de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>Check the cable, the adapter and the inverter&apos;s power, then start the update again to resume where it stopped.</source>
+        <translation>Compruebe el cable, el adaptador y la alimentación del inversor e inicie de nuevo la actualización para continuar donde se detuvo.</translation>
+    </message>
+    <message>
+        <source>The inverter was already programming: leave its power on, wait a few minutes, then connect to it and check its versions.</source>
+        <translation>El inversor ya estaba programando: déjelo encendido, espere unos minutos, luego conéctese a él y compruebe sus versiones.</translation>
+    </message>
+    <message>
+        <source>Check the slave address and the image&apos;s file name (plain letters and digits), then start the update again.</source>
+        <translation>Compruebe la dirección de esclavo y el nombre de archivo de la imagen (solo letras y dígitos) e inicie de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>Read the last lines of the log, check the line and the inverter&apos;s power, then start the update again.</source>
+        <translation>Lea las últimas líneas del registro, compruebe la línea y la alimentación del inversor e inicie de nuevo la actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTexts</name>
+    <message>
+        <source>Inverter: not known, the main window was not connected to it. Make sure that slave %1 on %2 is the inverter you mean.</source>
+        <translation>Inversor: desconocido, la ventana principal no estaba conectada a él. Asegúrese de que el esclavo %1 en %2 es el inversor que busca.</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modelo no indicado</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>Inverter: %1, serial number %2 (slave %3 on %4).</source>
+        <translation>Inversor: %1, número de serie %2 (esclavo %3 en %4).</translation>
+    </message>
+    <message>
+        <source>Update this inverter with %1?</source>
+        <translation>¿Actualizar este inversor con %1?</translation>
+    </message>
+    <message>
+        <source>Neither the inverter nor the image names its versions.</source>
+        <translation>Ni el inversor ni la imagen indican sus versiones.</translation>
+    </message>
+    <message>
+        <source>Versions, inverter → image:</source>
+        <translation>Versiones, inversor → imagen:</translation>
+    </message>
+    <message>
+        <source>The inverter is switched to protocol G4 if needed and restarts after the update.</source>
+        <translation>El inversor pasa al protocolo G4 si es necesario y se reinicia tras la actualización.</translation>
+    </message>
+</context>
+</TS>

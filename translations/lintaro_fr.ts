@@ -1,0 +1,283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>FirmwareUpdateWindow</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Port: %1    Baudrate: %2    Slave: %3</source>
+        <translation>Port : %1    Débit : %2 bauds    Esclave : %3</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s port, baud rate and slave address. Change them there.</source>
+        <translation>Le port, le débit en bauds et l&apos;adresse esclave de la fenêtre principale. Modifiez-les là-bas.</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Fichier du micrologiciel</translation>
+    </message>
+    <message>
+        <source>The .vexa image to send. Type or paste its path, or choose it with Browse…. It is checked when you press Start Update.</source>
+        <translation>L&apos;image .vexa à envoyer. Saisissez ou collez son chemin, ou choisissez-la avec « Parcourir… ». Elle est vérifiée quand vous appuyez sur « Lancer la mise à jour ».</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Transfert rapide</translation>
+    </message>
+    <message>
+        <source>Send each block as soon as the inverter confirms the one before, instead of after a fixed wait.
+Much quicker on a good line. When a block goes unconfirmed the pace slows down by itself,
+down to the standard pace. Leave it off if you are not sure.</source>
+        <translation>Envoie chaque bloc dès que l&apos;onduleur a confirmé le précédent, au lieu d&apos;attendre un délai fixe.
+Beaucoup plus rapide sur une bonne ligne. Quand un bloc n&apos;est pas confirmé, le rythme ralentit de lui-même,
+jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation>
+    </message>
+    <message>
+        <source>Firmware File  (.vexa)</source>
+        <translation>Fichier du micrologiciel  (.vexa)</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Lancer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Checks the image and asks you to confirm before anything is sent to the inverter.</source>
+        <translation>Vérifie l&apos;image et vous demande de confirmer avant que quoi que ce soit ne soit envoyé à l&apos;onduleur.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops the transfer before its next block. Start the update again later: the inverter resumes where it stopped.</source>
+        <translation>Arrête le transfert avant le bloc suivant. Relancez la mise à jour plus tard : l&apos;onduleur reprend là où il s&apos;est arrêté.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Select Firmware File</source>
+        <translation>Choisir le fichier du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware files (*.vexa);;All files (*.*)</source>
+        <translation>Fichiers du micrologiciel (*.vexa);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>No file</source>
+        <translation>Aucun fichier</translation>
+    </message>
+    <message>
+        <source>Please select a .vexa firmware file.</source>
+        <translation>Choisissez un fichier de micrologiciel .vexa.</translation>
+    </message>
+    <message>
+        <source>Image not usable</source>
+        <translation>Image inutilisable</translation>
+    </message>
+    <message>
+        <source>Start the update?</source>
+        <translation>Lancer la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>Cancellation requested…</source>
+        <translation>Annulation demandée…</translation>
+    </message>
+    <message>
+        <source>Update running</source>
+        <translation>Mise à jour en cours</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. Stop it and close?</source>
+        <translation>Une mise à jour du micrologiciel est en cours. L&apos;arrêter et fermer ?</translation>
+    </message>
+    <message>
+        <source>What to do: %1</source>
+        <translation>Que faire : %1</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>Échec à %p%</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>La mise à jour du micrologiciel a échoué.</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer again: asking for its identification every %1 s, for at most %2 s…</source>
+        <translation>Attente d&apos;une nouvelle réponse de l&apos;onduleur : demande de son identification toutes les %1 s, pendant %2 s au plus…</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer…</source>
+        <translation>Attente de la réponse de l&apos;onduleur…</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer… %1 s</source>
+        <translation>Attente de la réponse de l&apos;onduleur… %1 s</translation>
+    </message>
+    <message>
+        <source>The inverter answers again: %1</source>
+        <translation>L&apos;onduleur répond de nouveau : %1</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered within %1 s. Check its power and the line.</source>
+        <translation>L&apos;onduleur n&apos;a pas répondu en %1 s. Vérifiez son alimentation et la ligne.</translation>
+    </message>
+    <message>
+        <source>Update complete</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>The update is done. To update again, close this window and use Update Firmware.</source>
+        <translation>La mise à jour est terminée. Pour recommencer, fermez cette fenêtre et utilisez « Mettre à jour le micrologiciel ».</translation>
+    </message>
+    <message>
+        <source>Versions before → after:</source>
+        <translation>Versions avant → après :</translation>
+    </message>
+    <message>
+        <source>The main window connects to the inverter again.</source>
+        <translation>La fenêtre principale se reconnecte à l&apos;onduleur.</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered yet. Check its power and the line; the main window tries to connect now.</source>
+        <translation>L&apos;onduleur n&apos;a pas encore répondu. Vérifiez son alimentation et la ligne ; la fenêtre principale tente maintenant de se connecter.</translation>
+    </message>
+    <message>
+        <source>Firmware update finished.</source>
+        <translation>Mise à jour du micrologiciel terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageProblem</name>
+    <message>
+        <source>{} is no firmware image. Give a .vexa file.</source>
+        <translation>{} n&apos;est pas une image de micrologiciel. Indiquez un fichier .vexa.</translation>
+    </message>
+    <message>
+        <source>Cannot find the image {}. Check the path.</source>
+        <translation>Image {} introuvable. Vérifiez le chemin.</translation>
+    </message>
+    <message>
+        <source>Cannot read the image {}. Check its permissions.</source>
+        <translation>Impossible de lire l&apos;image {}. Vérifiez ses droits d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The image {} is empty. Take the file again.</source>
+        <translation>L&apos;image {} est vide. Récupérez de nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>The image {} is larger than the {} bytes an update can carry. Check that it is a firmware image.</source>
+        <translation>L&apos;image {} dépasse les {} octets qu&apos;une mise à jour peut transporter. Vérifiez qu&apos;il s&apos;agit bien d&apos;une image de micrologiciel.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>From the next start the window follows the system&apos;s language.</source>
+        <translation>Au prochain démarrage, la fenêtre suivra la langue du système.</translation>
+    </message>
+    <message>
+        <source>From the next start the window speaks %1.</source>
+        <translation>Langue choisie : %1. Elle s&apos;applique au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAdvice</name>
+    <message>
+        <source>Choose a readable, non-empty .vexa image and start the update again.</source>
+        <translation>Choisissez une image .vexa lisible et non vide, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Close any other program that uses the port, check that the adapter is plugged in, then start the update again.</source>
+        <translation>Fermez tout autre programme qui utilise le port, vérifiez que l&apos;adaptateur est branché, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Start the update again when you are ready: the inverter resumes from the last block it confirmed.</source>
+        <translation>Relancez la mise à jour quand vous êtes prêt : l&apos;onduleur reprend à partir du dernier bloc qu&apos;il a confirmé.</translation>
+    </message>
+    <message>
+        <source>The inverter refused this image: check that it is meant for this inverter model, then start the update again.</source>
+        <translation>L&apos;onduleur a refusé cette image : vérifiez qu&apos;elle est destinée à ce modèle d&apos;onduleur, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Check the cable, the adapter and the inverter&apos;s power, then start the update again to resume where it stopped.</source>
+        <translation>Vérifiez le câble, l&apos;adaptateur et l&apos;alimentation de l&apos;onduleur, puis relancez la mise à jour pour reprendre là où elle s&apos;est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The inverter was already programming: leave its power on, wait a few minutes, then connect to it and check its versions.</source>
+        <translation>L&apos;onduleur était déjà en cours de programmation : laissez-le sous tension, attendez quelques minutes, puis connectez-vous à lui et vérifiez ses versions.</translation>
+    </message>
+    <message>
+        <source>Check the slave address and the image&apos;s file name (plain letters and digits), then start the update again.</source>
+        <translation>Vérifiez l&apos;adresse esclave et le nom de fichier de l&apos;image (lettres et chiffres simples), puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Read the last lines of the log, check the line and the inverter&apos;s power, then start the update again.</source>
+        <translation>Lisez les dernières lignes du journal, vérifiez la ligne et l&apos;alimentation de l&apos;onduleur, puis relancez la mise à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTexts</name>
+    <message>
+        <source>Inverter: not known, the main window was not connected to it. Make sure that slave %1 on %2 is the inverter you mean.</source>
+        <translation>Onduleur : inconnu, la fenêtre principale n&apos;y était pas connectée. Assurez-vous que l&apos;esclave %1 sur %2 est bien l&apos;onduleur voulu.</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modèle non communiqué</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>non communiqué</translation>
+    </message>
+    <message>
+        <source>Inverter: %1, serial number %2 (slave %3 on %4).</source>
+        <translation>Onduleur : %1, numéro de série %2 (esclave %3 sur %4).</translation>
+    </message>
+    <message>
+        <source>Update this inverter with %1?</source>
+        <translation>Mettre à jour cet onduleur avec %1 ?</translation>
+    </message>
+    <message>
+        <source>Neither the inverter nor the image names its versions.</source>
+        <translation>Ni l&apos;onduleur ni l&apos;image n&apos;indiquent leurs versions.</translation>
+    </message>
+    <message>
+        <source>Versions, inverter → image:</source>
+        <translation>Versions, onduleur → image :</translation>
+    </message>
+    <message>
+        <source>The inverter is switched to protocol G4 if needed and restarts after the update.</source>
+        <translation>L&apos;onduleur passe au protocole G4 si nécessaire et redémarre après la mise à jour.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>FirmwareUpdateWindow</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Port: %1    Baudrate: %2    Slave: %3</source>
+        <translation>Porta: %1    Baud rate: %2    Slave: %3</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s port, baud rate and slave address. Change them there.</source>
+        <translation>Porta, baud rate e indirizzo slave della finestra principale. Modificarli lì.</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>File firmware</translation>
+    </message>
+    <message>
+        <source>The .vexa image to send. Type or paste its path, or choose it with Browse…. It is checked when you press Start Update.</source>
+        <translation>L&apos;immagine .vexa da inviare. Digitare o incollare il percorso, oppure sceglierla con «Sfoglia…». Viene verificata quando si preme «Avvia aggiornamento».</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Trasferimento rapido</translation>
+    </message>
+    <message>
+        <source>Send each block as soon as the inverter confirms the one before, instead of after a fixed wait.
+Much quicker on a good line. When a block goes unconfirmed the pace slows down by itself,
+down to the standard pace. Leave it off if you are not sure.</source>
+        <translation>Invia ogni blocco appena l&apos;inverter conferma il precedente, invece che dopo un&apos;attesa fissa.
+Molto più veloce su una linea buona. Se un blocco non viene confermato, il ritmo rallenta da solo,
+fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
+    </message>
+    <message>
+        <source>Firmware File  (.vexa)</source>
+        <translation>File firmware  (.vexa)</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Avvia aggiornamento</translation>
+    </message>
+    <message>
+        <source>Checks the image and asks you to confirm before anything is sent to the inverter.</source>
+        <translation>Verifica l&apos;immagine e chiede conferma prima di inviare qualsiasi cosa all&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Stops the transfer before its next block. Start the update again later: the inverter resumes where it stopped.</source>
+        <translation>Interrompe il trasferimento prima del blocco successivo. Riavviare l&apos;aggiornamento più tardi: l&apos;inverter riprende da dove si era fermato.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Select Firmware File</source>
+        <translation>Seleziona file firmware</translation>
+    </message>
+    <message>
+        <source>Firmware files (*.vexa);;All files (*.*)</source>
+        <translation>File firmware (*.vexa);;Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>No file</source>
+        <translation>Nessun file</translation>
+    </message>
+    <message>
+        <source>Please select a .vexa firmware file.</source>
+        <translation>Selezionare un file firmware .vexa.</translation>
+    </message>
+    <message>
+        <source>Image not usable</source>
+        <translation>Immagine non utilizzabile</translation>
+    </message>
+    <message>
+        <source>Start the update?</source>
+        <translation>Avviare l&apos;aggiornamento?</translation>
+    </message>
+    <message>
+        <source>Cancellation requested…</source>
+        <translation>Annullamento richiesto…</translation>
+    </message>
+    <message>
+        <source>Update running</source>
+        <translation>Aggiornamento in corso</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. Stop it and close?</source>
+        <translation>È in corso un aggiornamento del firmware. Interromperlo e chiudere?</translation>
+    </message>
+    <message>
+        <source>What to do: %1</source>
+        <translation>Cosa fare: %1</translation>
+    </message>
+    <message>
+        <source>Failed at %p%</source>
+        <translation>Non riuscito al %p%</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>L&apos;aggiornamento del firmware non è riuscito.</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer again: asking for its identification every %1 s, for at most %2 s…</source>
+        <translation>In attesa che l&apos;inverter risponda di nuovo: richiesta dell&apos;identificazione ogni %1 s, per al massimo %2 s…</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer…</source>
+        <translation>In attesa della risposta dell&apos;inverter…</translation>
+    </message>
+    <message>
+        <source>Waiting for the inverter to answer… %1 s</source>
+        <translation>In attesa della risposta dell&apos;inverter… %1 s</translation>
+    </message>
+    <message>
+        <source>The inverter answers again: %1</source>
+        <translation>L&apos;inverter risponde di nuovo: %1</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered within %1 s. Check its power and the line.</source>
+        <translation>L&apos;inverter non ha risposto entro %1 s. Controllare l&apos;alimentazione e la linea.</translation>
+    </message>
+    <message>
+        <source>Update complete</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>The update is done. To update again, close this window and use Update Firmware.</source>
+        <translation>L&apos;aggiornamento è terminato. Per aggiornare di nuovo, chiudere questa finestra e usare «Aggiorna firmware».</translation>
+    </message>
+    <message>
+        <source>Versions before → after:</source>
+        <translation>Versioni prima → dopo:</translation>
+    </message>
+    <message>
+        <source>The main window connects to the inverter again.</source>
+        <translation>La finestra principale si ricollega all&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered yet. Check its power and the line; the main window tries to connect now.</source>
+        <translation>L&apos;inverter non ha ancora risposto. Controllare l&apos;alimentazione e la linea; la finestra principale prova ora a collegarsi.</translation>
+    </message>
+    <message>
+        <source>Firmware update finished.</source>
+        <translation>Aggiornamento del firmware terminato.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageProblem</name>
+    <message>
+        <source>{} is no firmware image. Give a .vexa file.</source>
+        <translation>{} non è un&apos;immagine firmware. Indicare un file .vexa.</translation>
+    </message>
+    <message>
+        <source>Cannot find the image {}. Check the path.</source>
+        <translation>Immagine {} non trovata. Controllare il percorso.</translation>
+    </message>
+    <message>
+        <source>Cannot read the image {}. Check its permissions.</source>
+        <translation>Impossibile leggere l&apos;immagine {}. Controllarne i permessi.</translation>
+    </message>
+    <message>
+        <source>The image {} is empty. Take the file again.</source>
+        <translation>L&apos;immagine {} è vuota. Procurarsi di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>The image {} is larger than the {} bytes an update can carry. Check that it is a firmware image.</source>
+        <translation>L&apos;immagine {} supera i {} byte che un aggiornamento può trasportare. Verificare che sia un&apos;immagine firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>From the next start the window follows the system&apos;s language.</source>
+        <translation>Dal prossimo avvio la finestra segue la lingua del sistema.</translation>
+    </message>
+    <message>
+        <source>From the next start the window speaks %1.</source>
+        <translation>Lingua scelta: %1. Vale dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAdvice</name>
+    <message>
+        <source>Choose a readable, non-empty .vexa image and start the update again.</source>
+        <translation>Scegliere un&apos;immagine .vexa leggibile e non vuota e riavviare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Close any other program that uses the port, check that the adapter is plugged in, then start the update again.</source>
+        <translation>Chiudere qualsiasi altro programma che usa la porta, verificare che l&apos;adattatore sia collegato, quindi riavviare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Start the update again when you are ready: the inverter resumes from the last block it confirmed.</source>
+        <translation>Riavviare l&apos;aggiornamento quando si è pronti: l&apos;inverter riprende dall&apos;ultimo blocco confermato.</translation>
+    </message>
+    <message>
+        <source>The inverter refused this image: check that it is meant for this inverter model, then start the update again.</source>
+        <translation>L&apos;inverter ha rifiutato questa immagine: verificare che sia destinata a questo modello di inverter, quindi riavviare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Check the cable, the adapter and the inverter&apos;s power, then start the update again to resume where it stopped.</source>
+        <translation>Controllare il cavo, l&apos;adattatore e l&apos;alimentazione dell&apos;inverter, quindi riavviare l&apos;aggiornamento per riprendere da dove si è fermato.</translation>
+    </message>
+    <message>
+        <source>The inverter was already programming: leave its power on, wait a few minutes, then connect to it and check its versions.</source>
+        <translation>L&apos;inverter stava già programmando: lasciarlo acceso, attendere qualche minuto, quindi collegarsi e controllarne le versioni.</translation>
+    </message>
+    <message>
+        <source>Check the slave address and the image&apos;s file name (plain letters and digits), then start the update again.</source>
+        <translation>Controllare l&apos;indirizzo slave e il nome del file dell&apos;immagine (solo lettere e cifre), quindi riavviare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Read the last lines of the log, check the line and the inverter&apos;s power, then start the update again.</source>
+        <translation>Leggere le ultime righe del registro, controllare la linea e l&apos;alimentazione dell&apos;inverter, quindi riavviare l&apos;aggiornamento.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTexts</name>
+    <message>
+        <source>Inverter: not known, the main window was not connected to it. Make sure that slave %1 on %2 is the inverter you mean.</source>
+        <translation>Inverter: sconosciuto, la finestra principale non era collegata. Verificare che lo slave %1 su %2 sia l&apos;inverter desiderato.</translation>
+    </message>
+    <message>
+        <source>model not reported</source>
+        <translation>modello non comunicato</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>non comunicato</translation>
+    </message>
+    <message>
+        <source>Inverter: %1, serial number %2 (slave %3 on %4).</source>
+        <translation>Inverter: %1, numero di serie %2 (slave %3 su %4).</translation>
+    </message>
+    <message>
+        <source>Update this inverter with %1?</source>
+        <translation>Aggiornare questo inverter con %1?</translation>
+    </message>
+    <message>
+        <source>Neither the inverter nor the image names its versions.</source>
+        <translation>Né l&apos;inverter né l&apos;immagine indicano le proprie versioni.</translation>
+    </message>
+    <message>
+        <source>Versions, inverter → image:</source>
+        <translation>Versioni, inverter → immagine:</translation>
+    </message>
+    <message>
+        <source>The inverter is switched to protocol G4 if needed and restarts after the update.</source>
+        <translation>L&apos;inverter passa al protocollo G4 se necessario e si riavvia dopo l&apos;aggiornamento.</translation>
+    </message>
+</context>
+</TS>
