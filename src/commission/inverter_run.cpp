@@ -131,7 +131,7 @@ private:
         try {
             const modbus::Response answer = link_->read_holding_registers(
                 generation_reg, 1, static_cast<std::uint8_t>(task_.slave));
-            return modbus::generation_of(answer) == 3 ? 3 : 4;
+            return modbus::generation_of(answer);
         } catch (...) {
             fail("no answer", failure_sentence(std::current_exception(), link_of(task_.port, task_.baud, task_.slave)));
             return std::nullopt;
@@ -152,7 +152,7 @@ private:
             return fail("not switched to G3", write_failure_sentence(result, link));
         record_.generation = "switched from G4 to G3";
         event("inverter was in G4, switched to G3");
-        std::this_thread::sleep_for(GENERATION_SWITCH_SETTLE);
+        std::this_thread::sleep_for(modbus::switch_settle_time(3));
         modbus::flush(*link_);
         return check_point();
     }

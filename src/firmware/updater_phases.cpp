@@ -15,7 +15,7 @@
 #include "firmware/image_file.h"
 #include "firmware/updater.h"
 #include "modbus/function_codes.h"
-#include "modbus/generation_registers.h"
+#include "modbus/generation.h"
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -176,9 +176,9 @@ void FirmwareUpdater::_mode_check()
     const auto mode = _raw_read_reg(*_ser, _uid, generation_reg, sleep);
     if (!mode) {
         _log("  Could not read mode register – proceeding anyway");
-    } else if (*mode == 0) {
+    } else if (modbus::switch_needed(mode, 4)) {
         _log("  Inverter in G3 – switching to G4…");
-        _raw_write_regs(*_ser, _uid, generation_switch_reg, {1, 1, 1, 1, 1}, sleep);
+        _raw_write_regs(*_ser, _uid, generation_switch_reg, modbus::generation_switch_registers(4), sleep);
         _log(fmt::format("  Waiting {:.0f} s for comm stack restart…", G4_SWITCH_WAIT_S));
         _sleep_ms(G4_SWITCH_WAIT_S * 1000.0);
         _flush();
