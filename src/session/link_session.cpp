@@ -7,14 +7,10 @@
 
 namespace session {
 
-namespace {
-
 Ticket next_ticket() {
     static std::atomic<Ticket> last{0};
     return ++last;
 }
-
-}  // namespace
 
 LinkSession::LinkSession(std::shared_ptr<modbus::InspectorModbusSerialClient> client, SessionEvents events)
     : client_(std::move(client)), events_(std::make_shared<const SessionEvents>(std::move(events))) {}
@@ -97,6 +93,16 @@ Ticket LinkSession::identify(int slave) {
     };
     queue(std::move(run), std::move(done));
     return ticket;
+}
+
+void LinkSession::queue_job(std::function<void(procedure::Client&)> job, std::function<void()> after) {
+    auto client = client_;
+    auto run = [client, job = std::move(job)] {
+        job(*client);
+        // A step has no register of its own: its result travels in its job.
+        return modbus::LinkResult{.response = modbus::Response{}};
+    };
+    queue(std::move(run), [after = std::move(after)](const modbus::LinkResult&) { after(); });
 }
 
 void LinkSession::flush() { modbus::flush(*client_); }
