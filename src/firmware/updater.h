@@ -32,15 +32,21 @@ namespace firmware {
 
 struct UpdaterMessage {
     enum class Kind { log, progress, done };
+    // What a log line tells: a step, a device-side warning the run goes on
+    // after, or a failure. Said by the updater, never read from the text.
+    enum class Level { info, warning, error };
 
     Kind kind = Kind::log;
     std::string text;    // log: one line
     double value = 0.0;  // progress: 0 to 100
     bool ok = false;     // done: success flag
+    Level level = Level::info;  // log: what the line tells
 
-    static UpdaterMessage log(std::string line) { return {Kind::log, std::move(line), 0.0, false}; }
-    static UpdaterMessage progress(double p) { return {Kind::progress, {}, p, false}; }
-    static UpdaterMessage done(bool success) { return {Kind::done, {}, 0.0, success}; }
+    static UpdaterMessage log(std::string line, Level level = Level::info) {
+        return {Kind::log, std::move(line), 0.0, false, level};
+    }
+    static UpdaterMessage progress(double p) { return {Kind::progress, {}, p, false, Level::info}; }
+    static UpdaterMessage done(bool success) { return {Kind::done, {}, 0.0, success, Level::info}; }
 };
 
 // First-in-first-out queue of updater messages, safe between one producer
@@ -119,7 +125,9 @@ private:
     struct Run;  // working data of one run: image, frames, counters
 
     // Message operations.
-    void _log(const std::string& msg);
+    void _log(const std::string& msg, UpdaterMessage::Level level = UpdaterMessage::Level::info);
+    void _warn(const std::string& msg) { _log(msg, UpdaterMessage::Level::warning); }
+    void _error(const std::string& msg) { _log(msg, UpdaterMessage::Level::error); }
     void _pct(double p);
     void _done(bool ok);
 

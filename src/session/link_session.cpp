@@ -2,10 +2,22 @@
 
 #include <atomic>
 
+#include "modbus/console.h"
 #include "modbus/generation.h"
 #include "settings/identification.h"
 
 namespace session {
+
+namespace {
+
+// The window's standard output has a result's console lines on the worker's
+// thread, before the result is reported.
+modbus::LinkResult told(modbus::LinkResult result) {
+    modbus::print_console(result);
+    return result;
+}
+
+}  // namespace
 
 Ticket next_ticket() {
     static std::atomic<Ticket> last{0};
@@ -49,8 +61,8 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
     const int count = row.count;
     auto run = [client, address, count, slave] {
         // One register and several are printed differently when they fail.
-        if (count == 1) return modbus::modbus_read(*client, address, slave);
-        return modbus::modbus_read_multiple(*client, address, slave, count);
+        return told(count == 1 ? modbus::modbus_read(*client, address, slave)
+                               : modbus::modbus_read_multiple(*client, address, slave, count));
     };
     auto done = [events = events_, &row](const modbus::LinkResult& result) {
         const auto& report = result.response ? events->row_read : events->link_lost;
@@ -61,7 +73,7 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
 
 void LinkSession::read_generation(long long slave) {
     auto client = client_;
-    auto run = [client, slave] { return modbus::modbus_read(*client, generation_reg, slave); };
+    auto run = [client, slave] { return told(modbus::modbus_read(*client, generation_reg, slave)); };
     auto done = [events = events_](const modbus::LinkResult& result) {
         if (events->generation_read) events->generation_read(result);
     };
@@ -71,7 +83,9 @@ void LinkSession::read_generation(long long slave) {
 Ticket LinkSession::write(std::uint16_t address, const modbus::ValueList& values, long long slave) {
     const Ticket ticket = next_ticket();
     auto client = client_;
-    auto run = [client, address, values, slave] { return modbus::modbus_write(*client, address, values, slave); };
+    auto run = [client, address, values, slave] {
+        return told(modbus::modbus_write(*client, address, values, slave));
+    };
     auto done = [events = events_, ticket](const modbus::LinkResult& result) {
         if (events->write_done) events->write_done(ticket, result);
     };
@@ -105,7 +119,9 @@ void LinkSession::queue_job(std::function<void(procedure::Client&)> job, std::fu
     queue(std::move(run), [after = std::move(after)](const modbus::LinkResult&) { after(); });
 }
 
-void LinkSession::flush() { modbus::flush(*client_); }
+void LinkSession::flush() {
+    if (const auto complaint = modbus::flush(*client_)) modbus::print_line(*complaint);
+}
 
 void LinkSession::clear_queue() {
     if (worker_) worker_->clear_queue();

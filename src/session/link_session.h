@@ -1,7 +1,9 @@
 #pragma once
 // One connection to an inverter: the client, its worker thread and the
 // queue of link operations. Results come back on the worker thread: by row
-// for the setting rows, by ticket for writes and identifications.
+// for the setting rows, by ticket for writes, identifications and procedure
+// steps. The console lines of the reads and writes queued here are printed
+// for the window on that thread, before their result is reported.
 
 #include <cstdint>
 #include <functional>
