@@ -8,6 +8,7 @@
 #include "modbus/modbus.h"
 #include "modbus/register_address.h"
 #include "modbus/rtu.h"
+#include "modbus/slave_address.h"
 
 namespace modbus {
 
@@ -16,8 +17,9 @@ namespace {
 constexpr const char* NOT_A_SERVER = "Choosen serial port is not a Modbus Server, but exception is";
 
 std::uint8_t checked_slave(long long slave) {
-    if (slave < 0 || slave > 255) {
-        throw std::invalid_argument(fmt::format("Slave id {} is out of range (0 to 255)", slave));
+    if (!is_request_address(slave)) {
+        throw std::invalid_argument(
+            fmt::format("Slave id {} is out of range ({} to {})", slave, BROADCAST_ADDRESS, LAST_DEVICE_ADDRESS));
     }
     return static_cast<std::uint8_t>(slave);
 }
