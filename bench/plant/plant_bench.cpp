@@ -37,6 +37,7 @@
 #include "gui/plant/plant_model.h"
 #include "inverter_sim.h"
 #include "modbus/console.h"
+#include "modbus/generation.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_file.h"
 
@@ -98,7 +99,7 @@ double inverter_bound(std::size_t image_size, bool update) {
     const double identification = exchange(0.4, 7, 120) + 0.05;
     const double generation_read = exchange(0, 8, 7);
     const double to_g3 = generation_read + exchange(0, 9 + 10, 8) +
-                         std::chrono::duration<double>(commission::GENERATION_SWITCH_SETTLE).count();
+                         std::chrono::duration<double>(modbus::switch_settle_time(3)).count();
     double t = generation_read + identification;
     if (update) t += update_bound(image_size) + identification;
     t += to_g3 + settings_read_bound();

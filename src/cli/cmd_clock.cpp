@@ -4,7 +4,9 @@
 #include "cli/exit_status.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
-#include "commission/set_clock.h"
+#include "commission/clock_difference.h"
+#include "commission/local_time.h"
+#include "procedure/clock.h"
 
 namespace cli {
 
@@ -14,14 +16,14 @@ int run_clock(const Options& options) {
     auto client = open_link(options);
     if (!client) return EXIT_DEVICE_FAILURE;
     return for_each_slave(options, [&](int slave) {
-        const commission::ClockOutcome outcome = commission::set_clock(*client, slave);
-        if (!outcome.set) {
-            print_error(outcome.failure + " The clock was not set.");
+        const procedure::Result<procedure::ClockSet> set =
+            procedure::set_clock(*client, slave, commission::computer_time());
+        if (!set) {
+            print_failure(set.failure(), "The clock was not set.");
             return SlaveOutcome{EXIT_DEVICE_FAILURE, "clock not set"};
         }
-        const std::string was = outcome.difference_s
-                                    ? "it was " + commission::difference_text(*outcome.difference_s)
-                                    : "its old time could not be read";
+        const std::string was = set->difference_s ? "it was " + commission::difference_text(*set->difference_s)
+                                                  : "its old time could not be read";
         print_result(fmt::format("Slave {}: clock set from this computer's clock; {}.", slave, was));
         return SlaveOutcome{EXIT_OK, "clock set"};
     });

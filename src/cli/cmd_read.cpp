@@ -9,7 +9,6 @@
 #include "cli/exit_status.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
-#include "modbus/generation.h"
 #include "modbus/register_address.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
@@ -32,16 +31,16 @@ std::string display_of(const settings::SettingRow& row, const std::vector<std::u
     return text.empty() ? NOTHING_READ : text;
 }
 
-// The protocol generation first, as the window does: it tells at once whether
-// the slave answers, and a G4 inverter shows other values in these registers.
-void check_generation(CliClient& client, const modbus::LinkSettings& link) {
-    const modbus::Response answer = client.read_holding_registers(
-        generation_reg, 1, static_cast<std::uint8_t>(std::stoi(link.slave)));
-    if (modbus::generation_of(answer) == 4) {
-        print_error(fmt::format(
-            "Slave {} speaks Modbus G4; these settings need G3. Switch it to G3 in the Lintaro window.",
-            link.slave));
-    }
+// The time row's registers also come with the date row's read; a refused
+// row still shows nothing, as it did on the line.
+bool refused_row(const procedure::SettingsRead& read, std::uint16_t address) {
+    return std::any_of(read.refused.begin(), read.refused.end(),
+                       [address](const procedure::Refusal& refusal) { return refusal.address == address; });
+}
+
+void warn_of_g4(int slave) {
+    print_error(fmt::format(
+        "Slave {} speaks Modbus G4; these settings need G3. Switch it to G3 in the Lintaro window.", slave));
 }
 
 QJsonObject readings_json(const modbus::LinkSettings& link, const std::vector<RowReading>& readings) {
@@ -70,31 +69,34 @@ void print_readings(const modbus::LinkSettings& link, const std::vector<RowReadi
     }
 }
 
-// All twelve rows of one slave; an exception response marks its row and the
-// read goes on, silence or a broken link ends it.
-SlaveOutcome read_slave(CliClient& client, const Options& options, int slave, QJsonArray& documents) {
+// The protocol generation first, as the window does: it tells at once whether
+// the slave answers, and a G4 inverter shows other values in these registers.
+// Then all twelve rows; an exception response marks its row and the read goes
+// on, silence or a broken link ends it.
+SlaveOutcome read_slave(procedure::Client& client, const Options& options, int slave, QJsonArray& documents) {
     const modbus::LinkSettings link = link_settings(options, slave);
+    const procedure::Result<int> generation = procedure::read_generation(client, slave);
+    if (!generation) {
+        print_failure(generation.failure());
+        return {EXIT_DEVICE_FAILURE, procedure::summary_of(generation.failure())};
+    }
+    if (generation.value() == 4) warn_of_g4(slave);
+    const procedure::Result<procedure::SettingsRead> read = procedure::read_settings(client, slave);
+    if (!read) {
+        print_failure(read.failure());
+        return {EXIT_DEVICE_FAILURE, procedure::summary_of(read.failure())};
+    }
+    for (const procedure::Refusal& refusal : read->refused) print_error(refusal.diagnosis.text);
+    const std::size_t refused = read->refused.size();
     std::vector<RowReading> readings;
-    int refused = 0;
-    try {
-        check_generation(client, link);
-        for (const settings::SettingRow& row : settings::setting_rows()) {
-            RowReading reading{&row, {}, NOTHING_READ};
-            const modbus::Response answer = client.read_holding_registers(
-                row.address, static_cast<std::uint16_t>(row.count),
-                static_cast<std::uint8_t>(slave));
-            if (answer.is_error) {
-                ++refused;
-                print_error(modbus::diagnose_exception(answer.exception_code, row.address, link).text);
-            } else {
-                reading.registers = answer.registers;
-                reading.display = display_of(row, answer.registers);
-            }
-            readings.push_back(std::move(reading));
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        RowReading reading{&row, {}, NOTHING_READ};
+        const auto it = read->readings.find(row.address);
+        if (it != read->readings.end() && !refused_row(read.value(), row.address)) {
+            reading.registers = it->second;
+            reading.display = display_of(row, it->second);
         }
-    } catch (...) {
-        print_error(failure_text(std::current_exception(), link));
-        return {EXIT_DEVICE_FAILURE, failure_summary(std::current_exception())};
+        readings.push_back(std::move(reading));
     }
     if (options.json) {
         documents.append(readings_json(link, readings));

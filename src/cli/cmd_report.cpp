@@ -22,14 +22,13 @@ int run_report(const Options& options) {
     auto client = open_link(options);
     if (!client) return EXIT_DEVICE_FAILURE;
 
-    const modbus::LinkSettings link = link_settings(options, slave);
     settings::ReportData data;
     data.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm t").toStdString();
     data.tool_version = TOOL_VERSION;
     data.port = options.port;
     data.baudrate = static_cast<int>(options.baud);
     data.slave = slave;
-    const auto readings = read_settings_rows(*client, link, slave, "No report was written.");
+    const auto readings = read_settings_rows(*client, slave, "No report was written.");
     if (!readings) return EXIT_DEVICE_FAILURE;
     data.at_connect = data.last = *readings;
     data.identification = settings::read_identification(*client, slave);

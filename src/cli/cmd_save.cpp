@@ -25,14 +25,13 @@ int run_save(const Options& options) {
     auto client = open_link(options);
     if (!client) return EXIT_DEVICE_FAILURE;
 
-    const modbus::LinkSettings link = link_settings(options, slave);
     settings::SettingsFile file;
     file.tool_version = TOOL_VERSION;
     file.port = options.port;
     file.baudrate = static_cast<int>(options.baud);
     file.slave = slave;
     // A refused row is left out of the file, as the window leaves it out.
-    const auto readings = read_settings_rows(*client, link, slave, "Nothing was saved.");
+    const auto readings = read_settings_rows(*client, slave, "Nothing was saved.");
     if (!readings) return EXIT_DEVICE_FAILURE;
     file.rows = settings::rows_from(*readings);
     file.identification = settings::read_identification(*client, slave);

@@ -11,10 +11,8 @@
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "cli/progress_bar.h"
-#include "modbus/generation.h"
 #include "firmware/image_file.h"
-#include "firmware/live_runs.h"
-#include "firmware/updater.h"
+#include "procedure/update.h"
 #include "settings/identification.h"
 
 namespace cli {
@@ -37,13 +35,8 @@ std::size_t checked_image(const std::string& path) {
 bool slave_answers(const Options& options, int slave) {
     auto client = open_link(options);
     if (!client) return false;
-    bool answered = false;
-    try {
-        client->read_holding_registers(generation_reg, 1, static_cast<std::uint8_t>(slave));
-        answered = true;
-    } catch (const std::exception&) {
-        answered = settings::read_identification(*client, slave).has_value();
-    }
+    const bool answered = procedure::read_generation(*client, slave).ok() ||
+                          settings::read_identification(*client, slave).has_value();
     client->close();
     if (!answered) {
         print_error(modbus::diagnose_no_confirmation(link_settings(options, slave)).text + " Nothing of the image was sent.");
@@ -52,43 +45,25 @@ bool slave_answers(const Options& options, int slave) {
 }
 
 // One run of the updater on its own thread; its log lines are printed as they come.
-bool update_slave(const Options& options, int slave, const std::string& image, std::size_t image_bytes) {
-    auto queue = std::make_shared<firmware::MessageQueue>();
+procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int slave, const std::string& image,
+                                                     std::size_t image_bytes) {
     auto stop = std::make_shared<firmware::StopFlag>(false);
     InterruptGuard guard(stop);
     ProgressBar bar(image_bytes, !options.json && stderr_is_terminal());
-
-    auto updater = std::make_unique<firmware::FirmwareUpdater>(
-        options.port, static_cast<int>(options.baud), slave, image, queue, stop, nullptr,
-        options.fast ? firmware::TransferMode::fast : firmware::TransferMode::standard);
-    auto run = firmware::UpdaterThread::start(std::move(updater));
-
-    bool ok = false;
-    for (bool done = false; !done;) {
-        // run() always ends with exactly one done message.
-        const auto message = queue->get_for(std::chrono::milliseconds(500));
-        if (!message) {
-            bar.redraw();
-            continue;
+    procedure::UpdateListener listener;
+    listener.message = [&](const firmware::UpdaterMessage& message) {
+        if (message.kind == firmware::UpdaterMessage::Kind::progress) {
+            bar.update(message.value);
+            return;
         }
-        switch (message->kind) {
-            case firmware::UpdaterMessage::Kind::log:
-                bar.clear();
-                print_result(message->text);
-                bar.redraw();
-                break;
-            case firmware::UpdaterMessage::Kind::progress:
-                bar.update(message->value);
-                break;
-            case firmware::UpdaterMessage::Kind::done:
-                ok = message->ok;
-                done = true;
-                break;
-        }
-    }
+        bar.clear();
+        print_result(message.text);
+        bar.redraw();
+    };
+    listener.idle = [&] { bar.redraw(); };
+    auto run = procedure::run_update({{options.port, options.baud, slave}, image, options.fast}, stop, listener);
     bar.clear();
-    run.join();
-    return ok;
+    return run;
 }
 
 }  // namespace
@@ -104,13 +79,12 @@ int run_update(const Options& options) {
         if (interrupted()) return SlaveOutcome{EXIT_DEVICE_FAILURE, "not started (stopped)"};
         if (options.slaves.size() > 1) print_result(fmt::format("Updating slave {}", slave));
         if (!slave_answers(options, slave)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
-        if (update_slave(options, slave, image, image_bytes)) return SlaveOutcome{EXIT_OK, "updated"};
-        print_error(interrupted()
-                        ? fmt::format("The update of slave {} was stopped. Run it again to finish.", slave)
-                        : fmt::format("The update of slave {} failed. Read the log above for the phase "
-                                      "that failed, then check the line and run it again.",
-                                      slave));
-        return SlaveOutcome{EXIT_DEVICE_FAILURE, interrupted() ? "stopped" : "update failed"};
+        const auto run = update_slave(options, slave, image, image_bytes);
+        if (run) return SlaveOutcome{EXIT_OK, "updated"};
+        const bool stopped = run.failure().cause == procedure::Cause::stopped;
+        print_failure(run.failure(),
+                      stopped ? "" : "Read the log above for the phase that failed, then check the line and run it again.");
+        return SlaveOutcome{EXIT_DEVICE_FAILURE, procedure::summary_of(run.failure())};
     });
 }
 

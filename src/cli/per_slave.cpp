@@ -7,7 +7,6 @@
 
 #include "cli/exit_status.h"
 #include "cli/output.h"
-#include "settings/read_rows.h"
 
 namespace cli {
 
@@ -18,27 +17,22 @@ void require_port(const Options& options) {
     }
 }
 
-std::variant<std::unique_ptr<CliClient>, std::string> try_open_link(const std::string& port, unsigned baud, int slave,
-                                                                    bool verbose) {
-    auto client = std::make_unique<CliClient>(port, baud, verbose);
-    // connect() keeps the reason to itself; open once more on a scratch port to tell it.
-    if (client->connect()) return client;
-    modbus::LinkFailure failure{modbus::FailureKind::other, "the port could not be opened"};
-    try {
-        serial::SerialPort probe;
-        probe.open(port, baud, std::chrono::milliseconds(50));
-        probe.close();
-    } catch (...) {
-        failure = modbus::classify_failure(std::current_exception());
-    }
-    return modbus::diagnose_open_failure(failure, modbus::LinkSettings{port, static_cast<long long>(baud),
-                                                                       std::to_string(slave)})
-        .text;
+procedure::ClientFactory client_factory(bool verbose) {
+    return [verbose](const std::string& port, unsigned baud) -> std::unique_ptr<procedure::Client> {
+        return std::make_unique<CliClient>(port, baud, verbose);
+    };
 }
 
-std::unique_ptr<CliClient> open_link(const Options& options) {
+std::variant<std::unique_ptr<procedure::Client>, std::string> try_open_link(const std::string& port, unsigned baud,
+                                                                            int slave, bool verbose) {
+    auto opened = procedure::open_link({port, baud, slave}, client_factory(verbose));
+    if (!opened) return opened.failure().diagnosis.text;
+    return std::move(opened.value());
+}
+
+std::unique_ptr<procedure::Client> open_link(const Options& options) {
     auto opened = try_open_link(options.port, options.baud, options.slaves.front(), options.verbose);
-    if (auto* client = std::get_if<std::unique_ptr<CliClient>>(&opened)) return std::move(*client);
+    if (auto* client = std::get_if<std::unique_ptr<procedure::Client>>(&opened)) return std::move(*client);
     print_error(std::get<std::string>(opened));
     return nullptr;
 }
@@ -47,31 +41,19 @@ modbus::LinkSettings link_settings(const Options& options, int slave) {
     return modbus::LinkSettings{options.port, static_cast<long long>(options.baud), std::to_string(slave)};
 }
 
-std::string failure_text(std::exception_ptr failure, const modbus::LinkSettings& link) {
-    const modbus::LinkFailure classified = modbus::classify_failure(failure);
-    if (auto diagnosis = modbus::diagnose_failure(classified, link)) return diagnosis->text;
-    return fmt::format("The exchange with slave {} was cut short: {}.", link.slave, classified.text);
+void print_failure(const procedure::Failure& failure, const std::string& then) {
+    print_error(then.empty() ? failure.diagnosis.text : failure.diagnosis.text + " " + then);
 }
 
-std::optional<settings::Readings> read_settings_rows(CliClient& client, const modbus::LinkSettings& link, int slave,
+std::optional<settings::Readings> read_settings_rows(procedure::Client& client, int slave,
                                                      const std::string& nothing_done) {
-    try {
-        return settings::read_rows(client, slave, [&](std::uint16_t address, int code) {
-            print_error(modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link).text);
-        });
-    } catch (...) {
-        print_error(failure_text(std::current_exception(), link) + " " + nothing_done);
+    procedure::Result<procedure::SettingsRead> read = procedure::read_settings(client, slave);
+    if (!read) {
+        print_failure(read.failure(), nothing_done);
         return std::nullopt;
     }
-}
-
-std::string failure_summary(std::exception_ptr failure) {
-    switch (modbus::classify_failure(failure).kind) {
-        case modbus::FailureKind::no_answer: return "no answer";
-        case modbus::FailureKind::crc_mismatch:
-        case modbus::FailureKind::bad_reply: return "garbled answer";
-        default: return "link failed";
-    }
+    for (const procedure::Refusal& refusal : read->refused) print_error(refusal.diagnosis.text);
+    return std::move(read->readings);
 }
 
 int for_each_slave(const Options& options, const std::function<SlaveOutcome(int slave)>& task) {

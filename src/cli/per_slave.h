@@ -10,7 +10,8 @@
 #include "cli/cli_client.h"
 #include "cli/options.h"
 #include "modbus/diagnosis.h"
-#include "settings/settings_file.h"
+#include "procedure/connect.h"
+#include "procedure/settings_steps.h"
 
 namespace cli {
 
@@ -22,24 +23,25 @@ struct SlaveOutcome {
 // --port is required; throws UsageError without it.
 void require_port(const Options& options);
 
+// Makes the command line's client: frame lines only with -v.
+procedure::ClientFactory client_factory(bool verbose);
+
 // The register link on --port at --baud; null (after printing why) when the
 // port does not open.
-std::unique_ptr<CliClient> open_link(const Options& options);
+std::unique_ptr<procedure::Client> open_link(const Options& options);
 
 // The register link on port at baud, or the sentence that says why it does not open.
-std::variant<std::unique_ptr<CliClient>, std::string> try_open_link(const std::string& port, unsigned baud, int slave,
-                                                                    bool verbose);
+std::variant<std::unique_ptr<procedure::Client>, std::string> try_open_link(const std::string& port, unsigned baud,
+                                                                            int slave, bool verbose);
 
 modbus::LinkSettings link_settings(const Options& options, int slave);
 
-// The window's sentence for a failed exchange (diagnose_failure).
-std::string failure_text(std::exception_ptr failure, const modbus::LinkSettings& link);
-// A few words for a slave's summary line: "no answer", "garbled answer", "link failed".
-std::string failure_summary(std::exception_ptr failure);
+// Prints a step's failure, followed by `then` when it is not empty.
+void print_failure(const procedure::Failure& failure, const std::string& then = {});
 
 // The twelve rows of one slave, each refused row told and left out; null
 // (after printing why, followed by nothing_done) when the link failed.
-std::optional<settings::Readings> read_settings_rows(CliClient& client, const modbus::LinkSettings& link, int slave,
+std::optional<settings::Readings> read_settings_rows(procedure::Client& client, int slave,
                                                      const std::string& nothing_done);
 
 // Runs task for each slave in turn and, with several slaves, ends with one

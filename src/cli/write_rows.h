@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "procedure/settings_steps.h"
 
 namespace cli {
 
-struct RowText {
-    std::uint16_t address = 0;  // register address of a known row
-    std::string text;     // as the user (or a settings file) gives it
-};
+using RowText = procedure::RowText;
 
 // "Label=VALUE" or "0x1106=VALUE"; throws UsageError for an unknown row or a missing '='.
 RowText parse_row_assignment(const std::string& argument);

@@ -1,31 +1,21 @@
 #pragma once
-// The settings file's rows on one inverter through the window's edit rules:
-// only the rows whose registers differ from what the inverter holds.
+// Which of the settings file's rows an inverter needs: only those whose
+// registers differ from what it holds. The procedure plans and writes them.
 
 #include <string>
 #include <vector>
 
+#include "procedure/settings_steps.h"
 #include "settings/settings_file.h"
-
-namespace modbus {
-class InspectorModbusSerialClient;
-}
 
 namespace commission {
 
 // The file's write texts whose registers differ from `current`. The clock
 // rows are left out: the clock is a step of its own.
-std::vector<settings::WriteText> rows_to_write(const settings::SettingsFile& file, bool all_rows,
-                                               const settings::Readings& current);
+std::vector<procedure::RowText> rows_to_write(const settings::SettingsFile& file, bool all_rows,
+                                              const settings::Readings& current);
 
-struct ApplyOutcome {
-    bool ok = false;
-    std::vector<std::string> written;  // "Label: text" of each row sent
-    std::string failure;               // a sentence when !ok
-};
-
-// Checks every row first (nothing is sent when one is refused), then writes them.
-ApplyOutcome apply_rows(modbus::InspectorModbusSerialClient& client, unsigned baud, int slave,
-                        const std::vector<settings::WriteText>& rows);
+// "Label: text" of each row, for the record.
+std::vector<std::string> written_rows(const std::vector<procedure::RowText>& rows);
 
 }  // namespace commission

@@ -7,15 +7,15 @@
 #include <fmt/format.h>
 
 #include "commission/apply_settings.h"
-#include "commission/link_texts.h"
+#include "commission/clock_difference.h"
 #include "commission/local_time.h"
-#include "commission/run_update.h"
-#include "commission/set_clock.h"
 #include "firmware/version_match.h"
 #include "modbus/client.h"
-#include "modbus/generation.h"
+#include "procedure/clock.h"
+#include "procedure/connect.h"
+#include "procedure/settings_steps.h"
+#include "procedure/update.h"
 #include "settings/identification.h"
-#include "settings/read_rows.h"
 
 namespace commission {
 
@@ -117,25 +117,21 @@ private:
     }
 
     bool read_settings(settings::Readings& into) {
-        try {
-            into = settings::read_rows(*link_, task_.slave);
-            return true;
-        } catch (...) {
-            return fail("no answer", failure_sentence(std::current_exception(), link_of(task_.port, task_.baud, task_.slave)));
-        }
+        procedure::Result<procedure::SettingsRead> read = procedure::read_settings(*link_, task_.slave);
+        if (!read) return fail("no answer", read.failure().diagnosis.text);
+        into = std::move(read->readings);
+        return true;
     }
 
     // The protocol generation the inverter is in: 3 or 4; nothing when it did not answer.
     std::optional<int> read_generation() {
         status("reading the protocol generation");
-        try {
-            const modbus::Response answer = link_->read_holding_registers(
-                generation_reg, 1, static_cast<std::uint8_t>(task_.slave));
-            return modbus::generation_of(answer) == 3 ? 3 : 4;
-        } catch (...) {
-            fail("no answer", failure_sentence(std::current_exception(), link_of(task_.port, task_.baud, task_.slave)));
+        const procedure::Result<int> generation = procedure::read_generation(*link_, task_.slave);
+        if (!generation) {
+            fail("no answer", generation.failure().diagnosis.text);
             return std::nullopt;
         }
+        return generation.value();
     }
 
     // The settings registers answer in G3 only, and the updater leaves the inverter in G4.
@@ -145,15 +141,10 @@ private:
             return true;
         }
         status("switching to G3");
-        const modbus::LinkSettings link = link_of(task_.port, task_.baud, task_.slave);
-        const modbus::LinkResult result = modbus::modbus_write(*link_, generation_switch_reg,
-                                                               modbus::generation_switch_values(3), task_.slave);
-        if (!result.response || result.response->is_error)
-            return fail("not switched to G3", write_failure_sentence(result, link));
+        const procedure::Result<procedure::Done> switched = procedure::switch_generation(*link_, task_.slave, 3);
+        if (!switched) return fail("not switched to G3", switched.failure().diagnosis.text);
         record_.generation = "switched from G4 to G3";
         event("inverter was in G4, switched to G3");
-        std::this_thread::sleep_for(GENERATION_SWITCH_SETTLE);
-        modbus::flush(*link_);
         return check_point();
     }
 
@@ -166,9 +157,11 @@ private:
             return true;
         }
         status(fmt::format("writing {} settings", rows.size()));
-        const ApplyOutcome outcome = apply_rows(*link_, task_.baud, task_.slave, rows);
-        record_.written = outcome.written;
-        if (!outcome.ok) return fail("settings not written", outcome.failure, &record_.settings);
+        const procedure::Result<edits::Plan> plan = procedure::plan_writes(rows, task_.baud, task_.slave, std::nullopt);
+        if (!plan) return fail("settings not written", plan.failure().diagnosis.text, &record_.settings);
+        const procedure::Result<procedure::Done> written = procedure::write_plan(*link_, task_.slave, plan.value());
+        if (!written) return fail("settings not written", written.failure().diagnosis.text, &record_.settings);
+        record_.written = written_rows(rows);
         record_.settings.done = changed = true;
         record_.settings.text = fmt::format("{} row{}", rows.size(), rows.size() == 1 ? "" : "s");
         event(fmt::format("settings applied ({})", record_.settings.text));
@@ -177,11 +170,11 @@ private:
 
     bool clock(bool& changed) {
         status("setting the clock");
-        const ClockOutcome outcome = set_clock(*link_, task_.slave);
-        record_.clock_difference_s = outcome.difference_s;
-        if (!outcome.set) return fail("clock not set", outcome.failure, &record_.clock);
+        const procedure::Result<procedure::ClockSet> set = procedure::set_clock(*link_, task_.slave, computer_time());
+        if (!set) return fail("clock not set", set.failure().diagnosis.text, &record_.clock);
+        record_.clock_difference_s = set->difference_s;
         record_.clock.done = changed = true;
-        record_.clock.text = outcome.difference_s ? "set, was " + difference_text(*outcome.difference_s) : "set";
+        record_.clock.text = set->difference_s ? "set, was " + difference_text(*set->difference_s) : "set";
         event("clock " + record_.clock.text);
         return true;
     }
@@ -196,13 +189,16 @@ private:
         // The updater opens the port for itself.
         link_->close();
         const auto start = std::chrono::steady_clock::now();
-        const UpdateOutcome outcome = run_update(
-            task_.port, task_.baud, task_.slave, image.path, inputs_.plan.fast, stop_, [&](double percent) {
-                status(update_status(percent, std::chrono::steady_clock::now() - start));
-            });
-        record_.update_log = outcome.log;
-        if (!outcome.ok) {
-            if (stop_->load()) {
+        procedure::UpdateListener listener;
+        listener.message = [&](const firmware::UpdaterMessage& message) {
+            if (message.kind == firmware::UpdaterMessage::Kind::progress)
+                status(update_status(message.value, std::chrono::steady_clock::now() - start));
+        };
+        const procedure::Result<procedure::UpdateRun> outcome = procedure::run_update(
+            {{task_.port, task_.baud, task_.slave}, image.path, inputs_.plan.fast}, stop_, listener);
+        record_.update_log = outcome ? outcome->log : outcome.failure().log;
+        if (!outcome) {
+            if (outcome.failure().cause == procedure::Cause::stopped) {
                 record_.update.text = "stopped";
                 return check_point();
             }

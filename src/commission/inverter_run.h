@@ -19,9 +19,6 @@ class InspectorModbusSerialClient;
 
 namespace commission {
 
-// The window connects again 2 s after switching the generation; the inverter gets the same time here.
-inline constexpr auto GENERATION_SWITCH_SETTLE = std::chrono::seconds(2);
-
 // Opens the register link to a port; a sentence saying why when it cannot.
 using LinkOpener = std::function<std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string>(
     const std::string& port, unsigned baud, int slave)>;

@@ -66,16 +66,16 @@ void FirmwareUpdater::run()
     try {
         _execute();
     } catch (const serial::SerialError& e) {
-        _log(std::string("[ERROR] ") + e.what());
+        _error(std::string("[ERROR] ") + e.what());
         _fail(_flashing ? UpdateFailure::line_lost_flashing : UpdateFailure::line_lost);
     } catch (const FrameError& e) {
-        _log(std::string("[ERROR] ") + e.what());
+        _error(std::string("[ERROR] ") + e.what());
         _fail(UpdateFailure::program_error);
     } catch (const std::exception& e) {
-        _log(std::string("[ERROR] ") + e.what());
+        _error(std::string("[ERROR] ") + e.what());
         _done(false);
     } catch (...) {
-        _log("[ERROR] unknown error");
+        _error("[ERROR] unknown error");
         _done(false);
     }
     if (_ser) {
@@ -97,22 +97,24 @@ void FirmwareUpdater::abort()
 
 namespace {
 
-msglog::Kind kind_of_line(const std::string& msg)
+msglog::Kind journal_kind(UpdaterMessage::Level level)
 {
-    if (msg.rfind("[ERROR]", 0) == 0 || msg.rfind("Cannot open port", 0) == 0) return msglog::Kind::error;
-    if (msg.find("!!") != std::string::npos || msg.find("WARNING") != std::string::npos)
-        return msglog::Kind::warning;
+    switch (level) {
+        case UpdaterMessage::Level::warning: return msglog::Kind::warning;
+        case UpdaterMessage::Level::error: return msglog::Kind::error;
+        case UpdaterMessage::Level::info: break;
+    }
     return msglog::Kind::info;
 }
 
 }  // namespace
 
-void FirmwareUpdater::_log(const std::string& msg)
+void FirmwareUpdater::_log(const std::string& msg, UpdaterMessage::Level level)
 {
-    _q->put(UpdaterMessage::log(msg));
+    _q->put(UpdaterMessage::log(msg, level));
     // The update writes nothing to standard output: its lines go to the
     // window's journal only, without the blank line a header starts with.
-    msglog::publish(kind_of_line(msg), msg.substr(std::min(msg.find_first_not_of('\n'), msg.size())),
+    msglog::publish(journal_kind(level), msg.substr(std::min(msg.find_first_not_of('\n'), msg.size())),
                     msglog::Route::window_only);
 }
 
@@ -176,7 +178,7 @@ int FirmwareUpdater::_check_exceptions(const std::string& tag, double listen_ms)
         for (const Bytes& fr : _pump()) {
             if (!is_exception(fr)) continue;
             ++count;
-            _log("  !! Exception after " + tag);
+            _warn("  !! Exception after " + tag);
         }
         _sleep_ms(10);
     }
@@ -195,7 +197,7 @@ bool FirmwareUpdater::_wait_ack()
         }
         _sleep_ms(2);
     }
-    if (_pacing.lost()) _log(TransferPacing::FALLBACK_LINE);
+    if (_pacing.lost()) _warn(TransferPacing::FALLBACK_LINE);
     return false;
 }
 
@@ -224,7 +226,7 @@ void FirmwareUpdater::_flush()
 bool FirmwareUpdater::_cancelled()
 {
     if (!_stop->load()) return false;
-    _log("Cancelled.");
+    _warn("Cancelled.");
     _fail(UpdateFailure::cancelled);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "firmware/transfer_pacing.h"
 #include "firmware/update_advice.h"
 #include "log/record.h"
+#include "modbus/generation.h"
 #include "serial/echo_filter.h"
 
 namespace serial {
@@ -32,18 +33,24 @@ namespace firmware {
 
 struct UpdaterMessage {
     enum class Kind { log, progress, done };
+    // What a log line tells: a step, a device-side warning the run goes on
+    // after, or a failure. Said by the updater, never read from the text.
+    enum class Level { info, warning, error };
 
     Kind kind = Kind::log;
     std::string text;    // log: one line
     double value = 0.0;  // progress: 0 to 100
     bool ok = false;     // done: success flag
+    Level level = Level::info;  // log: what the line tells
     // done without success: why, so that a front end can say what to do next.
     UpdateFailure failure = UpdateFailure::unknown;
 
-    static UpdaterMessage log(std::string line) { return {Kind::log, std::move(line), 0.0, false}; }
-    static UpdaterMessage progress(double p) { return {Kind::progress, {}, p, false}; }
-    static UpdaterMessage done(bool success) { return {Kind::done, {}, 0.0, success}; }
-    static UpdaterMessage failed(UpdateFailure why) { return {Kind::done, {}, 0.0, false, why}; }
+    static UpdaterMessage log(std::string line, Level level = Level::info) {
+        return {Kind::log, std::move(line), 0.0, false, level};
+    }
+    static UpdaterMessage progress(double p) { return {Kind::progress, {}, p, false, Level::info}; }
+    static UpdaterMessage done(bool success) { return {Kind::done, {}, 0.0, success, Level::info}; }
+    static UpdaterMessage failed(UpdateFailure why) { return {Kind::done, {}, 0.0, false, Level::info, why}; }
 };
 
 // First-in-first-out queue of updater messages, safe between one producer
@@ -76,7 +83,8 @@ public:
     static constexpr double ACK_TIMEOUT_MS = 400.0;
     static constexpr double QUERY_GAP_MS = 565.0;
     static constexpr int PROGRESS_SECS = 300;
-    static constexpr double G4_SWITCH_WAIT_S = 5.0;
+    static constexpr double G4_SWITCH_WAIT_S =
+        std::chrono::duration<double>(modbus::switch_settle_time(4)).count();
     // Unacknowledged blocks for longer than this end the run before FINALIZE.
     static constexpr double QUIET_LIMIT_S = 5.0;
     // Fast transfer sends a block the device dropped again at once, this many
@@ -121,7 +129,9 @@ private:
     struct Run;  // working data of one run: image, frames, counters
 
     // Message operations.
-    void _log(const std::string& msg);
+    void _log(const std::string& msg, UpdaterMessage::Level level = UpdaterMessage::Level::info);
+    void _warn(const std::string& msg) { _log(msg, UpdaterMessage::Level::warning); }
+    void _error(const std::string& msg) { _log(msg, UpdaterMessage::Level::error); }
     void _pct(double p);
     void _done(bool ok);
     // _done(false), naming why.

@@ -15,7 +15,7 @@
 #include "firmware/image_file.h"
 #include "firmware/updater.h"
 #include "modbus/function_codes.h"
-#include "modbus/generation_registers.h"
+#include "modbus/generation.h"
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -95,7 +95,7 @@ std::string version_or_unknown(const std::map<std::string, std::string>& m, cons
 void FirmwareUpdater::_execute()
 {
     if (!has_image_extension(_fwpath)) {
-        _log("Invalid file – need .vexa");
+        _error("Invalid file – need .vexa");
         _fail(UpdateFailure::image_refused);
         return;
     }
@@ -159,7 +159,7 @@ bool FirmwareUpdater::_open_port()
             return true;
         } catch (const serial::SerialError& e) {
             if (attempt >= 2) {
-                _log(std::string("Cannot open port: ") + e.what());
+                _error(std::string("Cannot open port: ") + e.what());
                 _fail(UpdateFailure::port_unavailable);
                 return false;
             }
@@ -175,10 +175,10 @@ void FirmwareUpdater::_mode_check()
     _log("\n─── G4 mode check ───");
     const auto mode = _raw_read_reg(*_ser, _uid, generation_reg, sleep);
     if (!mode) {
-        _log("  Could not read mode register – proceeding anyway");
-    } else if (*mode == 0) {
+        _warn("  Could not read mode register – proceeding anyway");
+    } else if (modbus::switch_needed(mode, 4)) {
         _log("  Inverter in G3 – switching to G4…");
-        _raw_write_regs(*_ser, _uid, generation_switch_reg, {1, 1, 1, 1, 1}, sleep);
+        _raw_write_regs(*_ser, _uid, generation_switch_reg, modbus::generation_switch_registers(4), sleep);
         _log(fmt::format("  Waiting {:.0f} s for comm stack restart…", G4_SWITCH_WAIT_S));
         _sleep_ms(G4_SWITCH_WAIT_S * 1000.0);
         _flush();
@@ -225,7 +225,7 @@ bool FirmwareUpdater::_announce(Run& r)
     r.resume = 0;
     for (const Bytes& fr : _pump()) {
         if (is_exception(fr)) {
-            _log("  !! Exception");
+            _warn("  !! Exception");
             continue;
         }
         if (fr.size() < 3 || fr[1] != modbus::UPDATE_TRANSFER || fr[2] != modbus::TRANSFER_ANNOUNCE) continue;
@@ -235,7 +235,7 @@ bool FirmwareUpdater::_announce(Run& r)
             r.resume = static_cast<long>(offset / CHUNK);
             _log(fmt::format("  Breakpoint resume from block {}", r.resume));
         } else if (code >= 2) {
-            _log("  Device rejected – aborting.");
+            _error("  Device rejected – aborting.");
             _fail(UpdateFailure::device_rejected);
             return false;
         }
@@ -250,7 +250,7 @@ void FirmwareUpdater::_arm()
     _write(_build_arm(_uid));
     _log(fmt::format("  Waiting {:.0f} ms…", ARM_WAIT_MS));
     _sleep_ms(ARM_WAIT_MS);
-    if (_check_exceptions("arm", 300) > 0) _log("  WARNING: exception after ARM – continuing anyway");
+    if (_check_exceptions("arm", 300) > 0) _warn("  WARNING: exception after ARM – continuing anyway");
 }
 
 bool FirmwareUpdater::_data(Run& r)
@@ -316,7 +316,7 @@ void FirmwareUpdater::_device_went_quiet(long last_confirmed, double quiet_s)
 {
     const std::string confirmed = last_confirmed >= 0 ? fmt::format("the last block it confirmed is block {}", last_confirmed)
                                                        : std::string("it confirmed no block");
-    _log(fmt::format("[ERROR] The device has not answered for {:.1f} s; {}. Check the line and the device's power, "
+    _error(fmt::format("[ERROR] The device has not answered for {:.1f} s; {}. Check the line and the device's power, "
                      "then start the update again: the device resumes from its last confirmed block.",
                      quiet_s, confirmed));
     _fail(UpdateFailure::device_silent);
@@ -376,7 +376,7 @@ bool FirmwareUpdater::_all_blocks_confirmed(const Run& r)
         if (!r.acked[static_cast<std::size_t>(i)] && !page_answered) ++unconfirmed;
     }
     if (unconfirmed == 0) return true;
-    _log(fmt::format("[ERROR] {} of {} blocks were never confirmed by the device – not finalizing. "
+    _error(fmt::format("[ERROR] {} of {} blocks were never confirmed by the device – not finalizing. "
                      "Check the line and the device, then start the update again.",
                      unconfirmed, r.total));
     _fail(UpdateFailure::blocks_unconfirmed);
@@ -391,7 +391,8 @@ void FirmwareUpdater::_finalize(const Run& r)
     _sleep_ms(FINAL_WAIT_MS);
     for (const Bytes& fr : _pump()) {
         const int code = _parse_validate(fr);
-        if (code >= 0) _log("  Validate: " + validate_code_text(code));
+        if (code >= 0) _log("  Validate: " + validate_code_text(code), code == 0 ? UpdaterMessage::Level::info
+                                                                                 : UpdaterMessage::Level::warning);
     }
     _write(_build_finalize(_uid, r.sid, false));
     _pump();
@@ -409,7 +410,10 @@ void FirmwareUpdater::_start_flash()
     bool acked = false;
     for (const Bytes& fr : _pump())
         if (fr.size() == 5 && fr[1] == modbus::UPDATE_FLASH && fr[2] == modbus::FLASH_START) acked = true;
-    _log(acked ? "  Device ACK'd – programming begun" : "  No START FLASH ACK (may still be programming)");
+    if (acked)
+        _log("  Device ACK'd – programming begun");
+    else
+        _warn("  No START FLASH ACK (may still be programming)");
     _flush();
 }
 

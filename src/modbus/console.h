@@ -7,8 +7,12 @@
 #include <string>
 
 #include "log/sink.h"
+#include "modbus/modbus.h"
 
 namespace modbus {
+
+// The console lines a link operation's result carries, in order.
+void print_console(const LinkResult& result);
 
 void print_line(const std::string& line, msglog::Kind kind = msglog::Kind::info);
 

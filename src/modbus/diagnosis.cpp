@@ -7,6 +7,7 @@
 
 #include "modbus/register_address.h"
 #include "modbus/rtu.h"
+#include "modbus/slave_address.h"
 #include "serial/echo_filter.h"
 
 namespace modbus {
@@ -142,8 +143,8 @@ Diagnosis diagnose_port_not_listed(const LinkSettings& s) {
 
 Diagnosis diagnose_bad_slave(const LinkSettings& s) {
     return {Severity::error,
-            fmt::format("Slave address '{}' is not a number from 0 to 255. Enter the inverter's Modbus address.",
-                        s.slave)};
+            fmt::format("Slave address '{}' is not a number from {} to {}. Enter the inverter's Modbus address.",
+                        s.slave, BROADCAST_ADDRESS, LAST_DEVICE_ADDRESS)};
 }
 
 Diagnosis diagnose_connecting(const LinkSettings& s) {

@@ -1,5 +1,5 @@
-// The link operations: one request each, every failure printed and turned
-// into a null response.
+// The link operations: one request each, every failure turned into a null
+// response that carries it; nothing is printed here but the write trace.
 #include <fmt/format.h>
 
 
@@ -8,6 +8,7 @@
 #include "modbus/modbus.h"
 #include "modbus/register_address.h"
 #include "modbus/rtu.h"
+#include "modbus/slave_address.h"
 
 namespace modbus {
 
@@ -16,8 +17,9 @@ namespace {
 constexpr const char* NOT_A_SERVER = "Choosen serial port is not a Modbus Server, but exception is";
 
 std::uint8_t checked_slave(long long slave) {
-    if (slave < 0 || slave > 255) {
-        throw std::invalid_argument(fmt::format("Slave id {} is out of range (0 to 255)", slave));
+    if (!is_request_address(slave)) {
+        throw std::invalid_argument(
+            fmt::format("Slave id {} is out of range ({} to {})", slave, BROADCAST_ADDRESS, LAST_DEVICE_ADDRESS));
     }
     return static_cast<std::uint8_t>(slave);
 }
@@ -41,6 +43,10 @@ std::vector<std::uint16_t> checked_values(const std::vector<long long>& values) 
         registers.push_back(static_cast<std::uint16_t>(value));
     }
     return registers;
+}
+
+void note(LinkResult& result, msglog::Kind kind, std::string text) {
+    result.console.push_back({kind, std::move(text)});
 }
 
 Response read_request(InspectorModbusSerialClient& client, std::uint16_t address, long long slave,
@@ -79,13 +85,13 @@ LinkResult modbus_read(InspectorModbusSerialClient& client, std::uint16_t addres
         result.response = read_request(client, address, slave, count);
     } catch (...) {
         result.failure = classify_failure(std::current_exception());
-        print_line(result.failure.text, msglog::Kind::error);
+        note(result, msglog::Kind::error, result.failure.text);
         return result;
     }
     if (result.response->is_error) {
-        print_line(fmt::format("Error reading register at address {}: {}", address_text(address),
-                               result.response->to_string()),
-                   msglog::Kind::warning);
+        note(result, msglog::Kind::warning,
+             fmt::format("Error reading register at address {}: {}", address_text(address),
+                         result.response->to_string()));
     }
     return result;
 }
@@ -97,13 +103,12 @@ LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, std::uint16
         result.response = read_request(client, address, slave, count);
     } catch (...) {
         result.failure = classify_failure(std::current_exception());
-        print_line(NOT_A_SERVER, msglog::Kind::error);
-        print_line(result.failure.text, msglog::Kind::error);
+        note(result, msglog::Kind::error, NOT_A_SERVER);
+        note(result, msglog::Kind::error, result.failure.text);
         return result;
     }
     if (result.response->is_error)
-        print_line(fmt::format("Error reading registers at address {}", address_text(address)),
-                   msglog::Kind::warning);
+        note(result, msglog::Kind::warning, fmt::format("Error reading registers at address {}", address_text(address)));
     return result;
 }
 
@@ -115,26 +120,25 @@ LinkResult modbus_write(InspectorModbusSerialClient& client, std::uint16_t addre
         result.response = write_request(client, address, values, slave);
     } catch (...) {
         result.failure = classify_failure(std::current_exception());
-        print_line(NOT_A_SERVER, msglog::Kind::error);
-        print_line(result.failure.text, msglog::Kind::error);
+        note(result, msglog::Kind::error, NOT_A_SERVER);
+        note(result, msglog::Kind::error, result.failure.text);
         return result;
     }
-    if (result.response && result.response->is_error) {
-        print_line(fmt::format("Error writing register at address {}", address_text(address)),
-                   msglog::Kind::warning);
-    }
+    if (result.response && result.response->is_error)
+        note(result, msglog::Kind::warning, fmt::format("Error writing register at address {}", address_text(address)));
     return result;
 }
 
-void flush(InspectorModbusSerialClient& client) {
-    client.with_port([](serial::SerialPort& port) {
+std::optional<std::string> flush(InspectorModbusSerialClient& client) {
+    return client.with_port([](serial::SerialPort& port) -> std::optional<std::string> {
         try {
             if (port.is_open()) {
                 port.discard_input();
                 port.discard_output();
             }
+            return std::nullopt;
         } catch (const std::exception& e) {
-            print_line(e.what());
+            return std::string(e.what());
         }
     });
 }

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "log/record.h"
 #include "serial/serial_port.h"
 
 namespace modbus {
@@ -56,12 +57,22 @@ struct LinkFailure {
     std::string device_group = {};  // port_denied: the group that owns the port, when known
 };
 
+// A line the window's console shows about a result ("Error reading register
+// at address ..."). The link only makes it; whoever shows the result prints it.
+struct ConsoleLine {
+    msglog::Kind kind = msglog::Kind::info;
+    std::string text;
+    bool operator==(const ConsoleLine&) const = default;
+};
+
 // What one link operation came to: the register address of the request, the
-// response or null, and when the response is null, why.
+// response or null, and when the response is null, why. The sentence for
+// people comes from modbus/diagnosis.*.
 struct LinkResult {
     std::uint16_t address = 0;
     std::optional<Response> response;
     LinkFailure failure = {};
+    std::vector<ConsoleLine> console = {};  // the failure's console lines, in order
 };
 
 // The register values of one write. write_multiple stands for the leading
@@ -86,7 +97,8 @@ public:
 
 class InspectorModbusSerialClient;
 
-// Link operations: never throw; print failures; return a null response on failure.
+// Link operations: never throw and print no failure; return a null response
+// on failure, with the failure and its console lines.
 LinkResult modbus_read(InspectorModbusSerialClient& client, std::uint16_t address,
                        long long slave = 1, long long count = 1);
 // The same read, printed as a read of several registers when it fails.
@@ -94,8 +106,9 @@ LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, std::uint16
                                 long long slave = 1, long long count = 1);
 LinkResult modbus_write(InspectorModbusSerialClient& client, std::uint16_t address,
                         const ValueList& values, long long slave = 1);
-// Discards pending input, then output, under the link lock.
-void flush(InspectorModbusSerialClient& client);
+// Discards pending input, then output, under the link lock; the port's
+// complaint when it could not.
+std::optional<std::string> flush(InspectorModbusSerialClient& client);
 
 // One queued request; func is the bound link operation.
 struct ModbusCommand {

@@ -62,9 +62,7 @@ std::string generation_text(const ScanHit& hit)
 {
     if (hit.exception_code) return fmt::format("exception {}", *hit.exception_code);
     if (!hit.generation_value) return "?";
-    if (*hit.generation_value == 0) return "G3";
-    if (*hit.generation_value == 1) return "G4";
-    return fmt::format("value {}", *hit.generation_value);
+    return modbus::generation_text(*hit.generation_value);
 }
 
 std::string identification_text(const std::optional<firmware::DeviceInfo>& info)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "modbus/console.h"
 #include "modbus/generation.h"
 #include "settings/identification.h"
 
@@ -9,12 +10,19 @@ namespace session {
 
 namespace {
 
+// The window's standard output has a result's console lines on the worker's
+// thread, before the result is reported.
+modbus::LinkResult told(modbus::LinkResult result) {
+    modbus::print_console(result);
+    return result;
+}
+
+}  // namespace
+
 Ticket next_ticket() {
     static std::atomic<Ticket> last{0};
     return ++last;
 }
-
-}  // namespace
 
 LinkSession::LinkSession(std::shared_ptr<modbus::InspectorModbusSerialClient> client, SessionEvents events)
     : client_(std::move(client)), events_(std::make_shared<const SessionEvents>(std::move(events))) {}
@@ -53,8 +61,8 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
     const int count = row.count;
     auto run = [client, address, count, slave] {
         // One register and several are printed differently when they fail.
-        if (count == 1) return modbus::modbus_read(*client, address, slave);
-        return modbus::modbus_read_multiple(*client, address, slave, count);
+        return told(count == 1 ? modbus::modbus_read(*client, address, slave)
+                               : modbus::modbus_read_multiple(*client, address, slave, count));
     };
     auto done = [events = events_, &row](const modbus::LinkResult& result) {
         const auto& report = result.response ? events->row_read : events->link_lost;
@@ -65,7 +73,7 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
 
 void LinkSession::read_generation(long long slave) {
     auto client = client_;
-    auto run = [client, slave] { return modbus::modbus_read(*client, generation_reg, slave); };
+    auto run = [client, slave] { return told(modbus::modbus_read(*client, generation_reg, slave)); };
     auto done = [events = events_](const modbus::LinkResult& result) {
         if (events->generation_read) events->generation_read(result);
     };
@@ -75,7 +83,9 @@ void LinkSession::read_generation(long long slave) {
 Ticket LinkSession::write(std::uint16_t address, const modbus::ValueList& values, long long slave) {
     const Ticket ticket = next_ticket();
     auto client = client_;
-    auto run = [client, address, values, slave] { return modbus::modbus_write(*client, address, values, slave); };
+    auto run = [client, address, values, slave] {
+        return told(modbus::modbus_write(*client, address, values, slave));
+    };
     auto done = [events = events_, ticket](const modbus::LinkResult& result) {
         if (events->write_done) events->write_done(ticket, result);
     };
@@ -99,7 +109,19 @@ Ticket LinkSession::identify(int slave) {
     return ticket;
 }
 
-void LinkSession::flush() { modbus::flush(*client_); }
+void LinkSession::queue_job(std::function<void(procedure::Client&)> job, std::function<void()> after) {
+    auto client = client_;
+    auto run = [client, job = std::move(job)] {
+        job(*client);
+        // A step has no register of its own: its result travels in its job.
+        return modbus::LinkResult{.response = modbus::Response{}};
+    };
+    queue(std::move(run), [after = std::move(after)](const modbus::LinkResult&) { after(); });
+}
+
+void LinkSession::flush() {
+    if (const auto complaint = modbus::flush(*client_)) modbus::print_line(*complaint);
+}
 
 void LinkSession::clear_queue() {
     if (worker_) worker_->clear_queue();

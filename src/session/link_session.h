@@ -1,7 +1,9 @@
 #pragma once
 // One connection to an inverter: the client, its worker thread and the
 // queue of link operations. Results come back on the worker thread: by row
-// for the setting rows, by ticket for writes and identifications.
+// for the setting rows, by ticket for writes, identifications and procedure
+// steps. The console lines of the reads and writes queued here are printed
+// for the window on that thread, before their result is reported.
 
 #include <cstdint>
 #include <functional>
@@ -11,12 +13,17 @@
 
 #include "firmware/device_info.h"
 #include "modbus/modbus.h"
+#include "procedure/connect.h"
+#include "procedure/result.h"
 #include "settings/setting_rows.h"
 
 namespace session {
 
-// Names one write or identification among all of the program's sessions.
+// Names one write, identification or step among all of the program's sessions.
 using Ticket = std::uint64_t;
+
+// A fresh ticket; any thread.
+Ticket next_ticket();
 
 // What a session tells its user. Each runs on the worker thread, in the
 // order the operations were queued; any may be empty.
@@ -60,17 +67,39 @@ public:
     Ticket write(std::uint16_t address, const modbus::ValueList& values, long long slave);
     Ticket identify(int slave);
 
+    // A step of the procedure on this session's link, run on the worker
+    // thread in queue order: step(client) makes the result, done(ticket,
+    // result) gets it there. Ignored (done never called) before open() and
+    // after close(); a close while it runs ends its exchange as cancelled.
+    template <class T>
+    Ticket run_step(std::function<procedure::Result<T>(procedure::Client&)> step,
+                    std::function<void(Ticket, procedure::Result<T>)> done);
+
     // Discards pending input and output at once, on the calling thread.
     void flush();
     // Drops every queued operation; the one in progress runs to its end.
     void clear_queue();
 
 private:
+    // Runs job(client) on the worker; after() follows it there.
+    void queue_job(std::function<void(procedure::Client&)> job, std::function<void()> after);
     void queue(std::function<modbus::LinkResult()> run, std::function<void(const modbus::LinkResult&)> done);
 
     std::shared_ptr<modbus::InspectorModbusSerialClient> client_;
     std::shared_ptr<const SessionEvents> events_;  // shared with queued operations
     std::unique_ptr<modbus::ModbusWorker> worker_;  // while open
 };
+
+template <class T>
+Ticket LinkSession::run_step(std::function<procedure::Result<T>(procedure::Client&)> step,
+                             std::function<void(Ticket, procedure::Result<T>)> done) {
+    const Ticket ticket = next_ticket();
+    auto result = std::make_shared<std::optional<procedure::Result<T>>>();
+    queue_job([step = std::move(step), result](procedure::Client& client) { result->emplace(step(client)); },
+              [done = std::move(done), result, ticket] {
+                  if (done && *result) done(ticket, std::move(**result));
+              });
+    return ticket;
+}
 
 }  // namespace session

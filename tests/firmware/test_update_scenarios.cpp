@@ -512,6 +512,15 @@ TEST_P(UpdateScenario, Run)
     EXPECT_TRUE(r.done_last) << "messages after done";
     EXPECT_EQ(r.ok, s.expect_ok);
     EXPECT_TRUE(contains_in_order(r.logs, s.expect));
+    // The updater says which lines are failures: a run that failed without
+    // being stopped logged one, a successful run none.
+    const bool error_logged = std::find(r.levels.begin(), r.levels.end(),
+                                        firmware::UpdaterMessage::Level::error) != r.levels.end();
+    if (r.ok || env.stop->load()) {
+        EXPECT_EQ(error_logged, false) << "an error line in a run that did not fail";
+    } else {
+        EXPECT_TRUE(error_logged) << "a failed run without an error line";
+    }
     for (const auto& a : s.absent) EXPECT_FALSE(contains(r.logs, a)) << "unexpected line " << a;
 
     // Progress never goes back, stays within 0..100 and reaches 100 only on success.

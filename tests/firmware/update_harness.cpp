@@ -34,6 +34,7 @@ RunResult run_update(const std::string& port, const std::string& image_path, Run
         switch (msg->kind) {
         case firmware::UpdaterMessage::Kind::log:
             r.logs.push_back(msg->text);
+            r.levels.push_back(msg->level);
             for (std::size_t i = 0; i < options.triggers.size(); ++i) {
                 if (fired[i] || !line_matches(options.triggers[i].line, msg->text)) continue;
                 fired[i] = true;

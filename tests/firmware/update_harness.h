@@ -25,6 +25,7 @@ struct Trigger {
 
 struct RunResult {
     std::vector<std::string> logs;
+    std::vector<firmware::UpdaterMessage::Level> levels;  // of each log line
     std::vector<double> progress;
     int done_count = 0;
     bool ok = false;

@@ -1,5 +1,6 @@
 // The link operations against the simulated inverter through the real
-// serial layer: what goes on the wire and what the console shows.
+// serial layer: what goes on the wire, what the link prints (its frames and
+// the write trace) and the console lines a result carries for its front end.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +21,14 @@ using Lines = std::vector<std::string>;
 constexpr const char* NOT_A_SERVER = "Choosen serial port is not a Modbus Server, but exception is";
 
 class LinkOperations : public link_test::SimulatorTest {};
+
+// What the window's console shows: the lines printed during the operation,
+// then the result's own, which the link leaves to whoever shows the result.
+Lines shown(ConsoleCapture& console, const LinkResult& result) {
+    Lines lines = console.lines();
+    for (const modbus::ConsoleLine& line : result.console) lines.push_back(line.text);
+    return lines;
+}
 
 struct WriteCase {
     std::uint16_t address;
@@ -50,7 +59,7 @@ TEST_F(LinkOperations, WriteChoosesFunctionByValueList) {
         sim.clear_frames();
         ConsoleCapture console;
         const LinkResult result = modbus::modbus_write(*client, c.address, c.values, 1);
-        EXPECT_EQ(console.lines(), c.console);
+        EXPECT_EQ(shown(console, result), c.console);
         EXPECT_EQ(result.address, c.address);
         ASSERT_TRUE(result.response.has_value());
         EXPECT_FALSE(result.response->is_error);
@@ -62,7 +71,7 @@ TEST_F(LinkOperations, WriteChoosesFunctionByValueList) {
 TEST_F(LinkOperations, EmptyValueListSendsNothing) {
     ConsoleCapture console;
     const LinkResult result = modbus::modbus_write(*client, 0x1104, ValueList{}, 1);
-    EXPECT_EQ(console.lines(), Lines{"modbus_write debug  []"});
+    EXPECT_EQ(shown(console, result), Lines{"modbus_write debug  []"});
     EXPECT_EQ(result.address, 0x1104);
     EXPECT_FALSE(result.response.has_value());
     EXPECT_FALSE(sim.wait_for_frames(1, 200ms));
@@ -92,7 +101,7 @@ TEST_F(LinkOperations, SilentDeviceTimesOutOnceWithItsLines) {
         const auto start = std::chrono::steady_clock::now();
         const LinkResult result = op.run(*client);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-        EXPECT_EQ(console.lines(), op.console);
+        EXPECT_EQ(shown(console, result), op.console);
         EXPECT_FALSE(result.response.has_value());
         EXPECT_EQ(wire().size(), 1u);  // never asked again
     }
@@ -108,7 +117,7 @@ TEST_F(LinkOperations, OneTimeOutBoundsTheWholeAnswer) {
     const LinkResult result = modbus::modbus_read(*client, 0x4E20);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_FALSE(result.response.has_value());
-    EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: 01 03 02", "Received: ",
+    EXPECT_EQ(shown(console, result), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: 01 03 02", "Received: ",
                                       "Received empty response!"}));
 }
 
@@ -123,7 +132,7 @@ TEST_F(LinkOperations, ExceptionToGenerationReadIsPassedOn) {
     sim.add_exception({0x03, 0x4E20, sim::ILLEGAL_DATA_ADDRESS});
     ConsoleCapture console;
     const LinkResult result = modbus::modbus_read(*client, 0x4E20, 1);
-    EXPECT_EQ(console.lines(),
+    EXPECT_EQ(shown(console, result),
               (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: 01 83 02", "Received: C0 F1",
                      "Error reading register at address 0x4E20: "
                      "ExceptionResponse(slave=1, function=0x83, code=2 Illegal Data Address)"}));
@@ -148,7 +157,8 @@ TEST_F(LinkOperations, ExceptionResponsesOfMultipleReadAndWrite) {
         const LinkResult result = op.run(*client);
         ASSERT_TRUE(result.response.has_value());
         EXPECT_TRUE(result.response->is_error);
-        EXPECT_EQ(console.lines().back(), op.console.back());
+        EXPECT_EQ(shown(console, result).back(), op.console.back());
+        EXPECT_EQ(result.console.back().kind, msglog::Kind::warning);
     }
 }
 
@@ -163,10 +173,10 @@ TEST_F(LinkOperations, RefusedArgumentsNeverReachTheWire) {
          {"modbus_write debug  ['0x10', 1, -1]", "writing:  [1, -1]", NOT_A_SERVER,
           "Register value -1 does not fit in 16 bits (0 to 65535)"}},
         {"slave id",
-         [](auto& c) { return modbus::modbus_write(c, 0x1104, ValueList{false, {500}}, 256); },
-         {"modbus_write debug  [500]", "writing:  500", NOT_A_SERVER, "Slave id 256 is out of range (0 to 255)"}},
+         [](auto& c) { return modbus::modbus_write(c, 0x1104, ValueList{false, {500}}, 248); },
+         {"modbus_write debug  [500]", "writing:  500", NOT_A_SERVER, "Slave id 248 is out of range (0 to 247)"}},
         {"negative slave id", [](auto& c) { return modbus::modbus_read(c, 0x4E20, -1); },
-         {"Slave id -1 is out of range (0 to 255)"}},
+         {"Slave id -1 is out of range (0 to 247)"}},
         {"no register", [](auto& c) { return modbus::modbus_read_multiple(c, 0x1004, 1, 0); },
          {NOT_A_SERVER, "Register count 0 is out of range (1 to 125)"}},
         {"too many registers", [](auto& c) { return modbus::modbus_read_multiple(c, 0x1004, 1, 126); },
@@ -180,7 +190,7 @@ TEST_F(LinkOperations, RefusedArgumentsNeverReachTheWire) {
         SCOPED_TRACE(op.name);
         ConsoleCapture console;
         const LinkResult result = op.run(*client);
-        EXPECT_EQ(console.lines(), op.console);
+        EXPECT_EQ(shown(console, result), op.console);
         EXPECT_FALSE(result.response.has_value());
     }
     EXPECT_FALSE(sim.wait_for_frames(1, 200ms));
@@ -209,7 +219,7 @@ TEST_F(LinkOperations, MalformedAnswerFailsWithoutRetryAndLeavesNoStaleBytes) {
     {
         ConsoleCapture console;
         const LinkResult result = modbus::modbus_read(*client, 0x4E20);
-        EXPECT_EQ(console.lines(), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: FF 01 03",
+        EXPECT_EQ(shown(console, result), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: FF 01 03",
                                           "Invalid response: slave id 255, expected 1"}));
         EXPECT_FALSE(result.response.has_value());
         EXPECT_EQ(wire().size(), 1u);
@@ -228,9 +238,10 @@ TEST_F(LinkOperations, ClosedClientGivesNullResponse) {
     ConsoleCapture console;
     const LinkResult result = modbus::modbus_read(*client, 0x4E20);
     EXPECT_FALSE(result.response.has_value());
-    EXPECT_EQ(console.lines().size(), 1u);
-    modbus::flush(*client);  // nothing to discard, nothing printed
-    EXPECT_EQ(console.lines().size(), 1u);
+    EXPECT_TRUE(console.lines().empty()) << "the link prints no failure";
+    EXPECT_EQ(result.console.size(), 1u);
+    EXPECT_EQ(modbus::flush(*client), std::nullopt);  // nothing to discard, no complaint
+    EXPECT_TRUE(console.lines().empty());
 }
 
 }  // namespace

@@ -101,12 +101,13 @@ TEST_F(Worker, ClosingTheClientEndsAWaitingRequestAtOnce) {
     EXPECT_FALSE(pairs[0].response.has_value());
     // The request may be caught finishing its write, waiting in its receive,
     // or just before the receive starts.
-    const Lines lines = console.lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Sent: 01 03 4E 20 00 01 92 E8");
-    EXPECT_TRUE(lines[1] == "Read cancelled" || lines[1] == "Write cancelled" ||
-                lines[1] == "Read cancelled: the port is closing")
-        << lines[1];
+    // The link prints its frame; the result carries the cancellation.
+    EXPECT_EQ(console.lines(), Lines{"Sent: 01 03 4E 20 00 01 92 E8"});
+    EXPECT_EQ(pairs[0].failure.kind, modbus::FailureKind::cancelled);
+    ASSERT_EQ(pairs[0].console.size(), 1u);
+    const std::string& why = pairs[0].console[0].text;
+    EXPECT_TRUE(why == "Read cancelled" || why == "Write cancelled" || why == "Read cancelled: the port is closing")
+        << why;
 }
 
 TEST_F(Worker, GivenUpWithoutWaitingWhileARequestWaits) {

@@ -1,0 +1,24 @@
+#pragma once
+// Sets an inverter's clock from a given time through the date-and-time edit
+// rule, and tells how far off it was.
+
+#include <optional>
+
+#include "edits/calendar.h"
+#include "procedure/connect.h"
+
+namespace procedure {
+
+struct ClockSet {
+    // The inverter's clock minus the given time, in seconds, as read before
+    // the write; null when it could not be read or reads an impossible date.
+    std::optional<long long> difference_s;
+};
+
+// Seconds from a to b on the calendar; both valid.
+long long seconds_between(const edits::DateTime& a, const edits::DateTime& b);
+
+// Reads the clock, then writes `now` (local time, to the second) to date and time.
+Result<ClockSet> set_clock(Client& client, int slave, const edits::DateTime& now);
+
+}  // namespace procedure

@@ -1,0 +1,35 @@
+#pragma once
+// One firmware update of an inverter by the updater, on a thread of its own
+// that is joined before the step returns.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "firmware/updater.h"
+#include "procedure/connect.h"
+
+namespace procedure {
+
+struct UpdateRequest {
+    Target target;
+    std::string image;  // a checked .vexa image (firmware/image_file.*)
+    bool fast = false;
+};
+
+// Called on the step's thread, as the updater's messages come.
+struct UpdateListener {
+    std::function<void(const firmware::UpdaterMessage&)> message;  // each log line and progress value
+    std::function<void()> idle;                                    // half a second without a message
+};
+
+struct UpdateRun {
+    std::string log;  // the updater's log lines, one per line
+};
+
+// The failure is Cause::stopped when `stop` was set, else Cause::update_failed;
+// its log holds the updater's lines either way.
+Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmware::StopFlag> stop,
+                             const UpdateListener& listener = {});
+
+}  // namespace procedure
