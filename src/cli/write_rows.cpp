@@ -35,7 +35,7 @@ bool is_row(std::uint16_t address, RowKind kind) {
 std::vector<edits::RowState> row_states(const Options& options, int slave, const std::vector<RowText>& rows) {
     std::vector<edits::RowState> states;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        edits::RowState state{row.address, "", "N/A", NotComputed{}};
+        edits::RowState state{row.address, "", "N/A"};
         if (row.kind == RowKind::slave_address) state.display = std::to_string(slave);
         if (row.kind == RowKind::baud_rate) state.display = std::to_string(options.baud);
         for (const RowText& given : rows)
@@ -63,30 +63,12 @@ std::optional<edits::ClockReading> read_clock(CliClient& client, int slave) {
     return edits::ClockReading{*value, 0};
 }
 
-// The window clamps a value out of range while it is typed and says so; a
-// script gets no second look, so the command line refuses it instead.
-std::optional<edits::RowProblem> clamp_problem(const std::vector<RowText>& rows, const edits::Plan& plan) {
-    for (const RowText& row : rows) {
-        const settings::SettingRow* rule = settings::row_at(row.address);
-        if (rule == nullptr || rule->kind != RowKind::scaled) continue;
-        if (edits::scaled_edit(row.text, rule->scale).clamped_text)
-            return edits::RowProblem{row.address, fmt::format("'{}' is out of range; type one from {}.",
-                                                              escape_control(row.text), rule->placeholder)};
-    }
-    if (plan.rs485 && !plan.rs485->note.empty())
-        return edits::RowProblem{settings::address_of(RowKind::slave_address),
-                                 plan.rs485->note.substr(0, plan.rs485->note.find(';')) + "; type one from 1 to 247."};
-    return std::nullopt;
-}
-
 // The plan for one slave, or the first refusal.
 std::variant<edits::Plan, edits::RowProblem> checked_plan(const Options& options, int slave,
                                                           const std::vector<RowText>& rows,
                                                           const std::optional<edits::ClockReading>& clock) {
-    auto checked = edits::plan_writes(row_states(options, slave, rows), clock);
-    if (const auto* plan = std::get_if<edits::Plan>(&checked))
-        if (auto problem = clamp_problem(rows, *plan)) return *problem;
-    return checked;
+    // A value out of range is refused by the plan itself, as in the window.
+    return edits::plan_writes(row_states(options, slave, rows), clock);
 }
 
 int refuse(const edits::RowProblem& problem) {

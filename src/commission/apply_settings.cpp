@@ -27,7 +27,7 @@ std::string label_of(std::uint16_t address) {
 std::vector<edits::RowState> row_states(unsigned baud, int slave, const std::vector<settings::WriteText>& rows) {
     std::vector<edits::RowState> states;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        edits::RowState state{row.address, "", "N/A", NotComputed{}};
+        edits::RowState state{row.address, "", "N/A"};
         if (row.kind == settings::RowKind::slave_address) state.display = std::to_string(slave);
         if (row.kind == settings::RowKind::baud_rate) state.display = std::to_string(baud);
         for (const settings::WriteText& given : rows)

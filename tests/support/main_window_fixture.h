@@ -140,10 +140,7 @@ protected:
         return qobject_cast<QLineEdit*>(gui->reg_widgets.at(address));
     }
     std::string display(std::uint16_t address) { return gui->reg_read.at(address).get(); }
-    std::string text(std::uint16_t address) { return gui->reg_write.at(address).text.get(); }
-    const PendingValues& pending(std::uint16_t address) {
-        return gui->reg_write.at(address).pending;
-    }
+    std::string text(std::uint16_t address) { return gui->reg_write.at(address).get(); }
 
     // Types into a write field key by key, as a user would.
     void type(std::uint16_t address, const std::string& keys) {
@@ -171,6 +168,15 @@ protected:
         for (const auto& r : requests())
             if (r.function != 3) out.push_back(r);
         return out;
+    }
+
+    // Clicks Write and returns the writes it sent once each was answered
+    // (none when the Write refused or found nothing to write).
+    std::vector<Request> click_write() {
+        device->clear_frames();
+        click(gui->btn_write);
+        EXPECT_TRUE(wait_until([this] { return status().rfind("Writing", 0) != 0; })) << status();
+        return writes();
     }
 
     // Connect and wait for the whole first read pass to be shown, and for

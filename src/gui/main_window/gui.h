@@ -17,7 +17,6 @@
 
 #include "edits/row_rules.h"
 #include "gui/common/number_variable.h"
-#include "gui/common/reg_write.h"
 #include "gui/main_window/register_map.h"
 #include "gui/main_window/status_line.h"
 #include "gui/settings_files/connection_record.h"
@@ -112,11 +111,9 @@ public:
     void on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result);
     void clear_fields();
 
-    // Edit rules and the Write action.
-    void on_reg_slave_address_write(std::uint16_t address);
-    void on_reg_baudrate_write(std::uint16_t address);
-    void on_reg_datetime_write(std::uint16_t address);
-    void on_scaled_row_write(std::uint16_t address, int min = 0, int max = 100, int mult = 1);
+    // A scaled row's field drops what cannot be read; the Write plans every
+    // row from its text alone.
+    void on_scaled_row_write(std::uint16_t address);
     void modbus_write_all();
 
     // Pending edits shown: the mark on each pending row, the count on the
@@ -161,11 +158,10 @@ public:
 
     bool isconnected = false;
     bool bindings_enabled = false;
-    bool _clearing = false;
-    std::set<std::uint16_t> _dirty;
     int row = 1;
 
-    std::map<std::uint16_t, RegWritePair> reg_write;
+    // Each row's write-field text: all the window keeps of an edit.
+    std::map<std::uint16_t, TextVariable> reg_write;
     std::map<std::uint16_t, TextVariable> reg_read;
     std::map<std::uint16_t, QWidget*> reg_widgets;
     RegisterMap registers;
@@ -206,6 +202,7 @@ public:
     QPointer<QWidget> popup_g3;
     QPointer<QWidget> popup_g4;
 
+    // The settings the last Write's RS-485 write moves the inverter to.
     std::optional<long long> new_slave_addr;
     std::optional<std::string> new_baudrate;
 

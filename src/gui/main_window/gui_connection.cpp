@@ -194,7 +194,6 @@ void GUI::update_gui_ondisconnect() {
     boxes_enable();
     clear_fields();
     label_identity->clear_text();
-    _dirty.clear();
     bindings_enabled = false;
     isconnected = false;
     set_connect_action(false);

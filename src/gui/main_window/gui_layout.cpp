@@ -295,18 +295,18 @@ QWidget* GUI::gui_create_reg_label(const Register& reg) {
 }
 
 QWidget* GUI::gui_create_reg_write_entry(const Register& reg) {
-    RegWritePair& pair = reg_write[reg.address];
+    TextVariable& text = reg_write[reg.address];
     auto* entry = new QLineEdit(frame);
     entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
     entry->setFixedWidth(char_width(entry, 20, ENTRY_EXTRA));
     entry->setEnabled(false);
-    bind_line_edit(entry, pair.text, this);
+    bind_line_edit(entry, text, this);
     place(entry, row, 1, 5, 2);
     return entry;
 }
 
 QWidget* GUI::gui_create_reg_write_baudrate(const Register& reg) {
-    RegWritePair& pair = reg_write[reg.address];
+    TextVariable& text = reg_write[reg.address];
     auto* box = new QComboBox(frame);
     box->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
     // Editable: a user may pick a rate or type one.
@@ -315,7 +315,7 @@ QWidget* GUI::gui_create_reg_write_baudrate(const Register& reg) {
     for (int rate : BAUDRATES) box->addItem(QString::number(rate));
     box->setFixedWidth(char_width(box, 17, COMBO_EXTRA));
     box->setEnabled(false);
-    bind_combo(box, pair.text, this);
+    bind_combo(box, text, this);
     place(box, row, 1, 5, 2);
     return box;
 }
@@ -387,31 +387,14 @@ void GUI::set_connect_action(bool disconnect) {
 }
 
 void GUI::attach_edit_rules() {
-    auto attach = [this](std::uint16_t address, std::function<void()> rule) {
-        reg_write.at(address).text.on_change(std::move(rule));
-    };
-    using settings::RowKind;
-    const std::uint16_t slave = settings::address_of(RowKind::slave_address);
-    const std::uint16_t baud_rate = settings::address_of(RowKind::baud_rate);
-    const std::uint16_t date = settings::address_of(RowKind::date);
-    const std::uint16_t time = settings::address_of(RowKind::time);
-    attach(slave, [this, slave] { on_reg_slave_address_write(slave); });
-    attach(baud_rate, [this, baud_rate] { on_reg_baudrate_write(baud_rate); });
-    attach(date, [this, date] { on_reg_datetime_write(date); });
-    attach(time, [this, time] { on_reg_datetime_write(time); });
     for (const auto& [address, entry] : registers) {
         const settings::SettingRow* row = settings::row_at(address);
         if (row == nullptr || row->kind != settings::RowKind::scaled) continue;
-        const settings::Scale scale = row->scale;
-        attach(address, [this, address = address, scale] {
-            on_scaled_row_write(address, static_cast<int>(scale.min), static_cast<int>(scale.max),
-                                static_cast<int>(scale.mult));
-        });
+        reg_write.at(address).on_change([this, address = address] { on_scaled_row_write(address); });
     }
     // After the rules: the marks show what the rules left.
     for (const auto& [address, entry] : registers) {
-        attach(address, [this, address = address] {
-            if (_clearing) return;
+        reg_write.at(address).on_change([this, address = address] {
             if (address == refused_row_) refused_row_.reset();
             refresh_pending_marks();
         });

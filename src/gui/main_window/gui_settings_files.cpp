@@ -18,6 +18,7 @@
 #include "report/report_pdf.h"
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
+#include "settings/display_rules.h"
 #include "settings/identification.h"
 #include "settings/service_report.h"
 #include "settings/setting_rows.h"
@@ -32,6 +33,15 @@ constexpr const char* SETTINGS_FILTER = "Lintaro settings (*.json);;All files (*
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string file_name(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+
+// The text as the row's own field shows it: the country code as the picker
+// puts it ("ccc-nnn"), the other rows as the file's write text.
+std::string field_text(const settings::WriteText& text) {
+    const settings::SettingRow* row = settings::row_at(text.address);
+    if (row != nullptr && row->kind == settings::RowKind::country_code)
+        return settings::display_of(text.address, text.registers);
+    return text.text;
+}
 
 int panel_number(const NumberVariable& var) {
     try {
@@ -166,8 +176,7 @@ void GUI::open_settings() {
     int count = 0;
     for (const settings::WriteText& text : settings::write_texts(*file, true)) {
         if (!included.contains(text.address)) continue;
-        RegWritePair& pair = reg_write.at(text.address);
-        pair.text.set(text.text);
+        reg_write.at(text.address).set(field_text(text));
         ++count;
     }
     set_status(StatusKind::info, count == 0 ? std::string("No settings taken from the file.")

@@ -96,13 +96,13 @@ std::optional<long long> read_box_number(const std::string& text) {
 namespace {
 
 struct DatePopup {
-    RegWritePair& write_date;
+    TextVariable& write_date;
     QWidget* window = nullptr;
     QCalendarWidget* calendar = nullptr;
 };
 
 struct TimePopup {
-    RegWritePair& write_time;
+    TextVariable& write_time;
     QWidget* window = nullptr;
     FreeSpinBox* hour = nullptr;
     FreeSpinBox* minute = nullptr;
@@ -131,15 +131,9 @@ QPushButton* add_buttons(QVBoxLayout* layout, QWidget* window) {
 void submit_action(DatePopup& popup) {
     const std::string text =
         popup.calendar->selectedDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    std::vector<long long> values;
-    try {
-        values = convert_str_to_date(text);
-    } catch (const ConversionError&) {
-        return;  // only an invalid calendar date gets here
-    }
+    if (!popup.calendar->selectedDate().isValid()) return;
     picker_print("Selected Date-Time: " + text);
-    popup.write_date.pending = modbus::ValueList{false, values};
-    popup.write_date.text.set(text);
+    popup.write_date.set(text);
     popup.window->close();
 }
 
@@ -162,8 +156,7 @@ void submit_action(TimePopup& popup) {
     if (!hour || !minute || !second) return;
     const std::string text = convert_time_to_str({*hour, *minute, *second});
     picker_print("Selected Time: " + text);
-    popup.write_time.pending = modbus::ValueList{false, {*hour, *minute, *second}};
-    popup.write_time.text.set(text);
+    popup.write_time.set(text);
     popup.window->close();
 }
 
@@ -182,7 +175,7 @@ FreeSpinBox* add_spin_box(QHBoxLayout* row, const char* label, const char* name,
 }  // namespace
 }  // namespace datetime
 
-QWidget* show_date_popup(QWidget* root, RegWritePair& write_date) {
+QWidget* show_date_popup(QWidget* root, TextVariable& write_date) {
     using datetime::DatePopup;
     QWidget* window = make_picker_frame(root, "Date", 300, 270);
     auto popup = std::make_shared<DatePopup>(DatePopup{write_date, window});
@@ -206,7 +199,7 @@ QWidget* show_date_popup(QWidget* root, RegWritePair& write_date) {
     return window;
 }
 
-QWidget* show_time_popup(QWidget* root, RegWritePair& write_time) {
+QWidget* show_time_popup(QWidget* root, TextVariable& write_time) {
     using datetime::TimePopup;
     QWidget* window = make_picker_frame(root, "Time", 300, 110);
     auto popup = std::make_shared<TimePopup>(TimePopup{write_time, window});

@@ -28,7 +28,7 @@ int flag_word(const Popup& popup) {
 }
 
 void on_submit(Popup& popup) {
-    popup.write_powercontrol.text.set(std::to_string(flag_word(popup)));
+    popup.write_powercontrol.set(std::to_string(flag_word(popup)));
     popup.window->close();
 }
 
@@ -88,7 +88,7 @@ void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
 }  // namespace
 }  // namespace powercontrol
 
-QWidget* show_powercontrol_popup(QWidget* root, RegWritePair& write_powercontrol,
+QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol,
                                  const TextVariable& read_powercontrol) {
     using powercontrol::Popup;
     QWidget* window = make_picker_frame(root, "Power control", 280, 260);

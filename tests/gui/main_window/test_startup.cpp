@@ -46,11 +46,9 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
         EXPECT_FALSE(gui->reg_widgets.at(address)->isEnabled()) << address;
         EXPECT_EQ(text(address), "") << address;
         EXPECT_EQ(display(address), "N/A") << address;
-        EXPECT_TRUE(std::holds_alternative<NotComputed>(pending(address))) << address;
     }
     EXPECT_FALSE(gui->isconnected);
     EXPECT_FALSE(gui->bindings_enabled);
-    EXPECT_TRUE(gui->_dirty.empty());
     EXPECT_FALSE(gui->link);
 }
 
