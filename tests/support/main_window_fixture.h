@@ -85,8 +85,15 @@ public:
         questions.push_back(text.toStdString());
         return answer;
     }
+    UnwrittenChoice ask_unwritten(QWidget*, const QString& text, bool can_write) override {
+        questions.push_back(text.toStdString());
+        offered_write.push_back(can_write);
+        return close_choice;
+    }
     bool answer = true;
+    UnwrittenChoice close_choice = UnwrittenChoice::cancel;
     std::vector<std::string> questions;
+    std::vector<bool> offered_write;
 };
 
 class GuiTest : public ::testing::Test {

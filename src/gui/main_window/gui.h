@@ -87,7 +87,9 @@ public:
     // The Disconnect buttons (the Connect button while connected, the G3
     // popup's): cancels a pending reconnect, then disconnects.
     void on_disconnect_click();
+    // The window's close request: asks first when edits are not written.
     void _on_close();
+    void close_now();
 
     // The status strip's text: the last significant event, in plain words.
     void set_status(StatusKind kind, const std::string& text);
@@ -115,6 +117,8 @@ public:
     // row from its text alone.
     void on_scaled_row_write(std::uint16_t address);
     void modbus_write_all();
+    // The Write; true when writes went out.
+    bool modbus_write_all_started();
 
     // Pending edits shown: the mark on each pending row, the count on the
     // Write button, the red frame on a refused row.
@@ -238,6 +242,9 @@ private:
     void restore_connection();
 
     QGridLayout* grid_ = nullptr;
+    // The user chose to write, then close: the window closes once the Write's
+    // writes have all been answered without a failure.
+    bool close_after_write_ = false;
     // The row whose text the last Write refused; its field has a red frame.
     std::optional<std::uint16_t> refused_row_;
     // The inverter's clock (year 2000 to 2099 first) as the last read pass

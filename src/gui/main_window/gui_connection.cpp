@@ -16,6 +16,7 @@
 #include "gui/common/elided_label.h"
 #include "gui/common/link_signals.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/write_dialogs.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "modbus/console.h"
@@ -334,6 +335,28 @@ void GUI::restore_connection() {
 }
 
 void GUI::_on_close() {
+    const int unwritten = pending_count();
+    if (unwritten > 0) {
+        const std::string rows = unwritten == 1 ? "1 changed row is" : std::to_string(unwritten) + " changed rows are";
+        const QString text = QString::fromStdString(
+            rows + " not written to the inverter yet." +
+            (link_exists() ? " Write them before closing?" : " Connect and write them, or close without writing."));
+        switch (write_dialogs().ask_unwritten(root, text, link_exists())) {
+            case UnwrittenChoice::cancel:
+                return;
+            case UnwrittenChoice::write:
+                // Closes when every write is answered and none failed.
+                close_after_write_ = modbus_write_all_started();
+                return;
+            case UnwrittenChoice::discard:
+                break;
+        }
+    }
+    close_now();
+}
+
+void GUI::close_now() {
+    close_after_write_ = false;
     reconnect_timer->stop();
     modbus_disconnect();
     // Results still on their way find no window and are dropped.

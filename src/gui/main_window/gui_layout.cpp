@@ -403,6 +403,8 @@ void GUI::attach_edit_rules() {
 
 bool GUI::eventFilter(QObject* watched, QEvent* event) {
     if (watched == root && event->type() == QEvent::Close) {
+        // The window goes only by close_now, after the question.
+        event->ignore();
         _on_close();
         return true;
     }

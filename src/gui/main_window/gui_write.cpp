@@ -3,6 +3,7 @@
 // drops characters that cannot make a number as they are typed.
 
 #include <QDateTime>
+#include <QTimer>
 
 #include <fmt/format.h>
 
@@ -55,8 +56,10 @@ void GUI::refuse_write(std::uint16_t address, const std::string& reason) {
     set_status(StatusKind::error, row_name(address) + ": " + reason + " Nothing was sent.");
 }
 
-void GUI::modbus_write_all() {
-    if (!link_exists()) return;
+void GUI::modbus_write_all() { modbus_write_all_started(); }
+
+bool GUI::modbus_write_all_started() {
+    if (!link_exists()) return false;
     refused_row_.reset();
     std::vector<edits::RowState> rows;
     for (const auto& [address, entry] : registers)
@@ -64,7 +67,7 @@ void GUI::modbus_write_all() {
     const auto checked = edits::plan_writes(rows, clock_reading(), pc_now());
     if (const auto* problem = std::get_if<edits::RowProblem>(&checked)) {
         refuse_write(problem->address, problem->reason);
-        return;
+        return false;
     }
     const edits::Plan& plan = std::get<edits::Plan>(checked);
     try {
@@ -72,7 +75,7 @@ void GUI::modbus_write_all() {
     } catch (const ConversionError&) {
         set_status(StatusKind::error, "The slave address of the connection panel is no number. "
                                       "Nothing was sent.");
-        return;
+        return false;
     }
     if (plan.rs485) {
         const QString question = QString::fromStdString(fmt::format(
@@ -81,7 +84,7 @@ void GUI::modbus_write_all() {
             plan.rs485->baudrate, plan.rs485->slave));
         if (!write_dialogs().confirm_rs485(root, question)) {
             set_status(StatusKind::info, "Write cancelled: nothing was sent.");
-            return;
+            return false;
         }
         new_slave_addr = plan.rs485->slave;
         new_baudrate = plan.rs485->baud_text;
@@ -113,8 +116,8 @@ void GUI::modbus_write_all() {
     else
         set_status(StatusKind::info, "Writing " + rows_word(plan.rows) + "…");
     if (link_exists()) link->flush();
-    if (rs485_written) return;
-    populate_fields();
+    if (!rs485_written) populate_fields();
+    return !plan.writes.empty();
 }
 
 void GUI::on_write_result(int batch, std::uint16_t address, int rows,
@@ -132,8 +135,11 @@ void GUI::on_write_result(int batch, std::uint16_t address, int rows,
     if (batch_.outstanding > 0) return;
     if (batch_.failed.empty()) {
         set_status(StatusKind::success, "Wrote " + rows_word(batch_.rows) + "." + batch_.after);
+        // Behind the write's own completion, which may still arm a reconnect.
+        if (close_after_write_) QTimer::singleShot(0, this, [this] { close_now(); });
         return;
     }
+    close_after_write_ = false;
     std::string names;
     for (const auto& name : batch_.failed) names += (names.empty() ? "" : ", ") + name;
     set_status(StatusKind::error,
