@@ -27,6 +27,7 @@
 #include "settings/service_report.h"
 
 class ElidedLabel;
+class PresenceCheck;
 class LinkSignals;
 class QComboBox;
 class QGridLayout;
@@ -75,6 +76,8 @@ public:
     void modbus_connect();
     void modbus_disconnect();
     void check_isconnected();
+    // One short read, asked by the presence check while the link is idle.
+    void check_presence();
     // The generation register's read at connect.
     void update_gui_onconnect(const modbus::LinkResult& result);
     void update_gui_ondisconnect();
@@ -242,6 +245,7 @@ private:
     void restore_connection();
 
     QGridLayout* grid_ = nullptr;
+    PresenceCheck* presence_ = nullptr;
     // The user chose to write, then close: the window closes once the Write's
     // writes have all been answered without a failure.
     bool close_after_write_ = false;

@@ -16,6 +16,7 @@
 #include "gui/common/elided_label.h"
 #include "gui/common/link_signals.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/presence_check.h"
 #include "gui/main_window/write_dialogs.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
@@ -176,6 +177,17 @@ void GUI::update_gui_onconnect(const modbus::LinkResult& result) {
     bindings_enabled = true;
     set_connect_action(true);
     btn_conn->setEnabled(true);
+    presence_->start();
+}
+
+void GUI::check_presence() {
+    if (!link_exists() || !isconnected) return;
+    try {
+        // The shortest row: one register.
+        link->read_row(settings::row_of_kind(settings::RowKind::baud_rate), slave_addr.get());
+    } catch (const std::exception&) {
+        // A slave address typed meanwhile that is no number: the next Connect says so.
+    }
 }
 
 void GUI::modbus_disconnect() {
@@ -189,6 +201,11 @@ void GUI::modbus_disconnect() {
 }
 
 void GUI::update_gui_ondisconnect() {
+    presence_->stop();
+    // A line saying connected must not outlive the link; a warning or an
+    // error says why it ended and stays.
+    const StatusKind kind = status_line->kind();
+    if (kind != StatusKind::warning && kind != StatusKind::error) show_diagnosis(modbus::diagnose_disconnected());
     entries_disable();
     buttons_disable();
     buttons_conn_enable();

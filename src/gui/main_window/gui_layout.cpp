@@ -19,6 +19,7 @@
 #include "modbus/baud_rates.h"
 #include "modbus/register_address.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/presence_check.h"
 #include "gui/monitor/monitor_window.h"
 #include "log/sink.h"
 #include "utils/app_settings.h"
@@ -91,6 +92,7 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
     connect(link_signals, &LinkSignals::link_lost, this, &GUI::on_link_lost);
     connect(link_signals, &LinkSignals::write_done, this, &GUI::on_write_done);
     connect(link_signals, &LinkSignals::identified, this, &GUI::on_identified);
+    presence_ = new PresenceCheck(link_signals, [this] { check_presence(); }, this);
     set_connect_action(false);
 }
 
