@@ -143,6 +143,28 @@ protected:
         return out;
     }
 
+    // A control of the main window by its accessible name, as a screen
+    // reader finds it: a write field by its row's label, a button by its text.
+    template <typename T = QWidget>
+    T* named(const std::string& name) const {
+        for (T* widget : root->findChildren<T*>())
+            if (widget->accessibleName() == QString::fromStdString(name)) return widget;
+        ADD_FAILURE() << "no control named " << name;
+        return nullptr;
+    }
+    QPushButton* button(const std::string& text) const { return named<QPushButton>(text); }
+    // Types into the write field of the row labelled label, key by key.
+    void type_into(const std::string& label, const std::string& keys) {
+        QWidget* field = named(label);
+        if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
+        QTest::keyClicks(field, QString::fromStdString(keys));
+    }
+    std::string shown(const std::string& name) const {
+        if (auto* edit = qobject_cast<QLineEdit*>(named(name))) return edit->text().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(named(name))) return label->text().toStdString();
+        return {};
+    }
+
     QLineEdit* write_entry(std::uint16_t address) {
         return qobject_cast<QLineEdit*>(gui->reg_widgets.at(address));
     }

@@ -86,8 +86,10 @@ QuestionPopup new_question_popup(QWidget* root, int width, int height, const QSt
     grid->setHorizontalSpacing(10);
     auto* btn_switch = new QPushButton("Switch", buttons);
     btn_switch->setObjectName("switch");
+    btn_switch->setAccessibleName("Switch");
     auto* btn_other = new QPushButton(other, buttons);
     btn_other->setObjectName(other_name);
+    btn_other->setAccessibleName(other);
     grid->addWidget(btn_switch, 0, 0);
     grid->addWidget(btn_other, 0, 1);
     layout->addWidget(buttons, 0, Qt::AlignHCenter);

@@ -138,6 +138,7 @@ void GUI::row_inc(int step) { row += step; }
 void GUI::create_gui() {
     btn_conn = new QPushButton("Connect", frame);
     btn_conn->setObjectName("btn_conn");
+    btn_conn->setAccessibleName("Connect");
     connect(btn_conn, &QPushButton::clicked, this, [this] {
         // A connect by hand starts a new session record, even after new bus settings.
         connection_record.keep_at_next_connect = false;
@@ -147,11 +148,13 @@ void GUI::create_gui() {
 
     btn_fw_update = new QPushButton("Update Firmware", frame);
     btn_fw_update->setObjectName("btn_fw_update");
+    btn_fw_update->setAccessibleName("Update Firmware");
     connect(btn_fw_update, &QPushButton::clicked, this, [this] { _open_firmware_update(); });
     place(btn_fw_update, 0, 1, 5, 10);
 
     btn_g4set = new QPushButton("Change to G4", frame);
     btn_g4set->setObjectName("btn_g4set");
+    btn_g4set->setAccessibleName("Change to G4");
     btn_g4set->setEnabled(false);
     connect(btn_g4set, &QPushButton::clicked, this, [this] { popup_setg4(); });
     place(btn_g4set, 0, 2, 10, 10, Qt::AlignLeft);
@@ -159,15 +162,18 @@ void GUI::create_gui() {
     place(new QLabel("Serial Port", frame), row, 0, 10, 2, Qt::AlignLeft);
     box_serialports = new QComboBox(frame);
     box_serialports->setObjectName("box_serialports");
+    box_serialports->setAccessibleName("Serial Port");
     box_serialports->setFixedWidth(char_width(box_serialports, 17, COMBO_EXTRA));
     bind_combo(box_serialports, conn_serial, this);
     place(box_serialports, row, 1, 5, 2);
     btn_refresh = new QPushButton("Refresh", frame);
     btn_refresh->setObjectName("btn_refresh");
+    btn_refresh->setAccessibleName("Refresh");
     connect(btn_refresh, &QPushButton::clicked, this, [this] { refresh_serial_ports(); });
     place(btn_refresh, 1, 2, 3, 2);
     btn_find = new QPushButton("Find\u2026", frame);
     btn_find->setObjectName("btn_find");
+    btn_find->setAccessibleName("Find\u2026");
     btn_find->setToolTip("Scan for inverters: ports, baud rates and slave addresses");
     connect(btn_find, &QPushButton::clicked, this, [this] { open_scan_dialog(); });
     place(btn_find, 1, 3, 3, 2, Qt::AlignLeft);
@@ -176,6 +182,7 @@ void GUI::create_gui() {
     place(new QLabel("Baud Rate", frame), row, 0, 10, 2, Qt::AlignLeft);
     box_bdrates = new QComboBox(frame);
     box_bdrates->setObjectName("box_bdrates");
+    box_bdrates->setAccessibleName("Connection baud rate");
     for (int rate : BAUDRATES) box_bdrates->addItem(QString::number(rate));
     box_bdrates->setFixedWidth(char_width(box_bdrates, 17, COMBO_EXTRA));
     bind_combo(box_bdrates, conn_baudrate.text, this);
@@ -185,6 +192,7 @@ void GUI::create_gui() {
     place(new QLabel("Slave Address", frame), row, 0, 10, 2, Qt::AlignLeft);
     entry_slave = new QLineEdit(frame);
     entry_slave->setObjectName("entry_slave");
+    entry_slave->setAccessibleName("Connection slave address");
     entry_slave->setFixedWidth(char_width(entry_slave, 20, ENTRY_EXTRA));
     bind_line_edit(entry_slave, slave_addr.text, this);
     place(entry_slave, row, 1, 5, 2);
@@ -197,17 +205,20 @@ void GUI::create_gui() {
 
     btn_write = new QPushButton("Write", frame);
     btn_write->setObjectName("btn_write");
+    btn_write->setAccessibleName("Write");
     btn_write->setEnabled(false);
     connect(btn_write, &QPushButton::clicked, this, [this] { modbus_write_all(); });
     place(btn_write, row, 1, 0, 10);
     btn_read = new QPushButton("Read", frame);
     btn_read->setObjectName("btn_read");
+    btn_read->setAccessibleName("Read");
     btn_read->setEnabled(false);
     connect(btn_read, &QPushButton::clicked, this, [this] { populate_fields(); });
     place(btn_read, row, 2, 0, 10);
 
     btn_log = new QPushButton("Log", status_line);
     btn_log->setObjectName("btn_log");
+    btn_log->setAccessibleName("Log");
     btn_log->setToolTip("Messages and traffic on the line");
     connect(btn_log, &QPushButton::clicked, this, [this] { open_monitor(); });
     status_line->add_widget(btn_log);
@@ -239,6 +250,7 @@ QWidget* GUI::create_separator_cell() {
     cell->setFixedHeight(cell_height);
     label_identity = new ElidedLabel(cell);
     label_identity->setObjectName("label_identity");
+    label_identity->setAccessibleName("Inverter");
     QFont small = label_identity->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     const int room = cell_height - separator->sizeHint().height() - 4;
@@ -274,6 +286,7 @@ void GUI::create_register_fields() {
     // Beside the Date and Time rows, in the grid's free column.
     btn_pc_clock = new QPushButton("Set to PC clock", frame);
     btn_pc_clock->setObjectName("btn_pc_clock");
+    btn_pc_clock->setAccessibleName("Set to PC clock");
     btn_pc_clock->setToolTip("Puts this computer's date and time into the Date and Time rows; "
                              "they are written with the next Write.");
     btn_pc_clock->setEnabled(false);
@@ -300,6 +313,7 @@ QWidget* GUI::gui_create_reg_write_entry(const Register& reg) {
     TextVariable& text = reg_write[reg.address];
     auto* entry = new QLineEdit(frame);
     entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
+    entry->setAccessibleName(QString::fromStdString(reg.name));
     entry->setFixedWidth(char_width(entry, 20, ENTRY_EXTRA));
     entry->setEnabled(false);
     bind_line_edit(entry, text, this);
@@ -311,6 +325,7 @@ QWidget* GUI::gui_create_reg_write_baudrate(const Register& reg) {
     TextVariable& text = reg_write[reg.address];
     auto* box = new QComboBox(frame);
     box->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
+    box->setAccessibleName(QString::fromStdString(reg.name));
     // Editable: a user may pick a rate or type one.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -326,6 +341,7 @@ QWidget* GUI::gui_create_reg_read_entry(const Register& reg) {
     TextVariable& display = reg_read.try_emplace(reg.address, "N/A").first->second;
     auto* label = new QLabel(frame);
     label->setObjectName(QString::fromStdString("read_" + modbus::address_text(reg.address)));
+    label->setAccessibleName(QString::fromStdString(reg.name + " as read"));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setFixedWidth(char_width(label, 10, 12));
     bind_label(label, display);
@@ -382,9 +398,11 @@ void GUI::set_connect_action(bool disconnect) {
     if (disconnect) {
         conn_action_ = [this] { on_disconnect_click(); };
         if (btn_conn) btn_conn->setText("Disconnect");
+        if (btn_conn) btn_conn->setAccessibleName("Disconnect");
     } else {
         conn_action_ = [this] { modbus_connect(); };
         if (btn_conn) btn_conn->setText("Connect");
+        if (btn_conn) btn_conn->setAccessibleName("Connect");
     }
 }
 

@@ -56,6 +56,7 @@ int panel_number(const NumberVariable& var) {
 void GUI::create_settings_menu() {
     btn_more = new QToolButton(status_line);
     btn_more->setObjectName("btn_more");
+    btn_more->setAccessibleName("Settings files and report");
     btn_more->setText(QString::fromUtf8("…"));
     btn_more->setToolTip("Settings files and the service report");
     btn_more->setPopupMode(QToolButton::InstantPopup);

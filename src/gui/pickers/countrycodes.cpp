@@ -97,6 +97,7 @@ QListWidget* add_list_column(QHBoxLayout* columns, const char* title, const char
     column->addWidget(new QLabel(QString::fromUtf8(title)), 0, Qt::AlignLeft);
     auto* list = new QListWidget;
     list->setObjectName(QString::fromUtf8(object_name));
+    list->setAccessibleName(QString::fromUtf8(title));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     column->addWidget(list, 1);
     columns->addLayout(column, 1);
@@ -109,8 +110,10 @@ void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Pop
     buttons->setSpacing(0);  // the 10 px after Submit is the only gap
     auto* submit = new QPushButton(QStringLiteral("Submit"));
     submit->setObjectName(QStringLiteral("submit"));
+    submit->setAccessibleName(submit->text());
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(close->text());
     buttons->addWidget(submit);
     buttons->addSpacing(10);
     buttons->addWidget(close);

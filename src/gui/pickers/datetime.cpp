@@ -117,8 +117,10 @@ QPushButton* add_buttons(QVBoxLayout* layout, QWidget* window) {
     row->setSpacing(10);
     auto* submit = new QPushButton(QStringLiteral("Submit"));
     submit->setObjectName(QStringLiteral("submit"));
+    submit->setAccessibleName(submit->text());
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(close->text());
     row->addStretch(1);
     row->addWidget(submit);
     row->addWidget(close);
@@ -165,6 +167,7 @@ FreeSpinBox* add_spin_box(QHBoxLayout* row, const char* label, const char* name,
     row->addWidget(new QLabel(QString::fromUtf8(label)));
     auto* box = new FreeSpinBox(0, maximum);
     box->setObjectName(QString::fromUtf8(name));
+    box->setAccessibleName(QString::fromUtf8(label));
     // Three characters wide, as the clock's two digits need.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 28);
     box->on_press([popup] { on_spinbox_click(*popup); });
@@ -187,6 +190,7 @@ QWidget* show_date_popup(QWidget* root, TextVariable& write_date) {
     calendar_box->setContentsMargins(10, 20, 10, 10);
     popup->calendar = new QCalendarWidget;
     popup->calendar->setObjectName(QStringLiteral("calendar"));
+    popup->calendar->setAccessibleName(QStringLiteral("Date"));
     popup->calendar->setSelectionMode(QCalendarWidget::SingleSelection);
     popup->calendar->setSelectedDate(QDate::currentDate());
     calendar_box->addWidget(popup->calendar);

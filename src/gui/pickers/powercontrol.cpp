@@ -49,6 +49,7 @@ void add_check_boxes(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
         if (is_reserve(i)) continue;
         auto* box = new QCheckBox(QString::fromUtf8(FLAG_NAMES[i]));
         box->setObjectName(QStringLiteral("bit%1").arg(i));
+        box->setAccessibleName(box->text());
         QObject::connect(box, &QCheckBox::toggled, popup->window,
                          [popup, i](bool checked) { popup->bits[i] = checked ? 1 : 0; });
         popup->boxes[i] = box;
@@ -75,8 +76,10 @@ void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
     row->setSpacing(10);
     auto* submit = new QPushButton(QStringLiteral("Submit"));
     submit->setObjectName(QStringLiteral("submit"));
+    submit->setAccessibleName(submit->text());
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(close->text());
     row->addWidget(submit);
     row->addWidget(close);
     row->addStretch(1);

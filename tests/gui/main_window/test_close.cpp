@@ -29,7 +29,7 @@ TEST_F(CloseTest, UnwrittenEditsAreWrittenDiscardedOrKept) {
         connect_and_read();
         write_questions.questions.clear();
         write_questions.close_choice = c.choice;
-        if (c.edited) type(0x1106, "55.5");
+        if (c.edited) type_into("Active power export limit", "55.5");
         device->clear_frames();
         root->close();
         EXPECT_EQ(write_questions.questions.empty(), !c.asked);
@@ -43,7 +43,7 @@ TEST_F(CloseTest, UnwrittenEditsAreWrittenDiscardedOrKept) {
         EXPECT_EQ(written, c.written);
         if (!c.closes) {
             EXPECT_TRUE(root->isVisible());
-            EXPECT_EQ(text(0x1106), "55.5");
+            EXPECT_EQ(shown("Active power export limit"), "55.5");
             close_window();
         }
         EXPECT_TRUE(stop_and_join_threads(std::chrono::seconds(30)));
@@ -52,9 +52,9 @@ TEST_F(CloseTest, UnwrittenEditsAreWrittenDiscardedOrKept) {
 
 TEST_F(CloseTest, DisconnectedWindowOffersNoWrite) {
     connect_and_read();
-    type(0x1106, "55.5");
-    click(gui->btn_conn);
-    ASSERT_TRUE(wait_until([this] { return !gui->isconnected; }));
+    type_into("Active power export limit", "55.5");
+    click(button("Disconnect"));
+    ASSERT_TRUE(wait_until([this] { return button("Connect") != nullptr; }));
     write_questions.close_choice = UnwrittenChoice::discard;
     root->close();
     ASSERT_EQ(write_questions.offered_write, std::vector<bool>{false});

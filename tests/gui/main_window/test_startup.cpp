@@ -1,5 +1,8 @@
 // The window as start-up leaves it, with and without serial ports.
 
+#include <QAbstractButton>
+#include <set>
+
 #include "main_window_fixture.h"
 #include "settings/setting_rows.h"
 
@@ -127,6 +130,30 @@ TEST_F(StartupTest, ClickOnPickerFieldsWhileDisconnectedOpensNothing) {
         QTest::qWait(20);
         EXPECT_TRUE(popups().empty()) << address;
     }
+}
+
+// Every control has a name a screen reader says: a write field its row's
+// label, a button its text; no two share one.
+TEST_F(StartupTest, EveryControlHasItsOwnAccessibleName) {
+    std::set<QString> names;
+    QList<QWidget*> controls;
+    for (auto* w : root->findChildren<QAbstractButton*>()) controls.push_back(w);
+    for (auto* w : root->findChildren<QComboBox*>()) controls.push_back(w);
+    for (auto* w : root->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(w->parentWidget())) controls.push_back(w);
+    for (QWidget* control : controls) {
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        EXPECT_TRUE(names.insert(control->accessibleName()).second) << control->accessibleName().toStdString();
+    }
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        QWidget* field = named(row.label);
+        ASSERT_NE(field, nullptr) << row.label;
+        EXPECT_FALSE(field->isEnabled()) << row.label;
+        EXPECT_EQ(shown(row.label + " as read"), "N/A") << row.label;
+    }
+    EXPECT_EQ(button("Write")->text(), "Write");
+    EXPECT_FALSE(button("Write")->isEnabled());
+    EXPECT_TRUE(button("Connect")->isEnabled());
 }
 
 }  // namespace
