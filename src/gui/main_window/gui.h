@@ -26,7 +26,6 @@
 #include "session/link_session.h"
 #include "settings/service_report.h"
 
-class ElidedLabel;
 class PresenceCheck;
 class LinkSignals;
 class QComboBox;
@@ -181,7 +180,7 @@ public:
     QComboBox* box_bdrates = nullptr;
     QLineEdit* entry_slave = nullptr;
     // Model, serial number and versions of the inverter connected to.
-    ElidedLabel* label_identity = nullptr;
+    QLabel* label_identity = nullptr;
     QPushButton* btn_refresh = nullptr;
     QPushButton* btn_find = nullptr;
     QPushButton* btn_write = nullptr;

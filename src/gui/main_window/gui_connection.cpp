@@ -13,7 +13,6 @@
 #include <chrono>
 
 #include "modbus/baud_rates.h"
-#include "gui/common/elided_label.h"
 #include "gui/common/link_signals.h"
 #include "gui/main_window/gui.h"
 #include "gui/main_window/presence_check.h"
@@ -213,7 +212,7 @@ void GUI::update_gui_ondisconnect() {
     buttons_conn_enable();
     boxes_enable();
     clear_fields();
-    label_identity->clear_text();
+    label_identity->clear();
     bindings_enabled = false;
     isconnected = false;
     set_connect_action(false);

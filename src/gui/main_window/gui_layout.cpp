@@ -25,10 +25,12 @@
 #include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "edits/row_rules.h"
-#include "gui/common/elided_label.h"
 #include "gui/common/widget_binding.h"
 
 namespace {
+
+// place(): the widget takes the whole width of its cell.
+constexpr Qt::Alignment STRETCH = Qt::AlignJustify;
 
 // Unit and range in the empty field; the register address in its tooltip.
 void describe_write_field(QWidget* field, std::uint16_t address) {
@@ -72,13 +74,13 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
     outer->setSpacing(0);
     outer->addWidget(frame);
     outer->addWidget(status_line);
-    // The status strip adds its height under the rows, which keep their places.
+    // The status strip adds its height under the rows. The window starts at
+    // its usual size and may grow; the layout keeps it from shrinking below
+    // what its rows need.
 #if defined(Q_OS_WIN)
-    root->setFixedSize(405, 505 + StatusLine::HEIGHT);
+    root->resize(405, 505 + StatusLine::HEIGHT);
 #elif defined(Q_OS_LINUX)
-    root->setFixedSize(480, 550 + StatusLine::HEIGHT);
-#else
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    root->resize(480, 550 + StatusLine::HEIGHT);
 #endif
     grid_ = new QGridLayout(frame);
     grid_->setContentsMargins(10, 10, 10, 10);
@@ -129,7 +131,10 @@ void GUI::place(QWidget* widget, int grid_row, int column, int padx, int pady,
     auto* box = new QHBoxLayout(cell);
     box->setContentsMargins(padx, pady, padx, pady);
     box->setSpacing(0);
-    box->addWidget(widget, 0, (align ? align : Qt::AlignHCenter) | Qt::AlignVCenter);
+    if (align == STRETCH)
+        box->addWidget(widget, 1);
+    else
+        box->addWidget(widget, 0, (align ? align : Qt::AlignHCenter) | Qt::AlignVCenter);
     grid_->addWidget(cell, grid_row, column, 1, column_span);
 }
 
@@ -163,9 +168,9 @@ void GUI::create_gui() {
     box_serialports = new QComboBox(frame);
     box_serialports->setObjectName("box_serialports");
     box_serialports->setAccessibleName("Serial Port");
-    box_serialports->setFixedWidth(char_width(box_serialports, 17, COMBO_EXTRA));
+    box_serialports->setMinimumWidth(char_width(box_serialports, 17, COMBO_EXTRA));
     bind_combo(box_serialports, conn_serial, this);
-    place(box_serialports, row, 1, 5, 2);
+    place(box_serialports, row, 1, 5, 2, STRETCH);
     btn_refresh = new QPushButton("Refresh", frame);
     btn_refresh->setObjectName("btn_refresh");
     btn_refresh->setAccessibleName("Refresh");
@@ -184,18 +189,18 @@ void GUI::create_gui() {
     box_bdrates->setObjectName("box_bdrates");
     box_bdrates->setAccessibleName("Connection baud rate");
     for (int rate : BAUDRATES) box_bdrates->addItem(QString::number(rate));
-    box_bdrates->setFixedWidth(char_width(box_bdrates, 17, COMBO_EXTRA));
+    box_bdrates->setMinimumWidth(char_width(box_bdrates, 17, COMBO_EXTRA));
     bind_combo(box_bdrates, conn_baudrate.text, this);
-    place(box_bdrates, row, 1, 5, 2);
+    place(box_bdrates, row, 1, 5, 2, STRETCH);
     row_inc();
 
     place(new QLabel("Slave Address", frame), row, 0, 10, 2, Qt::AlignLeft);
     entry_slave = new QLineEdit(frame);
     entry_slave->setObjectName("entry_slave");
     entry_slave->setAccessibleName("Connection slave address");
-    entry_slave->setFixedWidth(char_width(entry_slave, 20, ENTRY_EXTRA));
+    entry_slave->setMinimumWidth(char_width(entry_slave, 20, ENTRY_EXTRA));
     bind_line_edit(entry_slave, slave_addr.text, this);
-    place(entry_slave, row, 1, 5, 2);
+    place(entry_slave, row, 1, 5, 2, STRETCH);
     row_inc();
 
     grid_->addWidget(create_separator_cell(), row, 0, 1, 3);
@@ -223,8 +228,10 @@ void GUI::create_gui() {
     connect(btn_log, &QPushButton::clicked, this, [this] { open_monitor(); });
     status_line->add_widget(btn_log);
 
-    // Keep the grid at the top left, as the window is larger than its content.
-    grid_->setColumnStretch(4, 1);
+    // A wider window gives the write fields and the displays the room; a
+    // taller one leaves it below the buttons.
+    grid_->setColumnStretch(1, 3);
+    grid_->setColumnStretch(2, 2);
     grid_->setRowStretch(row + 1, 1);
 
     create_settings_menu();
@@ -246,19 +253,24 @@ QWidget* GUI::create_separator_cell() {
     separator_box->addWidget(line);
 
     auto* cell = new QWidget(frame);
-    const int cell_height = SEPARATOR_MARGIN * 2 + separator->sizeHint().height();
-    cell->setFixedHeight(cell_height);
-    label_identity = new ElidedLabel(cell);
+    label_identity = new QLabel(cell);
     label_identity->setObjectName("label_identity");
     label_identity->setAccessibleName("Inverter");
+    // A long identification wraps instead of being cut; the cell grows.
+    label_identity->setWordWrap(true);
+    label_identity->setTextFormat(Qt::PlainText);
+    label_identity->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont small = label_identity->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
-    const int room = cell_height - separator->sizeHint().height() - 4;
-    while (small.pointSizeF() > 6 && QFontMetrics(small).height() > room)
-        small.setPointSizeF(small.pointSizeF() - 0.5);
     label_identity->setFont(small);
+    // Room for two lines from the start: the rows stay where they are when
+    // the identification arrives.
+    label_identity->setText("1\n2");
+    label_identity->setMinimumHeight(label_identity->sizeHint().height());
+    label_identity->clear();
+    label_identity->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     auto* cell_box = new QVBoxLayout(cell);
-    cell_box->setContentsMargins(SEPARATOR_MARGIN, 0, SEPARATOR_MARGIN, 4);
+    cell_box->setContentsMargins(SEPARATOR_MARGIN, SEPARATOR_MARGIN / 2, SEPARATOR_MARGIN, SEPARATOR_MARGIN / 2);
     cell_box->setSpacing(0);
     cell_box->addWidget(label_identity);
     cell_box->addWidget(separator);
@@ -298,8 +310,8 @@ void GUI::create_register_fields() {
     box->addWidget(btn_pc_clock, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid_->addWidget(cell, date_row, 3, 2, 1);
 #if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
-    // The rows keep their width; the window grows by the new column.
-    root->setFixedWidth(root->minimumWidth() + cell->sizeHint().width());
+    // The rows keep their usual width; the window starts wider by the new column.
+    root->resize(root->width() + cell->sizeHint().width(), root->height());
 #endif
 }
 
@@ -314,10 +326,10 @@ QWidget* GUI::gui_create_reg_write_entry(const Register& reg) {
     auto* entry = new QLineEdit(frame);
     entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
     entry->setAccessibleName(QString::fromStdString(reg.name));
-    entry->setFixedWidth(char_width(entry, 20, ENTRY_EXTRA));
+    entry->setMinimumWidth(char_width(entry, 20, ENTRY_EXTRA));
     entry->setEnabled(false);
     bind_line_edit(entry, text, this);
-    place(entry, row, 1, 5, 2);
+    place(entry, row, 1, 5, 2, STRETCH);
     return entry;
 }
 
@@ -330,10 +342,10 @@ QWidget* GUI::gui_create_reg_write_baudrate(const Register& reg) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     for (int rate : BAUDRATES) box->addItem(QString::number(rate));
-    box->setFixedWidth(char_width(box, 17, COMBO_EXTRA));
+    box->setMinimumWidth(char_width(box, 17, COMBO_EXTRA));
     box->setEnabled(false);
     bind_combo(box, text, this);
-    place(box, row, 1, 5, 2);
+    place(box, row, 1, 5, 2, STRETCH);
     return box;
 }
 
@@ -343,9 +355,9 @@ QWidget* GUI::gui_create_reg_read_entry(const Register& reg) {
     label->setObjectName(QString::fromStdString("read_" + modbus::address_text(reg.address)));
     label->setAccessibleName(QString::fromStdString(reg.name + " as read"));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFixedWidth(char_width(label, 10, 12));
+    label->setMinimumWidth(char_width(label, 10, 12));
     bind_label(label, display);
-    place(label, row, 2, 10, 2);
+    place(label, row, 2, 10, 2, STRETCH);
     return label;
 }
 

@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "gui/common/elided_label.h"
+#include <QLabel>
 #include "gui/main_window/gui.h"
 #include "gui/settings_files/open_settings_dialog.h"
 #include "report/report_pdf.h"
@@ -96,7 +96,7 @@ void GUI::on_identified(session::Ticket ticket, const std::optional<firmware::De
 void GUI::show_identity() {
     if (!isconnected || !connection_record.identification) return;
     const std::string identity = settings::describe(*connection_record.identification);
-    if (!identity.empty()) label_identity->set_full_text(q("Connected to " + identity));
+    if (!identity.empty()) label_identity->setText(q("Connected to " + identity));
 }
 
 void GUI::save_settings() {

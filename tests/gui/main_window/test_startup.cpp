@@ -19,8 +19,9 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
     // 480 wide for the rows, plus the column of "Set to PC clock" beside Date and Time.
     const QWidget* pc_clock = root->findChild<QWidget*>("pc_clock_cell");
     ASSERT_NE(pc_clock, nullptr);
-    EXPECT_EQ(root->size(), QSize(480 + pc_clock->sizeHint().width(), 550 + StatusLine::HEIGHT));
-    EXPECT_EQ(root->minimumSize(), root->maximumSize());  // not resizable
+    // The usual size, unless the rows need a little more.
+    EXPECT_EQ(root->size(), QSize(480 + pc_clock->sizeHint().width(), 550 + StatusLine::HEIGHT)
+                                .expandedTo(root->minimumSizeHint()));
 
     EXPECT_FALSE(gui->box_serialports->isEditable());
     EXPECT_TRUE(gui->box_serialports->isEnabled());
@@ -154,6 +155,26 @@ TEST_F(StartupTest, EveryControlHasItsOwnAccessibleName) {
     EXPECT_EQ(button("Write")->text(), "Write");
     EXPECT_FALSE(button("Write")->isEnabled());
     EXPECT_TRUE(button("Connect")->isEnabled());
+}
+
+// The window grows: the write fields and displays take the room; it does
+// not shrink below what its rows need.
+TEST_F(StartupTest, WindowIsResizableAndTheRowsStretch) {
+    const QSize start = root->size();
+    QWidget* field = named("Active power export limit");
+    QWidget* display = named("Active power export limit as read");
+    const int field_width = field->width();
+    const int display_width = display->width();
+    root->resize(start.width() + 300, start.height() + 100);
+    ASSERT_TRUE(wait_until([&] { return field->width() > field_width; }, 2000)) << field->width();
+    EXPECT_GT(display->width(), display_width);
+    root->resize(100, 100);
+    QTest::qWait(50);
+    const QSize least = root->minimumSizeHint().expandedTo(root->minimumSize());
+    EXPECT_GE(root->width(), least.width());
+    EXPECT_GE(root->height(), least.height());
+    EXPECT_GT(least.width(), 300);
+    EXPECT_LE(least.width(), start.width());
 }
 
 }  // namespace

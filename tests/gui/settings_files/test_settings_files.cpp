@@ -23,7 +23,7 @@
 #include "gui/settings_files/open_settings_dialog.h"
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
-#include "gui/common/elided_label.h"
+#include <QLabel>
 #include "main_window_fixture.h"
 #include "settings/setting_rows.h"
 #include "utils/version.h"
@@ -318,7 +318,7 @@ TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
                                                   QDate::currentDate().toString("yyyyMMdd")))
         << dialogs.suggested_name.toStdString();
     // Who the window talks to, under the connection settings, once it has asked.
-    EXPECT_EQ(gui->label_identity->full_text().toStdString(),
+    EXPECT_EQ(gui->label_identity->text().toStdString(),
               "Connected to model VX-5000TL, serial SN20240307001, safety S-1.05, ARM V1.04.07, DSP-C V3.02.01, "
               "DSP-Sub V2.11.00");
 
