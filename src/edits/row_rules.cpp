@@ -35,22 +35,28 @@ ScaledEdit scaled_edit(const std::string& text, const settings::Scale& scale) {
         return edit;
     }
     if (number->not_a_number) return edit;
-    edit.kind = ScaledEdit::Kind::value;
-    long long value = 0;
     if (compare(*number, scale.min) < 0 || compare(*number, scale.max) > 0) {
-        const bool below = compare(*number, scale.min) < 0;
-        const long long bound = below ? scale.min : scale.max;
-        edit.clamped_text = std::to_string(bound);
-        edit.note = fmt::format("{}{} is {} {}{}; {}{} will be written.", shown(text), scale.unit,
-                                below ? "below the lowest value" : "above the highest value",
-                                bound, scale.unit, bound, scale.unit);
-        value = bound * scale.mult;
-    } else {
-        // Within the bounds the product is small: it always fits.
-        value = scale_truncated(*number, scale.mult).value_or(0);
+        edit.kind = ScaledEdit::Kind::out_of_range;
+        return edit;
     }
-    edit.word = int_to_signed(value);
+    edit.kind = ScaledEdit::Kind::value;
+    // Within the bounds the product is small: it always fits.
+    edit.word = int_to_signed(scale_truncated(*number, scale.mult).value_or(0));
     return edit;
+}
+
+std::string scaled_problem(const std::string& text, const settings::SettingRow& row) {
+    switch (scaled_edit(text, row.scale).kind) {
+        case ScaledEdit::Kind::value:
+        case ScaledEdit::Kind::nothing:
+            return {};
+        case ScaledEdit::Kind::out_of_range:
+            return fmt::format("'{}' is out of range; type one from {}.", shown(text), row.placeholder);
+        case ScaledEdit::Kind::trim:
+            break;
+    }
+    if (auto reason = separator_problem(text)) return *reason;
+    return fmt::format("'{}' is no number; type one from {}.", shown(text), row.placeholder);
 }
 
 std::variant<modbus::ValueList, std::string> whole_number_values(const std::string& text) {
@@ -89,11 +95,14 @@ std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
         return RowProblem{settings::address_of(settings::RowKind::slave_address),
                           fmt::format("'{}' is no slave address; type one from 1 to 247.", shown(slave_text))};
     }
-    settings.slave = std::clamp<long long>(slave, FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS);
-    if (settings.slave != slave)
-        settings.note = fmt::format("{} is {} {}; {} will be written.", slave,
-                                    slave < 1 ? "below the lowest address" : "above the highest address",
-                                    settings.slave, settings.slave);
+    if (slave < FIRST_DEVICE_ADDRESS || slave > LAST_DEVICE_ADDRESS)
+        return RowProblem{settings::address_of(settings::RowKind::slave_address),
+                          fmt::format("{} is {} {}; type one from {} to {}.", slave,
+                                      slave < FIRST_DEVICE_ADDRESS ? "below the lowest address"
+                                                                   : "above the highest address",
+                                      slave < FIRST_DEVICE_ADDRESS ? FIRST_DEVICE_ADDRESS : LAST_DEVICE_ADDRESS,
+                                      FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS)};
+    settings.slave = slave;
     long long rate = 0;
     try {
         rate = parse_whole_number(baud_text);
@@ -111,23 +120,45 @@ std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
     return settings;
 }
 
+namespace {
+
+bool is_pc_clock(const std::string& text) { return text == PC_CLOCK_TEXT; }
+
+// Where the halves left empty or set to the PC clock come from; a problem
+// names the row that asked for a clock that is not there.
+std::variant<DateTime, RowProblem> base_clock(const std::string& date_text, const std::string& time_text,
+                                              const std::optional<ClockReading>& clock,
+                                              const std::optional<DateTime>& pc_now) {
+    const std::uint16_t date_row = settings::address_of(settings::RowKind::date);
+    const std::uint16_t time_row = settings::address_of(settings::RowKind::time);
+    if (is_pc_clock(date_text) || is_pc_clock(time_text)) {
+        if (!pc_now || !is_valid(*pc_now))
+            return RowProblem{is_pc_clock(date_text) ? date_row : time_row,
+                              "this computer's clock is outside 2000 to 2099; type the date and the time."};
+        if (!date_text.empty() && !time_text.empty()) return *pc_now;
+    }
+    if (!date_text.empty() && !time_text.empty()) return DateTime{};
+    const std::uint16_t missing = date_text.empty() ? date_row : time_row;
+    if (!clock)
+        return RowProblem{missing, "the inverter's clock has not been read; type the date and "
+                                   "the time, or press Read first."};
+    if (!is_valid(clock->value))
+        return RowProblem{missing, "the inverter's clock reads an impossible date or time; "
+                                   "type the date and the time."};
+    return advance(clock->value, std::max(0LL, clock->seconds_since));
+}
+
+}  // namespace
+
 std::variant<modbus::ValueList, RowProblem> date_time_values(
     const std::string& date_text, const std::string& time_text,
-    const std::optional<ClockReading>& clock) {
-    std::optional<DateTime> now;
-    if (date_text.empty() || time_text.empty()) {
-        const std::uint16_t missing =
-            settings::address_of(date_text.empty() ? settings::RowKind::date : settings::RowKind::time);
-        if (!clock)
-            return RowProblem{missing, "the inverter's clock has not been read; type the date and "
-                                       "the time, or press Read first."};
-        if (!is_valid(clock->value))
-            return RowProblem{missing, "the inverter's clock reads an impossible date or time; "
-                                       "type the date and the time."};
-        now = advance(clock->value, std::max(0LL, clock->seconds_since));
-    }
-    DateTime value = now.value_or(DateTime{});
-    if (!date_text.empty()) {
+    const std::optional<ClockReading>& clock, const std::optional<DateTime>& pc_now) {
+    const auto base = base_clock(date_text, time_text, clock, pc_now);
+    if (const auto* problem = std::get_if<RowProblem>(&base)) return *problem;
+    DateTime value = std::get<DateTime>(base);
+    if (is_pc_clock(date_text)) {
+        std::copy_n(pc_now->begin(), 3, value.begin());
+    } else if (!date_text.empty()) {
         const auto date = check_date(date_text);
         if (const auto* problem = std::get_if<Problem>(&date))
             return RowProblem{settings::address_of(settings::RowKind::date), problem->reason};
@@ -136,7 +167,9 @@ std::variant<modbus::ValueList, RowProblem> date_time_values(
         value[1] = d.month;
         value[2] = d.day;
     }
-    if (!time_text.empty()) {
+    if (is_pc_clock(time_text)) {
+        std::copy_n(pc_now->begin() + 3, 3, value.begin() + 3);
+    } else if (!time_text.empty()) {
         const auto time = check_time(time_text);
         if (const auto* problem = std::get_if<Problem>(&time))
             return RowProblem{settings::address_of(settings::RowKind::time), problem->reason};

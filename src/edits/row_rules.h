@@ -22,16 +22,18 @@ struct RowProblem {
 // A scaled row's text as the user types it.
 struct ScaledEdit {
     enum class Kind {
-        nothing,  // empty, "-" or not-a-number: the row writes nothing
-        trim,     // unreadable: the text loses its last character
-        value,    // word is the register word to write
+        nothing,       // empty, "-" or not-a-number: the row writes nothing
+        trim,          // unreadable: the text loses its last character
+        value,         // word is the register word to write
+        out_of_range,  // a number beyond the row's bounds: refused, never clamped
     };
     Kind kind = Kind::nothing;
     long long word = 0;
-    std::optional<std::string> clamped_text;  // shown instead of the typed text
-    std::string note;                         // what the clamp did
 };
 ScaledEdit scaled_edit(const std::string& text, const settings::Scale& scale);
+// Why a scaled row's text is refused, with the range to type from; empty
+// when the text is a value or writes nothing.
+std::string scaled_problem(const std::string& text, const settings::SettingRow& row);
 
 // A typed whole number for one register (0 to 65535); the country code
 // also as "ccc-nnn", written as the picker writes it.
@@ -39,13 +41,13 @@ std::variant<modbus::ValueList, std::string> whole_number_values(const std::stri
 std::variant<modbus::ValueList, std::string> country_code_values(const std::string& text);
 
 // The RS-485 settings from the slave-address and baud-rate texts (each the
-// field's text, or its display when the field is empty).
+// field's text, or its display when the field is empty). A slave address
+// outside 1 to 247 is refused.
 struct Rs485 {
     long long slave = 1;
     long long baudrate = 115200;
     long long code = 5;  // position in BAUDRATES
     std::string baud_text;
-    std::string note;  // what the clamp of the slave address did
     modbus::ValueList values() const { return {false, {slave, code, 0, 0, 1}}; }
 };
 std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
@@ -57,10 +59,15 @@ struct ClockReading {
     long long seconds_since = 0;
 };
 
+// The text of a date or time field that stands for this computer's clock at
+// the moment of the write ("Set to PC clock").
+inline constexpr const char* PC_CLOCK_TEXT = "PC clock";
+
 // The seven date-and-time registers from the typed halves; an empty text
-// takes its half from the clock reading carried forward.
+// takes its half from the clock reading carried forward, PC_CLOCK_TEXT from
+// pc_now (this computer's local time when the plan is made).
 std::variant<modbus::ValueList, RowProblem> date_time_values(
     const std::string& date_text, const std::string& time_text,
-    const std::optional<ClockReading>& clock);
+    const std::optional<ClockReading>& clock, const std::optional<DateTime>& pc_now = std::nullopt);
 
 }  // namespace edits

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "settings/setting_rows.h"
-#include "utils/utils.h"
 
 namespace edits {
 namespace {
@@ -32,14 +31,15 @@ const std::string& text_of(const RowState* row) {
 bool is_pending(const RowState& row) {
     if (row.text.empty()) return false;
     const settings::SettingRow* rule = settings::row_at(row.address);
-    // The baud rate and the time go out with their partner rows.
-    if (rule != nullptr && (rule->kind == settings::RowKind::baud_rate || rule->kind == settings::RowKind::time))
-        return true;
-    return !std::holds_alternative<NothingToWrite>(row.pending);
+    // "-" and not-a-number are a scaled row's way of writing nothing.
+    if (rule != nullptr && rule->kind == settings::RowKind::scaled)
+        return scaled_edit(row.text, rule->scale).kind != ScaledEdit::Kind::nothing;
+    return true;
 }
 
 std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
-                                           const std::optional<ClockReading>& clock) {
+                                           const std::optional<ClockReading>& clock,
+                                           const std::optional<DateTime>& pc_now) {
     Plan plan;
     std::optional<PlannedWrite> rs485_write;
     for (const RowState& row : rows) {
@@ -72,31 +72,20 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
                     break;
                 }
                 const auto values = date_time_values(text_of(find(rows, settings::RowKind::date)),
-                                                     text_of(find(rows, settings::RowKind::time)), clock);
+                                                     text_of(find(rows, settings::RowKind::time)), clock, pc_now);
                 if (const auto* problem = std::get_if<RowProblem>(&values)) return *problem;
                 plan.writes.push_back({date_row, std::get<modbus::ValueList>(values), 1});
                 break;
             }
             case settings::RowKind::scaled: {
-                if (const auto* values = std::get_if<modbus::ValueList>(&row.pending)) {
-                    plan.writes.push_back({row.address, *values, 1});
-                    break;
-                }
-                const ScaledEdit edit = scaled_edit(row.text, rule->scale);
-                if (edit.kind != ScaledEdit::Kind::value)
-                    return RowProblem{row.address, "'" + escape_control(row.text) +
-                                                       "' is no number; type one from " +
-                                                       rule->placeholder + "."};
-                plan.writes.push_back({row.address, {true, {edit.word}}, 1});
+                const std::string problem = scaled_problem(row.text, *rule);
+                if (!problem.empty()) return RowProblem{row.address, problem};
+                plan.writes.push_back({row.address, {true, {scaled_edit(row.text, rule->scale).word}}, 1});
                 break;
             }
             default: {
-                if (const auto* values = std::get_if<modbus::ValueList>(&row.pending)) {
-                    plan.writes.push_back({row.address, *values, 1});
-                    break;
-                }
                 const auto values = kind == settings::RowKind::country_code ? country_code_values(row.text)
-                                                                  : whole_number_values(row.text);
+                                                                            : whole_number_values(row.text);
                 if (const auto* reason = std::get_if<std::string>(&values))
                     return RowProblem{row.address, *reason};
                 plan.writes.push_back({row.address, std::get<modbus::ValueList>(values), 1});

@@ -9,20 +9,19 @@
 #include <variant>
 #include <vector>
 
-#include "edits/pending.h"
 #include "edits/row_rules.h"
 
 namespace edits {
 
-// One row as the window (or the command line) holds it.
+// One row as the window (or the command line) holds it: what Write sends
+// is planned from these texts alone, at the moment of the Write.
 struct RowState {
     std::uint16_t address = 0;
     std::string text;     // the write field's text
     std::string display;  // the value last read, "N/A" before any read
-    PendingValues pending;
 };
 
-// Whether the row carries an edit that the next Write sends.
+// Whether the row carries an edit that the next Write sends (or refuses).
 bool is_pending(const RowState& row);
 
 struct PlannedWrite {
@@ -39,7 +38,9 @@ struct Plan {
 
 // rows in map order. The RS-485 write goes out last: the inverter answers
 // at the new settings afterwards, so every other write must be through.
+// pc_now is this computer's local time now, for a field set to the PC clock.
 std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
-                                           const std::optional<ClockReading>& clock);
+                                           const std::optional<ClockReading>& clock,
+                                           const std::optional<DateTime>& pc_now = std::nullopt);
 
 }  // namespace edits

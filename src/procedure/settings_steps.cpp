@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "edits/decimal.h"
 #include "modbus/register_address.h"
 #include "procedure/failures.h"
 #include "settings/read_rows.h"
@@ -19,7 +18,7 @@ using settings::RowKind;
 std::vector<edits::RowState> row_states(const std::vector<RowText>& rows, unsigned baud, int slave) {
     std::vector<edits::RowState> states;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        edits::RowState state{row.address, "", "N/A", NotComputed{}};
+        edits::RowState state{row.address, "", "N/A"};
         if (row.kind == RowKind::slave_address) state.display = std::to_string(slave);
         if (row.kind == RowKind::baud_rate) state.display = std::to_string(baud);
         for (const RowText& given : rows)
@@ -27,32 +26,6 @@ std::vector<edits::RowState> row_states(const std::vector<RowText>& rows, unsign
         states.push_back(std::move(state));
     }
     return states;
-}
-
-// The window clamps a value out of range while it is typed and says so;
-// nobody looks twice at a plan's or a script's value, so it is refused instead.
-std::optional<edits::RowProblem> clamp_problem(const std::vector<RowText>& rows, const edits::Plan& plan) {
-    for (const RowText& row : rows) {
-        const settings::SettingRow* rule = settings::row_at(row.address);
-        if (rule == nullptr || rule->kind != RowKind::scaled) continue;
-        if (edits::scaled_edit(row.text, rule->scale).clamped_text)
-            return edits::RowProblem{row.address, fmt::format("'{}' is out of range; type one from {}.",
-                                                              escape_control(row.text), rule->placeholder)};
-    }
-    if (plan.rs485 && !plan.rs485->note.empty())
-        return edits::RowProblem{settings::address_of(RowKind::slave_address),
-                                 plan.rs485->note.substr(0, plan.rs485->note.find(';')) + "; type one from 1 to 247."};
-    return std::nullopt;
-}
-
-// "1,500" is refused like any unreadable number; the reason says why.
-std::optional<edits::RowProblem> separator_refusal(const std::vector<RowText>& rows) {
-    for (const RowText& row : rows) {
-        const settings::SettingRow* rule = settings::row_at(row.address);
-        if (rule == nullptr || rule->kind != RowKind::scaled) continue;
-        if (auto reason = edits::separator_problem(row.text)) return edits::RowProblem{row.address, *reason};
-    }
-    return std::nullopt;
 }
 
 Failure refusal(const edits::RowProblem& problem) {
@@ -94,12 +67,9 @@ Result<std::optional<edits::DateTime>> read_clock(Client& client, int slave) {
 
 Result<edits::Plan> plan_writes(const std::vector<RowText>& rows, unsigned baud, int slave,
                                 const std::optional<edits::ClockReading>& clock) {
-    if (auto problem = separator_refusal(rows)) return refusal(*problem);
     auto checked = edits::plan_writes(row_states(rows, baud, slave), clock);
     if (const auto* problem = std::get_if<edits::RowProblem>(&checked)) return refusal(*problem);
-    edits::Plan& plan = std::get<edits::Plan>(checked);
-    if (auto problem = clamp_problem(rows, plan)) return refusal(*problem);
-    return std::move(plan);
+    return std::move(std::get<edits::Plan>(checked));
 }
 
 Result<Done> write_plan(Client& client, int slave, const edits::Plan& plan) {

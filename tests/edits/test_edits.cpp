@@ -21,58 +21,65 @@ TEST(ScaledEdit, DecimalTextScaledExactly) {
         const char* text;
         Kind kind;
         long long word;
-        const char* clamped;  // null: the text stays
     };
     const Case cases[] = {
-        {0x1109, "0.29", Kind::value, 29, nullptr},
-        {0x1109, "0.57", Kind::value, 57, nullptr},
-        {0x1109, "0.95", Kind::value, 95, nullptr},
-        {0x1109, "-0.95", Kind::value, 65441, nullptr},
-        {0x1109, "-0.01", Kind::value, 65535, nullptr},
-        {0x1109, "0.999", Kind::value, 99, nullptr},
-        {0x1106, "55.5", Kind::value, 555, nullptr},
-        {0x1106, "4.35", Kind::value, 43, nullptr},
-        {0x1106, "1e1", Kind::value, 100, nullptr},
-        {0x1106, ".5", Kind::value, 5, nullptr},
-        {0x1106, "5.", Kind::value, 50, nullptr},
-        {0x1106, " 7 ", Kind::value, 70, nullptr},
-        {0x1106, "1e-400", Kind::value, 0, nullptr},
-        {0x1106, "100.0", Kind::value, 1000, nullptr},
-        {0x1106, "100.01", Kind::value, 1000, "100"},
-        {0x1106, "150", Kind::value, 1000, "100"},
-        {0x1106, "-5", Kind::value, 0, "0"},
-        {0x1106, "1e400", Kind::value, 1000, "100"},
-        {0x1106, "inf", Kind::value, 1000, "100"},
-        {0x1106, "-Infinity", Kind::value, 0, "0"},
-        {0x1108, "-12.35", Kind::value, 65413, nullptr},
-        {0x1108, "-100.5", Kind::value, 64536, "-100"},
-        {0x1108, "-0.05", Kind::value, 0, nullptr},
-        {0x1105, "400", Kind::value, 318, "318"},
-        {0x1105, "318", Kind::value, 318, nullptr},
-        {0x1104, "0.9", Kind::value, 0, nullptr},
-        {0x1106, "", Kind::nothing, 0, nullptr},
-        {0x1106, "-", Kind::nothing, 0, nullptr},
-        {0x1106, "nan", Kind::nothing, 0, nullptr},
-        {0x1106, "12a", Kind::trim, 0, nullptr},
-        {0x1106, "1e", Kind::trim, 0, nullptr},
-        {0x1106, ".", Kind::trim, 0, nullptr},
+        {0x1109, "0.29", Kind::value, 29},
+        {0x1109, "0.57", Kind::value, 57},
+        {0x1109, "0.95", Kind::value, 95},
+        {0x1109, "-0.95", Kind::value, 65441},
+        {0x1109, "-0.01", Kind::value, 65535},
+        {0x1109, "0.999", Kind::value, 99},
+        {0x1106, "55.5", Kind::value, 555},
+        {0x1106, "4.35", Kind::value, 43},
+        {0x1106, "1e1", Kind::value, 100},
+        {0x1106, ".5", Kind::value, 5},
+        {0x1106, "5.", Kind::value, 50},
+        {0x1106, " 7 ", Kind::value, 70},
+        {0x1106, "1e-400", Kind::value, 0},
+        {0x1106, "100.0", Kind::value, 1000},
+        {0x1106, "100.01", Kind::out_of_range, 0},
+        {0x1106, "150", Kind::out_of_range, 0},
+        {0x1106, "-5", Kind::out_of_range, 0},
+        {0x1106, "1e400", Kind::out_of_range, 0},
+        {0x1106, "inf", Kind::out_of_range, 0},
+        {0x1106, "-Infinity", Kind::out_of_range, 0},
+        {0x1108, "-12.35", Kind::value, 65413},
+        {0x1108, "-100.5", Kind::out_of_range, 0},
+        {0x1108, "-0.05", Kind::value, 0},
+        {0x1105, "400", Kind::out_of_range, 0},
+        {0x1105, "318", Kind::value, 318},
+        {0x1104, "0.9", Kind::value, 0},
+        {0x1106, "", Kind::nothing, 0},
+        {0x1106, "-", Kind::nothing, 0},
+        {0x1106, "nan", Kind::nothing, 0},
+        {0x1106, "12a", Kind::trim, 0},
+        {0x1106, "1e", Kind::trim, 0},
+        {0x1106, ".", Kind::trim, 0},
     };
     for (const Case& c : cases) {
         const ScaledEdit edit = edits::scaled_edit(c.text, scale_of(c.address));
         EXPECT_EQ(edit.kind, c.kind) << c.address << " " << c.text;
         EXPECT_EQ(edit.word, c.word) << c.address << " " << c.text;
-        EXPECT_EQ(edit.clamped_text.value_or("(kept)"), c.clamped ? c.clamped : "(kept)") << c.text;
-        EXPECT_EQ(edit.note.empty(), c.clamped == nullptr) << c.text;
     }
 }
 
-TEST(ScaledEdit, ClampNoteSaysWhatHappened) {
-    EXPECT_EQ(edits::scaled_edit("400", scale_of(0x1105)).note,
-              "400 is above the highest value 318; 318 will be written.");
-    EXPECT_EQ(edits::scaled_edit("150", scale_of(0x1106)).note,
-              "150 % is above the highest value 100 %; 100 % will be written.");
-    EXPECT_EQ(edits::scaled_edit("-5", scale_of(0x1106)).note,
-              "-5 % is below the lowest value 0 %; 0 % will be written.");
+// A number beyond the bounds is refused with the range, never clamped.
+TEST(ScaledEdit, RefusalSaysWhyAndTheRange) {
+    struct Case {
+        std::uint16_t address;
+        const char* text;
+        const char* problem;  // empty: taken
+    };
+    const Case table[] = {
+        {0x1106, "150", "'150' is out of range; type one from 0–100 %."},
+        {0x1106, "-5", "'-5' is out of range; type one from 0–100 %."},
+        {0x1105, "400", "'400' is out of range; type one from 0–318."},
+        {0x1106, "12a", "'12a' is no number; type one from 0–100 %."},
+        {0x1106, "100", ""},
+        {0x1106, "-", ""},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(edits::scaled_problem(c.text, *settings::row_at(c.address)), c.problem) << c.text;
 }
 
 TEST(CalendarChecks, RealDatesOf2000To2099Only) {
@@ -145,7 +152,7 @@ std::vector<edits::RowState> untouched_rows() {
     std::vector<edits::RowState> rows;
     for (std::uint16_t address : {0x100C, 0x100B, 0x1004, 0x1007, 0x2004, 0x2005, 0x1104, 0x1105, 0x1106,
                                   0x1107, 0x1108, 0x1109})
-        rows.push_back({address, "", "0", NotComputed{}});
+        rows.push_back({address, "", "0"});
     rows[0].display = "115200";
     rows[1].display = "1";
     rows[2].display = "2024-3-7";
@@ -173,11 +180,14 @@ TEST(WritePlan, OneBadRowRefusesTheWholeWrite) {
         {0x1007, "12:3", "'12:3' is no time; type it as hh:mm:ss."},
         {0x100B, "x7", "'x7' is no slave address; type one from 1 to 247."},
         {0x100C, "9601", "'9601' is no baud rate the inverter knows; choose one from the list."},
+        {0x100B, "300", "300 is above the highest address 247; type one from 1 to 247."},
+        {0x100B, "0", "0 is below the lowest address 1; type one from 1 to 247."},
+        {0x1106, "150", "'150' is out of range; type one from 0–100 %."},
+        {0x1108, "-100.5", "'-100.5' is out of range; type one from -100–100 %."},
     };
     for (const Case& c : cases) {
         auto rows = untouched_rows();
         row(rows, 0x1106).text = "55.5";
-        row(rows, 0x1106).pending = modbus::ValueList{true, {555}};
         row(rows, c.address).text = c.text;
         const auto plan = edits::plan_writes(rows, edits::ClockReading{{2024, 3, 7, 9, 5, 0}, 0});
         ASSERT_TRUE(std::holds_alternative<edits::RowProblem>(plan)) << c.text;
@@ -189,16 +199,12 @@ TEST(WritePlan, OneBadRowRefusesTheWholeWrite) {
 TEST(WritePlan, SendsEveryPendingRowWithRS485Last) {
     auto rows = untouched_rows();
     row(rows, 0x100C).text = "9600";
-    row(rows, 0x100C).pending = NothingToWrite{};
     row(rows, 0x100B).text = "7";
     row(rows, 0x1007).text = "10:20:30";
-    row(rows, 0x1007).pending = NothingToWrite{};
     row(rows, 0x2004).text = "049-001";
     row(rows, 0x2005).text = "106";
     row(rows, 0x1109).text = "0.29";
-    row(rows, 0x1109).pending = modbus::ValueList{true, {29}};
     row(rows, 0x1108).text = "-";
-    row(rows, 0x1108).pending = NothingToWrite{};
     const auto result = edits::plan_writes(rows, edits::ClockReading{{2024, 3, 7, 9, 5, 0}, 2});
     ASSERT_TRUE(std::holds_alternative<edits::Plan>(result));
     const auto& plan = std::get<edits::Plan>(result);
@@ -218,11 +224,41 @@ TEST(WritePlan, SendsEveryPendingRowWithRS485Last) {
     EXPECT_EQ(plan.rs485->slave, 7);
 }
 
+// "Set to PC clock" leaves the PC_CLOCK_TEXT in the fields: the plan takes
+// the computer's time given at planning, alone or with a typed half.
+TEST(WritePlan, PcClockIsTakenWhenThePlanIsMade) {
+    const edits::DateTime pc{2026, 12, 17, 15, 30, 45};
+    const edits::ClockReading inverter{{2024, 3, 7, 9, 5, 0}, 0};
+    struct Case {
+        const char* date;
+        const char* time;
+        modbus::ValueList sent;
+    };
+    const Case cases[] = {
+        {edits::PC_CLOCK_TEXT, edits::PC_CLOCK_TEXT, {false, {26, 12, 17, 15, 30, 45, 1}}},
+        {edits::PC_CLOCK_TEXT, "", {false, {26, 12, 17, 9, 5, 0, 1}}},
+        {"", edits::PC_CLOCK_TEXT, {false, {24, 3, 7, 15, 30, 45, 1}}},
+        {"2025-1-2", edits::PC_CLOCK_TEXT, {false, {25, 1, 2, 15, 30, 45, 1}}},
+    };
+    for (const Case& c : cases) {
+        auto rows = untouched_rows();
+        row(rows, 0x1004).text = c.date;
+        row(rows, 0x1007).text = c.time;
+        const auto result = edits::plan_writes(rows, inverter, pc);
+        ASSERT_TRUE(std::holds_alternative<edits::Plan>(result)) << c.date << " " << c.time;
+        const auto& writes = std::get<edits::Plan>(result).writes;
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].address, 0x1004);
+        EXPECT_EQ(writes[0].values, c.sent) << c.date << " " << c.time;
+    }
+    auto rows = untouched_rows();
+    row(rows, 0x1004).text = edits::PC_CLOCK_TEXT;
+    EXPECT_TRUE(std::holds_alternative<edits::RowProblem>(edits::plan_writes(rows, inverter, std::nullopt)));
+}
+
 TEST(WritePlan, ClearedFieldsWriteNothing) {
     auto rows = untouched_rows();
-    // A date typed and erased again: its pending state goes with its text.
-    row(rows, 0x1004).pending = NothingToWrite{};
-    row(rows, 0x1007).pending = NothingToWrite{};
+    // A date typed and erased again leaves nothing behind but its empty text.
     const auto result = edits::plan_writes(rows, std::nullopt);
     ASSERT_TRUE(std::holds_alternative<edits::Plan>(result));
     EXPECT_TRUE(std::get<edits::Plan>(result).writes.empty());

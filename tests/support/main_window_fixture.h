@@ -85,8 +85,15 @@ public:
         questions.push_back(text.toStdString());
         return answer;
     }
+    UnwrittenChoice ask_unwritten(QWidget*, const QString& text, bool can_write) override {
+        questions.push_back(text.toStdString());
+        offered_write.push_back(can_write);
+        return close_choice;
+    }
     bool answer = true;
+    UnwrittenChoice close_choice = UnwrittenChoice::cancel;
     std::vector<std::string> questions;
+    std::vector<bool> offered_write;
 };
 
 class GuiTest : public ::testing::Test {
@@ -136,14 +143,33 @@ protected:
         return out;
     }
 
+    // A control of the main window by its accessible name, as a screen
+    // reader finds it: a write field by its row's label, a button by its text.
+    template <typename T = QWidget>
+    T* named(const std::string& name) const {
+        for (T* widget : root->findChildren<T*>())
+            if (widget->accessibleName() == QString::fromStdString(name)) return widget;
+        ADD_FAILURE() << "no control named " << name;
+        return nullptr;
+    }
+    QPushButton* button(const std::string& text) const { return named<QPushButton>(text); }
+    // Types into the write field of the row labelled label, key by key.
+    void type_into(const std::string& label, const std::string& keys) {
+        QWidget* field = named(label);
+        if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
+        QTest::keyClicks(field, QString::fromStdString(keys));
+    }
+    std::string shown(const std::string& name) const {
+        if (auto* edit = qobject_cast<QLineEdit*>(named(name))) return edit->text().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(named(name))) return label->text().toStdString();
+        return {};
+    }
+
     QLineEdit* write_entry(std::uint16_t address) {
         return qobject_cast<QLineEdit*>(gui->reg_widgets.at(address));
     }
     std::string display(std::uint16_t address) { return gui->reg_read.at(address).get(); }
-    std::string text(std::uint16_t address) { return gui->reg_write.at(address).text.get(); }
-    const PendingValues& pending(std::uint16_t address) {
-        return gui->reg_write.at(address).pending;
-    }
+    std::string text(std::uint16_t address) { return gui->reg_write.at(address).get(); }
 
     // Types into a write field key by key, as a user would.
     void type(std::uint16_t address, const std::string& keys) {
@@ -171,6 +197,15 @@ protected:
         for (const auto& r : requests())
             if (r.function != 3) out.push_back(r);
         return out;
+    }
+
+    // Clicks Write and returns the writes it sent once each was answered
+    // (none when the Write refused or found nothing to write).
+    std::vector<Request> click_write() {
+        device->clear_frames();
+        click(gui->btn_write);
+        EXPECT_TRUE(wait_until([this] { return status().rfind("Writing", 0) != 0; })) << status();
+        return writes();
     }
 
     // Connect and wait for the whole first read pass to be shown, and for

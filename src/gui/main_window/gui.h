@@ -17,7 +17,6 @@
 
 #include "edits/row_rules.h"
 #include "gui/common/number_variable.h"
-#include "gui/common/reg_write.h"
 #include "gui/main_window/register_map.h"
 #include "gui/main_window/status_line.h"
 #include "gui/settings_files/connection_record.h"
@@ -27,7 +26,7 @@
 #include "session/link_session.h"
 #include "settings/service_report.h"
 
-class ElidedLabel;
+class PresenceCheck;
 class LinkSignals;
 class QComboBox;
 class QGridLayout;
@@ -76,6 +75,8 @@ public:
     void modbus_connect();
     void modbus_disconnect();
     void check_isconnected();
+    // One short read, asked by the presence check while the link is idle.
+    void check_presence();
     // The generation register's read at connect.
     void update_gui_onconnect(const modbus::LinkResult& result);
     void update_gui_ondisconnect();
@@ -88,7 +89,9 @@ public:
     // The Disconnect buttons (the Connect button while connected, the G3
     // popup's): cancels a pending reconnect, then disconnects.
     void on_disconnect_click();
+    // The window's close request: asks first when edits are not written.
     void _on_close();
+    void close_now();
 
     // The status strip's text: the last significant event, in plain words.
     void set_status(StatusKind kind, const std::string& text);
@@ -112,12 +115,12 @@ public:
     void on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result);
     void clear_fields();
 
-    // Edit rules and the Write action.
-    void on_reg_slave_address_write(std::uint16_t address);
-    void on_reg_baudrate_write(std::uint16_t address);
-    void on_reg_datetime_write(std::uint16_t address);
-    void on_scaled_row_write(std::uint16_t address, int min = 0, int max = 100, int mult = 1);
+    // A scaled row's field drops what cannot be read; the Write plans every
+    // row from its text alone.
+    void on_scaled_row_write(std::uint16_t address);
     void modbus_write_all();
+    // The Write; true when writes went out.
+    bool modbus_write_all_started();
 
     // Pending edits shown: the mark on each pending row, the count on the
     // Write button, the red frame on a refused row.
@@ -161,11 +164,10 @@ public:
 
     bool isconnected = false;
     bool bindings_enabled = false;
-    bool _clearing = false;
-    std::set<std::uint16_t> _dirty;
     int row = 1;
 
-    std::map<std::uint16_t, RegWritePair> reg_write;
+    // Each row's write-field text: all the window keeps of an edit.
+    std::map<std::uint16_t, TextVariable> reg_write;
     std::map<std::uint16_t, TextVariable> reg_read;
     std::map<std::uint16_t, QWidget*> reg_widgets;
     RegisterMap registers;
@@ -178,7 +180,7 @@ public:
     QComboBox* box_bdrates = nullptr;
     QLineEdit* entry_slave = nullptr;
     // Model, serial number and versions of the inverter connected to.
-    ElidedLabel* label_identity = nullptr;
+    QLabel* label_identity = nullptr;
     QPushButton* btn_refresh = nullptr;
     QPushButton* btn_find = nullptr;
     QPushButton* btn_write = nullptr;
@@ -206,6 +208,7 @@ public:
     QPointer<QWidget> popup_g3;
     QPointer<QWidget> popup_g4;
 
+    // The settings the last Write's RS-485 write moves the inverter to.
     std::optional<long long> new_slave_addr;
     std::optional<std::string> new_baudrate;
 
@@ -241,6 +244,10 @@ private:
     void restore_connection();
 
     QGridLayout* grid_ = nullptr;
+    PresenceCheck* presence_ = nullptr;
+    // The user chose to write, then close: the window closes once the Write's
+    // writes have all been answered without a failure.
+    bool close_after_write_ = false;
     // The row whose text the last Write refused; its field has a red frame.
     std::optional<std::uint16_t> refused_row_;
     // The inverter's clock (year 2000 to 2099 first) as the last read pass

@@ -13,9 +13,10 @@
 #include <chrono>
 
 #include "modbus/baud_rates.h"
-#include "gui/common/elided_label.h"
 #include "gui/common/link_signals.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/presence_check.h"
+#include "gui/main_window/write_dialogs.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "modbus/console.h"
@@ -84,8 +85,10 @@ QuestionPopup new_question_popup(QWidget* root, int width, int height, const QSt
     grid->setHorizontalSpacing(10);
     auto* btn_switch = new QPushButton("Switch", buttons);
     btn_switch->setObjectName("switch");
+    btn_switch->setAccessibleName("Switch");
     auto* btn_other = new QPushButton(other, buttons);
     btn_other->setObjectName(other_name);
+    btn_other->setAccessibleName(other);
     grid->addWidget(btn_switch, 0, 0);
     grid->addWidget(btn_other, 0, 1);
     layout->addWidget(buttons, 0, Qt::AlignHCenter);
@@ -175,6 +178,17 @@ void GUI::update_gui_onconnect(const modbus::LinkResult& result) {
     bindings_enabled = true;
     set_connect_action(true);
     btn_conn->setEnabled(true);
+    presence_->start();
+}
+
+void GUI::check_presence() {
+    if (!link_exists() || !isconnected) return;
+    try {
+        // The shortest row: one register.
+        link->read_row(settings::row_of_kind(settings::RowKind::baud_rate), slave_addr.get());
+    } catch (const std::exception&) {
+        // A slave address typed meanwhile that is no number: the next Connect says so.
+    }
 }
 
 void GUI::modbus_disconnect() {
@@ -188,13 +202,17 @@ void GUI::modbus_disconnect() {
 }
 
 void GUI::update_gui_ondisconnect() {
+    presence_->stop();
+    // A line saying connected must not outlive the link; a warning or an
+    // error says why it ended and stays.
+    const StatusKind kind = status_line->kind();
+    if (kind != StatusKind::warning && kind != StatusKind::error) show_diagnosis(modbus::diagnose_disconnected());
     entries_disable();
     buttons_disable();
     buttons_conn_enable();
     boxes_enable();
     clear_fields();
-    label_identity->clear_text();
-    _dirty.clear();
+    label_identity->clear();
     bindings_enabled = false;
     isconnected = false;
     set_connect_action(false);
@@ -335,6 +353,28 @@ void GUI::restore_connection() {
 }
 
 void GUI::_on_close() {
+    const int unwritten = pending_count();
+    if (unwritten > 0) {
+        const std::string rows = unwritten == 1 ? "1 changed row is" : std::to_string(unwritten) + " changed rows are";
+        const QString text = QString::fromStdString(
+            rows + " not written to the inverter yet." +
+            (link_exists() ? " Write them before closing?" : " Connect and write them, or close without writing."));
+        switch (write_dialogs().ask_unwritten(root, text, link_exists())) {
+            case UnwrittenChoice::cancel:
+                return;
+            case UnwrittenChoice::write:
+                // Closes when every write is answered and none failed.
+                close_after_write_ = modbus_write_all_started();
+                return;
+            case UnwrittenChoice::discard:
+                break;
+        }
+    }
+    close_now();
+}
+
+void GUI::close_now() {
+    close_after_write_ = false;
     reconnect_timer->stop();
     modbus_disconnect();
     // Results still on their way find no window and are dropped.

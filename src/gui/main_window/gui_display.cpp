@@ -5,7 +5,6 @@
 #include "settings/setting_rows.h"
 
 void GUI::populate_fields() {
-    _dirty.clear();
     if (!link_exists()) return;
     link->flush();
     try {

@@ -19,15 +19,18 @@
 #include "modbus/baud_rates.h"
 #include "modbus/register_address.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/presence_check.h"
 #include "gui/monitor/monitor_window.h"
 #include "log/sink.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "edits/row_rules.h"
-#include "gui/common/elided_label.h"
 #include "gui/common/widget_binding.h"
 
 namespace {
+
+// place(): the widget takes the whole width of its cell.
+constexpr Qt::Alignment STRETCH = Qt::AlignJustify;
 
 // Unit and range in the empty field; the register address in its tooltip.
 void describe_write_field(QWidget* field, std::uint16_t address) {
@@ -71,13 +74,13 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
     outer->setSpacing(0);
     outer->addWidget(frame);
     outer->addWidget(status_line);
-    // The status strip adds its height under the rows, which keep their places.
+    // The status strip adds its height under the rows. The window starts at
+    // its usual size and may grow; the layout keeps it from shrinking below
+    // what its rows need.
 #if defined(Q_OS_WIN)
-    root->setFixedSize(405, 505 + StatusLine::HEIGHT);
+    root->resize(405, 505 + StatusLine::HEIGHT);
 #elif defined(Q_OS_LINUX)
-    root->setFixedSize(480, 550 + StatusLine::HEIGHT);
-#else
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    root->resize(480, 550 + StatusLine::HEIGHT);
 #endif
     grid_ = new QGridLayout(frame);
     grid_->setContentsMargins(10, 10, 10, 10);
@@ -91,6 +94,7 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
     connect(link_signals, &LinkSignals::link_lost, this, &GUI::on_link_lost);
     connect(link_signals, &LinkSignals::write_done, this, &GUI::on_write_done);
     connect(link_signals, &LinkSignals::identified, this, &GUI::on_identified);
+    presence_ = new PresenceCheck(link_signals, [this] { check_presence(); }, this);
     set_connect_action(false);
 }
 
@@ -127,7 +131,10 @@ void GUI::place(QWidget* widget, int grid_row, int column, int padx, int pady,
     auto* box = new QHBoxLayout(cell);
     box->setContentsMargins(padx, pady, padx, pady);
     box->setSpacing(0);
-    box->addWidget(widget, 0, (align ? align : Qt::AlignHCenter) | Qt::AlignVCenter);
+    if (align == STRETCH)
+        box->addWidget(widget, 1);
+    else
+        box->addWidget(widget, 0, (align ? align : Qt::AlignHCenter) | Qt::AlignVCenter);
     grid_->addWidget(cell, grid_row, column, 1, column_span);
 }
 
@@ -136,6 +143,7 @@ void GUI::row_inc(int step) { row += step; }
 void GUI::create_gui() {
     btn_conn = new QPushButton("Connect", frame);
     btn_conn->setObjectName("btn_conn");
+    btn_conn->setAccessibleName("Connect");
     connect(btn_conn, &QPushButton::clicked, this, [this] {
         // A connect by hand starts a new session record, even after new bus settings.
         connection_record.keep_at_next_connect = false;
@@ -145,11 +153,13 @@ void GUI::create_gui() {
 
     btn_fw_update = new QPushButton("Update Firmware", frame);
     btn_fw_update->setObjectName("btn_fw_update");
+    btn_fw_update->setAccessibleName("Update Firmware");
     connect(btn_fw_update, &QPushButton::clicked, this, [this] { _open_firmware_update(); });
     place(btn_fw_update, 0, 1, 5, 10);
 
     btn_g4set = new QPushButton("Change to G4", frame);
     btn_g4set->setObjectName("btn_g4set");
+    btn_g4set->setAccessibleName("Change to G4");
     btn_g4set->setEnabled(false);
     connect(btn_g4set, &QPushButton::clicked, this, [this] { popup_setg4(); });
     place(btn_g4set, 0, 2, 10, 10, Qt::AlignLeft);
@@ -157,15 +167,18 @@ void GUI::create_gui() {
     place(new QLabel("Serial Port", frame), row, 0, 10, 2, Qt::AlignLeft);
     box_serialports = new QComboBox(frame);
     box_serialports->setObjectName("box_serialports");
-    box_serialports->setFixedWidth(char_width(box_serialports, 17, COMBO_EXTRA));
+    box_serialports->setAccessibleName("Serial Port");
+    box_serialports->setMinimumWidth(char_width(box_serialports, 17, COMBO_EXTRA));
     bind_combo(box_serialports, conn_serial, this);
-    place(box_serialports, row, 1, 5, 2);
+    place(box_serialports, row, 1, 5, 2, STRETCH);
     btn_refresh = new QPushButton("Refresh", frame);
     btn_refresh->setObjectName("btn_refresh");
+    btn_refresh->setAccessibleName("Refresh");
     connect(btn_refresh, &QPushButton::clicked, this, [this] { refresh_serial_ports(); });
     place(btn_refresh, 1, 2, 3, 2);
     btn_find = new QPushButton("Find\u2026", frame);
     btn_find->setObjectName("btn_find");
+    btn_find->setAccessibleName("Find\u2026");
     btn_find->setToolTip("Scan for inverters: ports, baud rates and slave addresses");
     connect(btn_find, &QPushButton::clicked, this, [this] { open_scan_dialog(); });
     place(btn_find, 1, 3, 3, 2, Qt::AlignLeft);
@@ -174,18 +187,20 @@ void GUI::create_gui() {
     place(new QLabel("Baud Rate", frame), row, 0, 10, 2, Qt::AlignLeft);
     box_bdrates = new QComboBox(frame);
     box_bdrates->setObjectName("box_bdrates");
+    box_bdrates->setAccessibleName("Connection baud rate");
     for (int rate : BAUDRATES) box_bdrates->addItem(QString::number(rate));
-    box_bdrates->setFixedWidth(char_width(box_bdrates, 17, COMBO_EXTRA));
+    box_bdrates->setMinimumWidth(char_width(box_bdrates, 17, COMBO_EXTRA));
     bind_combo(box_bdrates, conn_baudrate.text, this);
-    place(box_bdrates, row, 1, 5, 2);
+    place(box_bdrates, row, 1, 5, 2, STRETCH);
     row_inc();
 
     place(new QLabel("Slave Address", frame), row, 0, 10, 2, Qt::AlignLeft);
     entry_slave = new QLineEdit(frame);
     entry_slave->setObjectName("entry_slave");
-    entry_slave->setFixedWidth(char_width(entry_slave, 20, ENTRY_EXTRA));
+    entry_slave->setAccessibleName("Connection slave address");
+    entry_slave->setMinimumWidth(char_width(entry_slave, 20, ENTRY_EXTRA));
     bind_line_edit(entry_slave, slave_addr.text, this);
-    place(entry_slave, row, 1, 5, 2);
+    place(entry_slave, row, 1, 5, 2, STRETCH);
     row_inc();
 
     grid_->addWidget(create_separator_cell(), row, 0, 1, 3);
@@ -195,23 +210,28 @@ void GUI::create_gui() {
 
     btn_write = new QPushButton("Write", frame);
     btn_write->setObjectName("btn_write");
+    btn_write->setAccessibleName("Write");
     btn_write->setEnabled(false);
     connect(btn_write, &QPushButton::clicked, this, [this] { modbus_write_all(); });
     place(btn_write, row, 1, 0, 10);
     btn_read = new QPushButton("Read", frame);
     btn_read->setObjectName("btn_read");
+    btn_read->setAccessibleName("Read");
     btn_read->setEnabled(false);
     connect(btn_read, &QPushButton::clicked, this, [this] { populate_fields(); });
     place(btn_read, row, 2, 0, 10);
 
     btn_log = new QPushButton("Log", status_line);
     btn_log->setObjectName("btn_log");
+    btn_log->setAccessibleName("Log");
     btn_log->setToolTip("Messages and traffic on the line");
     connect(btn_log, &QPushButton::clicked, this, [this] { open_monitor(); });
     status_line->add_widget(btn_log);
 
-    // Keep the grid at the top left, as the window is larger than its content.
-    grid_->setColumnStretch(4, 1);
+    // A wider window gives the write fields and the displays the room; a
+    // taller one leaves it below the buttons.
+    grid_->setColumnStretch(1, 3);
+    grid_->setColumnStretch(2, 2);
     grid_->setRowStretch(row + 1, 1);
 
     create_settings_menu();
@@ -233,18 +253,24 @@ QWidget* GUI::create_separator_cell() {
     separator_box->addWidget(line);
 
     auto* cell = new QWidget(frame);
-    const int cell_height = SEPARATOR_MARGIN * 2 + separator->sizeHint().height();
-    cell->setFixedHeight(cell_height);
-    label_identity = new ElidedLabel(cell);
+    label_identity = new QLabel(cell);
     label_identity->setObjectName("label_identity");
+    label_identity->setAccessibleName("Inverter");
+    // A long identification wraps instead of being cut; the cell grows.
+    label_identity->setWordWrap(true);
+    label_identity->setTextFormat(Qt::PlainText);
+    label_identity->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont small = label_identity->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
-    const int room = cell_height - separator->sizeHint().height() - 4;
-    while (small.pointSizeF() > 6 && QFontMetrics(small).height() > room)
-        small.setPointSizeF(small.pointSizeF() - 0.5);
     label_identity->setFont(small);
+    // Room for two lines from the start: the rows stay where they are when
+    // the identification arrives.
+    label_identity->setText("1\n2");
+    label_identity->setMinimumHeight(label_identity->sizeHint().height());
+    label_identity->clear();
+    label_identity->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     auto* cell_box = new QVBoxLayout(cell);
-    cell_box->setContentsMargins(SEPARATOR_MARGIN, 0, SEPARATOR_MARGIN, 4);
+    cell_box->setContentsMargins(SEPARATOR_MARGIN, SEPARATOR_MARGIN / 2, SEPARATOR_MARGIN, SEPARATOR_MARGIN / 2);
     cell_box->setSpacing(0);
     cell_box->addWidget(label_identity);
     cell_box->addWidget(separator);
@@ -272,6 +298,7 @@ void GUI::create_register_fields() {
     // Beside the Date and Time rows, in the grid's free column.
     btn_pc_clock = new QPushButton("Set to PC clock", frame);
     btn_pc_clock->setObjectName("btn_pc_clock");
+    btn_pc_clock->setAccessibleName("Set to PC clock");
     btn_pc_clock->setToolTip("Puts this computer's date and time into the Date and Time rows; "
                              "they are written with the next Write.");
     btn_pc_clock->setEnabled(false);
@@ -283,8 +310,8 @@ void GUI::create_register_fields() {
     box->addWidget(btn_pc_clock, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid_->addWidget(cell, date_row, 3, 2, 1);
 #if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
-    // The rows keep their width; the window grows by the new column.
-    root->setFixedWidth(root->minimumWidth() + cell->sizeHint().width());
+    // The rows keep their usual width; the window starts wider by the new column.
+    root->resize(root->width() + cell->sizeHint().width(), root->height());
 #endif
 }
 
@@ -295,28 +322,30 @@ QWidget* GUI::gui_create_reg_label(const Register& reg) {
 }
 
 QWidget* GUI::gui_create_reg_write_entry(const Register& reg) {
-    RegWritePair& pair = reg_write[reg.address];
+    TextVariable& text = reg_write[reg.address];
     auto* entry = new QLineEdit(frame);
     entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
-    entry->setFixedWidth(char_width(entry, 20, ENTRY_EXTRA));
+    entry->setAccessibleName(QString::fromStdString(reg.name));
+    entry->setMinimumWidth(char_width(entry, 20, ENTRY_EXTRA));
     entry->setEnabled(false);
-    bind_line_edit(entry, pair.text, this);
-    place(entry, row, 1, 5, 2);
+    bind_line_edit(entry, text, this);
+    place(entry, row, 1, 5, 2, STRETCH);
     return entry;
 }
 
 QWidget* GUI::gui_create_reg_write_baudrate(const Register& reg) {
-    RegWritePair& pair = reg_write[reg.address];
+    TextVariable& text = reg_write[reg.address];
     auto* box = new QComboBox(frame);
     box->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
+    box->setAccessibleName(QString::fromStdString(reg.name));
     // Editable: a user may pick a rate or type one.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     for (int rate : BAUDRATES) box->addItem(QString::number(rate));
-    box->setFixedWidth(char_width(box, 17, COMBO_EXTRA));
+    box->setMinimumWidth(char_width(box, 17, COMBO_EXTRA));
     box->setEnabled(false);
-    bind_combo(box, pair.text, this);
-    place(box, row, 1, 5, 2);
+    bind_combo(box, text, this);
+    place(box, row, 1, 5, 2, STRETCH);
     return box;
 }
 
@@ -324,10 +353,11 @@ QWidget* GUI::gui_create_reg_read_entry(const Register& reg) {
     TextVariable& display = reg_read.try_emplace(reg.address, "N/A").first->second;
     auto* label = new QLabel(frame);
     label->setObjectName(QString::fromStdString("read_" + modbus::address_text(reg.address)));
+    label->setAccessibleName(QString::fromStdString(reg.name + " as read"));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFixedWidth(char_width(label, 10, 12));
+    label->setMinimumWidth(char_width(label, 10, 12));
     bind_label(label, display);
-    place(label, row, 2, 10, 2);
+    place(label, row, 2, 10, 2, STRETCH);
     return label;
 }
 
@@ -380,38 +410,23 @@ void GUI::set_connect_action(bool disconnect) {
     if (disconnect) {
         conn_action_ = [this] { on_disconnect_click(); };
         if (btn_conn) btn_conn->setText("Disconnect");
+        if (btn_conn) btn_conn->setAccessibleName("Disconnect");
     } else {
         conn_action_ = [this] { modbus_connect(); };
         if (btn_conn) btn_conn->setText("Connect");
+        if (btn_conn) btn_conn->setAccessibleName("Connect");
     }
 }
 
 void GUI::attach_edit_rules() {
-    auto attach = [this](std::uint16_t address, std::function<void()> rule) {
-        reg_write.at(address).text.on_change(std::move(rule));
-    };
-    using settings::RowKind;
-    const std::uint16_t slave = settings::address_of(RowKind::slave_address);
-    const std::uint16_t baud_rate = settings::address_of(RowKind::baud_rate);
-    const std::uint16_t date = settings::address_of(RowKind::date);
-    const std::uint16_t time = settings::address_of(RowKind::time);
-    attach(slave, [this, slave] { on_reg_slave_address_write(slave); });
-    attach(baud_rate, [this, baud_rate] { on_reg_baudrate_write(baud_rate); });
-    attach(date, [this, date] { on_reg_datetime_write(date); });
-    attach(time, [this, time] { on_reg_datetime_write(time); });
     for (const auto& [address, entry] : registers) {
         const settings::SettingRow* row = settings::row_at(address);
         if (row == nullptr || row->kind != settings::RowKind::scaled) continue;
-        const settings::Scale scale = row->scale;
-        attach(address, [this, address = address, scale] {
-            on_scaled_row_write(address, static_cast<int>(scale.min), static_cast<int>(scale.max),
-                                static_cast<int>(scale.mult));
-        });
+        reg_write.at(address).on_change([this, address = address] { on_scaled_row_write(address); });
     }
     // After the rules: the marks show what the rules left.
     for (const auto& [address, entry] : registers) {
-        attach(address, [this, address = address] {
-            if (_clearing) return;
+        reg_write.at(address).on_change([this, address = address] {
             if (address == refused_row_) refused_row_.reset();
             refresh_pending_marks();
         });
@@ -420,6 +435,8 @@ void GUI::attach_edit_rules() {
 
 bool GUI::eventFilter(QObject* watched, QEvent* event) {
     if (watched == root && event->type() == QEvent::Close) {
+        // The window goes only by close_now, after the question.
+        event->ignore();
         _on_close();
         return true;
     }

@@ -3,7 +3,6 @@
 // row, and "Set to PC clock" fills the Date and Time rows.
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -28,7 +27,7 @@ QString frame_style(const QWidget* field, const char* colour) {
 bool GUI::is_row_pending(std::uint16_t address) const {
     const auto pair = reg_write.find(address);
     if (pair == reg_write.end()) return false;
-    return edits::is_pending({address, pair->second.text.get(), {}, pair->second.pending});
+    return edits::is_pending({address, pair->second.get(), {}});
 }
 
 int GUI::pending_count() const {
@@ -61,14 +60,13 @@ void GUI::revert_row(std::uint16_t address) {
     const auto pair = reg_write.find(address);
     if (pair == reg_write.end()) return;
     if (address == refused_row_) refused_row_.reset();
-    pair->second.pending = NotComputed{};
-    // The edit rule runs on the empty text and drops what was pending.
-    pair->second.text.set("");
+    pair->second.set("");
     refresh_pending_marks();
 }
 
 void GUI::set_to_pc_clock() {
-    const QDateTime now = QDateTime::currentDateTime();
-    reg_write.at(settings::address_of(settings::RowKind::date)).text.set(now.toString("yyyy-MM-dd").toStdString());
-    reg_write.at(settings::address_of(settings::RowKind::time)).text.set(now.toString("HH:mm:ss").toStdString());
+    // The clock is read when the Write is planned, not now: a Write a while
+    // later still sets the inverter to the PC's time of that moment.
+    reg_write.at(settings::address_of(settings::RowKind::date)).set(edits::PC_CLOCK_TEXT);
+    reg_write.at(settings::address_of(settings::RowKind::time)).set(edits::PC_CLOCK_TEXT);
 }

@@ -25,7 +25,7 @@ void GUI::on_countrycode_click(std::uint16_t address) {
     const auto pair = reg_write.find(address);
     if (pair == reg_write.end()) return;
     // What the row shows: the choice not yet written, or the value read.
-    const std::string& text = pair->second.text.get();
+    const std::string& text = pair->second.get();
     const std::string shown = text.empty() ? reg_read.at(address).get() : text;
     keep_open_picker(address, show_countrycode_popup(root, pair->second, shown));
 }

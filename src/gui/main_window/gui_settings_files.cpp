@@ -12,12 +12,13 @@
 
 #include <fmt/format.h>
 
-#include "gui/common/elided_label.h"
+#include <QLabel>
 #include "gui/main_window/gui.h"
 #include "gui/settings_files/open_settings_dialog.h"
 #include "report/report_pdf.h"
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
+#include "settings/display_rules.h"
 #include "settings/identification.h"
 #include "settings/service_report.h"
 #include "settings/setting_rows.h"
@@ -33,6 +34,15 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string file_name(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
 
+// The text as the row's own field shows it: the country code as the picker
+// puts it ("ccc-nnn"), the other rows as the file's write text.
+std::string field_text(const settings::WriteText& text) {
+    const settings::SettingRow* row = settings::row_at(text.address);
+    if (row != nullptr && row->kind == settings::RowKind::country_code)
+        return settings::display_of(text.address, text.registers);
+    return text.text;
+}
+
 int panel_number(const NumberVariable& var) {
     try {
         return static_cast<int>(var.get());
@@ -46,6 +56,7 @@ int panel_number(const NumberVariable& var) {
 void GUI::create_settings_menu() {
     btn_more = new QToolButton(status_line);
     btn_more->setObjectName("btn_more");
+    btn_more->setAccessibleName("Settings files and report");
     btn_more->setText(QString::fromUtf8("…"));
     btn_more->setToolTip("Settings files and the service report");
     btn_more->setPopupMode(QToolButton::InstantPopup);
@@ -85,7 +96,7 @@ void GUI::on_identified(session::Ticket ticket, const std::optional<firmware::De
 void GUI::show_identity() {
     if (!isconnected || !connection_record.identification) return;
     const std::string identity = settings::describe(*connection_record.identification);
-    if (!identity.empty()) label_identity->set_full_text(q("Connected to " + identity));
+    if (!identity.empty()) label_identity->setText(q("Connected to " + identity));
 }
 
 void GUI::save_settings() {
@@ -166,8 +177,7 @@ void GUI::open_settings() {
     int count = 0;
     for (const settings::WriteText& text : settings::write_texts(*file, true)) {
         if (!included.contains(text.address)) continue;
-        RegWritePair& pair = reg_write.at(text.address);
-        pair.text.set(text.text);
+        reg_write.at(text.address).set(field_text(text));
         ++count;
     }
     set_status(StatusKind::info, count == 0 ? std::string("No settings taken from the file.")

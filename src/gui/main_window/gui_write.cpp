@@ -1,6 +1,9 @@
-// Pending writes: the edit rules that turn a row's text into its values,
-// and the Write action that checks every pending row and then sends them.
-// The rules themselves live in edits/; this file ties them to the rows.
+// The Write action: every row's text planned at the moment of the Write
+// (edits::plan_writes), checked whole, then sent. A scaled row's field
+// drops characters that cannot make a number as they are typed.
+
+#include <QDateTime>
+#include <QTimer>
 
 #include <fmt/format.h>
 
@@ -14,16 +17,15 @@
 
 namespace {
 
-// The write-field text, or the display text when the field is empty.
-const std::string& text_or_display(GUI& gui, std::uint16_t address) {
-    const std::string& text = gui.reg_write.at(address).text.get();
-    return text.empty() ? gui.reg_read.at(address).get() : text;
-}
-
-using settings::address_of;
-using settings::RowKind;
-
 std::string rows_word(int rows) { return rows == 1 ? "1 row" : fmt::format("{} rows", rows); }
+
+// This computer's local time, for the fields set to the PC clock.
+edits::DateTime pc_now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
 
 }  // namespace
 
@@ -31,80 +33,16 @@ std::string GUI::row_name(std::uint16_t address) const {
     return registers.contains(address) ? registers.at(address).reg.name : modbus::address_text(address);
 }
 
-void GUI::on_reg_slave_address_write(std::uint16_t address) {
-    if (_clearing) return;
-    RegWritePair& pair = reg_write.at(address);
-    const std::uint16_t baud_rate = address_of(RowKind::baud_rate);
-    if (pair.text.get().empty() && reg_write.at(baud_rate).text.get().empty()) {
-        pair.pending = NothingToWrite{};
-        _dirty.erase(address);
-        return;
-    }
-    const auto settings =
-        edits::rs485_settings(text_or_display(*this, address), text_or_display(*this, baud_rate));
-    const auto* rs485 = std::get_if<edits::Rs485>(&settings);
-    if (rs485 == nullptr) {
-        // The Write converts the text again and says what is wrong.
-        pair.pending = NotComputed{};
-        return;
-    }
-    pair.pending = rs485->values();
-    new_slave_addr = rs485->slave;
-    new_baudrate = rs485->baud_text;
-    _dirty.insert(address);
-    if (!rs485->note.empty()) set_status(StatusKind::warning, row_name(address) + ": " + rs485->note);
-}
-
-void GUI::on_reg_baudrate_write(std::uint16_t address) {
-    if (_clearing) return;
-    reg_write.at(address).pending = NothingToWrite{};
-    on_reg_slave_address_write(address_of(RowKind::slave_address));
-}
-
-void GUI::on_reg_datetime_write(std::uint16_t address) {
-    if (_clearing) return;
-    (void)address;
-    const std::uint16_t date_row = address_of(RowKind::date);
-    RegWritePair& date = reg_write.at(date_row);
-    RegWritePair& time = reg_write.at(address_of(RowKind::time));
-    // The time goes out with the date; the pair is converted at Write, with
-    // the inverter's clock as it runs then for a half left empty.
-    time.pending = NothingToWrite{};
-    if (date.text.get().empty() && time.text.get().empty()) {
-        date.pending = NothingToWrite{};
-        _dirty.erase(date_row);
-        return;
-    }
-    date.pending = NotComputed{};
-    _dirty.insert(date_row);
-}
-
-void GUI::on_scaled_row_write(std::uint16_t address, int min, int max, int mult) {
-    if (_clearing) return;
-    RegWritePair& pair = reg_write.at(address);
-    const std::string text = pair.text.get();
+void GUI::on_scaled_row_write(std::uint16_t address) {
+    TextVariable& text = reg_write.at(address);
     const settings::SettingRow* row = settings::row_at(address);
-    const settings::Scale scale{min, max, mult, row != nullptr ? row->scale.unit : ""};
-    const edits::ScaledEdit edit = edits::scaled_edit(text, scale);
-    switch (edit.kind) {
-        case edits::ScaledEdit::Kind::nothing:
-            pair.pending = NothingToWrite{};
-            return;
-        case edits::ScaledEdit::Kind::trim:
-            // "1,500" is cut like any unreadable text; the status line says why.
-            if (const auto reason = edits::separator_problem(text))
-                set_status(StatusKind::warning, row_name(address) + ": " + *reason);
-            // Setting the shorter text runs this rule again on it.
-            pair.pending = NothingToWrite{};
-            pair.text.set(text.substr(0, text.size() - 1));
-            return;
-        case edits::ScaledEdit::Kind::value:
-            break;
-    }
-    if (edit.clamped_text) pair.text.set(*edit.clamped_text);
-    pair.pending = modbus::ValueList{true, {edit.word}};
-    _dirty.insert(address);
-    if (!edit.note.empty()) set_status(StatusKind::warning, row_name(address) + ": " + edit.note);
+    if (row == nullptr) return;
+    if (edits::scaled_edit(text.get(), row->scale).kind != edits::ScaledEdit::Kind::trim) return;
+    // "1,500" is cut like any unreadable text; the status line says why.
+    if (const auto reason = edits::separator_problem(text.get()))
+        set_status(StatusKind::warning, row_name(address) + ": " + *reason);
+    // Setting the shorter text runs this rule again on it.
+    text.set(text.get().substr(0, text.get().size() - 1));
 }
 
 std::optional<edits::ClockReading> GUI::clock_reading() const {
@@ -122,18 +60,18 @@ void GUI::refuse_write(std::uint16_t address, const std::string& reason) {
     set_status(StatusKind::error, row_name(address) + ": " + reason + " Nothing was sent.");
 }
 
-void GUI::modbus_write_all() {
-    if (!link_exists()) return;
+void GUI::modbus_write_all() { modbus_write_all_started(); }
+
+bool GUI::modbus_write_all_started() {
+    if (!link_exists()) return false;
     refused_row_.reset();
     std::vector<edits::RowState> rows;
-    for (const auto& [address, entry] : registers) {
-        const RegWritePair& pair = reg_write.at(address);
-        rows.push_back({address, pair.text.get(), reg_read.at(address).get(), pair.pending});
-    }
-    const auto checked = edits::plan_writes(rows, clock_reading());
+    for (const auto& [address, entry] : registers)
+        rows.push_back({address, reg_write.at(address).get(), reg_read.at(address).get()});
+    const auto checked = edits::plan_writes(rows, clock_reading(), pc_now());
     if (const auto* problem = std::get_if<edits::RowProblem>(&checked)) {
         refuse_write(problem->address, problem->reason);
-        return;
+        return false;
     }
     const edits::Plan& plan = std::get<edits::Plan>(checked);
     try {
@@ -141,7 +79,7 @@ void GUI::modbus_write_all() {
     } catch (const ConversionError&) {
         set_status(StatusKind::error, "The slave address of the connection panel is no number. "
                                       "Nothing was sent.");
-        return;
+        return false;
     }
     if (plan.rs485) {
         const QString question = QString::fromStdString(fmt::format(
@@ -150,7 +88,7 @@ void GUI::modbus_write_all() {
             plan.rs485->baudrate, plan.rs485->slave));
         if (!write_dialogs().confirm_rs485(root, question)) {
             set_status(StatusKind::info, "Write cancelled: nothing was sent.");
-            return;
+            return false;
         }
         new_slave_addr = plan.rs485->slave;
         new_baudrate = plan.rs485->baud_text;
@@ -175,29 +113,15 @@ void GUI::modbus_write_all() {
     }
     const bool rs485_written = plan.rs485.has_value();
 
-    struct ClearingGuard {
-        bool& flag;
-        explicit ClearingGuard(bool& f) : flag(f) { flag = true; }
-        ~ClearingGuard() { flag = false; }
-    };
-    {
-        ClearingGuard guard(_clearing);
-        for (auto& [address, pair] : reg_write) {
-            pair.pending = NotComputed{};
-            pair.text.set("");
-        }
-    }
+    for (auto& [address, text] : reg_write) text.set("");
     refresh_pending_marks();
     if (plan.writes.empty())
         set_status(StatusKind::info, "Nothing to write: no row was changed.");
     else
         set_status(StatusKind::info, "Writing " + rows_word(plan.rows) + "…");
     if (link_exists()) link->flush();
-    if (rs485_written) {
-        _dirty.clear();
-        return;
-    }
-    populate_fields();
+    if (!rs485_written) populate_fields();
+    return !plan.writes.empty();
 }
 
 void GUI::on_write_result(int batch, std::uint16_t address, int rows,
@@ -215,8 +139,11 @@ void GUI::on_write_result(int batch, std::uint16_t address, int rows,
     if (batch_.outstanding > 0) return;
     if (batch_.failed.empty()) {
         set_status(StatusKind::success, "Wrote " + rows_word(batch_.rows) + "." + batch_.after);
+        // Behind the write's own completion, which may still arm a reconnect.
+        if (close_after_write_) QTimer::singleShot(0, this, [this] { close_now(); });
         return;
     }
+    close_after_write_ = false;
     std::string names;
     for (const auto& name : batch_.failed) names += (names.empty() ? "" : ", ") + name;
     set_status(StatusKind::error,

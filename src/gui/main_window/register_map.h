@@ -23,7 +23,7 @@ struct Register {
     int size = 1;         // registers fetched by the row's read
 };
 
-// Builds a row's write field and its reg_write pair; returns the widget.
+// Builds a row's write field and its text in reg_write; returns the widget.
 using WriteFieldFactory = std::function<QWidget*(const Register&)>;
 // Input event ("<Button-1>") to the action it runs; empty when the row has none.
 using ClickBindings = std::map<std::string, std::function<void()>>;

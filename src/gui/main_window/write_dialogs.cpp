@@ -19,6 +19,18 @@ bool WriteDialogs::confirm_rs485(QWidget* parent, const QString& text) {
     return box.clickedButton() == write;
 }
 
+UnwrittenChoice WriteDialogs::ask_unwritten(QWidget* parent, const QString& text, bool can_write) {
+    QMessageBox box(QMessageBox::Question, "Changes not written", text, QMessageBox::NoButton, parent);
+    QPushButton* write = can_write ? box.addButton("Write, then close", QMessageBox::AcceptRole) : nullptr;
+    QPushButton* discard = box.addButton("Close without writing", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton("Keep the window open", QMessageBox::RejectRole);
+    box.setDefaultButton(write != nullptr ? write : cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (write != nullptr && box.clickedButton() == write) return UnwrittenChoice::write;
+    return box.clickedButton() == discard ? UnwrittenChoice::discard : UnwrittenChoice::cancel;
+}
+
 WriteDialogs& write_dialogs() { return installed != nullptr ? *installed : qt_dialogs; }
 
 void set_write_dialogs(WriteDialogs* dialogs) { installed = dialogs; }

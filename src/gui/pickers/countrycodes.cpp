@@ -81,10 +81,7 @@ void on_submit(Popup& popup) {
     }
     const Norm& norm = country.codes[static_cast<std::size_t>(norm_row)];
     const std::string text = fmt::format("{:03d}-{:03d}", country.id, norm.code);
-    const std::optional<long long> value = convert_country_code_to_int(text);
-    if (!value) return;  // cannot happen with ids and codes of a byte each
-    popup.write_countrycode.text.set(text);
-    popup.write_countrycode.pending = modbus::ValueList{true, {*value}};
+    popup.write_countrycode.set(text);
     popup.window->close();
 }
 
@@ -100,6 +97,7 @@ QListWidget* add_list_column(QHBoxLayout* columns, const char* title, const char
     column->addWidget(new QLabel(QString::fromUtf8(title)), 0, Qt::AlignLeft);
     auto* list = new QListWidget;
     list->setObjectName(QString::fromUtf8(object_name));
+    list->setAccessibleName(QString::fromUtf8(title));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     column->addWidget(list, 1);
     columns->addLayout(column, 1);
@@ -112,8 +110,10 @@ void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Pop
     buttons->setSpacing(0);  // the 10 px after Submit is the only gap
     auto* submit = new QPushButton(QStringLiteral("Submit"));
     submit->setObjectName(QStringLiteral("submit"));
+    submit->setAccessibleName(submit->text());
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(close->text());
     buttons->addWidget(submit);
     buttons->addSpacing(10);
     buttons->addWidget(close);
@@ -125,7 +125,7 @@ void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Pop
 
 }  // namespace
 
-QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode,
+QWidget* show_countrycode_popup(QWidget* root, TextVariable& write_countrycode,
                                 const std::string& shown) {
     QWidget* window = make_picker_frame(root, "Country Code", 500, 400);
     auto popup = std::make_shared<Popup>(Popup{write_countrycode, {}, window});

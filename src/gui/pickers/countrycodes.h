@@ -1,13 +1,13 @@
 #pragma once
 // Country-code picker: lists the catalogue's countries and, for the chosen
-// one, its grid norms; Submit puts "ccc-nnn" and its register value into the
-// row's pair.
+// one, its grid norms; Submit puts "ccc-nnn" into the row's text, which the
+// Write plans like a typed one.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "gui/common/reg_write.h"
+#include "gui/common/variable.h"
 #include "settings/country_catalogue.h"
 
 class QWidget;
@@ -18,7 +18,7 @@ namespace countrycodes {
 
 // The state of one opened dialog; it lives as long as the dialog.
 struct Popup {
-    RegWritePair& write_countrycode;
+    TextVariable& write_countrycode;
     Catalogue catalogue;
     QWidget* window = nullptr;
     QListWidget* country_list = nullptr;
@@ -38,5 +38,5 @@ void on_submit(Popup& popup);
 // Opens the dialog and returns it at once (object names: "country_list",
 // "norms_list", "status", "submit", "close"). shown is the code the row
 // shows ("ccc-nnn"); its country and norm start selected when listed.
-QWidget* show_countrycode_popup(QWidget* root, RegWritePair& write_countrycode,
+QWidget* show_countrycode_popup(QWidget* root, TextVariable& write_countrycode,
                                 const std::string& shown = {});

@@ -96,13 +96,13 @@ std::optional<long long> read_box_number(const std::string& text) {
 namespace {
 
 struct DatePopup {
-    RegWritePair& write_date;
+    TextVariable& write_date;
     QWidget* window = nullptr;
     QCalendarWidget* calendar = nullptr;
 };
 
 struct TimePopup {
-    RegWritePair& write_time;
+    TextVariable& write_time;
     QWidget* window = nullptr;
     FreeSpinBox* hour = nullptr;
     FreeSpinBox* minute = nullptr;
@@ -117,8 +117,10 @@ QPushButton* add_buttons(QVBoxLayout* layout, QWidget* window) {
     row->setSpacing(10);
     auto* submit = new QPushButton(QStringLiteral("Submit"));
     submit->setObjectName(QStringLiteral("submit"));
+    submit->setAccessibleName(submit->text());
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(close->text());
     row->addStretch(1);
     row->addWidget(submit);
     row->addWidget(close);
@@ -131,15 +133,9 @@ QPushButton* add_buttons(QVBoxLayout* layout, QWidget* window) {
 void submit_action(DatePopup& popup) {
     const std::string text =
         popup.calendar->selectedDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    std::vector<long long> values;
-    try {
-        values = convert_str_to_date(text);
-    } catch (const ConversionError&) {
-        return;  // only an invalid calendar date gets here
-    }
+    if (!popup.calendar->selectedDate().isValid()) return;
     picker_print("Selected Date-Time: " + text);
-    popup.write_date.pending = modbus::ValueList{false, values};
-    popup.write_date.text.set(text);
+    popup.write_date.set(text);
     popup.window->close();
 }
 
@@ -162,8 +158,7 @@ void submit_action(TimePopup& popup) {
     if (!hour || !minute || !second) return;
     const std::string text = convert_time_to_str({*hour, *minute, *second});
     picker_print("Selected Time: " + text);
-    popup.write_time.pending = modbus::ValueList{false, {*hour, *minute, *second}};
-    popup.write_time.text.set(text);
+    popup.write_time.set(text);
     popup.window->close();
 }
 
@@ -172,6 +167,7 @@ FreeSpinBox* add_spin_box(QHBoxLayout* row, const char* label, const char* name,
     row->addWidget(new QLabel(QString::fromUtf8(label)));
     auto* box = new FreeSpinBox(0, maximum);
     box->setObjectName(QString::fromUtf8(name));
+    box->setAccessibleName(QString::fromUtf8(label));
     // Three characters wide, as the clock's two digits need.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 28);
     box->on_press([popup] { on_spinbox_click(*popup); });
@@ -182,7 +178,7 @@ FreeSpinBox* add_spin_box(QHBoxLayout* row, const char* label, const char* name,
 }  // namespace
 }  // namespace datetime
 
-QWidget* show_date_popup(QWidget* root, RegWritePair& write_date) {
+QWidget* show_date_popup(QWidget* root, TextVariable& write_date) {
     using datetime::DatePopup;
     QWidget* window = make_picker_frame(root, "Date", 300, 270);
     auto popup = std::make_shared<DatePopup>(DatePopup{write_date, window});
@@ -194,6 +190,7 @@ QWidget* show_date_popup(QWidget* root, RegWritePair& write_date) {
     calendar_box->setContentsMargins(10, 20, 10, 10);
     popup->calendar = new QCalendarWidget;
     popup->calendar->setObjectName(QStringLiteral("calendar"));
+    popup->calendar->setAccessibleName(QStringLiteral("Date"));
     popup->calendar->setSelectionMode(QCalendarWidget::SingleSelection);
     popup->calendar->setSelectedDate(QDate::currentDate());
     calendar_box->addWidget(popup->calendar);
@@ -206,7 +203,7 @@ QWidget* show_date_popup(QWidget* root, RegWritePair& write_date) {
     return window;
 }
 
-QWidget* show_time_popup(QWidget* root, RegWritePair& write_time) {
+QWidget* show_time_popup(QWidget* root, TextVariable& write_time) {
     using datetime::TimePopup;
     QWidget* window = make_picker_frame(root, "Time", 300, 110);
     auto popup = std::make_shared<TimePopup>(TimePopup{write_time, window});

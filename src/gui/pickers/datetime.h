@@ -1,6 +1,6 @@
 #pragma once
-// Date and time pickers. Each puts its value into the row's pair and then
-// sets the row's text, which runs the window's date/time edit rule.
+// Date and time pickers. Each sets the row's text; the Write plans the
+// date and time from the texts.
 
 #include <functional>
 #include <optional>
@@ -8,18 +8,18 @@
 
 #include <QAbstractSpinBox>
 
-#include "gui/common/reg_write.h"
+#include "gui/common/variable.h"
 
 class QWidget;
 
 // Opens the date dialog and returns it at once (object names: "calendar",
 // "submit", "close").
-QWidget* show_date_popup(QWidget* root, RegWritePair& write_date);
+QWidget* show_date_popup(QWidget* root, TextVariable& write_date);
 
 // Opens the time dialog and returns it at once (object names: "hour",
 // "minute", "second", "submit", "close"). It follows the wall clock until the
 // user takes one of its spin boxes: a press, the focus or a key.
-QWidget* show_time_popup(QWidget* root, RegWritePair& write_time);
+QWidget* show_time_popup(QWidget* root, TextVariable& write_time);
 
 namespace datetime {
 

@@ -28,7 +28,7 @@ int flag_word(const Popup& popup) {
 }
 
 void on_submit(Popup& popup) {
-    popup.write_powercontrol.text.set(std::to_string(flag_word(popup)));
+    popup.write_powercontrol.set(std::to_string(flag_word(popup)));
     popup.window->close();
 }
 
@@ -49,6 +49,7 @@ void add_check_boxes(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
         if (is_reserve(i)) continue;
         auto* box = new QCheckBox(QString::fromUtf8(FLAG_NAMES[i]));
         box->setObjectName(QStringLiteral("bit%1").arg(i));
+        box->setAccessibleName(box->text());
         QObject::connect(box, &QCheckBox::toggled, popup->window,
                          [popup, i](bool checked) { popup->bits[i] = checked ? 1 : 0; });
         popup->boxes[i] = box;
@@ -75,8 +76,10 @@ void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
     row->setSpacing(10);
     auto* submit = new QPushButton(QStringLiteral("Submit"));
     submit->setObjectName(QStringLiteral("submit"));
+    submit->setAccessibleName(submit->text());
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(close->text());
     row->addWidget(submit);
     row->addWidget(close);
     row->addStretch(1);
@@ -88,7 +91,7 @@ void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
 }  // namespace
 }  // namespace powercontrol
 
-QWidget* show_powercontrol_popup(QWidget* root, RegWritePair& write_powercontrol,
+QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol,
                                  const TextVariable& read_powercontrol) {
     using powercontrol::Popup;
     QWidget* window = make_picker_frame(root, "Power control", 280, 260);

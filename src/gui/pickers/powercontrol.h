@@ -1,12 +1,11 @@
 #pragma once
 // Power-control picker: one check box per flag of the power-control word.
-// Submit sets the row's text to the word; the row's edit rule makes the
-// pending values from it.
+// Submit sets the row's text to the word, which the Write plans like a typed one.
 
 #include <array>
 #include <memory>
 
-#include "gui/common/reg_write.h"
+#include "gui/common/variable.h"
 #include "settings/power_flags.h"
 
 class QWidget;
@@ -20,7 +19,7 @@ inline constexpr const auto& FLAG_NAMES = settings::POWER_CONTROL_FLAGS;
 
 // The state of one opened dialog; it lives as long as the dialog.
 struct Popup {
-    RegWritePair& write_powercontrol;
+    TextVariable& write_powercontrol;
     QWidget* window = nullptr;
     std::array<int, 9> bits{};               // 0 or 1 per bit, "Reserve" ones too
     std::array<QCheckBox*, 9> boxes{};       // null for the "Reserve" bits
@@ -37,5 +36,5 @@ void on_submit(Popup& popup);
 
 // Opens the dialog, preset from the row's display text, and returns it at once
 // (object names: "bit0" to "bit8" for the boxes, "status", "submit", "close").
-QWidget* show_powercontrol_popup(QWidget* root, RegWritePair& write_powercontrol,
+QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol,
                                  const TextVariable& read_powercontrol);

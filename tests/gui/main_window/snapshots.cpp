@@ -61,12 +61,12 @@ int main(int argc, char* argv[]) {
     if (gui->popup_g4) gui->popup_g4->close();
 
     // Pending edits: marks, the count on Write, a clamp said in the status line.
-    gui->reg_write.at(0x1004).text.set("2025-01-02");
-    gui->reg_write.at(0x1109).text.set("0.29");
-    gui->reg_write.at(0x1105).text.set("400");
+    gui->reg_write.at(0x1004).set("2025-01-02");
+    gui->reg_write.at(0x1109).set("0.29");
+    gui->reg_write.at(0x1105).set("400");
     save_snapshot(root, dir, "pending");
     // A refused Write: red frame and the reason.
-    gui->reg_write.at(0x2005).text.set("12.5");
+    gui->reg_write.at(0x2005).set("12.5");
     gui->btn_write->click();
     save_snapshot(root, dir, "refused");
 

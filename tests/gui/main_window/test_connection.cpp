@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "gui/common/elided_label.h"
+#include <QLabel>
 #include "main_window_fixture.h"
 
 namespace window_test {
@@ -78,14 +78,14 @@ TEST_F(ConnectionTest, ConnectShowsWhoTheWindowTalksTo) {
     auto first_row_y = [this] { return gui->reg_widgets.at(0x100C)->mapTo(gui->root, QPoint()).y(); };
     const int y_before = first_row_y();
     connect_and_read();
-    ASSERT_TRUE(wait_until([this] { return !gui->label_identity->full_text().isEmpty(); })) << console->text();
+    ASSERT_TRUE(wait_until([this] { return !gui->label_identity->text().isEmpty(); })) << console->text();
     QTest::qWait(50);  // a layout pass after the new text
     EXPECT_EQ(first_row_y(), y_before) << "the identity line must not push the rows down";
-    const std::string identity = gui->label_identity->full_text().toStdString();
+    const std::string identity = gui->label_identity->text().toStdString();
     EXPECT_NE(identity.find("model VX-5000TL"), std::string::npos) << identity;
     EXPECT_NE(identity.find("serial SN20240307001"), std::string::npos) << identity;
     click(gui->btn_conn);
-    EXPECT_TRUE(gui->label_identity->full_text().isEmpty());
+    EXPECT_TRUE(gui->label_identity->text().isEmpty());
 }
 
 TEST_F(ConnectionTest, DeviceWithoutIdentificationStaysConnectedWithoutTheLine) {
@@ -97,7 +97,7 @@ TEST_F(ConnectionTest, DeviceWithoutIdentificationStaysConnectedWithoutTheLine) 
     QTest::qWait(1000);  // the identification's answer and its handling are over
     EXPECT_TRUE(gui->isconnected);
     EXPECT_TRUE(gui->link);
-    EXPECT_TRUE(gui->label_identity->full_text().isEmpty());
+    EXPECT_TRUE(gui->label_identity->text().isEmpty());
     EXPECT_FALSE(gui->connection_record.identification);
     EXPECT_FALSE(console->contains("Disconnecting..."));
 }

@@ -95,14 +95,14 @@ TEST_F(DisplayTest, FailedTimeReadChangesNothing) {
     EXPECT_TRUE(gui->isconnected);
 }
 
-TEST_F(DisplayTest, ReadEmptiesTheDirtySetOnly) {
+TEST_F(DisplayTest, ReadKeepsWhatIsTyped) {
     connect_and_read();
     type(0x1106, "55.5");
-    ASSERT_TRUE(gui->_dirty.contains(0x1106));
     read_again(*this, gui, *device);
-    EXPECT_TRUE(gui->_dirty.empty());
     EXPECT_EQ(text(0x1106), "55.5");
-    EXPECT_EQ(pending(0x1106), PendingValues(modbus::ValueList{true, {555}}));
+    const auto sent = click_write();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].values, std::vector<int>{555});
 }
 
 }  // namespace

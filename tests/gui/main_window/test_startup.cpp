@@ -1,5 +1,8 @@
 // The window as start-up leaves it, with and without serial ports.
 
+#include <QAbstractButton>
+#include <set>
+
 #include "main_window_fixture.h"
 #include "settings/setting_rows.h"
 
@@ -16,8 +19,9 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
     // 480 wide for the rows, plus the column of "Set to PC clock" beside Date and Time.
     const QWidget* pc_clock = root->findChild<QWidget*>("pc_clock_cell");
     ASSERT_NE(pc_clock, nullptr);
-    EXPECT_EQ(root->size(), QSize(480 + pc_clock->sizeHint().width(), 550 + StatusLine::HEIGHT));
-    EXPECT_EQ(root->minimumSize(), root->maximumSize());  // not resizable
+    // The usual size, unless the rows need a little more.
+    EXPECT_EQ(root->size(), QSize(480 + pc_clock->sizeHint().width(), 550 + StatusLine::HEIGHT)
+                                .expandedTo(root->minimumSizeHint()));
 
     EXPECT_FALSE(gui->box_serialports->isEditable());
     EXPECT_TRUE(gui->box_serialports->isEnabled());
@@ -46,11 +50,9 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
         EXPECT_FALSE(gui->reg_widgets.at(address)->isEnabled()) << address;
         EXPECT_EQ(text(address), "") << address;
         EXPECT_EQ(display(address), "N/A") << address;
-        EXPECT_TRUE(std::holds_alternative<NotComputed>(pending(address))) << address;
     }
     EXPECT_FALSE(gui->isconnected);
     EXPECT_FALSE(gui->bindings_enabled);
-    EXPECT_TRUE(gui->_dirty.empty());
     EXPECT_FALSE(gui->link);
 }
 
@@ -129,6 +131,50 @@ TEST_F(StartupTest, ClickOnPickerFieldsWhileDisconnectedOpensNothing) {
         QTest::qWait(20);
         EXPECT_TRUE(popups().empty()) << address;
     }
+}
+
+// Every control has a name a screen reader says: a write field its row's
+// label, a button its text; no two share one.
+TEST_F(StartupTest, EveryControlHasItsOwnAccessibleName) {
+    std::set<QString> names;
+    QList<QWidget*> controls;
+    for (auto* w : root->findChildren<QAbstractButton*>()) controls.push_back(w);
+    for (auto* w : root->findChildren<QComboBox*>()) controls.push_back(w);
+    for (auto* w : root->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(w->parentWidget())) controls.push_back(w);
+    for (QWidget* control : controls) {
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        EXPECT_TRUE(names.insert(control->accessibleName()).second) << control->accessibleName().toStdString();
+    }
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        QWidget* field = named(row.label);
+        ASSERT_NE(field, nullptr) << row.label;
+        EXPECT_FALSE(field->isEnabled()) << row.label;
+        EXPECT_EQ(shown(row.label + " as read"), "N/A") << row.label;
+    }
+    EXPECT_EQ(button("Write")->text(), "Write");
+    EXPECT_FALSE(button("Write")->isEnabled());
+    EXPECT_TRUE(button("Connect")->isEnabled());
+}
+
+// The window grows: the write fields and displays take the room; it does
+// not shrink below what its rows need.
+TEST_F(StartupTest, WindowIsResizableAndTheRowsStretch) {
+    const QSize start = root->size();
+    QWidget* field = named("Active power export limit");
+    QWidget* display = named("Active power export limit as read");
+    const int field_width = field->width();
+    const int display_width = display->width();
+    root->resize(start.width() + 300, start.height() + 100);
+    ASSERT_TRUE(wait_until([&] { return field->width() > field_width; }, 2000)) << field->width();
+    EXPECT_GT(display->width(), display_width);
+    root->resize(100, 100);
+    QTest::qWait(50);
+    const QSize least = root->minimumSizeHint().expandedTo(root->minimumSize());
+    EXPECT_GE(root->width(), least.width());
+    EXPECT_GE(root->height(), least.height());
+    EXPECT_GT(least.width(), 300);
+    EXPECT_LE(least.width(), start.width());
 }
 
 }  // namespace

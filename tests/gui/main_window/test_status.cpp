@@ -108,5 +108,58 @@ TEST_F(RememberedSettings, ComeBackWithTheNextWindow) {
     EXPECT_EQ(gui->conn_baudrate.text.get(), "9600");
 }
 
+// The status line follows the link: once the link has ended, however it
+// ended, nothing says connected any more.
+TEST_F(StatusBar, FollowsTheLinkWhenItEnds) {
+    enum class How { update_window, silent, cut };
+    struct Ending {
+        const char* name;
+        How how;
+        StatusKind kind;
+    };
+    const Ending endings[] = {
+        {"the update window takes the port", How::update_window, StatusKind::info},
+        {"the inverter falls silent while idle", How::silent, StatusKind::error},
+        {"the line is cut while idle", How::cut, StatusKind::error},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        connect_and_read();
+        ASSERT_EQ(status().rfind("Connected to ", 0), 0u) << status();
+        switch (e.how) {
+            case How::update_window: click(gui->btn_fw_update); break;
+            case How::silent: device->set_silent(true); break;
+            case How::cut: device->cut_after_frames(0); break;
+        }
+        // A lost line is noticed without any click; 5 s is the goal, 15 s the hang bound.
+        ASSERT_TRUE(wait_until([this] { return gui->btn_conn->text() == "Connect"; }, 15000)) << status();
+        EXPECT_EQ(status().find("Connected"), std::string::npos) << status();
+        EXPECT_EQ(gui->status_line->kind(), e.kind) << status();
+        for (QWidget* w : popups()) w->close();
+        close_window();
+        EXPECT_TRUE(stop_and_join_threads(std::chrono::seconds(30)));
+        device->stop();
+        device = std::make_unique<sim::InverterSim>(sim_config());
+        device->start();
+        ports = {device->port_path()};
+        start_window();
+    }
+}
+
+// While idle the check is one short read now and then, never a flood.
+TEST_F(StatusBar, IdleLinkIsCheckedLightly) {
+    connect_and_read();
+    device->clear_frames();
+    ASSERT_TRUE(wait_until([this] { return device->frames_received() >= 1; }, 15000));
+    const auto first = requests();
+    EXPECT_EQ(first.front().function, 3);
+    EXPECT_EQ(first.front().count, 1);
+    device->clear_frames();
+    QTest::qWait(1000);
+    EXPECT_LE(device->frames_received(), 1u);
+    EXPECT_TRUE(gui->isconnected);
+    EXPECT_EQ(status().rfind("Connected to ", 0), 0u) << status();
+}
+
 }  // namespace
 }  // namespace window_test

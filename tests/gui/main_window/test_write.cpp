@@ -8,66 +8,104 @@ namespace {
 using WriteTest = GuiTest;
 using modbus::ValueList;
 
-PendingValues marker(long long word) { return ValueList{true, {word}}; }
-
+// A row's text as typed and what the Write then sends for it.
 struct Typed {
     std::uint16_t address;
     const char* keys;
-    const char* text;        // the write-field text afterwards
-    PendingValues pending;   // the row's pending values afterwards
-    bool dirty;
-    bool paste = false;      // in one piece instead of key by key
+    const char* text;   // the write-field text afterwards
+    int sent;           // the register word written with function 16; -1: no write
+    bool paste = false; // in one piece instead of key by key
 };
 
-TEST_F(WriteTest, NumericRulesExamples) {
+// What is shown is what is sent: every Write is planned from the texts.
+TEST_F(WriteTest, ScaledRowsSendTheTextShown) {
     connect_and_read();
     const Typed cases[] = {
-        {0x1104, "1", "1", marker(1), true},
-        {0x1104, "0.9", "0.9", marker(0), true},
-        {0x1104, "2", "1", marker(1), true},
-        {0x1105, "300", "300", marker(300), true},
-        {0x1105, "319", "318", marker(318), true},
-        {0x1106, "55.5", "55.5", marker(555), true},
-        {0x1106, "4.35", "4.35", marker(43), true},
-        {0x1106, "150", "100", marker(1000), true},
-        {0x1106, "100", "100", marker(1000), true},
-        {0x1106, "-5", "0", marker(0), true},
-        {0x1107, "150", "100", marker(1000), true},
-        {0x1108, "-", "-", NothingToWrite{}, false},
-        {0x1108, "-5", "-5", marker(65486), true},
-        {0x1108, "-50", "-50", marker(65036), true},
-        {0x1108, "-12.35", "-12.35", marker(65413), true},
-        {0x1108, "-100.5", "-100", marker(64536), true},
-        {0x1109, "0.95", "0.95", marker(95), true},
-        {0x1109, "-0.95", "-0.95", marker(65441), true},
-        {0x1109, "0.29", "0.29", marker(29), true},
-        {0x1109, "0.57", "0.57", marker(57), true},
-        {0x1109, "-0.01", "-0.01", marker(65535), true},
-        {0x1106, "12a", "12", marker(120), true},
-        {0x1106, "abc", "", NothingToWrite{}, false},
-        {0x1106, "12a", "12", marker(120), true, true},
-        {0x1106, "abc", "", NothingToWrite{}, false, true},
-        {0x1106, "1e1", "1e1", marker(100), true, true},
-        {0x1106, "1e", "1", marker(10), true},
-        {0x1106, " 7 ", " 7 ", marker(70), true, true},
-        {0x1106, "inf", "100", marker(1000), true, true},
-        {0x1106, "-Infinity", "0", marker(0), true, true},
-        {0x1106, "nan", "nan", NothingToWrite{}, false, true},
-        {0x1106, "5.", "5.", marker(50), true},
-        {0x1106, ".5", ".5", marker(5), true, true},
-        {0x1106, ".5", "5", marker(50), true},
+        {0x1104, "1", "1", 1},
+        {0x1104, "0.9", "0.9", 0},
+        {0x1105, "300", "300", 300},
+        {0x1105, "318", "318", 318},
+        {0x1106, "55.5", "55.5", 555},
+        {0x1106, "4.35", "4.35", 43},
+        {0x1106, "100", "100", 1000},
+        {0x1108, "-", "-", -1},
+        {0x1108, "-5", "-5", 65486},
+        {0x1108, "-50", "-50", 65036},
+        {0x1108, "-12.35", "-12.35", 65413},
+        {0x1109, "0.95", "0.95", 95},
+        {0x1109, "-0.95", "-0.95", 65441},
+        {0x1109, "0.29", "0.29", 29},
+        {0x1109, "0.57", "0.57", 57},
+        {0x1109, "-0.01", "-0.01", 65535},
+        {0x1106, "12a", "12", 120},
+        {0x1106, "abc", "", -1},
+        {0x1106, "12a", "12", 120, true},
+        {0x1106, "abc", "", -1, true},
+        {0x1106, "1e1", "1e1", 100, true},
+        {0x1106, "1e", "1", 10},
+        {0x1106, " 7 ", " 7 ", 70, true},
+        {0x1106, "nan", "nan", -1, true},
+        {0x1106, "5.", "5.", 50},
+        {0x1106, ".5", ".5", 5, true},
+        {0x1106, ".5", "5", 50},
     };
     for (const Typed& c : cases) {
         clear_entry(c.address);
-        gui->_dirty.clear();
         if (c.paste)
             paste(c.address, c.keys);
         else
             type(c.address, c.keys);
         EXPECT_EQ(text(c.address), c.text) << c.address << " " << c.keys;
         EXPECT_EQ(write_entry(c.address)->text().toStdString(), c.text) << c.keys;
-        EXPECT_EQ(pending(c.address), c.pending) << c.address << " " << c.keys;
-        EXPECT_EQ(gui->_dirty.contains(c.address), c.dirty) << c.address << " " << c.keys;
+        const auto sent = click_write();
+        if (c.sent < 0) {
+            EXPECT_TRUE(sent.empty()) << c.address << " " << c.keys;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.address << " " << c.keys;
+        EXPECT_EQ(sent[0].function, 16);
+        EXPECT_EQ(sent[0].address, c.address);
+        EXPECT_EQ(sent[0].values, std::vector<int>{c.sent}) << c.address << " " << c.keys;
+    }
+}
+
+// A value outside its row's range is refused as the command line refuses it:
+// the text stays, the field is marked, the reason and range are told, and
+// nothing of that Write goes out.
+TEST_F(WriteTest, RefusedTextStopsTheWholeWrite) {
+    struct Refused {
+        std::uint16_t address;
+        const char* keys;
+        const char* status;
+    };
+    const Refused cases[] = {
+        {0x1106, "150", "Active power export limit: '150' is out of range; type one from 0–100 %. Nothing was sent."},
+        {0x1106, "-5", "Active power export limit: '-5' is out of range; type one from 0–100 %. Nothing was sent."},
+        {0x1107, "100.5", "Active power import limit: '100.5' is out of range; type one from 0–100 %. Nothing was sent."},
+        {0x1108, "-100.5", "Reactive power: '-100.5' is out of range; type one from -100–100 %. Nothing was sent."},
+        {0x1104, "2", "Remote on/off: '2' is out of range; type one from 0–1. Nothing was sent."},
+        {0x1105, "319", "Power control: '319' is out of range; type one from 0–318. Nothing was sent."},
+        {0x100B, "300", "Slave Address: 300 is above the highest address 247; type one from 1 to 247. Nothing was sent."},
+        {0x100B, "0", "Slave Address: 0 is below the lowest address 1; type one from 1 to 247. Nothing was sent."},
+        {0x2005, "12.5", "Safety regulation version: '12.5' is no whole number; type 0 to 65535. Nothing was sent."},
+        {0x2005, "70000", "Safety regulation version: 70000 does not fit a register; type 0 to 65535. Nothing was sent."},
+        {0x1007, "12:3", "Time: '12:3' is no time; type it as hh:mm:ss. Nothing was sent."},
+    };
+    connect_and_read();
+    for (const Refused& c : cases) {
+        type(0x2004, "258");  // a good row before the bad one
+        type(c.address, c.keys);
+        type(0x1109, "1");    // and one after it
+        EXPECT_TRUE(click_write().empty()) << c.keys;
+        QTest::qWait(100);
+        EXPECT_EQ(device->frames_received(), 0u) << c.keys;
+        EXPECT_EQ(text(c.address), c.keys);
+        EXPECT_EQ(text(0x2004), "258");
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(gui->reg_widgets.at(c.address)->property("edit_state").toString(), "refused") << c.keys;
+        EXPECT_TRUE(gui->reg_widgets.at(c.address)->hasFocus()) << c.keys;
+        EXPECT_TRUE(gui->isconnected);
+        for (std::uint16_t address : {std::uint16_t{0x2004}, c.address, std::uint16_t{0x1109}}) clear_entry(address);
     }
 }
 
@@ -76,11 +114,8 @@ TEST_F(WriteTest, WriteSendsFunction16AndReadsAllRows) {
     type(0x1106, "55.5");
     device->clear_frames();
     click(gui->btn_write);
-    for (const auto& [address, pair] : gui->reg_write) {
-        EXPECT_EQ(pair.text.get(), "") << address;
-        EXPECT_TRUE(std::holds_alternative<NotComputed>(pair.pending)) << address;
-    }
-    EXPECT_TRUE(gui->_dirty.empty());
+    for (const auto& [address, field] : gui->reg_write) EXPECT_EQ(field.get(), "") << address;
+    EXPECT_EQ(gui->btn_write->text(), "Write");
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].function, 16);
@@ -108,36 +143,6 @@ TEST_F(WriteTest, TypedWholeNumbersGoWithFunction6) {
     EXPECT_EQ(sent[1].values, std::vector<int>{106});
 }
 
-TEST_F(WriteTest, TextThatIsNoWholeNumberStopsTheWriteBeforeAnythingIsSent) {
-    connect_and_read();
-    type(0x2004, "258");    // before the bad row
-    type(0x2005, "12.5");   // refused
-    type(0x1104, "1");      // after it
-    device->clear_frames();
-    click(gui->btn_write);
-    QTest::qWait(400);
-    EXPECT_EQ(device->frames_received(), 0u);
-    EXPECT_EQ(text(0x2004), "258");
-    EXPECT_EQ(text(0x2005), "12.5");
-    EXPECT_EQ(text(0x1104), "1");
-    EXPECT_EQ(status(), "Safety regulation version: '12.5' is no whole number; type 0 to 65535. Nothing was sent.");
-    EXPECT_EQ(gui->reg_widgets.at(0x2005)->property("edit_state").toString(), "refused");
-    EXPECT_TRUE(gui->reg_widgets.at(0x2005)->hasFocus());
-    EXPECT_TRUE(gui->isconnected);
-}
-
-TEST_F(WriteTest, NumberTooBigForARegisterIsRefusedBeforeSending) {
-    connect_and_read();
-    type(0x2005, "70000");
-    type(0x1104, "0");
-    device->clear_frames();
-    click(gui->btn_write);
-    QTest::qWait(400);
-    EXPECT_EQ(device->frames_received(), 0u);
-    EXPECT_EQ(status(), "Safety regulation version: 70000 does not fit a register; type 0 to 65535. Nothing was sent.");
-    EXPECT_TRUE(gui->isconnected);
-}
-
 TEST_F(WriteTest, NothingEditedWritesNothingAndReads) {
     connect_and_read();
     device->clear_frames();
@@ -149,9 +154,6 @@ TEST_F(WriteTest, NothingEditedWritesNothingAndReads) {
 TEST_F(WriteTest, DateIsConvertedAtWriteWithTheDisplayedTime) {
     connect_and_read();
     type(0x1004, "2024-3-1");
-    EXPECT_EQ(pending(0x1004), PendingValues(NotComputed{}));
-    EXPECT_EQ(pending(0x1007), PendingValues(NothingToWrite{}));
-    EXPECT_TRUE(gui->_dirty.contains(0x1004));
     type(0x1004, "7");
     device->clear_frames();
     click(gui->btn_write);
@@ -175,8 +177,6 @@ TEST_F(WriteTest, TimeEditWithAnEmptyDateFieldWritesTheDisplayedDate) {
     connect_and_read();
     type(0x1007, "12:3");
     type(0x1007, "0:15");
-    EXPECT_EQ(pending(0x1004), PendingValues(NotComputed{}));
-    EXPECT_EQ(pending(0x1007), PendingValues(NothingToWrite{}));
     device->clear_frames();
     click(gui->btn_write);
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
@@ -186,49 +186,13 @@ TEST_F(WriteTest, TimeEditWithAnEmptyDateFieldWritesTheDisplayedDate) {
     for (const auto& r : sent) EXPECT_FALSE(r.function != 3 && r.address == 0x1007);
 }
 
-TEST_F(WriteTest, IncompleteTimeStopsTheWrite) {
-    connect_and_read();
-    type(0x1007, "12:3");
-    type(0x1104, "1");
-    device->clear_frames();
-    click(gui->btn_write);
-    QTest::qWait(400);
-    EXPECT_EQ(device->frames_received(), 0u);
-    EXPECT_EQ(text(0x1007), "12:3");
-    EXPECT_EQ(status(), "Time: '12:3' is no time; type it as hh:mm:ss. Nothing was sent.");
-}
-
-TEST_F(WriteTest, SlaveAddressRuleClampsAndKeepsTheText) {
-    connect_and_read();
-    type(0x100B, "0");
-    EXPECT_EQ(text(0x100B), "0");
-    EXPECT_EQ(pending(0x100B), PendingValues(ValueList{false, {1, 5, 0, 0, 1}}));
-    clear_entry(0x100B);
-    type(0x100B, "300");
-    EXPECT_EQ(text(0x100B), "300");
-    EXPECT_EQ(pending(0x100B), PendingValues(ValueList{false, {247, 5, 0, 0, 1}}));
-    EXPECT_EQ(gui->new_slave_addr, 247);
-    EXPECT_EQ(gui->new_baudrate, "115200");
-}
-
-TEST_F(WriteTest, SlaveAddressRuleNeedsAKnownBaudRate) {
-    // Disconnected: the baud-rate display still reads N/A.
-    gui->reg_write.at(0x100B).text.set("5");
-    EXPECT_TRUE(std::holds_alternative<NotComputed>(pending(0x100B)));
-    EXPECT_TRUE(gui->_dirty.empty());
-    EXPECT_FALSE(gui->new_slave_addr);
-}
-
 TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
     connect_and_read();
     type(0x100B, "7");
     type(0x100C, "9600");
-    EXPECT_EQ(pending(0x100C), PendingValues(NothingToWrite{}));
-    EXPECT_EQ(pending(0x100B), PendingValues(ValueList{false, {7, 1, 0, 0, 1}}));
     type(0x1106, "20");
     device->clear_frames();
     click(gui->btn_write);
-    EXPECT_TRUE(gui->_dirty.empty());
     EXPECT_EQ(write_questions.questions,
               std::vector<std::string>{"The inverter will switch to 9600 baud, slave 7. The tool "
                                        "will reconnect with these settings."});
@@ -262,16 +226,13 @@ TEST_F(WriteTest, RateChosenFromTheListWritesTheDisplayedSlaveAddress) {
     auto* box = qobject_cast<QComboBox*>(gui->reg_widgets.at(0x100C));
     ASSERT_NE(box, nullptr);
     // 4800 is the list's first entry: choosing it must count as a change too.
-    for (const auto& [index, code] : {std::pair{0, 0}, std::pair{1, 1}}) {
+    for (int index : {0, 1}) {
         box->setCurrentIndex(index);
         EXPECT_EQ(text(0x100C), box->itemText(index).toStdString());
-        EXPECT_EQ(pending(0x100C), PendingValues(NothingToWrite{}));
-        EXPECT_EQ(pending(0x100B), PendingValues(ValueList{false, {1, code, 0, 0, 1}}));
     }
     EXPECT_EQ(text(0x100B), "");
     device->clear_frames();
     click(gui->btn_write);
-    EXPECT_TRUE(gui->_dirty.empty());
     ASSERT_TRUE(wait_until([this] { return !gui->link; }, 4000));
     const auto sent = requests();
     ASSERT_EQ(sent.size(), 1u);  // no read follows an RS-485 write

@@ -56,8 +56,8 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
         {"date typed and erased", {{0x1004, "2024-13-45"}, {0x1004, ""}, {0x1106, "55.5"}},
          {{16, 0x1106, {555}}}, std::nullopt, "Wrote 1 row."},
         {"power factor as typed", {{0x1109, "-0.01"}}, {{16, 0x1109, {65535}}}, std::nullopt, nullptr},
-        {"clamp is said", {{0x1105, "400"}},
-         {{16, 0x1105, {318}}}, std::nullopt, nullptr},
+        {"out of range is refused", {{0x1105, "400"}}, {}, 0x1105,
+         "Power control: '400' is out of range; type one from 0–318. Nothing was sent."},
         {"typed country code", {{0x2004, "049-001"}}, {{16, 0x2004, {12545}}}, std::nullopt, nullptr},
         {"control characters stay on one line", {{0x2005, "1\r\n2", true}}, {}, 0x2005,
          "Safety regulation version: '1\\r\\n2' is no whole number; type 0 to 65535. "
@@ -68,13 +68,9 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
         for (const Edit& e : c.edits) {
             clear_entry(e.address);
             if (e.pasted)
-                gui->reg_write.at(e.address).text.set(e.keys);
+                gui->reg_write.at(e.address).set(e.keys);
             else
                 type(e.address, e.keys);
-        }
-        if (std::string(c.name) == "clamp is said") {
-            EXPECT_EQ(text(0x1105), "318");
-            EXPECT_EQ(status(), "Power control: 400 is above the highest value 318; 318 will be written.");
         }
         device->clear_frames();
         click(gui->btn_write);
@@ -136,22 +132,25 @@ TEST_F(WritePath, ADisconnectForgetsTheClockOfTheInverterBefore) {
     EXPECT_TRUE(writes().empty());
 }
 
-TEST_F(WritePath, SetToPcClockWritesTheComputersDateAndTime) {
+// The clock goes out as it is at the Write, not as it was at the click.
+TEST_F(WritePath, SetToPcClockWritesTheClockOfTheMomentOfTheWrite) {
     connect_and_read();
-    const QDateTime before = QDateTime::currentDateTime();
     click(gui->btn_pc_clock);
-    EXPECT_EQ(text(0x1004), before.toString("yyyy-MM-dd").toStdString());
+    EXPECT_EQ(text(0x1004), "PC clock");
+    EXPECT_EQ(text(0x1007), "PC clock");
     EXPECT_EQ(gui->btn_write->text(), "Write (2)");
-    device->clear_frames();
-    click(gui->btn_write);
-    ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
-    const auto sent = writes();
+    // Long enough for the clock's second to change between the click and the Write.
+    QTest::qWait(1500);
+    QDateTime before_write = QDateTime::currentDateTime();
+    before_write.setTime(QTime(before_write.time().hour(), before_write.time().minute(), before_write.time().second()));
+    const auto sent = click_write();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].address, 0x1004);
     ASSERT_EQ(sent[0].values.size(), 7u);
     const QDateTime written(QDate(2000 + sent[0].values[0], sent[0].values[1], sent[0].values[2]),
                             QTime(sent[0].values[3], sent[0].values[4], sent[0].values[5]));
-    EXPECT_LE(std::abs(written.secsTo(before)), 2);
+    EXPECT_GE(before_write.secsTo(written), 0) << written.toString().toStdString();
+    EXPECT_LE(before_write.secsTo(written), 60) << written.toString().toStdString();
 }
 
 TEST_F(WritePath, PendingRowsAreMarkedCountedAndRevertedByEscape) {
@@ -173,7 +172,6 @@ TEST_F(WritePath, PendingRowsAreMarkedCountedAndRevertedByEscape) {
 
     QTest::keyClick(write_entry(0x1106), Qt::Key_Escape);
     EXPECT_EQ(text(0x1106), "");
-    EXPECT_EQ(pending(0x1106), PendingValues(NothingToWrite{}));
     EXPECT_EQ(state(0x1106), "");
     EXPECT_EQ(gui->btn_write->text(), "Write (2)");
 

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(dir);
     QWidget root;
-    RegWritePair pair;
+    TextVariable pair;
     TextVariable display("259");
     TextVariable unread("N/A");
 

@@ -30,7 +30,7 @@ class CountryCodePicker : public ::testing::Test {
 protected:
     void SetUp() override {
         resources.write_catalogue(CATALOGUE);
-        pair.text.on_change([this] { ++text_changes; });
+        pair.on_change([this] { ++text_changes; });
     }
 
     QWidget* open() {
@@ -42,7 +42,7 @@ protected:
 
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     TempResources resources;
-    RegWritePair pair;
+    TextVariable pair;
     int text_changes = 0;
     QPointer<QWidget> window;
     QListWidget* countries = nullptr;
@@ -87,8 +87,7 @@ TEST_F(CountryCodePicker, SubmitOfCountry049Norm001SetsTextAndMarkedValue) {
 
     ConsoleCapture console;
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "049-001");
-    EXPECT_EQ(pair.pending, PendingValues(modbus::ValueList{true, {12545}}));
+    EXPECT_EQ(pair.get(), "049-001");
     EXPECT_EQ(text_changes, 1);
     EXPECT_EQ(console.text(), "");
     EXPECT_TRUE(destroyed(window));
@@ -107,8 +106,7 @@ TEST_F(CountryCodePicker, SubmitWithoutChoiceReportsAndStaysOpen) {
         click(window, "submit");
         EXPECT_EQ(console.text(), "No norm selected.\n");
     }
-    EXPECT_EQ(pair.text.get(), "");
-    EXPECT_EQ(pair.pending, PendingValues(NotComputed{}));
+    EXPECT_EQ(pair.get(), "");
     EXPECT_EQ(text_changes, 0);
     EXPECT_FALSE(destroyed(window));
     EXPECT_TRUE(window->isVisible());
@@ -125,12 +123,11 @@ TEST_F(CountryCodePicker, ChoosingAnotherCountryClearsTheNorm) {
     ConsoleCapture console;
     click(window, "submit");
     EXPECT_EQ(console.text(), "No norm selected.\n");
-    EXPECT_EQ(pair.text.get(), "");
+    EXPECT_EQ(pair.get(), "");
 
     click_row(norms, 0);
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "039-007");
-    EXPECT_EQ(pair.pending, PendingValues(modbus::ValueList{true, {39 * 256 + 7}}));
+    EXPECT_EQ(pair.get(), "039-007");
 }
 
 TEST_F(CountryCodePicker, CountryWithoutCodesHasNoNorms) {
@@ -143,16 +140,14 @@ TEST_F(CountryCodePicker, CountryWithoutCodesHasNoNorms) {
 }
 
 TEST_F(CountryCodePicker, CloseChangesNothing) {
-    pair.text.set("001-002");
-    pair.pending = modbus::ValueList{true, {258}};
+    pair.set("001-002");
     text_changes = 0;
     open();
     click_row(countries, 0);
     click_row(norms, 1);
     click(window, "close");
     EXPECT_TRUE(destroyed(window));
-    EXPECT_EQ(pair.text.get(), "001-002");
-    EXPECT_EQ(pair.pending, PendingValues(modbus::ValueList{true, {258}}));
+    EXPECT_EQ(pair.get(), "001-002");
     EXPECT_EQ(text_changes, 0);
 }
 
@@ -173,11 +168,11 @@ TEST_F(CountryCodePicker, EachOpeningIsIndependent) {
     click_row(first_countries, 0);
     click_row(first_norms, 1);
     click(first, "submit");
-    EXPECT_EQ(pair.text.get(), "049-002");
+    EXPECT_EQ(pair.get(), "049-002");
     click_row(countries, 1);
     click_row(norms, 0);
     click(second, "submit");
-    EXPECT_EQ(pair.text.get(), "039-007");
+    EXPECT_EQ(pair.get(), "039-007");
     EXPECT_TRUE(destroyed(first));
     EXPECT_TRUE(destroyed(second));
 }
@@ -215,7 +210,7 @@ TEST_P(BadCatalogueTest, ExplainsAndStaysUsable) {
 
     click(window, "submit");
     EXPECT_NE(console.text().find("No country selected.\n"), std::string::npos);
-    EXPECT_EQ(pair.text.get(), "");
+    EXPECT_EQ(pair.get(), "");
     click(window, "close");
     EXPECT_TRUE(destroyed(window));
 }
@@ -269,12 +264,12 @@ TEST_F(CountryCodePicker, MalformedNormsLeaveTheGoodOnes) {
     EXPECT_EQ(lines(norms), QStringList({"NTP (003)"}));
     click_row(norms, 0);
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "051-003");
+    EXPECT_EQ(pair.get(), "051-003");
 }
 
 TEST(ShippedCatalogue, ListsCountriesWithTheirNorms) {
     QWidget root;
-    RegWritePair pair;
+    TextVariable pair;
     ConsoleCapture console;
     QPointer<QWidget> window = show_countrycode_popup(&root, pair);
     auto* countries = child<QListWidget>(window, "country_list");

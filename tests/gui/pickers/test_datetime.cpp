@@ -24,17 +24,12 @@ QLineEdit* edit(FreeSpinBox* box) {
 class PickerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Records what the pending values were when the text changed.
-        pair.text.on_change([this] {
-            ++text_changes;
-            pending_at_change = pair.pending;
-        });
+        pair.on_change([this] { ++text_changes; });
     }
 
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
-    RegWritePair pair;
+    TextVariable pair;
     int text_changes = 0;
-    PendingValues pending_at_change;
     QPointer<QWidget> window;
 };
 
@@ -50,14 +45,11 @@ TEST_F(DatePicker, SubmitUntouchedGivesToday) {
     click(window, "submit");
     const QDate after = QDate::currentDate();
     // Around midnight either day is right.
-    const QDate day = pair.text.get() == after.toString("yyyy-MM-dd").toStdString() ? after : before;
+    const QDate day = pair.get() == after.toString("yyyy-MM-dd").toStdString() ? after : before;
     const std::string expected =
         QString::asprintf("%04d-%02d-%02d", day.year(), day.month(), day.day()).toStdString();
-    EXPECT_EQ(pair.text.get(), expected);
+    EXPECT_EQ(pair.get(), expected);
     EXPECT_EQ(console.text(), "Selected Date-Time: " + expected + "\n");
-    const PendingValues values = modbus::ValueList{false, {day.year() % 100, day.month(), day.day()}};
-    EXPECT_EQ(pair.pending, values);
-    EXPECT_EQ(pending_at_change, values);  // placed before the text
     EXPECT_EQ(text_changes, 1);
     EXPECT_TRUE(destroyed(window));
 }
@@ -70,21 +62,19 @@ TEST_F(DatePicker, SubmitsTheChosenDay) {
     calendar->setSelectedDate(QDate(2024, 3, 7));
     ConsoleCapture console;
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "2024-03-07");
+    EXPECT_EQ(pair.get(), "2024-03-07");
     EXPECT_EQ(console.text(), "Selected Date-Time: 2024-03-07\n");
-    EXPECT_EQ(pair.pending, PendingValues(modbus::ValueList{false, {24, 3, 7}}));
 }
 
 TEST_F(DatePicker, CloseChangesNothing) {
-    pair.text.set("2020-1-1");
+    pair.set("2020-1-1");
     text_changes = 0;
     window = show_date_popup(root.get(), pair);
     child<QCalendarWidget>(window, "calendar")->setSelectedDate(QDate(2024, 3, 7));
     ConsoleCapture console;
     click(window, "close");
     EXPECT_TRUE(destroyed(window));
-    EXPECT_EQ(pair.text.get(), "2020-1-1");
-    EXPECT_EQ(pair.pending, PendingValues(NotComputed{}));
+    EXPECT_EQ(pair.get(), "2020-1-1");
     EXPECT_EQ(text_changes, 0);
     EXPECT_EQ(console.text(), "");
 }
@@ -170,10 +160,8 @@ TEST_F(TimePicker, SubmitGivesTextAndValues) {
     type(second, "7");
     ConsoleCapture console;
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "09:05:07");
+    EXPECT_EQ(pair.get(), "09:05:07");
     EXPECT_EQ(console.text(), "Selected Time: 09:05:07\n");
-    EXPECT_EQ(pair.pending, PendingValues(modbus::ValueList{false, {9, 5, 7}}));
-    EXPECT_EQ(pending_at_change, pair.pending);
     EXPECT_TRUE(destroyed(window));
 }
 
@@ -193,8 +181,7 @@ TEST_P(TimePickerPress, StopsTheClock) {
     EXPECT_EQ(hour->text(), "23");
     EXPECT_EQ(minute->text(), "75");
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "23:75:00");
-    EXPECT_EQ(pair.pending, PendingValues(modbus::ValueList{false, {23, 75, 0}}));
+    EXPECT_EQ(pair.get(), "23:75:00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Where, TimePickerPress, ::testing::Values(false, true),
@@ -226,24 +213,20 @@ TEST_F(TimePicker, FractionIsCutAndNonNumberChangesNothing) {
     ConsoleCapture console;
     click(window, "submit");
     EXPECT_EQ(console.text(), "");
-    EXPECT_EQ(pair.text.get(), "");
-    EXPECT_EQ(pair.pending, PendingValues(NotComputed{}));
+    EXPECT_EQ(pair.get(), "");
     EXPECT_FALSE(destroyed(window));
 
     type(minute, " 8 ");
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "12:08:30");
-    EXPECT_EQ(pair.pending, PendingValues(modbus::ValueList{false, {12, 8, 30}}));
+    EXPECT_EQ(pair.get(), "12:08:30");
 }
 
 TEST_F(TimePicker, CloseChangesNothing) {
-    pair.pending = NothingToWrite{};
     open();
     ConsoleCapture console;
     click(window, "close");
     EXPECT_TRUE(destroyed(window));
-    EXPECT_EQ(pair.text.get(), "");
-    EXPECT_EQ(pair.pending, PendingValues(NothingToWrite{}));
+    EXPECT_EQ(pair.get(), "");
     EXPECT_EQ(text_changes, 0);
     EXPECT_EQ(console.text(), "");
 }

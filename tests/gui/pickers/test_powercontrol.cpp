@@ -27,7 +27,7 @@ protected:
     }
 
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
-    RegWritePair pair;
+    TextVariable pair;
     TextVariable display{"N/A"};
     QPointer<QWidget> window;
 };
@@ -84,9 +84,7 @@ TEST_P(PowerControlUnchanged, SubmitsTheWordItWasGiven) {
         EXPECT_EQ(box(bit)->isChecked(), ticked) << "bit " << bit;
     }
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), c.submitted);
-    // The dialog leaves the pending values to the row's edit rule.
-    EXPECT_EQ(pair.pending, PendingValues(NotComputed{}));
+    EXPECT_EQ(pair.get(), c.submitted);
     EXPECT_TRUE(destroyed(window));
 }
 
@@ -106,7 +104,7 @@ TEST_F(PowerControlPicker, UntickingEverythingGivesZero) {
     open("319");
     for (int bit : BOXED_BITS) QTest::mouseClick(box(bit), Qt::LeftButton);
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "0");
+    EXPECT_EQ(pair.get(), "0");
 }
 
 TEST_F(PowerControlPicker, TickingKeepsReserveBits) {
@@ -114,14 +112,14 @@ TEST_F(PowerControlPicker, TickingKeepsReserveBits) {
     QTest::mouseClick(box(0), Qt::LeftButton);
     QTest::mouseClick(box(8), Qt::LeftButton);
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "449");  // 256 + 128 + 64 + 1
+    EXPECT_EQ(pair.get(), "449");  // 256 + 128 + 64 + 1
 }
 
 TEST_F(PowerControlPicker, EveryBoxTickedGives319) {
     open("0");
     for (int bit : BOXED_BITS) QTest::mouseClick(box(bit), Qt::LeftButton);
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "319");
+    EXPECT_EQ(pair.get(), "319");
 }
 
 TEST_F(PowerControlPicker, DisplayThatIsNoNumberStartsClearAndSaysSo) {
@@ -132,18 +130,16 @@ TEST_F(PowerControlPicker, DisplayThatIsNoNumberStartsClearAndSaysSo) {
     EXPECT_TRUE(status->text().contains("N/A"));
     QTest::mouseClick(box(3), Qt::LeftButton);
     click(window, "submit");
-    EXPECT_EQ(pair.text.get(), "8");
+    EXPECT_EQ(pair.get(), "8");
 }
 
 TEST_F(PowerControlPicker, CloseChangesNothing) {
-    pair.text.set("5");
-    pair.pending = modbus::ValueList{true, {5}};
+    pair.set("5");
     open("259");
     QTest::mouseClick(box(2), Qt::LeftButton);
     click(window, "close");
     EXPECT_TRUE(destroyed(window));
-    EXPECT_EQ(pair.text.get(), "5");
-    EXPECT_EQ(pair.pending, PendingValues(modbus::ValueList{true, {5}}));
+    EXPECT_EQ(pair.get(), "5");
 }
 
 }  // namespace

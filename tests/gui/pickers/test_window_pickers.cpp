@@ -71,7 +71,7 @@ TEST_F(WindowPickers, NothingOpensBeforeTheConnection) {
     EXPECT_EQ(visible_windows(), before);
 }
 
-TEST_F(WindowPickers, PowerControlWordAbove318IsWrittenAs318) {
+TEST_F(WindowPickers, PowerControlWordIsWrittenAsPicked) {
     connect_and_read();
     EXPECT_EQ(gui->reg_read.at(0x1105).get(), "3");
     QPointer<QWidget> picker = open_picker(0x1105, "Power control");
@@ -79,19 +79,52 @@ TEST_F(WindowPickers, PowerControlWordAbove318IsWrittenAs318) {
     const auto boxes = picker->findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 7);
     for (QCheckBox* box : boxes) {
-        if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+        if (box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
     }
+    QTest::mouseClick(boxes.front(), Qt::LeftButton);
+    QTest::mouseClick(boxes.back(), Qt::LeftButton);
     pickers_test::click(picker, "submit");
-    // 319 went through the row's numeric rule.
-    EXPECT_EQ(gui->reg_write.at(0x1105).text.get(), "318");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at(0x1105))->text(), "318");
-    EXPECT_EQ(gui->reg_write.at(0x1105).pending, PendingValues(modbus::ValueList{true, {318}}));
+    const std::string word = gui->reg_write.at(0x1105).get();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at(0x1105))->text().toStdString(), word);
     EXPECT_TRUE(destroyed(picker));
 
     const Write16 written = write_and_wait(0x1105);
-    EXPECT_EQ(written.values, std::vector<int>({318}));
-    EXPECT_TRUE(wait_until([this] { return device->get_register(0x1105) == 318; }));
-    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at(0x1105).get() == "318"; }));
+    EXPECT_EQ(written.values, std::vector<int>({std::stoi(word)}));
+    EXPECT_TRUE(wait_until([this, word] { return gui->reg_read.at(0x1105).get() == word; }));
+}
+
+// The picker only sets the field's text: what Write sends is what the field
+// shows at that moment, whoever put it there last.
+TEST_F(WindowPickers, CountryCodeSentIsTheTextShown) {
+    TempResources resources;
+    resources.write_catalogue(R"([{"name": "Germany", "id": 49, "codes": [
+        {"norm": "VDE-AR-N 4105", "code": 1}]}])");
+    struct Case {
+        const char* typed_after_pick;  // replaces the picked text when not empty
+        std::vector<int> sent;
+    };
+    const Case cases[] = {
+        {"", {49 * 256 + 1}},
+        {"044-002", {44 * 256 + 2}},
+        {"001-002", {1 * 256 + 2}},
+    };
+    connect_and_read();
+    for (const Case& c : cases) {
+        QPointer<QWidget> picker = open_picker(0x2004, "Country Code");
+        ASSERT_NE(picker, nullptr);
+        click_row(child<QListWidget>(picker, "country_list"), 0);
+        click_row(child<QListWidget>(picker, "norms_list"), 0);
+        pickers_test::click(picker, "submit");
+        EXPECT_TRUE(destroyed(picker));
+        auto* field = qobject_cast<QLineEdit*>(gui->reg_widgets.at(0x2004));
+        if (*c.typed_after_pick) {
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromUtf8(c.typed_after_pick));
+        }
+        const Write16 written = write_and_wait(0x2004);
+        EXPECT_EQ(written.values, c.sent) << c.typed_after_pick;
+        ASSERT_TRUE(wait_until([this] { return gui->reg_read.at(0x1109).get() != "N/A"; }));
+    }
 }
 
 TEST_F(WindowPickers, CountryCodeIsWrittenAsOneRegisterWithFunction16) {
@@ -125,10 +158,7 @@ TEST_F(WindowPickers, PickedTimeGoesWithTheDisplayedDate) {
         QTest::keyClicks(box, QString::fromUtf8(values[i]));
     }
     pickers_test::click(picker, "submit");
-    EXPECT_EQ(gui->reg_write.at(0x1007).text.get(), "10:20:30");
-    EXPECT_EQ(gui->reg_write.at(0x1007).pending, PendingValues(NothingToWrite{}));
-    // The pair is converted when Write runs.
-    EXPECT_EQ(gui->reg_write.at(0x1004).pending, PendingValues(NotComputed{}));
+    EXPECT_EQ(gui->reg_write.at(0x1007).get(), "10:20:30");
 
     const Write16 written = write_and_wait(0x1004);
     EXPECT_EQ(written.values, std::vector<int>({24, 3, 7, 10, 20, 30, 1}));
@@ -141,9 +171,7 @@ TEST_F(WindowPickers, PickedDateGoesWithTheDisplayedTime) {
     ASSERT_NE(picker, nullptr);
     child<QCalendarWidget>(picker, "calendar")->setSelectedDate(QDate(2025, 11, 30));
     pickers_test::click(picker, "submit");
-    EXPECT_EQ(gui->reg_write.at(0x1004).text.get(), "2025-11-30");
-    EXPECT_EQ(gui->reg_write.at(0x1004).pending, PendingValues(NotComputed{}));
-    EXPECT_EQ(gui->reg_write.at(0x1007).pending, PendingValues(NothingToWrite{}));
+    EXPECT_EQ(gui->reg_write.at(0x1004).get(), "2025-11-30");
 
     // The time is the displayed 09:05:00 carried forward by the seconds since the read.
     const Write16 written = write_and_wait(0x1004);
@@ -213,7 +241,7 @@ TEST_F(WindowPickers, CountryPickerStartsAtTheCodeOnDisplay) {
     picker->close();
 
     // A choice not yet written is what the row shows.
-    gui->reg_write.at(0x2004).text.set("043-001");
+    gui->reg_write.at(0x2004).set("043-001");
     picker = open_picker(0x2004, "Country Code");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(selected("country_list"), "Austria (043)");

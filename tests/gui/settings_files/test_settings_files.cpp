@@ -23,7 +23,7 @@
 #include "gui/settings_files/open_settings_dialog.h"
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
-#include "gui/common/elided_label.h"
+#include <QLabel>
 #include "main_window_fixture.h"
 #include "settings/setting_rows.h"
 #include "utils/version.h"
@@ -119,9 +119,9 @@ protected:
     }
 
     bool nothing_pending() {
-        for (const auto& [address, pair] : gui->reg_write)
-            if (!pair.text.get().empty() || !std::holds_alternative<NotComputed>(pair.pending)) return false;
-        return gui->_dirty.empty();
+        for (const auto& [address, field] : gui->reg_write)
+            if (!field.get().empty()) return false;
+        return true;
     }
 
     std::vector<Request> writes() const {
@@ -158,9 +158,11 @@ TEST_F(SettingsFilesTest, SavedSettingsGoToASecondInverterThroughWrite) {
     for (std::uint16_t per_device : {0x100C, 0x100B, 0x1004, 0x1007})
         EXPECT_FALSE(std::get<2>(dialogs.shown[per_device])) << per_device;
 
-    // Pending as typed edits, the scaled rows at the file's exact register.
+    // Pending as typed edits, each in its field's own format: the scaled rows
+    // at the file's exact register, the country code as the picker puts it.
     EXPECT_EQ(text(0x1106), "50.5");
-    EXPECT_EQ(pending(0x1109), PendingValues(modbus::ValueList{true, {29}}));
+    EXPECT_EQ(text(0x1109), "0.29");
+    EXPECT_EQ(text(0x2004), "002-001");
     EXPECT_TRUE(text(0x1004).empty());
     EXPECT_EQ(status(), "8 settings from plant.json are in the write fields. Press Write to send them.");
 
@@ -191,7 +193,7 @@ TEST_F(SettingsFilesTest, PerDeviceRowsGoOnlyWhenTicked) {
     trigger("action_open_settings");
     EXPECT_EQ(text(0x1004), date);
     EXPECT_EQ(text(0x1007), time);
-    // Date and time are pending and converted together when Write runs.
+    // Date and time are pending and planned together when Write runs.
     EXPECT_TRUE(gui->is_row_pending(0x1004));
     EXPECT_TRUE(gui->is_row_pending(0x1007));
     EXPECT_FALSE(gui->is_row_pending(0x100B));
@@ -316,7 +318,7 @@ TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
                                                   QDate::currentDate().toString("yyyyMMdd")))
         << dialogs.suggested_name.toStdString();
     // Who the window talks to, under the connection settings, once it has asked.
-    EXPECT_EQ(gui->label_identity->full_text().toStdString(),
+    EXPECT_EQ(gui->label_identity->text().toStdString(),
               "Connected to model VX-5000TL, serial SN20240307001, safety S-1.05, ARM V1.04.07, DSP-C V3.02.01, "
               "DSP-Sub V2.11.00");
 
