@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -100,13 +101,45 @@ struct SerialPort::Impl {
     bool awaiting_answer = false;
     std::optional<std::chrono::steady_clock::time_point> answer_started;
 
+    // Set once a time-out or a cancel has ended the read in progress. A step
+    // of the read that had already completed, its handler not yet run, is
+    // out of reach of port.cancel(); this keeps it from starting another.
+    // Touched only by the thread that runs the io_context.
+    bool stop_reading = false;
+
+    void end_read()
+    {
+        stop_reading = true;
+        asio::error_code ignored;
+        port.cancel(ignored);
+    }
+
     void post_cancel()
     {
         asio::post(io, [this] {
-            asio::error_code ignored;
-            port.cancel(ignored);
+            end_read();
             timer.cancel();
         });
+    }
+
+    // Reads into `data` one step at a time until it is full, the port fails
+    // or end_read() has run; `after_step` hears of every step, and whether
+    // the read is over.
+    void read_steps(std::span<std::uint8_t> data, std::size_t& got, asio::error_code& read_ec,
+                    std::function<void(bool over)> after_step)
+    {
+        port.async_read_some(asio::buffer(data.data() + got, data.size() - got),
+                             [this, data, &got, &read_ec, after_step](const asio::error_code& ec, std::size_t len) {
+                                 got += len;
+                                 const bool over = ec || len == 0 || got == data.size() || stop_reading;
+                                 if (after_step) after_step(over);
+                                 if (!over) {
+                                     read_steps(data, got, read_ec, after_step);
+                                     return;
+                                 }
+                                 read_ec = ec;
+                                 timer.cancel();
+                             });
     }
 
     void begin_operation()
@@ -114,6 +147,7 @@ struct SerialPort::Impl {
         std::lock_guard lock(state_mutex);
         if (cancelled) throw OperationCancelled("Operation cancelled");
         busy = true;
+        stop_reading = false;
     }
 
     // Returns whether a cancel arrived while the operation ran.
@@ -292,17 +326,11 @@ std::vector<std::uint8_t> SerialPort::read_raw(std::size_t n, std::chrono::milli
 
     std::size_t got = 0;
     asio::error_code read_ec;
-    asio::async_read(impl_->port, asio::buffer(data), [&](const asio::error_code& ec, std::size_t len) {
-        got = len;
-        read_ec = ec;
-        impl_->timer.cancel();
-    });
+    impl_->read_steps(data, got, read_ec, nullptr);
     if (timeout >= std::chrono::milliseconds::zero() && timeout < kNoTimeout) {
         impl_->timer.expires_after(timeout);
         impl_->timer.async_wait([this](const asio::error_code& ec) {
-            if (ec) return;
-            asio::error_code ignored;
-            impl_->port.cancel(ignored);
+            if (!ec) impl_->end_read();
         });
     }
     impl_->io.run();
@@ -344,29 +372,19 @@ std::vector<std::uint8_t> SerialPort::read_until_silence_raw(std::size_t n, std:
     std::size_t got = 0;
     asio::error_code read_ec;
     const auto end_read = [this](const asio::error_code& ec) {
-        if (ec) return;
-        asio::error_code ignored;
-        impl_->port.cancel(ignored);
+        if (!ec) impl_->end_read();
     };
-    std::function<void()> read_more = [&] {
-        impl_->port.async_read_some(asio::buffer(data.data() + got, n - got),
-                                    [&](const asio::error_code& ec, std::size_t len) {
-                                        got += len;
-                                        if (ec || got == n) {
-                                            read_ec = ec;
-                                            impl_->timer.cancel();
-                                            gap.cancel();
-                                            return;
-                                        }
-                                        const unsigned mine = ++arming;
-                                        gap.expires_after(silence);
-                                        gap.async_wait([&, mine](const asio::error_code& gec) {
-                                            if (mine == arming) end_read(gec);
-                                        });
-                                        read_more();
-                                    });
-    };
-    read_more();
+    impl_->read_steps(data, got, read_ec, [&](bool over) {
+        if (over) {
+            gap.cancel();
+            return;
+        }
+        const unsigned mine = ++arming;
+        gap.expires_after(silence);
+        gap.async_wait([&, mine](const asio::error_code& ec) {
+            if (mine == arming) end_read(ec);
+        });
+    });
     impl_->timer.expires_after(timeout);
     impl_->timer.async_wait(end_read);
     impl_->io.run();
