@@ -21,26 +21,24 @@ TEST(DecimalComma, ReadsAsAPointInTheEditRules) {
         std::uint16_t address;
         const char* text;
         long long word;
-        const char* clamped;  // null: the text stays
+        Kind kind = Kind::value;
     };
     const Case cases[] = {
-        {0x1106, "55,5", 555, nullptr},
-        {0x1106, " 7,0 ", 70, nullptr},
-        {0x1106, ",5", 5, nullptr},
-        {0x1106, "5,", 50, nullptr},
-        {0x1106, "5,5e1", 550, nullptr},
-        {0x1106, "1000,5", 1000, "100"},
-        {0x1108, "-12,35", 65413, nullptr},
-        {0x1109, "0,95", 95, nullptr},
-        {0x1109, "0,125", 12, nullptr},
-        {0x1109, "-0,01", 65535, nullptr},
+        {0x1106, "55,5", 555},
+        {0x1106, " 7,0 ", 70},
+        {0x1106, ",5", 5},
+        {0x1106, "5,", 50},
+        {0x1106, "5,5e1", 550},
+        {0x1106, "1000,5", 0, Kind::out_of_range},
+        {0x1108, "-12,35", 65413},
+        {0x1109, "0,95", 95},
+        {0x1109, "0,125", 12},
+        {0x1109, "-0,01", 65535},
     };
     for (const Case& c : cases) {
         const ScaledEdit edit = edits::scaled_edit(c.text, scale_of(c.address));
-        EXPECT_EQ(edit.kind, Kind::value) << c.text;
-        EXPECT_EQ(edit.word, c.word) << c.text;
-        EXPECT_EQ(edit.clamped_text, c.clamped ? std::optional<std::string>(c.clamped) : std::nullopt)
-            << c.text;
+        EXPECT_EQ(edit.kind, c.kind) << c.text;
+        if (c.kind == Kind::value) EXPECT_EQ(edit.word, c.word) << c.text;
     }
 }
 
