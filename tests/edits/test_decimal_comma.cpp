@@ -38,7 +38,9 @@ TEST(DecimalComma, ReadsAsAPointInTheEditRules) {
     for (const Case& c : cases) {
         const ScaledEdit edit = edits::scaled_edit(c.text, scale_of(c.address));
         EXPECT_EQ(edit.kind, c.kind) << c.text;
-        if (c.kind == Kind::value) EXPECT_EQ(edit.word, c.word) << c.text;
+        if (c.kind == Kind::value) {
+            EXPECT_EQ(edit.word, c.word) << c.text;
+        }
     }
 }
 
