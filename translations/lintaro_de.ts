@@ -211,6 +211,96 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
     </message>
 </context>
 <context>
+    <name>Pickers</name>
+    <message>
+        <source>(%1 more problems, see the console)</source>
+        <translation>(%1 weitere Probleme, siehe Konsole)</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Ländernorm</translation>
+    </message>
+    <message>
+        <source>Country codes</source>
+        <translation>Länder</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation>Stunde:</translation>
+    </message>
+    <message>
+        <source>Minute:</source>
+        <translation>Minute:</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Sekunde:</translation>
+    </message>
+    <message>
+        <source>No value read yet (%1): all flags start clear.</source>
+        <translation>Noch kein Wert gelesen (%1): Alle Bits sind zunächst aus.</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Leistungssteuerung</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControlFlags</name>
+    <message>
+        <source>Active power enable</source>
+        <translation>Wirkleistung aktivieren</translation>
+    </message>
+    <message>
+        <source>Reactive power enable</source>
+        <translation>Blindleistung aktivieren</translation>
+    </message>
+    <message>
+        <source>Reactive power mode</source>
+        <translation>Blindleistungsmodus</translation>
+    </message>
+    <message>
+        <source>SVG Enable</source>
+        <translation>SVG aktivieren</translation>
+    </message>
+    <message>
+        <source>SVG Reactive mode selection</source>
+        <translation>SVG: Auswahl Blindleistungsmodus</translation>
+    </message>
+    <message>
+        <source>SVG Power factor compensation enable</source>
+        <translation>SVG: Leistungsfaktor-Kompensation aktivieren</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Night operation enable</source>
+        <translation>Nachtbetrieb aktivieren</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>

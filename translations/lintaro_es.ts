@@ -211,6 +211,96 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     </message>
 </context>
 <context>
+    <name>Pickers</name>
+    <message>
+        <source>(%1 more problems, see the console)</source>
+        <translation>(%1 problemas más, consulte la consola)</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Código de país</translation>
+    </message>
+    <message>
+        <source>Country codes</source>
+        <translation>Códigos de país</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normativas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Minute:</source>
+        <translation>Minuto:</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Segundo:</translation>
+    </message>
+    <message>
+        <source>No value read yet (%1): all flags start clear.</source>
+        <translation>Todavía no se ha leído ningún valor (%1): todos los indicadores empiezan desactivados.</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Control de potencia</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControlFlags</name>
+    <message>
+        <source>Active power enable</source>
+        <translation>Habilitar potencia activa</translation>
+    </message>
+    <message>
+        <source>Reactive power enable</source>
+        <translation>Habilitar potencia reactiva</translation>
+    </message>
+    <message>
+        <source>Reactive power mode</source>
+        <translation>Modo de potencia reactiva</translation>
+    </message>
+    <message>
+        <source>SVG Enable</source>
+        <translation>Habilitar SVG</translation>
+    </message>
+    <message>
+        <source>SVG Reactive mode selection</source>
+        <translation>SVG: selección del modo reactivo</translation>
+    </message>
+    <message>
+        <source>SVG Power factor compensation enable</source>
+        <translation>SVG: habilitar compensación del factor de potencia</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Night operation enable</source>
+        <translation>Habilitar funcionamiento nocturno</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>

@@ -211,6 +211,96 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
     </message>
 </context>
 <context>
+    <name>Pickers</name>
+    <message>
+        <source>(%1 more problems, see the console)</source>
+        <translation>(%1 autres problèmes, voir la console)</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Code pays</translation>
+    </message>
+    <message>
+        <source>Country codes</source>
+        <translation>Codes pays</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Minute:</source>
+        <translation>Minute :</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Seconde :</translation>
+    </message>
+    <message>
+        <source>No value read yet (%1): all flags start clear.</source>
+        <translation>Aucune valeur lue pour l&apos;instant (%1) : toutes les cases sont décochées au départ.</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Contrôle de puissance</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControlFlags</name>
+    <message>
+        <source>Active power enable</source>
+        <translation>Activer la puissance active</translation>
+    </message>
+    <message>
+        <source>Reactive power enable</source>
+        <translation>Activer la puissance réactive</translation>
+    </message>
+    <message>
+        <source>Reactive power mode</source>
+        <translation>Mode de puissance réactive</translation>
+    </message>
+    <message>
+        <source>SVG Enable</source>
+        <translation>Activer le SVG</translation>
+    </message>
+    <message>
+        <source>SVG Reactive mode selection</source>
+        <translation>SVG : choix du mode réactif</translation>
+    </message>
+    <message>
+        <source>SVG Power factor compensation enable</source>
+        <translation>SVG : activer la compensation du facteur de puissance</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
+        <source>Night operation enable</source>
+        <translation>Activer le fonctionnement de nuit</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>

@@ -211,6 +211,96 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
     </message>
 </context>
 <context>
+    <name>Pickers</name>
+    <message>
+        <source>(%1 more problems, see the console)</source>
+        <translation>(altri %1 problemi, vedere la console)</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Codice paese</translation>
+    </message>
+    <message>
+        <source>Country codes</source>
+        <translation>Codici paese</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Minute:</source>
+        <translation>Minuto:</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Secondo:</translation>
+    </message>
+    <message>
+        <source>No value read yet (%1): all flags start clear.</source>
+        <translation>Nessun valore ancora letto (%1): tutti i flag partono disattivati.</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Controllo della potenza</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControlFlags</name>
+    <message>
+        <source>Active power enable</source>
+        <translation>Abilitare la potenza attiva</translation>
+    </message>
+    <message>
+        <source>Reactive power enable</source>
+        <translation>Abilitare la potenza reattiva</translation>
+    </message>
+    <message>
+        <source>Reactive power mode</source>
+        <translation>Modalità potenza reattiva</translation>
+    </message>
+    <message>
+        <source>SVG Enable</source>
+        <translation>Abilitare SVG</translation>
+    </message>
+    <message>
+        <source>SVG Reactive mode selection</source>
+        <translation>SVG: selezione modalità reattiva</translation>
+    </message>
+    <message>
+        <source>SVG Power factor compensation enable</source>
+        <translation>SVG: abilitare la compensazione del fattore di potenza</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <source>Night operation enable</source>
+        <translation>Abilitare il funzionamento notturno</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>
