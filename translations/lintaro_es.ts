@@ -301,6 +301,156 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     </message>
 </context>
 <context>
+    <name>ScanDialog</name>
+    <message>
+        <source>%1 s left</source>
+        <translation>quedan %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s left</source>
+        <translation>quedan %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Find inverters</source>
+        <translation>Buscar inversores</translation>
+    </message>
+    <message>
+        <source>All ports</source>
+        <translation>Todos los puertos</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Baud rates</source>
+        <translation>Velocidades (baudios)</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Slave addresses</source>
+        <translation>Direcciones de esclavo</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Sin iniciar</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudios</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Esclavo</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generación</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Stops the scan and connects to the selected inverter</source>
+        <translation>Detiene la búsqueda y se conecta al inversor seleccionado</translation>
+    </message>
+    <message>
+        <source>Open in plant window…</source>
+        <translation>Abrir en la ventana de instalación…</translation>
+    </message>
+    <message>
+        <source>Stops the scan and opens every inverter found in the plant window</source>
+        <translation>Detiene la búsqueda y abre todos los inversores encontrados en la ventana de instalación</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Stop here</source>
+        <translation>Detener aquí</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Baud rates must be whole numbers separated by commas, e.g. 115200, 9600.</source>
+        <translation>Las velocidades deben ser números enteros separados por comas, p. ej. 115200, 9600.</translation>
+    </message>
+    <message>
+        <source>Scanning. Nothing is written to any device.</source>
+        <translation>Buscando. No se escribe nada en ningún equipo.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 baud, slave %3 — %4</source>
+        <translation>%1 a %2 baudios, esclavo %3 — %4</translation>
+    </message>
+    <message>
+        <source>Inverters answered at %1 baud on %2. The scan waits: stop here, or go on and try the rest?</source>
+        <translation>Han respondido inversores a %1 baudios en %2. La búsqueda espera: ¿detenerse aquí o continuar y probar el resto?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenida</translation>
+    </message>
+</context>
+<context>
+    <name>ScanText</name>
+    <message>
+        <source>Scan cancelled.</source>
+        <translation>Búsqueda cancelada.</translation>
+    </message>
+    <message>
+        <source>Scan done: no inverter answered. Check the wiring (A/B) and the port.</source>
+        <translation>Búsqueda terminada: ningún inversor ha respondido. Compruebe el cableado (A/B) y el puerto.</translation>
+    </message>
+    <message>
+        <source>No serial port to scan. Plug in the adapter and press Refresh.</source>
+        <translation>No hay ningún puerto serie que explorar. Conecte el adaptador y pulse «Actualizar».</translation>
+    </message>
+    <message>
+        <source>No baud rate to scan. Enter at least one, e.g. 115200.</source>
+        <translation>No hay ninguna velocidad que probar. Introduzca al menos una, p. ej. 115200.</translation>
+    </message>
+    <message>
+        <source>A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.</source>
+        <translation>No se puede buscar con una velocidad de 0. Introduzca velocidades como 9600 o 115200.</translation>
+    </message>
+    <message>
+        <source>no identification</source>
+        <translation>sin identificación</translation>
+    </message>
+    <message>
+        <source>something answers at this baud rate, garbled</source>
+        <translation>algo responde a esta velocidad, pero ilegible</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>
