@@ -211,6 +211,126 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     </message>
 </context>
 <context>
+    <name>LogKind</name>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>frame out</source>
+        <translation>enviada</translation>
+    </message>
+    <message>
+        <source>frame in</source>
+        <translation>recibida</translation>
+    </message>
+    <message>
+        <source>echo</source>
+        <translation>eco</translation>
+    </message>
+    <message>
+        <source>trace</source>
+        <translation>traza</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Save log</source>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Tab-separated text (*.tsv *.txt);;All files (*)</source>
+        <translation>Texto separado por tabulaciones (*.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviadas</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Traza</translation>
+    </message>
+    <message>
+        <source>Log and traffic</source>
+        <translation>Registro y tráfico</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>; %1 older records dropped (the log keeps the last %2)</source>
+        <translation>; %1 entradas más antiguas descartadas (el registro guarda las últimas %2)</translation>
+    </message>
+    <message>
+        <source> – paused</source>
+        <translation> – en pausa</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Registro no guardado</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2
+Choose another folder and save again.</source>
+        <translation>No se pudo escribir %1: %2
+Elija otra carpeta y vuelva a guardar.</translation>
+    </message>
+</context>
+<context>
     <name>Pickers</name>
     <message>
         <source>(%1 more problems, see the console)</source>
@@ -298,6 +418,33 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     <message>
         <source>Night operation enable</source>
         <translation>Habilitar funcionamiento nocturno</translation>
+    </message>
+</context>
+<context>
+    <name>RecordModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Δ ms</source>
+        <translation>Δ ms</translation>
     </message>
 </context>
 <context>
