@@ -386,6 +386,263 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>PlantLines</name>
+    <message>
+        <source>&quot;%1&quot; in the slaves &quot;%2&quot; is no address from 1 to 247. Write e.g. 1,4,7-12.</source>
+        <translation>„%1“ in den Slaves „%2“ ist keine Adresse von 1 bis 247. Schreiben Sie z. B. 1,4,7-12.</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards. Write the lower address first.</source>
+        <translation>Der Bereich %1 ist verkehrt herum. Schreiben Sie die niedrigere Adresse zuerst.</translation>
+    </message>
+    <message>
+        <source>Slave %1 is named twice in &quot;%2&quot;. Name each once.</source>
+        <translation>Slave %1 steht zweimal in „%2“. Nennen Sie jeden nur einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Leitung</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
+        <translation>Der Durchlauf der Anlage endete vorzeitig: %1. Führen Sie den Plan erneut aus.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantWindow</name>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>scan range</source>
+        <translation>Suchbereich</translation>
+    </message>
+    <message>
+        <source>%1 – choose</source>
+        <translation>%1 – auswählen</translation>
+    </message>
+    <message>
+        <source>Commission a plant</source>
+        <translation>Anlage in Betrieb nehmen</translation>
+    </message>
+    <message>
+        <source>Give the plant&apos;s lines, or open a plan file; Run saves the plan and commissions every inverter.</source>
+        <translation>Geben Sie die Leitungen der Anlage an oder öffnen Sie eine Plandatei; „Ausführen“ speichert den Plan und nimmt jeden Wechselrichter in Betrieb.</translation>
+    </message>
+    <message>
+        <source>1 inverter found at a second baud rate on a port was left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>1 Wechselrichter, der an einem Port mit einer zweiten Baudrate gefunden wurde, wurde ausgelassen: Eine Leitung hat nur eine Baudrate. Stellen Sie ihn auf die Baudrate der Leitung ein und fügen Sie ihn dann hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>%1 Wechselrichter, die an einem Port mit einer zweiten Baudrate gefunden wurden, wurden ausgelassen: Eine Leitung hat nur eine Baudrate. Stellen Sie sie auf die Baudrate der Leitung ein und fügen Sie sie dann hinzu.</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Wechselrichter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Open run folder</source>
+        <translation>Ausführungsordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open summary PDF</source>
+        <translation>Zusammenfassung (PDF) öffnen</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Leitungen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Slaves as</source>
+        <translation>Slaves als</translation>
+    </message>
+    <message>
+        <source>Slaves (e.g. 1-10,12)</source>
+        <translation>Slaves (z. B. 1-10,12)</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Leitung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Leitung entfernen</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Settings (*.json)</source>
+        <translation>Einstellungen (*.json)</translation>
+    </message>
+    <message>
+        <source>Set clocks from this computer</source>
+        <translation>Uhren nach diesem Computer stellen</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>Firmware (*.vexa)</source>
+        <translation>Firmware (*.vexa)</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Schnelle Übertragung</translation>
+    </message>
+    <message>
+        <source>Report folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Plan öffnen…</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Plan speichern…</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <source>Plan (*.json)</source>
+        <translation>Plan (*.json)</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+    <message>
+        <source>Stopping at the next check point; the records of what was done are written.</source>
+        <translation>Stopp am nächsten Prüfpunkt; die Aufzeichnungen über das Erledigte werden geschrieben.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Leitung %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: a scan takes one range of addresses, e.g. 1-40.</source>
+        <translation>Leitung %1: Eine Suche braucht genau einen Adressbereich, z. B. 1-40.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Der Plan konnte nicht unter %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Plan saved to %1; lintaro-cli commission runs the same file.</source>
+        <translation>Plan unter %1 gespeichert; lintaro-cli commission führt dieselbe Datei aus.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1. Check the path and its permissions.</source>
+        <translation>%1 kann nicht gelesen werden. Prüfen Sie den Pfad und die Zugriffsrechte.</translation>
+    </message>
+    <message>
+        <source>Plan %1 opened. Run commissions it.</source>
+        <translation>Plan %1 geöffnet. „Ausführen“ nimmt ihn in Betrieb.</translation>
+    </message>
+    <message>
+        <source>Save the plan to run</source>
+        <translation>Plan zum Ausführen speichern</translation>
+    </message>
+    <message>
+        <source>Running. Stop ends every line at its next check point.</source>
+        <translation>Läuft. „Stopp“ beendet jede Leitung an ihrem nächsten Prüfpunkt.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Leitung %1</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2): %3</source>
+        <translation>Leitung %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>PowerControlFlags</name>
     <message>
         <source>Active power enable</source>

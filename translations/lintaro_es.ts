@@ -386,6 +386,263 @@ Elija otra carpeta y vuelva a guardar.</translation>
     </message>
 </context>
 <context>
+    <name>PlantLines</name>
+    <message>
+        <source>&quot;%1&quot; in the slaves &quot;%2&quot; is no address from 1 to 247. Write e.g. 1,4,7-12.</source>
+        <translation>«%1» en los esclavos «%2» no es una dirección de 1 a 247. Escriba p. ej. 1,4,7-12.</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards. Write the lower address first.</source>
+        <translation>El rango %1 está al revés. Escriba primero la dirección más baja.</translation>
+    </message>
+    <message>
+        <source>Slave %1 is named twice in &quot;%2&quot;. Name each once.</source>
+        <translation>El esclavo %1 aparece dos veces en «%2». Indique cada uno una sola vez.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Esclavo</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generación</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
+        <translation>La ejecución de la instalación terminó antes de tiempo: %1. Ejecute el plan de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantWindow</name>
+    <message>
+        <source>list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>scan range</source>
+        <translation>rango de búsqueda</translation>
+    </message>
+    <message>
+        <source>%1 – choose</source>
+        <translation>%1 – elegir</translation>
+    </message>
+    <message>
+        <source>Commission a plant</source>
+        <translation>Poner en marcha una instalación</translation>
+    </message>
+    <message>
+        <source>Give the plant&apos;s lines, or open a plan file; Run saves the plan and commissions every inverter.</source>
+        <translation>Indique las líneas de la instalación o abra un archivo de plan; «Ejecutar» guarda el plan y pone en marcha cada inversor.</translation>
+    </message>
+    <message>
+        <source>1 inverter found at a second baud rate on a port was left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>Se ha dejado fuera 1 inversor encontrado a una segunda velocidad en un puerto: una línea tiene una sola velocidad. Ajústelo a la velocidad de la línea y añádalo después.</translation>
+    </message>
+    <message>
+        <source>%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>Se han dejado fuera %1 inversores encontrados a una segunda velocidad en un puerto: una línea tiene una sola velocidad. Ajústelos a la velocidad de la línea y añádalos después.</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Inversores</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Open run folder</source>
+        <translation>Abrir carpeta de ejecución</translation>
+    </message>
+    <message>
+        <source>Open summary PDF</source>
+        <translation>Abrir resumen PDF</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudios</translation>
+    </message>
+    <message>
+        <source>Slaves as</source>
+        <translation>Esclavos como</translation>
+    </message>
+    <message>
+        <source>Slaves (e.g. 1-10,12)</source>
+        <translation>Esclavos (p. ej. 1-10,12)</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Añadir línea</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Quitar línea</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>Settings (*.json)</source>
+        <translation>Ajustes (*.json)</translation>
+    </message>
+    <message>
+        <source>Set clocks from this computer</source>
+        <translation>Poner en hora los relojes con este ordenador</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Imagen de firmware</translation>
+    </message>
+    <message>
+        <source>Firmware (*.vexa)</source>
+        <translation>Firmware (*.vexa)</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Transferencia rápida</translation>
+    </message>
+    <message>
+        <source>Report folder</source>
+        <translation>Carpeta de informes</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Abrir plan…</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Guardar plan…</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Abrir plan</translation>
+    </message>
+    <message>
+        <source>Plan (*.json)</source>
+        <translation>Plan (*.json)</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Guardar plan</translation>
+    </message>
+    <message>
+        <source>Stopping at the next check point; the records of what was done are written.</source>
+        <translation>Deteniendo en el próximo punto de control; se escriben los registros de lo realizado.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: a scan takes one range of addresses, e.g. 1-40.</source>
+        <translation>Línea %1: una búsqueda admite un solo rango de direcciones, p. ej. 1-40.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2. Choose another folder.</source>
+        <translation>No se pudo guardar el plan en %1: %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Plan saved to %1; lintaro-cli commission runs the same file.</source>
+        <translation>Plan guardado en %1; lintaro-cli commission ejecuta el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1. Check the path and its permissions.</source>
+        <translation>No se puede leer %1. Compruebe la ruta y sus permisos.</translation>
+    </message>
+    <message>
+        <source>Plan %1 opened. Run commissions it.</source>
+        <translation>Plan %1 abierto. «Ejecutar» lo pone en marcha.</translation>
+    </message>
+    <message>
+        <source>Save the plan to run</source>
+        <translation>Guardar el plan que se va a ejecutar</translation>
+    </message>
+    <message>
+        <source>Running. Stop ends every line at its next check point.</source>
+        <translation>En curso. «Detener» termina cada línea en su próximo punto de control.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2): %3</source>
+        <translation>Línea %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>PowerControlFlags</name>
     <message>
         <source>Active power enable</source>

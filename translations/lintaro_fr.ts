@@ -386,6 +386,263 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>PlantLines</name>
+    <message>
+        <source>&quot;%1&quot; in the slaves &quot;%2&quot; is no address from 1 to 247. Write e.g. 1,4,7-12.</source>
+        <translation>« %1 » dans les esclaves « %2 » n&apos;est pas une adresse de 1 à 247. Écrivez p. ex. 1,4,7-12.</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards. Write the lower address first.</source>
+        <translation>La plage %1 est à l&apos;envers. Écrivez d&apos;abord l&apos;adresse la plus basse.</translation>
+    </message>
+    <message>
+        <source>Slave %1 is named twice in &quot;%2&quot;. Name each once.</source>
+        <translation>L&apos;esclave %1 figure deux fois dans « %2 ». Indiquez chacun une seule fois.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Esclave</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Génération</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
+        <translation>L&apos;exécution de l&apos;installation s&apos;est arrêtée avant la fin : %1. Relancez le plan.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantWindow</name>
+    <message>
+        <source>list</source>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>scan range</source>
+        <translation>plage à rechercher</translation>
+    </message>
+    <message>
+        <source>%1 – choose</source>
+        <translation>%1 – choisir</translation>
+    </message>
+    <message>
+        <source>Commission a plant</source>
+        <translation>Mettre en service une installation</translation>
+    </message>
+    <message>
+        <source>Give the plant&apos;s lines, or open a plan file; Run saves the plan and commissions every inverter.</source>
+        <translation>Indiquez les lignes de l&apos;installation ou ouvrez un fichier de plan ; « Exécuter » enregistre le plan et met en service chaque onduleur.</translation>
+    </message>
+    <message>
+        <source>1 inverter found at a second baud rate on a port was left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>1 onduleur trouvé à un second débit sur un port a été laissé de côté : une ligne n&apos;a qu&apos;un débit. Réglez-le au débit de la ligne, puis ajoutez-le.</translation>
+    </message>
+    <message>
+        <source>%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>%1 onduleurs trouvés à un second débit sur un port ont été laissés de côté : une ligne n&apos;a qu&apos;un débit. Réglez-les au débit de la ligne, puis ajoutez-les.</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Onduleurs</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Open run folder</source>
+        <translation>Ouvrir le dossier d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Open summary PDF</source>
+        <translation>Ouvrir le résumé PDF</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Slaves as</source>
+        <translation>Esclaves en</translation>
+    </message>
+    <message>
+        <source>Slaves (e.g. 1-10,12)</source>
+        <translation>Esclaves (p. ex. 1-10,12)</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Retirer la ligne</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Settings (*.json)</source>
+        <translation>Réglages (*.json)</translation>
+    </message>
+    <message>
+        <source>Set clocks from this computer</source>
+        <translation>Régler les horloges sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Image du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware (*.vexa)</source>
+        <translation>Micrologiciel (*.vexa)</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Transfert rapide</translation>
+    </message>
+    <message>
+        <source>Report folder</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Ouvrir un plan…</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Enregistrer le plan…</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Ouvrir un plan</translation>
+    </message>
+    <message>
+        <source>Plan (*.json)</source>
+        <translation>Plan (*.json)</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Enregistrer le plan</translation>
+    </message>
+    <message>
+        <source>Stopping at the next check point; the records of what was done are written.</source>
+        <translation>Arrêt au prochain point de contrôle ; les enregistrements de ce qui a été fait sont écrits.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Line %1: a scan takes one range of addresses, e.g. 1-40.</source>
+        <translation>Ligne %1 : une recherche prend une seule plage d&apos;adresses, p. ex. 1-40.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Le plan n&apos;a pas pu être enregistré dans %1 : %2. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Plan saved to %1; lintaro-cli commission runs the same file.</source>
+        <translation>Plan enregistré dans %1 ; lintaro-cli commission exécute le même fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1. Check the path and its permissions.</source>
+        <translation>Impossible de lire %1. Vérifiez le chemin et ses droits d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Plan %1 opened. Run commissions it.</source>
+        <translation>Plan %1 ouvert. « Exécuter » le met en service.</translation>
+    </message>
+    <message>
+        <source>Save the plan to run</source>
+        <translation>Enregistrer le plan à exécuter</translation>
+    </message>
+    <message>
+        <source>Running. Stop ends every line at its next check point.</source>
+        <translation>En cours. « Arrêter » termine chaque ligne à son prochain point de contrôle.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2): %3</source>
+        <translation>Ligne %1 (%2) : %3</translation>
+    </message>
+</context>
+<context>
     <name>PowerControlFlags</name>
     <message>
         <source>Active power enable</source>

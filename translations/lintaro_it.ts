@@ -386,6 +386,263 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     </message>
 </context>
 <context>
+    <name>PlantLines</name>
+    <message>
+        <source>&quot;%1&quot; in the slaves &quot;%2&quot; is no address from 1 to 247. Write e.g. 1,4,7-12.</source>
+        <translation>«%1» negli slave «%2» non è un indirizzo da 1 a 247. Scrivere ad es. 1,4,7-12.</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards. Write the lower address first.</source>
+        <translation>L&apos;intervallo %1 è invertito. Scrivere prima l&apos;indirizzo più basso.</translation>
+    </message>
+    <message>
+        <source>Slave %1 is named twice in &quot;%2&quot;. Name each once.</source>
+        <translation>Lo slave %1 compare due volte in «%2». Indicare ciascuno una sola volta.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generazione</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
+        <translation>L&apos;esecuzione dell&apos;impianto è terminata in anticipo: %1. Eseguire di nuovo il piano.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantWindow</name>
+    <message>
+        <source>list</source>
+        <translation>elenco</translation>
+    </message>
+    <message>
+        <source>scan range</source>
+        <translation>intervallo di ricerca</translation>
+    </message>
+    <message>
+        <source>%1 – choose</source>
+        <translation>%1 – scegliere</translation>
+    </message>
+    <message>
+        <source>Commission a plant</source>
+        <translation>Mettere in servizio un impianto</translation>
+    </message>
+    <message>
+        <source>Give the plant&apos;s lines, or open a plan file; Run saves the plan and commissions every inverter.</source>
+        <translation>Indicare le linee dell&apos;impianto o aprire un file di piano; «Esegui» salva il piano e mette in servizio ogni inverter.</translation>
+    </message>
+    <message>
+        <source>1 inverter found at a second baud rate on a port was left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>1 inverter trovato a un secondo baud rate su una porta è stato escluso: una linea ha un solo baud rate. Impostarlo al baud rate della linea, poi aggiungerlo.</translation>
+    </message>
+    <message>
+        <source>%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>%1 inverter trovati a un secondo baud rate su una porta sono stati esclusi: una linea ha un solo baud rate. Impostarli al baud rate della linea, poi aggiungerli.</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Open run folder</source>
+        <translation>Apri cartella dell&apos;esecuzione</translation>
+    </message>
+    <message>
+        <source>Open summary PDF</source>
+        <translation>Apri riepilogo PDF</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Impianto</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linee</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Slaves as</source>
+        <translation>Slave come</translation>
+    </message>
+    <message>
+        <source>Slaves (e.g. 1-10,12)</source>
+        <translation>Slave (ad es. 1-10,12)</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Aggiungi linea</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Rimuovi linea</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>File di impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings (*.json)</source>
+        <translation>Impostazioni (*.json)</translation>
+    </message>
+    <message>
+        <source>Set clocks from this computer</source>
+        <translation>Impostare gli orologi da questo computer</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Immagine firmware</translation>
+    </message>
+    <message>
+        <source>Firmware (*.vexa)</source>
+        <translation>Firmware (*.vexa)</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Trasferimento rapido</translation>
+    </message>
+    <message>
+        <source>Report folder</source>
+        <translation>Cartella dei rapporti</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Apri piano…</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Salva piano…</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Esegui</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Apri piano</translation>
+    </message>
+    <message>
+        <source>Plan (*.json)</source>
+        <translation>Piano (*.json)</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Salva piano</translation>
+    </message>
+    <message>
+        <source>Stopping at the next check point; the records of what was done are written.</source>
+        <translation>Arresto al prossimo punto di controllo; le registrazioni di quanto fatto vengono scritte.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: a scan takes one range of addresses, e.g. 1-40.</source>
+        <translation>Linea %1: una ricerca richiede un solo intervallo di indirizzi, ad es. 1-40.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Impossibile salvare il piano in %1: %2. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Plan saved to %1; lintaro-cli commission runs the same file.</source>
+        <translation>Piano salvato in %1; lintaro-cli commission esegue lo stesso file.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1. Check the path and its permissions.</source>
+        <translation>Impossibile leggere %1. Controllare il percorso e i permessi.</translation>
+    </message>
+    <message>
+        <source>Plan %1 opened. Run commissions it.</source>
+        <translation>Piano %1 aperto. «Esegui» lo mette in servizio.</translation>
+    </message>
+    <message>
+        <source>Save the plan to run</source>
+        <translation>Salva il piano da eseguire</translation>
+    </message>
+    <message>
+        <source>Running. Stop ends every line at its next check point.</source>
+        <translation>In esecuzione. «Ferma» termina ogni linea al suo prossimo punto di controllo.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linea %1</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2): %3</source>
+        <translation>Linea %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>PowerControlFlags</name>
     <message>
         <source>Active power enable</source>
