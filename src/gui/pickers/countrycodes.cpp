@@ -138,7 +138,8 @@ QWidget* show_countrycode_popup(QWidget* root, TextVariable& write_countrycode,
     auto* columns = new QHBoxLayout;
     columns->setContentsMargins(10, 10, 10, 0);
     columns->setSpacing(0);  // the columns' own 10 px margins make the gap
-    popup->country_list = add_list_column(columns, QCoreApplication::translate("Pickers", "Country codes"), "country_list");
+    popup->country_list = add_list_column(columns, QCoreApplication::translate("Pickers", "Country codes"),
+                                          "country_list");
     popup->norms_list = add_list_column(columns, QCoreApplication::translate("Pickers", "Norms"), "norms_list");
     layout->addLayout(columns, 1);
 

@@ -32,6 +32,9 @@ enum LineColumn { port_column, baud_column, kind_column, slaves_column };
 const char* const LIST_KIND = QT_TRANSLATE_NOOP("PlantWindow", "list");
 const char* const SCAN_KIND = QT_TRANSLATE_NOOP("PlantWindow", "scan range");
 
+// A folder's name, the same in every language: plans refer to it.
+const char* const DEFAULT_REPORT_FOLDER = "records";
+
 QString q(const std::string& text) { return QString::fromStdString(text); }
 std::string s(const QString& text) { return text.trimmed().toStdString(); }
 
@@ -182,7 +185,7 @@ QWidget* PlantWindow::build_setup() {
     image_layout->addWidget(check_fast);
     form->addRow(tr("Firmware image"), image_row);
     form->addRow(tr("Report folder"), path_field(setup, entry_report_folder, tr("Report folder"), {}, true));
-    entry_report_folder->setText("records");
+    entry_report_folder->setText(DEFAULT_REPORT_FOLDER);
     entry_site = new QLineEdit(setup);
     entry_technician = new QLineEdit(setup);
     entry_note = new QLineEdit(setup);
