@@ -27,9 +27,12 @@ namespace {
 
 MonitorWindow::SaveDialog save_dialog;
 
+// The file name offered, the same in every language.
+constexpr const char* DEFAULT_LOG_NAME = "lintaro-log.tsv";
+
 QString ask_save_path(QWidget* parent) {
     if (save_dialog) return save_dialog(parent);
-    return QFileDialog::getSaveFileName(parent, MonitorWindow::tr("Save log"), QStringLiteral("lintaro-log.tsv"),
+    return QFileDialog::getSaveFileName(parent, MonitorWindow::tr("Save log"), DEFAULT_LOG_NAME,
                                         MonitorWindow::tr("Tab-separated text (*.tsv *.txt);;All files (*)"));
 }
 

@@ -22,6 +22,9 @@
 
 namespace datetime {
 
+// A clock's two digits; a number, not a text to translate.
+constexpr const char* TWO_DIGITS = "%02lld";
+
 // ---- FreeSpinBox ----------------------------------------------------------
 
 FreeSpinBox::FreeSpinBox(int minimum, int maximum, QWidget* parent)
@@ -35,7 +38,7 @@ std::optional<long long> FreeSpinBox::number() const {
 }
 
 void FreeSpinBox::set_number(long long value) {
-    lineEdit()->setText(QString::asprintf("%02lld", value));
+    lineEdit()->setText(QString::asprintf(TWO_DIGITS, value));
 }
 
 void FreeSpinBox::stepBy(int steps) {
