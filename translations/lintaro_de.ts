@@ -211,6 +211,650 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
     </message>
 </context>
 <context>
+    <name>LogKind</name>
+    <message>
+        <source>info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>frame out</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>frame in</source>
+        <translation>empfangen</translation>
+    </message>
+    <message>
+        <source>echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>trace</source>
+        <translation>Trace</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Save log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Tab-separated text (*.tsv *.txt);;All files (*)</source>
+        <translation>Tabulatorgetrennter Text (*.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Log and traffic</source>
+        <translation>Protokoll und Datenverkehr</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>; %1 older records dropped (the log keeps the last %2)</source>
+        <translation>; %1 ältere Einträge verworfen (das Protokoll behält die letzten %2)</translation>
+    </message>
+    <message>
+        <source> – paused</source>
+        <translation> – angehalten</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Protokoll nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2
+Choose another folder and save again.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2
+Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>Pickers</name>
+    <message>
+        <source>(%1 more problems, see the console)</source>
+        <translation>(%1 weitere Probleme, siehe Konsole)</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Ländernorm</translation>
+    </message>
+    <message>
+        <source>Country codes</source>
+        <translation>Länder</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation>Stunde:</translation>
+    </message>
+    <message>
+        <source>Minute:</source>
+        <translation>Minute:</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Sekunde:</translation>
+    </message>
+    <message>
+        <source>No value read yet (%1): all flags start clear.</source>
+        <translation>Noch kein Wert gelesen (%1): Alle Bits sind zunächst aus.</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Leistungssteuerung</translation>
+    </message>
+</context>
+<context>
+    <name>PlantLines</name>
+    <message>
+        <source>&quot;%1&quot; in the slaves &quot;%2&quot; is no address from 1 to 247. Write e.g. 1,4,7-12.</source>
+        <translation>„%1“ in den Slaves „%2“ ist keine Adresse von 1 bis 247. Schreiben Sie z. B. 1,4,7-12.</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards. Write the lower address first.</source>
+        <translation>Der Bereich %1 ist verkehrt herum. Schreiben Sie die niedrigere Adresse zuerst.</translation>
+    </message>
+    <message>
+        <source>Slave %1 is named twice in &quot;%2&quot;. Name each once.</source>
+        <translation>Slave %1 steht zweimal in „%2“. Nennen Sie jeden nur einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Leitung</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
+        <translation>Der Durchlauf der Anlage endete vorzeitig: %1. Führen Sie den Plan erneut aus.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantWindow</name>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>scan range</source>
+        <translation>Suchbereich</translation>
+    </message>
+    <message>
+        <source>%1 – choose</source>
+        <translation>%1 – auswählen</translation>
+    </message>
+    <message>
+        <source>Commission a plant</source>
+        <translation>Anlage in Betrieb nehmen</translation>
+    </message>
+    <message>
+        <source>Give the plant&apos;s lines, or open a plan file; Run saves the plan and commissions every inverter.</source>
+        <translation>Geben Sie die Leitungen der Anlage an oder öffnen Sie eine Plandatei; „Ausführen“ speichert den Plan und nimmt jeden Wechselrichter in Betrieb.</translation>
+    </message>
+    <message>
+        <source>1 inverter found at a second baud rate on a port was left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>1 Wechselrichter, der an einem Port mit einer zweiten Baudrate gefunden wurde, wurde ausgelassen: Eine Leitung hat nur eine Baudrate. Stellen Sie ihn auf die Baudrate der Leitung ein und fügen Sie ihn dann hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>%1 Wechselrichter, die an einem Port mit einer zweiten Baudrate gefunden wurden, wurden ausgelassen: Eine Leitung hat nur eine Baudrate. Stellen Sie sie auf die Baudrate der Leitung ein und fügen Sie sie dann hinzu.</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Wechselrichter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Open run folder</source>
+        <translation>Ausführungsordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open summary PDF</source>
+        <translation>Zusammenfassung (PDF) öffnen</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Leitungen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Slaves as</source>
+        <translation>Slaves als</translation>
+    </message>
+    <message>
+        <source>Slaves (e.g. 1-10,12)</source>
+        <translation>Slaves (z. B. 1-10,12)</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Leitung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Leitung entfernen</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Settings (*.json)</source>
+        <translation>Einstellungen (*.json)</translation>
+    </message>
+    <message>
+        <source>Set clocks from this computer</source>
+        <translation>Uhren nach diesem Computer stellen</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>Firmware (*.vexa)</source>
+        <translation>Firmware (*.vexa)</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Schnelle Übertragung</translation>
+    </message>
+    <message>
+        <source>Report folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Plan öffnen…</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Plan speichern…</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <source>Plan (*.json)</source>
+        <translation>Plan (*.json)</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+    <message>
+        <source>Stopping at the next check point; the records of what was done are written.</source>
+        <translation>Stopp am nächsten Prüfpunkt; die Aufzeichnungen über das Erledigte werden geschrieben.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Leitung %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: a scan takes one range of addresses, e.g. 1-40.</source>
+        <translation>Leitung %1: Eine Suche braucht genau einen Adressbereich, z. B. 1-40.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Der Plan konnte nicht unter %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Plan saved to %1; lintaro-cli commission runs the same file.</source>
+        <translation>Plan unter %1 gespeichert; lintaro-cli commission führt dieselbe Datei aus.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1. Check the path and its permissions.</source>
+        <translation>%1 kann nicht gelesen werden. Prüfen Sie den Pfad und die Zugriffsrechte.</translation>
+    </message>
+    <message>
+        <source>Plan %1 opened. Run commissions it.</source>
+        <translation>Plan %1 geöffnet. „Ausführen“ nimmt ihn in Betrieb.</translation>
+    </message>
+    <message>
+        <source>Save the plan to run</source>
+        <translation>Plan zum Ausführen speichern</translation>
+    </message>
+    <message>
+        <source>Running. Stop ends every line at its next check point.</source>
+        <translation>Läuft. „Stopp“ beendet jede Leitung an ihrem nächsten Prüfpunkt.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Leitung %1</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2): %3</source>
+        <translation>Leitung %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControlFlags</name>
+    <message>
+        <source>Active power enable</source>
+        <translation>Wirkleistung aktivieren</translation>
+    </message>
+    <message>
+        <source>Reactive power enable</source>
+        <translation>Blindleistung aktivieren</translation>
+    </message>
+    <message>
+        <source>Reactive power mode</source>
+        <translation>Blindleistungsmodus</translation>
+    </message>
+    <message>
+        <source>SVG Enable</source>
+        <translation>SVG aktivieren</translation>
+    </message>
+    <message>
+        <source>SVG Reactive mode selection</source>
+        <translation>SVG: Auswahl Blindleistungsmodus</translation>
+    </message>
+    <message>
+        <source>SVG Power factor compensation enable</source>
+        <translation>SVG: Leistungsfaktor-Kompensation aktivieren</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Night operation enable</source>
+        <translation>Nachtbetrieb aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>RecordModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Δ ms</source>
+        <translation>Δ ms</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>%1 s left</source>
+        <translation>noch %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s left</source>
+        <translation>noch %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Find inverters</source>
+        <translation>Wechselrichter suchen</translation>
+    </message>
+    <message>
+        <source>All ports</source>
+        <translation>Alle Ports</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rates</source>
+        <translation>Baudraten</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Slave addresses</source>
+        <translation>Slave-Adressen</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Stops the scan and connects to the selected inverter</source>
+        <translation>Beendet die Suche und verbindet mit dem gewählten Wechselrichter</translation>
+    </message>
+    <message>
+        <source>Open in plant window…</source>
+        <translation>Im Anlagenfenster öffnen…</translation>
+    </message>
+    <message>
+        <source>Stops the scan and opens every inverter found in the plant window</source>
+        <translation>Beendet die Suche und öffnet alle gefundenen Wechselrichter im Anlagenfenster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop here</source>
+        <translation>Hier aufhören</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Baud rates must be whole numbers separated by commas, e.g. 115200, 9600.</source>
+        <translation>Baudraten müssen ganze Zahlen sein, durch Kommas getrennt, z. B. 115200, 9600.</translation>
+    </message>
+    <message>
+        <source>Scanning. Nothing is written to any device.</source>
+        <translation>Suche läuft. Auf kein Gerät wird geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 baud, slave %3 — %4</source>
+        <translation>%1 mit %2 Baud, Slave %3 — %4</translation>
+    </message>
+    <message>
+        <source>Inverters answered at %1 baud on %2. The scan waits: stop here, or go on and try the rest?</source>
+        <translation>Wechselrichter haben mit %1 Baud an %2 geantwortet. Die Suche wartet: hier aufhören oder weitersuchen und den Rest versuchen?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+</context>
+<context>
+    <name>ScanText</name>
+    <message>
+        <source>Scan cancelled.</source>
+        <translation>Suche abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Scan done: no inverter answered. Check the wiring (A/B) and the port.</source>
+        <translation>Suche beendet: Kein Wechselrichter hat geantwortet. Prüfen Sie die Verdrahtung (A/B) und den Port.</translation>
+    </message>
+    <message>
+        <source>No serial port to scan. Plug in the adapter and press Refresh.</source>
+        <translation>Kein Port zum Durchsuchen. Schließen Sie den Adapter an und klicken Sie auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>No baud rate to scan. Enter at least one, e.g. 115200.</source>
+        <translation>Keine Baudrate zum Durchsuchen. Geben Sie mindestens eine ein, z. B. 115200.</translation>
+    </message>
+    <message>
+        <source>A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.</source>
+        <translation>Mit Baudrate 0 kann nicht gesucht werden. Geben Sie Werte wie 9600 oder 115200 ein.</translation>
+    </message>
+    <message>
+        <source>no identification</source>
+        <translation>keine Kennung</translation>
+    </message>
+    <message>
+        <source>something answers at this baud rate, garbled</source>
+        <translation>bei dieser Baudrate antwortet etwas, aber unleserlich</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>

@@ -211,6 +211,650 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     </message>
 </context>
 <context>
+    <name>LogKind</name>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>frame out</source>
+        <translation>enviada</translation>
+    </message>
+    <message>
+        <source>frame in</source>
+        <translation>recibida</translation>
+    </message>
+    <message>
+        <source>echo</source>
+        <translation>eco</translation>
+    </message>
+    <message>
+        <source>trace</source>
+        <translation>traza</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Save log</source>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Tab-separated text (*.tsv *.txt);;All files (*)</source>
+        <translation>Texto separado por tabulaciones (*.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviadas</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Traza</translation>
+    </message>
+    <message>
+        <source>Log and traffic</source>
+        <translation>Registro y tráfico</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>; %1 older records dropped (the log keeps the last %2)</source>
+        <translation>; %1 entradas más antiguas descartadas (el registro guarda las últimas %2)</translation>
+    </message>
+    <message>
+        <source> – paused</source>
+        <translation> – en pausa</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Registro no guardado</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2
+Choose another folder and save again.</source>
+        <translation>No se pudo escribir %1: %2
+Elija otra carpeta y vuelva a guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>Pickers</name>
+    <message>
+        <source>(%1 more problems, see the console)</source>
+        <translation>(%1 problemas más, consulte la consola)</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Código de país</translation>
+    </message>
+    <message>
+        <source>Country codes</source>
+        <translation>Códigos de país</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normativas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Minute:</source>
+        <translation>Minuto:</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Segundo:</translation>
+    </message>
+    <message>
+        <source>No value read yet (%1): all flags start clear.</source>
+        <translation>Todavía no se ha leído ningún valor (%1): todos los indicadores empiezan desactivados.</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Control de potencia</translation>
+    </message>
+</context>
+<context>
+    <name>PlantLines</name>
+    <message>
+        <source>&quot;%1&quot; in the slaves &quot;%2&quot; is no address from 1 to 247. Write e.g. 1,4,7-12.</source>
+        <translation>«%1» en los esclavos «%2» no es una dirección de 1 a 247. Escriba p. ej. 1,4,7-12.</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards. Write the lower address first.</source>
+        <translation>El rango %1 está al revés. Escriba primero la dirección más baja.</translation>
+    </message>
+    <message>
+        <source>Slave %1 is named twice in &quot;%2&quot;. Name each once.</source>
+        <translation>El esclavo %1 aparece dos veces en «%2». Indique cada uno una sola vez.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Esclavo</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generación</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
+        <translation>La ejecución de la instalación terminó antes de tiempo: %1. Ejecute el plan de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantWindow</name>
+    <message>
+        <source>list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>scan range</source>
+        <translation>rango de búsqueda</translation>
+    </message>
+    <message>
+        <source>%1 – choose</source>
+        <translation>%1 – elegir</translation>
+    </message>
+    <message>
+        <source>Commission a plant</source>
+        <translation>Poner en marcha una instalación</translation>
+    </message>
+    <message>
+        <source>Give the plant&apos;s lines, or open a plan file; Run saves the plan and commissions every inverter.</source>
+        <translation>Indique las líneas de la instalación o abra un archivo de plan; «Ejecutar» guarda el plan y pone en marcha cada inversor.</translation>
+    </message>
+    <message>
+        <source>1 inverter found at a second baud rate on a port was left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>Se ha dejado fuera 1 inversor encontrado a una segunda velocidad en un puerto: una línea tiene una sola velocidad. Ajústelo a la velocidad de la línea y añádalo después.</translation>
+    </message>
+    <message>
+        <source>%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>Se han dejado fuera %1 inversores encontrados a una segunda velocidad en un puerto: una línea tiene una sola velocidad. Ajústelos a la velocidad de la línea y añádalos después.</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Inversores</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Open run folder</source>
+        <translation>Abrir carpeta de ejecución</translation>
+    </message>
+    <message>
+        <source>Open summary PDF</source>
+        <translation>Abrir resumen PDF</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudios</translation>
+    </message>
+    <message>
+        <source>Slaves as</source>
+        <translation>Esclavos como</translation>
+    </message>
+    <message>
+        <source>Slaves (e.g. 1-10,12)</source>
+        <translation>Esclavos (p. ej. 1-10,12)</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Añadir línea</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Quitar línea</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>Settings (*.json)</source>
+        <translation>Ajustes (*.json)</translation>
+    </message>
+    <message>
+        <source>Set clocks from this computer</source>
+        <translation>Poner en hora los relojes con este ordenador</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Imagen de firmware</translation>
+    </message>
+    <message>
+        <source>Firmware (*.vexa)</source>
+        <translation>Firmware (*.vexa)</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Transferencia rápida</translation>
+    </message>
+    <message>
+        <source>Report folder</source>
+        <translation>Carpeta de informes</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Abrir plan…</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Guardar plan…</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Abrir plan</translation>
+    </message>
+    <message>
+        <source>Plan (*.json)</source>
+        <translation>Plan (*.json)</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Guardar plan</translation>
+    </message>
+    <message>
+        <source>Stopping at the next check point; the records of what was done are written.</source>
+        <translation>Deteniendo en el próximo punto de control; se escriben los registros de lo realizado.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: a scan takes one range of addresses, e.g. 1-40.</source>
+        <translation>Línea %1: una búsqueda admite un solo rango de direcciones, p. ej. 1-40.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2. Choose another folder.</source>
+        <translation>No se pudo guardar el plan en %1: %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Plan saved to %1; lintaro-cli commission runs the same file.</source>
+        <translation>Plan guardado en %1; lintaro-cli commission ejecuta el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1. Check the path and its permissions.</source>
+        <translation>No se puede leer %1. Compruebe la ruta y sus permisos.</translation>
+    </message>
+    <message>
+        <source>Plan %1 opened. Run commissions it.</source>
+        <translation>Plan %1 abierto. «Ejecutar» lo pone en marcha.</translation>
+    </message>
+    <message>
+        <source>Save the plan to run</source>
+        <translation>Guardar el plan que se va a ejecutar</translation>
+    </message>
+    <message>
+        <source>Running. Stop ends every line at its next check point.</source>
+        <translation>En curso. «Detener» termina cada línea en su próximo punto de control.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2): %3</source>
+        <translation>Línea %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControlFlags</name>
+    <message>
+        <source>Active power enable</source>
+        <translation>Habilitar potencia activa</translation>
+    </message>
+    <message>
+        <source>Reactive power enable</source>
+        <translation>Habilitar potencia reactiva</translation>
+    </message>
+    <message>
+        <source>Reactive power mode</source>
+        <translation>Modo de potencia reactiva</translation>
+    </message>
+    <message>
+        <source>SVG Enable</source>
+        <translation>Habilitar SVG</translation>
+    </message>
+    <message>
+        <source>SVG Reactive mode selection</source>
+        <translation>SVG: selección del modo reactivo</translation>
+    </message>
+    <message>
+        <source>SVG Power factor compensation enable</source>
+        <translation>SVG: habilitar compensación del factor de potencia</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Night operation enable</source>
+        <translation>Habilitar funcionamiento nocturno</translation>
+    </message>
+</context>
+<context>
+    <name>RecordModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Δ ms</source>
+        <translation>Δ ms</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>%1 s left</source>
+        <translation>quedan %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s left</source>
+        <translation>quedan %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Find inverters</source>
+        <translation>Buscar inversores</translation>
+    </message>
+    <message>
+        <source>All ports</source>
+        <translation>Todos los puertos</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Baud rates</source>
+        <translation>Velocidades (baudios)</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Slave addresses</source>
+        <translation>Direcciones de esclavo</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Sin iniciar</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudios</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Esclavo</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generación</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Stops the scan and connects to the selected inverter</source>
+        <translation>Detiene la búsqueda y se conecta al inversor seleccionado</translation>
+    </message>
+    <message>
+        <source>Open in plant window…</source>
+        <translation>Abrir en la ventana de instalación…</translation>
+    </message>
+    <message>
+        <source>Stops the scan and opens every inverter found in the plant window</source>
+        <translation>Detiene la búsqueda y abre todos los inversores encontrados en la ventana de instalación</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Stop here</source>
+        <translation>Detener aquí</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Baud rates must be whole numbers separated by commas, e.g. 115200, 9600.</source>
+        <translation>Las velocidades deben ser números enteros separados por comas, p. ej. 115200, 9600.</translation>
+    </message>
+    <message>
+        <source>Scanning. Nothing is written to any device.</source>
+        <translation>Buscando. No se escribe nada en ningún equipo.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 baud, slave %3 — %4</source>
+        <translation>%1 a %2 baudios, esclavo %3 — %4</translation>
+    </message>
+    <message>
+        <source>Inverters answered at %1 baud on %2. The scan waits: stop here, or go on and try the rest?</source>
+        <translation>Han respondido inversores a %1 baudios en %2. La búsqueda espera: ¿detenerse aquí o continuar y probar el resto?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenida</translation>
+    </message>
+</context>
+<context>
+    <name>ScanText</name>
+    <message>
+        <source>Scan cancelled.</source>
+        <translation>Búsqueda cancelada.</translation>
+    </message>
+    <message>
+        <source>Scan done: no inverter answered. Check the wiring (A/B) and the port.</source>
+        <translation>Búsqueda terminada: ningún inversor ha respondido. Compruebe el cableado (A/B) y el puerto.</translation>
+    </message>
+    <message>
+        <source>No serial port to scan. Plug in the adapter and press Refresh.</source>
+        <translation>No hay ningún puerto serie que explorar. Conecte el adaptador y pulse «Actualizar».</translation>
+    </message>
+    <message>
+        <source>No baud rate to scan. Enter at least one, e.g. 115200.</source>
+        <translation>No hay ninguna velocidad que probar. Introduzca al menos una, p. ej. 115200.</translation>
+    </message>
+    <message>
+        <source>A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.</source>
+        <translation>No se puede buscar con una velocidad de 0. Introduzca velocidades como 9600 o 115200.</translation>
+    </message>
+    <message>
+        <source>no identification</source>
+        <translation>sin identificación</translation>
+    </message>
+    <message>
+        <source>something answers at this baud rate, garbled</source>
+        <translation>algo responde a esta velocidad, pero ilegible</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>

@@ -211,6 +211,650 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
     </message>
 </context>
 <context>
+    <name>LogKind</name>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>frame out</source>
+        <translation>envoyée</translation>
+    </message>
+    <message>
+        <source>frame in</source>
+        <translation>reçue</translation>
+    </message>
+    <message>
+        <source>echo</source>
+        <translation>écho</translation>
+    </message>
+    <message>
+        <source>trace</source>
+        <translation>trace</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Save log</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Tab-separated text (*.tsv *.txt);;All files (*)</source>
+        <translation>Texte séparé par des tabulations (*.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyées</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Reçues</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Écho</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Log and traffic</source>
+        <translation>Journal et trafic</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher :</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>; %1 older records dropped (the log keeps the last %2)</source>
+        <translation> ; %1 entrées plus anciennes supprimées (le journal garde les %2 dernières)</translation>
+    </message>
+    <message>
+        <source> – paused</source>
+        <translation> – en pause</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Journal non enregistré</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2
+Choose another folder and save again.</source>
+        <translation>Impossible d&apos;écrire %1 : %2
+Choisissez un autre dossier et enregistrez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>Pickers</name>
+    <message>
+        <source>(%1 more problems, see the console)</source>
+        <translation>(%1 autres problèmes, voir la console)</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Code pays</translation>
+    </message>
+    <message>
+        <source>Country codes</source>
+        <translation>Codes pays</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Minute:</source>
+        <translation>Minute :</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Seconde :</translation>
+    </message>
+    <message>
+        <source>No value read yet (%1): all flags start clear.</source>
+        <translation>Aucune valeur lue pour l&apos;instant (%1) : toutes les cases sont décochées au départ.</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Contrôle de puissance</translation>
+    </message>
+</context>
+<context>
+    <name>PlantLines</name>
+    <message>
+        <source>&quot;%1&quot; in the slaves &quot;%2&quot; is no address from 1 to 247. Write e.g. 1,4,7-12.</source>
+        <translation>« %1 » dans les esclaves « %2 » n&apos;est pas une adresse de 1 à 247. Écrivez p. ex. 1,4,7-12.</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards. Write the lower address first.</source>
+        <translation>La plage %1 est à l&apos;envers. Écrivez d&apos;abord l&apos;adresse la plus basse.</translation>
+    </message>
+    <message>
+        <source>Slave %1 is named twice in &quot;%2&quot;. Name each once.</source>
+        <translation>L&apos;esclave %1 figure deux fois dans « %2 ». Indiquez chacun une seule fois.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Esclave</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Génération</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
+        <translation>L&apos;exécution de l&apos;installation s&apos;est arrêtée avant la fin : %1. Relancez le plan.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantWindow</name>
+    <message>
+        <source>list</source>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>scan range</source>
+        <translation>plage à rechercher</translation>
+    </message>
+    <message>
+        <source>%1 – choose</source>
+        <translation>%1 – choisir</translation>
+    </message>
+    <message>
+        <source>Commission a plant</source>
+        <translation>Mettre en service une installation</translation>
+    </message>
+    <message>
+        <source>Give the plant&apos;s lines, or open a plan file; Run saves the plan and commissions every inverter.</source>
+        <translation>Indiquez les lignes de l&apos;installation ou ouvrez un fichier de plan ; « Exécuter » enregistre le plan et met en service chaque onduleur.</translation>
+    </message>
+    <message>
+        <source>1 inverter found at a second baud rate on a port was left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>1 onduleur trouvé à un second débit sur un port a été laissé de côté : une ligne n&apos;a qu&apos;un débit. Réglez-le au débit de la ligne, puis ajoutez-le.</translation>
+    </message>
+    <message>
+        <source>%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>%1 onduleurs trouvés à un second débit sur un port ont été laissés de côté : une ligne n&apos;a qu&apos;un débit. Réglez-les au débit de la ligne, puis ajoutez-les.</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Onduleurs</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Open run folder</source>
+        <translation>Ouvrir le dossier d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Open summary PDF</source>
+        <translation>Ouvrir le résumé PDF</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Slaves as</source>
+        <translation>Esclaves en</translation>
+    </message>
+    <message>
+        <source>Slaves (e.g. 1-10,12)</source>
+        <translation>Esclaves (p. ex. 1-10,12)</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Retirer la ligne</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Settings (*.json)</source>
+        <translation>Réglages (*.json)</translation>
+    </message>
+    <message>
+        <source>Set clocks from this computer</source>
+        <translation>Régler les horloges sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Image du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware (*.vexa)</source>
+        <translation>Micrologiciel (*.vexa)</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Transfert rapide</translation>
+    </message>
+    <message>
+        <source>Report folder</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Ouvrir un plan…</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Enregistrer le plan…</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Ouvrir un plan</translation>
+    </message>
+    <message>
+        <source>Plan (*.json)</source>
+        <translation>Plan (*.json)</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Enregistrer le plan</translation>
+    </message>
+    <message>
+        <source>Stopping at the next check point; the records of what was done are written.</source>
+        <translation>Arrêt au prochain point de contrôle ; les enregistrements de ce qui a été fait sont écrits.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Line %1: a scan takes one range of addresses, e.g. 1-40.</source>
+        <translation>Ligne %1 : une recherche prend une seule plage d&apos;adresses, p. ex. 1-40.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Le plan n&apos;a pas pu être enregistré dans %1 : %2. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Plan saved to %1; lintaro-cli commission runs the same file.</source>
+        <translation>Plan enregistré dans %1 ; lintaro-cli commission exécute le même fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1. Check the path and its permissions.</source>
+        <translation>Impossible de lire %1. Vérifiez le chemin et ses droits d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Plan %1 opened. Run commissions it.</source>
+        <translation>Plan %1 ouvert. « Exécuter » le met en service.</translation>
+    </message>
+    <message>
+        <source>Save the plan to run</source>
+        <translation>Enregistrer le plan à exécuter</translation>
+    </message>
+    <message>
+        <source>Running. Stop ends every line at its next check point.</source>
+        <translation>En cours. « Arrêter » termine chaque ligne à son prochain point de contrôle.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2): %3</source>
+        <translation>Ligne %1 (%2) : %3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControlFlags</name>
+    <message>
+        <source>Active power enable</source>
+        <translation>Activer la puissance active</translation>
+    </message>
+    <message>
+        <source>Reactive power enable</source>
+        <translation>Activer la puissance réactive</translation>
+    </message>
+    <message>
+        <source>Reactive power mode</source>
+        <translation>Mode de puissance réactive</translation>
+    </message>
+    <message>
+        <source>SVG Enable</source>
+        <translation>Activer le SVG</translation>
+    </message>
+    <message>
+        <source>SVG Reactive mode selection</source>
+        <translation>SVG : choix du mode réactif</translation>
+    </message>
+    <message>
+        <source>SVG Power factor compensation enable</source>
+        <translation>SVG : activer la compensation du facteur de puissance</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
+        <source>Night operation enable</source>
+        <translation>Activer le fonctionnement de nuit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Signification</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Δ ms</source>
+        <translation>Δ ms</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>%1 s left</source>
+        <translation>encore %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s left</source>
+        <translation>encore %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Find inverters</source>
+        <translation>Rechercher les onduleurs</translation>
+    </message>
+    <message>
+        <source>All ports</source>
+        <translation>Tous les ports</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rates</source>
+        <translation>Débits (bauds)</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Slave addresses</source>
+        <translation>Adresses esclaves</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Non démarrée</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Esclave</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Génération</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Stops the scan and connects to the selected inverter</source>
+        <translation>Arrête la recherche et se connecte à l&apos;onduleur choisi</translation>
+    </message>
+    <message>
+        <source>Open in plant window…</source>
+        <translation>Ouvrir dans la fenêtre installation…</translation>
+    </message>
+    <message>
+        <source>Stops the scan and opens every inverter found in the plant window</source>
+        <translation>Arrête la recherche et ouvre tous les onduleurs trouvés dans la fenêtre installation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stop here</source>
+        <translation>Arrêter ici</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Baud rates must be whole numbers separated by commas, e.g. 115200, 9600.</source>
+        <translation>Les débits doivent être des nombres entiers séparés par des virgules, p. ex. 115200, 9600.</translation>
+    </message>
+    <message>
+        <source>Scanning. Nothing is written to any device.</source>
+        <translation>Recherche en cours. Rien n&apos;est écrit dans aucun appareil.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 baud, slave %3 — %4</source>
+        <translation>%1 à %2 bauds, esclave %3 — %4</translation>
+    </message>
+    <message>
+        <source>Inverters answered at %1 baud on %2. The scan waits: stop here, or go on and try the rest?</source>
+        <translation>Des onduleurs ont répondu à %1 bauds sur %2. La recherche attend : arrêter ici, ou continuer et essayer le reste ?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêtée</translation>
+    </message>
+</context>
+<context>
+    <name>ScanText</name>
+    <message>
+        <source>Scan cancelled.</source>
+        <translation>Recherche annulée.</translation>
+    </message>
+    <message>
+        <source>Scan done: no inverter answered. Check the wiring (A/B) and the port.</source>
+        <translation>Recherche terminée : aucun onduleur n&apos;a répondu. Vérifiez le câblage (A/B) et le port.</translation>
+    </message>
+    <message>
+        <source>No serial port to scan. Plug in the adapter and press Refresh.</source>
+        <translation>Aucun port série à parcourir. Branchez l&apos;adaptateur et cliquez sur « Actualiser ».</translation>
+    </message>
+    <message>
+        <source>No baud rate to scan. Enter at least one, e.g. 115200.</source>
+        <translation>Aucun débit à essayer. Saisissez-en au moins un, p. ex. 115200.</translation>
+    </message>
+    <message>
+        <source>A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.</source>
+        <translation>Un débit de 0 ne peut pas être essayé. Saisissez des débits comme 9600 ou 115200.</translation>
+    </message>
+    <message>
+        <source>no identification</source>
+        <translation>pas d&apos;identification</translation>
+    </message>
+    <message>
+        <source>something answers at this baud rate, garbled</source>
+        <translation>quelque chose répond à ce débit, mais illisible</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>

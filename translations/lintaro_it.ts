@@ -211,6 +211,650 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
     </message>
 </context>
 <context>
+    <name>LogKind</name>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avviso</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>frame out</source>
+        <translation>inviato</translation>
+    </message>
+    <message>
+        <source>frame in</source>
+        <translation>ricevuto</translation>
+    </message>
+    <message>
+        <source>echo</source>
+        <translation>eco</translation>
+    </message>
+    <message>
+        <source>trace</source>
+        <translation>traccia</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>Save log</source>
+        <translation>Salva registro</translation>
+    </message>
+    <message>
+        <source>Tab-separated text (*.tsv *.txt);;All files (*)</source>
+        <translation>Testo separato da tabulazioni (*.tsv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avvisi</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviati</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Ricevuti</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>Log and traffic</source>
+        <translation>Registro e traffico</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostra:</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 voci</translation>
+    </message>
+    <message>
+        <source>; %1 older records dropped (the log keeps the last %2)</source>
+        <translation>; %1 voci più vecchie scartate (il registro conserva le ultime %2)</translation>
+    </message>
+    <message>
+        <source> – paused</source>
+        <translation> – in pausa</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Registro non salvato</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2
+Choose another folder and save again.</source>
+        <translation>Impossibile scrivere %1: %2
+Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>Pickers</name>
+    <message>
+        <source>(%1 more problems, see the console)</source>
+        <translation>(altri %1 problemi, vedere la console)</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Codice paese</translation>
+    </message>
+    <message>
+        <source>Country codes</source>
+        <translation>Codici paese</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Minute:</source>
+        <translation>Minuto:</translation>
+    </message>
+    <message>
+        <source>Second:</source>
+        <translation>Secondo:</translation>
+    </message>
+    <message>
+        <source>No value read yet (%1): all flags start clear.</source>
+        <translation>Nessun valore ancora letto (%1): tutti i flag partono disattivati.</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Controllo della potenza</translation>
+    </message>
+</context>
+<context>
+    <name>PlantLines</name>
+    <message>
+        <source>&quot;%1&quot; in the slaves &quot;%2&quot; is no address from 1 to 247. Write e.g. 1,4,7-12.</source>
+        <translation>«%1» negli slave «%2» non è un indirizzo da 1 a 247. Scrivere ad es. 1,4,7-12.</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards. Write the lower address first.</source>
+        <translation>L&apos;intervallo %1 è invertito. Scrivere prima l&apos;indirizzo più basso.</translation>
+    </message>
+    <message>
+        <source>Slave %1 is named twice in &quot;%2&quot;. Name each once.</source>
+        <translation>Lo slave %1 compare due volte in «%2». Indicare ciascuno una sola volta.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generazione</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
+        <translation>L&apos;esecuzione dell&apos;impianto è terminata in anticipo: %1. Eseguire di nuovo il piano.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantWindow</name>
+    <message>
+        <source>list</source>
+        <translation>elenco</translation>
+    </message>
+    <message>
+        <source>scan range</source>
+        <translation>intervallo di ricerca</translation>
+    </message>
+    <message>
+        <source>%1 – choose</source>
+        <translation>%1 – scegliere</translation>
+    </message>
+    <message>
+        <source>Commission a plant</source>
+        <translation>Mettere in servizio un impianto</translation>
+    </message>
+    <message>
+        <source>Give the plant&apos;s lines, or open a plan file; Run saves the plan and commissions every inverter.</source>
+        <translation>Indicare le linee dell&apos;impianto o aprire un file di piano; «Esegui» salva il piano e mette in servizio ogni inverter.</translation>
+    </message>
+    <message>
+        <source>1 inverter found at a second baud rate on a port was left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>1 inverter trovato a un secondo baud rate su una porta è stato escluso: una linea ha un solo baud rate. Impostarlo al baud rate della linea, poi aggiungerlo.</translation>
+    </message>
+    <message>
+        <source>%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. Set them to the line&apos;s rate, then add them.</source>
+        <translation>%1 inverter trovati a un secondo baud rate su una porta sono stati esclusi: una linea ha un solo baud rate. Impostarli al baud rate della linea, poi aggiungerli.</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Open run folder</source>
+        <translation>Apri cartella dell&apos;esecuzione</translation>
+    </message>
+    <message>
+        <source>Open summary PDF</source>
+        <translation>Apri riepilogo PDF</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Impianto</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linee</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Slaves as</source>
+        <translation>Slave come</translation>
+    </message>
+    <message>
+        <source>Slaves (e.g. 1-10,12)</source>
+        <translation>Slave (ad es. 1-10,12)</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Aggiungi linea</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Rimuovi linea</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>File di impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings (*.json)</source>
+        <translation>Impostazioni (*.json)</translation>
+    </message>
+    <message>
+        <source>Set clocks from this computer</source>
+        <translation>Impostare gli orologi da questo computer</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Immagine firmware</translation>
+    </message>
+    <message>
+        <source>Firmware (*.vexa)</source>
+        <translation>Firmware (*.vexa)</translation>
+    </message>
+    <message>
+        <source>Fast transfer</source>
+        <translation>Trasferimento rapido</translation>
+    </message>
+    <message>
+        <source>Report folder</source>
+        <translation>Cartella dei rapporti</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Apri piano…</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Salva piano…</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Esegui</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Apri piano</translation>
+    </message>
+    <message>
+        <source>Plan (*.json)</source>
+        <translation>Piano (*.json)</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Salva piano</translation>
+    </message>
+    <message>
+        <source>Stopping at the next check point; the records of what was done are written.</source>
+        <translation>Arresto al prossimo punto di controllo; le registrazioni di quanto fatto vengono scritte.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: a scan takes one range of addresses, e.g. 1-40.</source>
+        <translation>Linea %1: una ricerca richiede un solo intervallo di indirizzi, ad es. 1-40.</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Impossibile salvare il piano in %1: %2. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Plan saved to %1; lintaro-cli commission runs the same file.</source>
+        <translation>Piano salvato in %1; lintaro-cli commission esegue lo stesso file.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1. Check the path and its permissions.</source>
+        <translation>Impossibile leggere %1. Controllare il percorso e i permessi.</translation>
+    </message>
+    <message>
+        <source>Plan %1 opened. Run commissions it.</source>
+        <translation>Piano %1 aperto. «Esegui» lo mette in servizio.</translation>
+    </message>
+    <message>
+        <source>Save the plan to run</source>
+        <translation>Salva il piano da eseguire</translation>
+    </message>
+    <message>
+        <source>Running. Stop ends every line at its next check point.</source>
+        <translation>In esecuzione. «Ferma» termina ogni linea al suo prossimo punto di controllo.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linea %1</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2): %3</source>
+        <translation>Linea %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControlFlags</name>
+    <message>
+        <source>Active power enable</source>
+        <translation>Abilitare la potenza attiva</translation>
+    </message>
+    <message>
+        <source>Reactive power enable</source>
+        <translation>Abilitare la potenza reattiva</translation>
+    </message>
+    <message>
+        <source>Reactive power mode</source>
+        <translation>Modalità potenza reattiva</translation>
+    </message>
+    <message>
+        <source>SVG Enable</source>
+        <translation>Abilitare SVG</translation>
+    </message>
+    <message>
+        <source>SVG Reactive mode selection</source>
+        <translation>SVG: selezione modalità reattiva</translation>
+    </message>
+    <message>
+        <source>SVG Power factor compensation enable</source>
+        <translation>SVG: abilitare la compensazione del fattore di potenza</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <source>Night operation enable</source>
+        <translation>Abilitare il funzionamento notturno</translation>
+    </message>
+</context>
+<context>
+    <name>RecordModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significato</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Δ ms</source>
+        <translation>Δ ms</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>%1 s left</source>
+        <translation>ancora %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s left</source>
+        <translation>ancora %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Find inverters</source>
+        <translation>Cerca inverter</translation>
+    </message>
+    <message>
+        <source>All ports</source>
+        <translation>Tutte le porte</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud rates</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Slave addresses</source>
+        <translation>Indirizzi slave</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Non avviata</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generazione</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificazione</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>Stops the scan and connects to the selected inverter</source>
+        <translation>Ferma la ricerca e si collega all&apos;inverter selezionato</translation>
+    </message>
+    <message>
+        <source>Open in plant window…</source>
+        <translation>Apri nella finestra impianto…</translation>
+    </message>
+    <message>
+        <source>Stops the scan and opens every inverter found in the plant window</source>
+        <translation>Ferma la ricerca e apre tutti gli inverter trovati nella finestra impianto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Stop here</source>
+        <translation>Fermati qui</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Baud rates must be whole numbers separated by commas, e.g. 115200, 9600.</source>
+        <translation>Le baud rate devono essere numeri interi separati da virgole, ad es. 115200, 9600.</translation>
+    </message>
+    <message>
+        <source>Scanning. Nothing is written to any device.</source>
+        <translation>Ricerca in corso. Nessun dato viene scritto sui dispositivi.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 baud, slave %3 — %4</source>
+        <translation>%1 a %2 baud, slave %3 — %4</translation>
+    </message>
+    <message>
+        <source>Inverters answered at %1 baud on %2. The scan waits: stop here, or go on and try the rest?</source>
+        <translation>Degli inverter hanno risposto a %1 baud su %2. La ricerca è in attesa: fermarsi qui o continuare e provare il resto?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completata</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullata</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Interrotta</translation>
+    </message>
+</context>
+<context>
+    <name>ScanText</name>
+    <message>
+        <source>Scan cancelled.</source>
+        <translation>Ricerca annullata.</translation>
+    </message>
+    <message>
+        <source>Scan done: no inverter answered. Check the wiring (A/B) and the port.</source>
+        <translation>Ricerca completata: nessun inverter ha risposto. Controllare il cablaggio (A/B) e la porta.</translation>
+    </message>
+    <message>
+        <source>No serial port to scan. Plug in the adapter and press Refresh.</source>
+        <translation>Nessuna porta seriale da esplorare. Collegare l&apos;adattatore e premere «Aggiorna».</translation>
+    </message>
+    <message>
+        <source>No baud rate to scan. Enter at least one, e.g. 115200.</source>
+        <translation>Nessun baud rate da provare. Inserirne almeno uno, ad es. 115200.</translation>
+    </message>
+    <message>
+        <source>A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.</source>
+        <translation>Un baud rate pari a 0 non si può provare. Inserire valori come 9600 o 115200.</translation>
+    </message>
+    <message>
+        <source>no identification</source>
+        <translation>nessuna identificazione</translation>
+    </message>
+    <message>
+        <source>something answers at this baud rate, garbled</source>
+        <translation>qualcosa risponde a questo baud rate, ma illeggibile</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAdvice</name>
     <message>
         <source>Choose a readable, non-empty .vexa image and start the update again.</source>

@@ -4,17 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "log/translatable.h"
+
 namespace msglog {
 
+// English in files and copies; the monitor shows it in the user's language.
 std::string_view kind_name(Kind kind) {
     switch (kind) {
-        case Kind::info: return "info";
-        case Kind::warning: return "warning";
-        case Kind::error: return "error";
-        case Kind::frame_out: return "frame out";
-        case Kind::frame_in: return "frame in";
-        case Kind::echo: return "echo";
-        case Kind::trace: return "trace";
+        case Kind::info: return TRANSLATABLE("LogKind", "info");
+        case Kind::warning: return TRANSLATABLE("LogKind", "warning");
+        case Kind::error: return TRANSLATABLE("LogKind", "error");
+        case Kind::frame_out: return TRANSLATABLE("LogKind", "frame out");
+        case Kind::frame_in: return TRANSLATABLE("LogKind", "frame in");
+        case Kind::echo: return TRANSLATABLE("LogKind", "echo");
+        case Kind::trace: return TRANSLATABLE("LogKind", "trace");
     }
     return "info";
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "log/translatable.h"
 #include "modbus/baud_rates.h"
 #include "modbus/generation.h"
 #include "scan/probe_client.h"
@@ -22,6 +23,11 @@ constexpr std::size_t PROBE_REQUEST_BYTES = 8;
 // What a slower pass adds to each probe's wait: room for a device that takes
 // 50 ms to answer behind an adapter's 16 ms latency timer.
 constexpr std::chrono::milliseconds SLOW_PASS_EXTRA_WAIT{80};
+
+// The window shows these in the user's language.
+constexpr const char* CANCELLED_TEXT = TRANSLATABLE("ScanText", "Scan cancelled.");
+constexpr const char* NOTHING_FOUND_TEXT =
+    TRANSLATABLE("ScanText", "Scan done: no inverter answered. Check the wiring (A/B) and the port.");
 
 std::chrono::microseconds silent_probe_cost(unsigned baudrate)
 {
@@ -41,10 +47,13 @@ std::vector<unsigned> default_baudrates()
 
 std::string check_plan(const ScanPlan& plan)
 {
-    if (plan.ports.empty()) return "No serial port to scan. Plug in the adapter and press Refresh.";
-    if (plan.baudrates.empty()) return "No baud rate to scan. Enter at least one, e.g. 115200.";
+    if (plan.ports.empty())
+        return TRANSLATABLE("ScanText", "No serial port to scan. Plug in the adapter and press Refresh.");
+    if (plan.baudrates.empty())
+        return TRANSLATABLE("ScanText", "No baud rate to scan. Enter at least one, e.g. 115200.");
     for (unsigned rate : plan.baudrates)
-        if (rate == 0) return "A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.";
+        if (rate == 0)
+            return TRANSLATABLE("ScanText", "A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.");
     if (plan.first_slave < FIRST_SLAVE || plan.last_slave > LAST_SLAVE || plan.first_slave > plan.last_slave)
         return fmt::format("Slave addresses must run from {} to {}, the first not above the last.", FIRST_SLAVE,
                            LAST_SLAVE);
@@ -67,7 +76,7 @@ std::string generation_text(const ScanHit& hit)
 
 std::string identification_text(const std::optional<firmware::DeviceInfo>& info)
 {
-    return info ? firmware::describe(*info) : "no identification";
+    return info ? firmware::describe(*info) : TRANSLATABLE("ScanText", "no identification");
 }
 
 BusScan::~BusScan()
@@ -137,7 +146,7 @@ void BusScan::run()
         end = {ScanEndKind::port_vanished, fmt::format("The scan stopped: {}", e.what())};
     }
     if (end.kind == ScanEndKind::completed)
-        end.message = hits_ == 0      ? "Scan done: no inverter answered. Check the wiring (A/B) and the port."
+        end.message = hits_ == 0      ? NOTHING_FOUND_TEXT
                       : stopped_here_ ? fmt::format("Scan done: {} device(s) found; the rest was not tried.", hits_)
                                       : fmt::format("Scan done: {} device(s) found.", hits_);
     running_ = false;
@@ -165,7 +174,7 @@ ScanEnd BusScan::run_port(const std::string& port)
         opened_once = true;
         {
             std::lock_guard lock(mutex_);
-            if (stop_) return {ScanEndKind::cancelled, "Scan cancelled."};
+            if (stop_) return {ScanEndKind::cancelled, CANCELLED_TEXT};
             client_ = &client;
         }
         ScanEnd end = run_rate(client);
@@ -177,7 +186,7 @@ ScanEnd BusScan::run_port(const std::string& port)
         if (end.kind != ScanEndKind::completed) return end;
         if (hits_ == hits_before) continue;
         const Answer answer = ask_after_hits(port, plan_.baudrates[rate_index_]);
-        if (answer == Answer::none) return {ScanEndKind::cancelled, "Scan cancelled."};
+        if (answer == Answer::none) return {ScanEndKind::cancelled, CANCELLED_TEXT};
         if (answer == Answer::stop_here) {
             stopped_here_ = true;
             return {};
@@ -208,7 +217,7 @@ ScanEnd BusScan::run_rate(ProbeClient& client)
     RateState state;
     std::vector<int> silent;
     try {
-        if (!probe_slaves(client, slaves, state, silent)) return {ScanEndKind::cancelled, "Scan cancelled."};
+        if (!probe_slaves(client, slaves, state, silent)) return {ScanEndKind::cancelled, CANCELLED_TEXT};
         // The last probes' answers may still be on their way.
         if (!silent.empty() && !client.saw_late_answer()) client.listen_for_late_answer(SLOW_PASS_EXTRA_WAIT);
         if (!silent.empty() && client.saw_late_answer()) {
@@ -220,13 +229,13 @@ ScanEnd BusScan::run_rate(ProbeClient& client)
             client.slow_down(SLOW_PASS_EXTRA_WAIT);
             total_ += silent.size();
             std::vector<int> still_silent;
-            if (!probe_slaves(client, silent, state, still_silent)) return {ScanEndKind::cancelled, "Scan cancelled."};
+            if (!probe_slaves(client, silent, state, still_silent)) return {ScanEndKind::cancelled, CANCELLED_TEXT};
         }
     } catch (const serial::OperationCancelled&) {
-        return {ScanEndKind::cancelled, "Scan cancelled."};
+        return {ScanEndKind::cancelled, CANCELLED_TEXT};
     } catch (const serial::SerialError& e) {
         std::lock_guard lock(mutex_);
-        if (stop_) return {ScanEndKind::cancelled, "Scan cancelled."};
+        if (stop_) return {ScanEndKind::cancelled, CANCELLED_TEXT};
         return {ScanEndKind::port_vanished,
                 fmt::format("Port {} stopped working ({}). Check that the adapter is plugged in, then scan again.",
                             client.port_name(), e.what())};

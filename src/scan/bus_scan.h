@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "firmware/device_info.h"
+#include "log/translatable.h"
 #include "modbus/slave_address.h"
 
 namespace scan {
@@ -73,7 +74,8 @@ struct ScanEnd {
     std::string message;
 };
 
-inline constexpr const char* GARBLED_TEXT = "something answers at this baud rate, garbled";
+inline constexpr const char* GARBLED_TEXT =
+    TRANSLATABLE("ScanText", "something answers at this baud rate, garbled");
 
 struct ScanListener {
     std::function<void(const ScanProgress&)> progress;

@@ -6,19 +6,22 @@
 #include <cstdint>
 #include <string>
 
+#include "log/translatable.h"
+
 namespace settings {
 
-// Bits 0 to 8 of the register, by bit position.
+// Bits 0 to 8 of the register, by bit position. The picker shows them in
+// the user's language; the report keeps them English.
 inline constexpr std::array<const char*, 9> POWER_CONTROL_FLAGS{
-    "Active power enable",
-    "Reactive power enable",
-    "Reactive power mode",
-    "SVG Enable",
-    "SVG Reactive mode selection",
-    "SVG Power factor compensation enable",
-    "Reserve",
-    "Reserve",
-    "Night operation enable",
+    TRANSLATABLE("PowerControlFlags", "Active power enable"),
+    TRANSLATABLE("PowerControlFlags", "Reactive power enable"),
+    TRANSLATABLE("PowerControlFlags", "Reactive power mode"),
+    TRANSLATABLE("PowerControlFlags", "SVG Enable"),
+    TRANSLATABLE("PowerControlFlags", "SVG Reactive mode selection"),
+    TRANSLATABLE("PowerControlFlags", "SVG Power factor compensation enable"),
+    TRANSLATABLE("PowerControlFlags", "Reserve"),
+    TRANSLATABLE("PowerControlFlags", "Reserve"),
+    TRANSLATABLE("PowerControlFlags", "Night operation enable"),
 };
 
 // The names of the flags set in word, "none set" for none.

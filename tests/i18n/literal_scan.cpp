@@ -145,7 +145,7 @@ const std::vector<std::string>& showing_calls() {
         "warning", "information", "question", "critical", "about", "error", "open_file", "save_file",
         "getOpenFileName", "getSaveFileName", "getExistingDirectory", "getText", "getItem",
         // our own lines that a user reads
-        "append_log", "set_bar_state", "set_status",
+        "append_log", "set_bar_state", "set_status", "show_message",
     };
     return calls;
 }

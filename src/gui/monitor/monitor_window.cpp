@@ -27,10 +27,13 @@ namespace {
 
 MonitorWindow::SaveDialog save_dialog;
 
+// The file name offered, the same in every language.
+constexpr const char* DEFAULT_LOG_NAME = "lintaro-log.tsv";
+
 QString ask_save_path(QWidget* parent) {
     if (save_dialog) return save_dialog(parent);
-    return QFileDialog::getSaveFileName(parent, "Save log", "lintaro-log.tsv",
-                                        "Tab-separated text (*.tsv *.txt);;All files (*)");
+    return QFileDialog::getSaveFileName(parent, MonitorWindow::tr("Save log"), DEFAULT_LOG_NAME,
+                                        MonitorWindow::tr("Tab-separated text (*.tsv *.txt);;All files (*)"));
 }
 
 struct KindBox {
@@ -41,14 +44,14 @@ struct KindBox {
 };
 
 constexpr KindBox KIND_BOXES[] = {
-    {msglog::Kind::info, "Info", "show_info"},
-    {msglog::Kind::warning, "Warnings", "show_warning"},
-    {msglog::Kind::error, "Errors", "show_error"},
-    {msglog::Kind::frame_out, "Sent", "show_frame_out"},
-    {msglog::Kind::frame_in, "Received", "show_frame_in"},
-    {msglog::Kind::echo, "Echo", "show_echo"},
+    {msglog::Kind::info, QT_TRANSLATE_NOOP("MonitorWindow", "Info"), "show_info"},
+    {msglog::Kind::warning, QT_TRANSLATE_NOOP("MonitorWindow", "Warnings"), "show_warning"},
+    {msglog::Kind::error, QT_TRANSLATE_NOOP("MonitorWindow", "Errors"), "show_error"},
+    {msglog::Kind::frame_out, QT_TRANSLATE_NOOP("MonitorWindow", "Sent"), "show_frame_out"},
+    {msglog::Kind::frame_in, QT_TRANSLATE_NOOP("MonitorWindow", "Received"), "show_frame_in"},
+    {msglog::Kind::echo, QT_TRANSLATE_NOOP("MonitorWindow", "Echo"), "show_echo"},
     // The write's own account of what it sends: wanted when chasing a fault.
-    {msglog::Kind::trace, "Trace", "show_trace", false},
+    {msglog::Kind::trace, QT_TRANSLATE_NOOP("MonitorWindow", "Trace"), "show_trace", false},
 };
 
 // The first line of a saved log: what it is and the layout of its lines.
@@ -62,15 +65,15 @@ MonitorWindow::MonitorWindow(QWidget* parent, msglog::Journal& journal)
     : QWidget(parent, Qt::Window), journal_(journal) {
     setObjectName("monitor");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Log and traffic");
+    setWindowTitle(tr("Log and traffic"));
     resize(900, 480);
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel("Show:"));
+    bar->addWidget(new QLabel(tr("Show:")));
     model_ = new RecordModel(journal_.capacity(), this);
     for (const KindBox& k : KIND_BOXES) {
-        auto* box = new QCheckBox(k.label);
+        auto* box = new QCheckBox(tr(k.label));
         box->setObjectName(k.name);
         box->setChecked(k.shown);
         model_->set_shown(k.kind, k.shown);
@@ -81,16 +84,16 @@ MonitorWindow::MonitorWindow(QWidget* parent, msglog::Journal& journal)
         bar->addWidget(box);
     }
     bar->addStretch(1);
-    btn_pause_ = new QPushButton("Pause");
+    btn_pause_ = new QPushButton(tr("Pause"));
     btn_pause_->setObjectName("btn_pause");
     connect(btn_pause_, &QPushButton::clicked, this, [this] { set_paused(!paused_); });
-    auto* btn_clear = new QPushButton("Clear");
+    auto* btn_clear = new QPushButton(tr("Clear"));
     btn_clear->setObjectName("btn_clear");
     connect(btn_clear, &QPushButton::clicked, this, [this] { clear(); });
-    auto* btn_copy = new QPushButton("Copy");
+    auto* btn_copy = new QPushButton(tr("Copy"));
     btn_copy->setObjectName("btn_copy");
     connect(btn_copy, &QPushButton::clicked, this, [this] { copy(); });
-    auto* btn_save = new QPushButton(QString::fromUtf8("Save…"));
+    auto* btn_save = new QPushButton(tr("Save…"));
     btn_save->setObjectName("btn_save");
     connect(btn_save, &QPushButton::clicked, this, [this] { save(); });
     for (QPushButton* b : {btn_pause_, btn_clear, btn_copy, btn_save}) bar->addWidget(b);
@@ -154,7 +157,7 @@ void MonitorWindow::rebuild() {
 
 void MonitorWindow::set_paused(bool paused) {
     paused_ = paused;
-    btn_pause_->setText(paused ? "Resume" : "Pause");
+    btn_pause_->setText(paused ? tr("Resume") : tr("Pause"));
     if (!paused) poll();
     update_note();
 }
@@ -168,10 +171,11 @@ void MonitorWindow::clear() {
 QString MonitorWindow::note() const { return note_->text(); }
 
 void MonitorWindow::update_note() {
-    QString text = QString("%1 records").arg(model_->rowCount());
+    QString text = tr("%1 records").arg(model_->rowCount());
     if (const std::uint64_t dropped = journal_.dropped())
-        text += QString("; %1 older records dropped (the log keeps the last %2)").arg(dropped).arg(journal_.capacity());
-    if (paused_) text += QString::fromUtf8(" – paused");
+        text += tr("; %1 older records dropped (the log keeps the last %2)")
+                    .arg(QString::number(dropped), QString::number(journal_.capacity()));
+    if (paused_) text += tr(" – paused");
     note_->setText(text);
 }
 
@@ -209,6 +213,6 @@ void MonitorWindow::save() {
     if (path.isEmpty()) return;
     QString error;
     if (!save_to(path, &error))
-        QMessageBox::critical(this, "Log not saved",
-                              QString("Could not write %1: %2\nChoose another folder and save again.").arg(path, error));
+        QMessageBox::critical(this, tr("Log not saved"),
+                              tr("Could not write %1: %2\nChoose another folder and save again.").arg(path, error));
 }

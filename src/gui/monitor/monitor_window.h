@@ -4,6 +4,7 @@
 // since the frame before. It takes what is new from the journal on a timer,
 // so a busy line costs the window at most 10 updates a second.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,8 @@ class QTimer;
 class RecordModel;
 
 class MonitorWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(MonitorWindow)
+
 public:
     // Ten updates a second read as live, and every update of a busy list
     // draws all its visible rows anew.

@@ -37,8 +37,8 @@ QString full_text(const msglog::Record& r) {
 QString cell_text(const msglog::Record& r, int column) {
     switch (column) {
         case RecordModel::time: return QString::fromStdString(msglog::time_text(r.time));
-        case RecordModel::kind: return QString::fromUtf8(msglog::kind_name(r.kind).data(),
-                                                         static_cast<int>(msglog::kind_name(r.kind).size()));
+        case RecordModel::kind:
+            return QCoreApplication::translate("LogKind", std::string(msglog::kind_name(r.kind)).c_str());
         case RecordModel::text:
             return r.is_frame() ? shown_hex(r.bytes) : QString::fromStdString(r.text);
         case RecordModel::meaning:
@@ -89,8 +89,9 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const {
 
 QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* titles[column_count] = {"Time", "Kind", "Text", "Meaning", "CRC", "Δ ms"};
-    return section >= 0 && section < column_count ? QString::fromUtf8(titles[section]) : QVariant();
+    static const char* titles[column_count] = {QT_TR_NOOP("Time"),    QT_TR_NOOP("Kind"), QT_TR_NOOP("Text"),
+                                               QT_TR_NOOP("Meaning"), QT_TR_NOOP("CRC"),  QT_TR_NOOP("Δ ms")};
+    return section >= 0 && section < column_count ? tr(titles[section]) : QVariant();
 }
 
 void RecordModel::append(const std::vector<msglog::RecordPtr>& records) {

@@ -4,6 +4,7 @@
 // is drawn.
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 
 #include <array>
 #include <deque>
@@ -12,6 +13,8 @@
 #include "log/journal.h"
 
 class RecordModel : public QAbstractTableModel {
+    Q_DECLARE_TR_FUNCTIONS(RecordModel)
+
 public:
     enum Column { time, kind, text, meaning, crc, gap, column_count };
 

@@ -1,5 +1,6 @@
 #include "gui/pickers/countrycodes.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -27,7 +28,9 @@ QString status_text(const std::vector<std::string>& problems) {
         text += problems[i];
     }
     if (problems.size() > SHOWN_PROBLEMS) {
-        text += fmt::format("\n({} more problems, see the console)", problems.size() - SHOWN_PROBLEMS);
+        return QString::fromStdString(text) + '\n' +
+               QCoreApplication::translate("Pickers", "(%1 more problems, see the console)")
+                   .arg(problems.size() - SHOWN_PROBLEMS);
     }
     return QString::fromStdString(text);
 }
@@ -91,13 +94,13 @@ namespace {
 
 using countrycodes::Popup;
 
-QListWidget* add_list_column(QHBoxLayout* columns, const char* title, const char* object_name) {
+QListWidget* add_list_column(QHBoxLayout* columns, const QString& title, const char* object_name) {
     auto* column = new QVBoxLayout;
     column->setContentsMargins(10, 10, 10, 10);
-    column->addWidget(new QLabel(QString::fromUtf8(title)), 0, Qt::AlignLeft);
+    column->addWidget(new QLabel(title), 0, Qt::AlignLeft);
     auto* list = new QListWidget;
     list->setObjectName(QString::fromUtf8(object_name));
-    list->setAccessibleName(QString::fromUtf8(title));
+    list->setAccessibleName(title);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     column->addWidget(list, 1);
     columns->addLayout(column, 1);
@@ -108,10 +111,10 @@ void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Pop
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 0, 20, 10);
     buttons->setSpacing(0);  // the 10 px after Submit is the only gap
-    auto* submit = new QPushButton(QStringLiteral("Submit"));
+    auto* submit = new QPushButton(QCoreApplication::translate("Pickers", "Submit"));
     submit->setObjectName(QStringLiteral("submit"));
     submit->setAccessibleName(submit->text());
-    auto* close = new QPushButton(QStringLiteral("Close"));
+    auto* close = new QPushButton(QCoreApplication::translate("Pickers", "Close"));
     close->setObjectName(QStringLiteral("close"));
     close->setAccessibleName(close->text());
     buttons->addWidget(submit);
@@ -127,7 +130,7 @@ void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Pop
 
 QWidget* show_countrycode_popup(QWidget* root, TextVariable& write_countrycode,
                                 const std::string& shown) {
-    QWidget* window = make_picker_frame(root, "Country Code", 500, 400);
+    QWidget* window = make_picker_frame(root, QCoreApplication::translate("Pickers", "Country Code"), 500, 400);
     auto popup = std::make_shared<Popup>(Popup{write_countrycode, {}, window});
 
     auto* layout = new QVBoxLayout(window);
@@ -135,8 +138,9 @@ QWidget* show_countrycode_popup(QWidget* root, TextVariable& write_countrycode,
     auto* columns = new QHBoxLayout;
     columns->setContentsMargins(10, 10, 10, 0);
     columns->setSpacing(0);  // the columns' own 10 px margins make the gap
-    popup->country_list = add_list_column(columns, "Country codes", "country_list");
-    popup->norms_list = add_list_column(columns, "Norms", "norms_list");
+    popup->country_list = add_list_column(columns, QCoreApplication::translate("Pickers", "Country codes"),
+                                          "country_list");
+    popup->norms_list = add_list_column(columns, QCoreApplication::translate("Pickers", "Norms"), "norms_list");
     layout->addLayout(columns, 1);
 
     popup->status = new QLabel;

@@ -1,6 +1,7 @@
 #include "gui/pickers/datetime.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,9 @@
 
 namespace datetime {
 
+// A clock's two digits; a number, not a text to translate.
+constexpr const char* TWO_DIGITS = "%02lld";
+
 // ---- FreeSpinBox ----------------------------------------------------------
 
 FreeSpinBox::FreeSpinBox(int minimum, int maximum, QWidget* parent)
@@ -34,7 +38,7 @@ std::optional<long long> FreeSpinBox::number() const {
 }
 
 void FreeSpinBox::set_number(long long value) {
-    lineEdit()->setText(QString::asprintf("%02lld", value));
+    lineEdit()->setText(QString::asprintf(TWO_DIGITS, value));
 }
 
 void FreeSpinBox::stepBy(int steps) {
@@ -115,10 +119,10 @@ QPushButton* add_buttons(QVBoxLayout* layout, QWidget* window) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(10);
-    auto* submit = new QPushButton(QStringLiteral("Submit"));
+    auto* submit = new QPushButton(QCoreApplication::translate("Pickers", "Submit"));
     submit->setObjectName(QStringLiteral("submit"));
     submit->setAccessibleName(submit->text());
-    auto* close = new QPushButton(QStringLiteral("Close"));
+    auto* close = new QPushButton(QCoreApplication::translate("Pickers", "Close"));
     close->setObjectName(QStringLiteral("close"));
     close->setAccessibleName(close->text());
     row->addStretch(1);
@@ -162,12 +166,12 @@ void submit_action(TimePopup& popup) {
     popup.window->close();
 }
 
-FreeSpinBox* add_spin_box(QHBoxLayout* row, const char* label, const char* name, int maximum,
+FreeSpinBox* add_spin_box(QHBoxLayout* row, const QString& label, const char* name, int maximum,
                           const std::shared_ptr<TimePopup>& popup) {
-    row->addWidget(new QLabel(QString::fromUtf8(label)));
+    row->addWidget(new QLabel(label));
     auto* box = new FreeSpinBox(0, maximum);
     box->setObjectName(QString::fromUtf8(name));
-    box->setAccessibleName(QString::fromUtf8(label));
+    box->setAccessibleName(label);
     // Three characters wide, as the clock's two digits need.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 28);
     box->on_press([popup] { on_spinbox_click(*popup); });
@@ -180,7 +184,7 @@ FreeSpinBox* add_spin_box(QHBoxLayout* row, const char* label, const char* name,
 
 QWidget* show_date_popup(QWidget* root, TextVariable& write_date) {
     using datetime::DatePopup;
-    QWidget* window = make_picker_frame(root, "Date", 300, 270);
+    QWidget* window = make_picker_frame(root, QCoreApplication::translate("Pickers", "Date"), 300, 270);
     auto popup = std::make_shared<DatePopup>(DatePopup{write_date, window});
 
     auto* layout = new QVBoxLayout(window);
@@ -190,7 +194,7 @@ QWidget* show_date_popup(QWidget* root, TextVariable& write_date) {
     calendar_box->setContentsMargins(10, 20, 10, 10);
     popup->calendar = new QCalendarWidget;
     popup->calendar->setObjectName(QStringLiteral("calendar"));
-    popup->calendar->setAccessibleName(QStringLiteral("Date"));
+    popup->calendar->setAccessibleName(QCoreApplication::translate("Pickers", "Date"));
     popup->calendar->setSelectionMode(QCalendarWidget::SingleSelection);
     popup->calendar->setSelectedDate(QDate::currentDate());
     calendar_box->addWidget(popup->calendar);
@@ -205,7 +209,7 @@ QWidget* show_date_popup(QWidget* root, TextVariable& write_date) {
 
 QWidget* show_time_popup(QWidget* root, TextVariable& write_time) {
     using datetime::TimePopup;
-    QWidget* window = make_picker_frame(root, "Time", 300, 110);
+    QWidget* window = make_picker_frame(root, QCoreApplication::translate("Pickers", "Time"), 300, 110);
     auto popup = std::make_shared<TimePopup>(TimePopup{write_time, window});
 
     auto* layout = new QVBoxLayout(window);
@@ -215,9 +219,9 @@ QWidget* show_time_popup(QWidget* root, TextVariable& write_time) {
     // Frame 10 px in from the sides, 20 px above and below; each cell 2 px on either side.
     row->setContentsMargins(12, 20, 12, 20);
     row->setSpacing(4);
-    popup->hour = datetime::add_spin_box(row, "Hour:", "hour", 23, popup);
-    popup->minute = datetime::add_spin_box(row, "Minute:", "minute", 59, popup);
-    popup->second = datetime::add_spin_box(row, "Second:", "second", 59, popup);
+    popup->hour = datetime::add_spin_box(row, QCoreApplication::translate("Pickers", "Hour:"), "hour", 23, popup);
+    popup->minute = datetime::add_spin_box(row, QCoreApplication::translate("Pickers", "Minute:"), "minute", 59, popup);
+    popup->second = datetime::add_spin_box(row, QCoreApplication::translate("Pickers", "Second:"), "second", 59, popup);
     row->addStretch(1);
     layout->addLayout(row);
 

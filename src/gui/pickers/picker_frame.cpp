@@ -5,14 +5,14 @@
 
 #include "modbus/console.h"
 
-QWidget* make_picker_frame(QWidget* root, const char* title, int width, int height) {
+QWidget* make_picker_frame(QWidget* root, const QString& title, int width, int height) {
     Qt::WindowFlags flags = Qt::Window;
 #ifdef _WIN32
     flags = Qt::Tool;
 #endif
     auto* frame = new QWidget(root, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowTitle(QString::fromUtf8(title));
+    frame->setWindowTitle(title);
     frame->resize(width, height);
     // Height follows the user; width stays as requested.
     frame->setMinimumWidth(width);

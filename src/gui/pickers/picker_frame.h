@@ -4,10 +4,12 @@
 
 #include <string>
 
+class QString;
+
 class QWidget;
 
 // Builds (does not show) the picker window with its title and starting size.
-QWidget* make_picker_frame(QWidget* root, const char* title, int width, int height);
+QWidget* make_picker_frame(QWidget* root, const QString& title, int width, int height);
 
 // Shows a picker window built by make_picker_frame, centred over the
 // window of its parent.

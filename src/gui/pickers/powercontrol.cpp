@@ -1,6 +1,7 @@
 #include "gui/pickers/powercontrol.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -47,7 +48,7 @@ void add_check_boxes(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
     frame->addLayout(boxes);
     for (std::size_t i = 0; i < FLAG_NAMES.size(); ++i) {
         if (is_reserve(i)) continue;
-        auto* box = new QCheckBox(QString::fromUtf8(FLAG_NAMES[i]));
+        auto* box = new QCheckBox(QCoreApplication::translate("PowerControlFlags", FLAG_NAMES[i]));
         box->setObjectName(QStringLiteral("bit%1").arg(i));
         box->setAccessibleName(box->text());
         QObject::connect(box, &QCheckBox::toggled, popup->window,
@@ -65,7 +66,7 @@ void preset(const std::shared_ptr<Popup>& popup, const std::string& display, QLa
         status->hide();
     } catch (const ConversionError&) {
         update_checkboxes_from_value(*popup, 0);
-        status->setText(QStringLiteral("No value read yet (%1): all flags start clear.")
+        status->setText(QCoreApplication::translate("Pickers", "No value read yet (%1): all flags start clear.")
                             .arg(QString::fromStdString(display)));
     }
 }
@@ -74,10 +75,10 @@ void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(12, 0, 0, 0);
     row->setSpacing(10);
-    auto* submit = new QPushButton(QStringLiteral("Submit"));
+    auto* submit = new QPushButton(QCoreApplication::translate("Pickers", "Submit"));
     submit->setObjectName(QStringLiteral("submit"));
     submit->setAccessibleName(submit->text());
-    auto* close = new QPushButton(QStringLiteral("Close"));
+    auto* close = new QPushButton(QCoreApplication::translate("Pickers", "Close"));
     close->setObjectName(QStringLiteral("close"));
     close->setAccessibleName(close->text());
     row->addWidget(submit);
@@ -94,7 +95,7 @@ void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
 QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol,
                                  const TextVariable& read_powercontrol) {
     using powercontrol::Popup;
-    QWidget* window = make_picker_frame(root, "Power control", 280, 260);
+    QWidget* window = make_picker_frame(root, QCoreApplication::translate("Pickers", "Power control"), 280, 260);
     auto popup = std::make_shared<Popup>(Popup{write_powercontrol, window});
 
     auto* frame = new QVBoxLayout(window);

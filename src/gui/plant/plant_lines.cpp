@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <QCoreApplication>
+
 #include <fmt/format.h>
 
 #include "modbus/slave_address.h"
@@ -31,14 +33,24 @@ struct Refusal {
     std::string message;
 };
 
+// The window shows these refusals as they are: in the user's language.
+std::string refusal(const char* english, const QString& a, const QString& b = {}) {
+    const QString text = QCoreApplication::translate("PlantLines", english);
+    return (b.isNull() ? text.arg(a) : text.arg(a, b)).toStdString();
+}
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 int address_of(std::string_view item, const std::string& text) {
     while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
     while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
     if (item.empty() || error != std::errc() || end != item.data() + item.size() || !is_device_address(value))
-        throw Refusal{fmt::format("\"{}\" in the slaves \"{}\" is no address from 1 to 247. Write e.g. 1,4,7-12.",
-                                  item, text)};
+        throw Refusal{refusal(
+            QT_TRANSLATE_NOOP("PlantLines",
+                              "\"%1\" in the slaves \"%2\" is no address from 1 to 247. Write e.g. 1,4,7-12."),
+            qs(item), qs(text))};
     return value;
 }
 
@@ -55,10 +67,14 @@ std::variant<std::vector<int>, std::string> parse_slaves(const std::string& text
             const int first = address_of(item.substr(0, dash), text);
             const int last = dash == std::string_view::npos ? first : address_of(item.substr(dash + 1), text);
             if (first > last)
-                throw Refusal{fmt::format("The range {} runs backwards. Write the lower address first.", item)};
+                throw Refusal{refusal(
+                    QT_TRANSLATE_NOOP("PlantLines", "The range %1 runs backwards. Write the lower address first."),
+                    qs(item))};
             for (int slave = first; slave <= last; ++slave) {
                 if (std::find(slaves.begin(), slaves.end(), slave) != slaves.end())
-                    throw Refusal{fmt::format("Slave {} is named twice in \"{}\". Name each once.", slave, text)};
+                    throw Refusal{
+                        refusal(QT_TRANSLATE_NOOP("PlantLines", "Slave %1 is named twice in \"%2\". Name each once."),
+                                QString::number(slave), qs(text))};
                 slaves.push_back(slave);
             }
             if (comma == rest.size()) break;

@@ -1,7 +1,5 @@
 #include "gui/plant/plant_model.h"
 
-#include <fmt/format.h>
-
 #include <exception>
 #include <mutex>
 
@@ -29,7 +27,13 @@ commission::LinkOpener serial_links() {
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 const char* const HEADERS[PlantModel::column_count] = {
-    "Line", "Slave", "Serial", "Generation", "Firmware", "Settings", "Clock", "Update", "Result", "Why"};
+    QT_TRANSLATE_NOOP("PlantModel", "Line"),     QT_TRANSLATE_NOOP("PlantModel", "Slave"),
+    QT_TRANSLATE_NOOP("PlantModel", "Serial"),   QT_TRANSLATE_NOOP("PlantModel", "Generation"),
+    QT_TRANSLATE_NOOP("PlantModel", "Firmware"), QT_TRANSLATE_NOOP("PlantModel", "Settings"),
+    QT_TRANSLATE_NOOP("PlantModel", "Clock"),    QT_TRANSLATE_NOOP("PlantModel", "Update"),
+    QT_TRANSLATE_NOOP("PlantModel", "Result"),   QT_TRANSLATE_NOOP("PlantModel", "Why")};
+
+const char* const WAITING = QT_TRANSLATE_NOOP("PlantModel", "waiting");
 
 }  // namespace
 
@@ -106,7 +110,8 @@ void PlantModel::start(const std::string& plan_path) {
                                   commission::summary_pdf_path(folder.path)}](PlantModel* m) { m->end_run(ended); });
         } catch (const std::exception& e) {
             on_gui([what = std::string(e.what())](PlantModel* m) {
-                m->end_run({fmt::format("The plant's run ended early: {}. Run the plan again.", what), {}, {}, {}});
+                const QString text = tr("The plant's run ended early: %1. Run the plan again.").arg(q(what));
+                m->end_run({text.toStdString(), {}, {}, {}});
             });
         }
     };
@@ -118,7 +123,7 @@ void PlantModel::stop() {
 }
 
 void PlantModel::begin_lines(std::size_t count) {
-    line_statuses_.assign(count, "waiting");
+    line_statuses_.assign(count, WAITING);
     for (std::size_t line = 0; line < count; ++line) emit line_status_changed(static_cast<int>(line));
 }
 
@@ -133,7 +138,7 @@ void PlantModel::add_line_rows(std::size_t line, const std::vector<int>& slaves)
         PlantRow row;
         row.line = line;
         row.slave = slave;
-        row.result = "waiting";
+        row.result = WAITING;
         added.push_back(std::move(row));
     }
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
@@ -196,6 +201,8 @@ int PlantModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
+QString PlantModel::shown(const std::string& status) { return tr(status.c_str()); }
+
 int PlantModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : column_count; }
 
 QVariant PlantModel::data(const QModelIndex& index, int role) const {
@@ -211,7 +218,7 @@ QVariant PlantModel::data(const QModelIndex& index, int role) const {
         case settings: return q(row.settings);
         case clock: return q(row.clock);
         case update: return q(row.update);
-        case result: return q(row.result);
+        case result: return shown(row.result);
         case why: return q(row.why);
         default: return {};
     }
@@ -219,5 +226,5 @@ QVariant PlantModel::data(const QModelIndex& index, int role) const {
 
 QVariant PlantModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= column_count) return {};
-    return QString(HEADERS[section]);
+    return tr(HEADERS[section]);
 }

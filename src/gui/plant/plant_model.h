@@ -48,6 +48,8 @@ public:
     const std::vector<PlantRow>& plant_rows() const { return rows_; }
     // What each line does now, by position in the plan.
     const std::vector<std::string>& line_statuses() const { return line_statuses_; }
+    // A status or result as the window shows it: the model's own words translated, the run's as they are.
+    static QString shown(const std::string& status);
     // Set when a run has ended: one sentence, and the problems writing its files.
     const std::string& summary() const { return summary_; }
     const std::vector<std::string>& problems() const { return problems_; }

@@ -28,8 +28,12 @@
 namespace {
 
 enum LineColumn { port_column, baud_column, kind_column, slaves_column };
-const char* const LIST_KIND = "list";
-const char* const SCAN_KIND = "scan range";
+// The plan's words for a line's kind; the box shows them translated.
+const char* const LIST_KIND = QT_TRANSLATE_NOOP("PlantWindow", "list");
+const char* const SCAN_KIND = QT_TRANSLATE_NOOP("PlantWindow", "scan range");
+
+// A folder's name, the same in every language: plans refer to it.
+const char* const DEFAULT_REPORT_FOLDER = "records";
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 std::string s(const QString& text) { return text.trimmed().toStdString(); }
@@ -51,7 +55,7 @@ QWidget* path_field(QWidget* parent, QLineEdit*& entry, const QString& name, con
     entry = new QLineEdit(box);
     entry->setAccessibleName(name);
     auto* browse = new QPushButton("…", box);
-    browse->setAccessibleName(name + " – choose");
+    browse->setAccessibleName(PlantWindow::tr("%1 – choose").arg(name));
     QLineEdit* target = entry;
     QObject::connect(browse, &QPushButton::clicked, box, [box, target, name, filter, folder] {
         const QString chosen = folder ? QFileDialog::getExistingDirectory(box, name, target->text())
@@ -72,22 +76,26 @@ std::string file_text(const QString& path, bool& ok) {
 }  // namespace
 
 PlantWindow::PlantWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(new PlantModel(this)) {
-    setWindowTitle("Commission a plant");
+    setWindowTitle(tr("Commission a plant"));
     build_layout();
     connect(model_, &PlantModel::running_changed, this, [this](bool running) { set_running(running); });
     connect(model_, &PlantModel::line_status_changed, this, [this](int line) { show_line_status(line); });
     connect(model_, &PlantModel::finished, this, [this] { show_end(); });
     set_running(false);
-    show_message("Give the plant's lines, or open a plan file; Run saves the plan and commissions every inverter.");
+    show_message(
+        tr("Give the plant's lines, or open a plan file; Run saves the plan and commissions every inverter."));
 }
 
 PlantWindow::PlantWindow(QWidget* parent, const std::vector<PlantHit>& hits) : PlantWindow(parent) {
     std::size_t left_out = 0;
     for (const commission::PlanLine& line : lines_from_hits(hits, &left_out)) add_line(line);
-    if (left_out > 0)
-        show_message(fmt::format("{} inverter{} found at a second baud rate on a port {} left out: a line has one "
-                                 "baud rate. Set them to the line's rate, then add them.",
-                                 left_out, left_out == 1 ? "" : "s", left_out == 1 ? "was" : "were"));
+    if (left_out == 1)
+        show_message(tr("1 inverter found at a second baud rate on a port was left out: a line has one baud rate. "
+                        "Set them to the line's rate, then add them."));
+    else if (left_out > 1)
+        show_message(tr("%1 inverters found at a second baud rate on a port were left out: a line has one baud rate. "
+                        "Set them to the line's rate, then add them.")
+                         .arg(left_out));
 }
 
 void PlantWindow::build_layout() {
@@ -101,7 +109,7 @@ void PlantWindow::build_layout() {
     line_status_box_ = new QVBoxLayout();
     run_layout->addLayout(line_status_box_);
     results = new QTableView(run_box);
-    results->setAccessibleName("Inverters");
+    results->setAccessibleName(tr("Inverters"));
     results->setModel(model_);
     results->setSelectionBehavior(QAbstractItemView::SelectRows);
     results->verticalHeader()->hide();
@@ -117,11 +125,11 @@ void PlantWindow::build_layout() {
     message = new QLabel(run_box);
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    message->setAccessibleName("Message");
+    message->setAccessibleName(tr("Message"));
     run_layout->addWidget(message);
     auto* end_row = new QHBoxLayout();
-    btn_open_folder = new QPushButton("Open run folder", run_box);
-    btn_open_summary = new QPushButton("Open summary PDF", run_box);
+    btn_open_folder = new QPushButton(tr("Open run folder"), run_box);
+    btn_open_summary = new QPushButton(tr("Open summary PDF"), run_box);
     end_row->addStretch(1);
     end_row->addWidget(btn_open_folder);
     end_row->addWidget(btn_open_summary);
@@ -139,11 +147,11 @@ void PlantWindow::build_layout() {
 }
 
 QWidget* PlantWindow::build_setup() {
-    auto* setup = new QGroupBox("Plant", this);
+    auto* setup = new QGroupBox(tr("Plant"), this);
     auto* layout = new QVBoxLayout(setup);
     lines = new QTableWidget(0, 4, setup);
-    lines->setAccessibleName("Lines");
-    lines->setHorizontalHeaderLabels({"Port", "Baud rate", "Slaves as", "Slaves (e.g. 1-10,12)"});
+    lines->setAccessibleName(tr("Lines"));
+    lines->setHorizontalHeaderLabels({tr("Port"), tr("Baud rate"), tr("Slaves as"), tr("Slaves (e.g. 1-10,12)")});
     lines->horizontalHeader()->setStretchLastSection(true);
     lines->verticalHeader()->hide();
     lines->setColumnWidth(port_column, 220);
@@ -152,8 +160,8 @@ QWidget* PlantWindow::build_setup() {
     lines->setMaximumHeight(lines->minimumHeight());
     layout->addWidget(lines, 1);
     auto* line_buttons = new QHBoxLayout();
-    btn_add_line = new QPushButton("Add line", setup);
-    btn_remove_line = new QPushButton("Remove line", setup);
+    btn_add_line = new QPushButton(tr("Add line"), setup);
+    btn_remove_line = new QPushButton(tr("Remove line"), setup);
     line_buttons->addWidget(btn_add_line);
     line_buttons->addWidget(btn_remove_line);
     line_buttons->addStretch(1);
@@ -164,34 +172,36 @@ QWidget* PlantWindow::build_setup() {
     });
 
     auto* form = new QFormLayout();
-    form->addRow("Settings file", path_field(setup, entry_settings, "Settings file", "Settings (*.json)", false));
-    check_clock = new QCheckBox("Set clocks from this computer", setup);
-    form->addRow("", check_clock);
+    form->addRow(tr("Settings file"),
+                 path_field(setup, entry_settings, tr("Settings file"), tr("Settings (*.json)"), false));
+    check_clock = new QCheckBox(tr("Set clocks from this computer"), setup);
+    form->addRow(QString(), check_clock);
     auto* image_row = new QWidget(setup);
     auto* image_layout = new QHBoxLayout(image_row);
     image_layout->setContentsMargins(0, 0, 0, 0);
-    image_layout->addWidget(path_field(image_row, entry_image, "Firmware image", "Firmware (*.vexa)", false), 1);
-    check_fast = new QCheckBox("Fast transfer", image_row);
+    image_layout->addWidget(path_field(image_row, entry_image, tr("Firmware image"), tr("Firmware (*.vexa)"), false),
+                          1);
+    check_fast = new QCheckBox(tr("Fast transfer"), image_row);
     image_layout->addWidget(check_fast);
-    form->addRow("Firmware image", image_row);
-    form->addRow("Report folder", path_field(setup, entry_report_folder, "Report folder", {}, true));
-    entry_report_folder->setText("records");
+    form->addRow(tr("Firmware image"), image_row);
+    form->addRow(tr("Report folder"), path_field(setup, entry_report_folder, tr("Report folder"), {}, true));
+    entry_report_folder->setText(DEFAULT_REPORT_FOLDER);
     entry_site = new QLineEdit(setup);
     entry_technician = new QLineEdit(setup);
     entry_note = new QLineEdit(setup);
-    entry_site->setAccessibleName("Site");
-    entry_technician->setAccessibleName("Technician");
-    entry_note->setAccessibleName("Note");
-    form->addRow("Site", entry_site);
-    form->addRow("Technician", entry_technician);
-    form->addRow("Note", entry_note);
+    entry_site->setAccessibleName(tr("Site"));
+    entry_technician->setAccessibleName(tr("Technician"));
+    entry_note->setAccessibleName(tr("Note"));
+    form->addRow(tr("Site"), entry_site);
+    form->addRow(tr("Technician"), entry_technician);
+    form->addRow(tr("Note"), entry_note);
     layout->addLayout(form);
 
     auto* actions = new QHBoxLayout();
-    btn_open = new QPushButton("Open plan…", setup);
-    btn_save = new QPushButton("Save plan…", setup);
-    btn_run = new QPushButton("Run", setup);
-    btn_stop = new QPushButton("Stop", setup);
+    btn_open = new QPushButton(tr("Open plan…"), setup);
+    btn_save = new QPushButton(tr("Save plan…"), setup);
+    btn_run = new QPushButton(tr("Run"), setup);
+    btn_stop = new QPushButton(tr("Stop"), setup);
     actions->addWidget(btn_open);
     actions->addWidget(btn_save);
     actions->addStretch(1);
@@ -199,17 +209,17 @@ QWidget* PlantWindow::build_setup() {
     actions->addWidget(btn_stop);
     layout->addLayout(actions);
     connect(btn_open, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, "Open plan", plan_path_, "Plan (*.json)");
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open plan"), plan_path_, tr("Plan (*.json)"));
         if (!path.isEmpty()) open_plan(path);
     });
     connect(btn_save, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Save plan", plan_path_, "Plan (*.json)");
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save plan"), plan_path_, tr("Plan (*.json)"));
         if (!path.isEmpty()) save_plan(path);
     });
     connect(btn_run, &QPushButton::clicked, this, [this] { run(); });
     connect(btn_stop, &QPushButton::clicked, this, [this] {
         model_->stop();
-        show_message("Stopping at the next check point; the records of what was done are written.");
+        show_message(tr("Stopping at the next check point; the records of what was done are written."));
     });
     return setup;
 }
@@ -223,8 +233,8 @@ void PlantWindow::add_line(const commission::PlanLine& line) {
     baud->setCurrentText(QString::number(line.baud));
     lines->setCellWidget(row, baud_column, baud);
     auto* kind = new QComboBox(lines);
-    kind->addItems({LIST_KIND, SCAN_KIND});
-    kind->setCurrentText(line.scan ? SCAN_KIND : LIST_KIND);
+    for (const char* name : {LIST_KIND, SCAN_KIND}) kind->addItem(tr(name), QString::fromLatin1(name));
+    kind->setCurrentIndex(kind->findData(QString::fromLatin1(line.scan ? SCAN_KIND : LIST_KIND)));
     lines->setCellWidget(row, kind_column, kind);
     const std::string slaves =
         line.scan ? fmt::format("{}-{}", line.scan->first, line.scan->last) : slaves_text(line.slaves);
@@ -238,12 +248,13 @@ std::variant<commission::Plan, std::string> PlantWindow::plan_of_form(const std:
                                   combo_at(lines, row, baud_column)->currentText().toUInt(), {}, {}};
         auto slaves = parse_slaves(s(cell_text(lines, row, slaves_column)));
         if (const auto* message = std::get_if<std::string>(&slaves))
-            return fmt::format("Line {}: {}", row + 1, *message);
+            return tr("Line %1: %2").arg(QString::number(row + 1), q(*message)).toStdString();
         auto& addresses = std::get<std::vector<int>>(slaves);
-        if (combo_at(lines, row, kind_column)->currentText() == SCAN_KIND) {
+        if (combo_at(lines, row, kind_column)->currentData().toString() == QLatin1String(SCAN_KIND)) {
             const bool one_range = addresses.back() - addresses.front() + 1 == static_cast<int>(addresses.size()) &&
                                    addresses.front() <= addresses.back();
-            if (!one_range) return fmt::format("Line {}: a scan takes one range of addresses, e.g. 1-40.", row + 1);
+            if (!one_range)
+                return tr("Line %1: a scan takes one range of addresses, e.g. 1-40.").arg(row + 1).toStdString();
             line.scan = commission::ScanRange{addresses.front(), addresses.back()};
         } else {
             line.slaves = std::move(addresses);
@@ -284,11 +295,12 @@ bool PlantWindow::save_plan(const QString& path) {
     }
     const std::string text = commission::write_plan(std::get<commission::Plan>(plan), folder);
     if (const auto error = commission::save_text(s(path), text)) {
-        show_message(fmt::format("The plan could not be saved to {}: {}. Choose another folder.", s(path), *error));
+        show_message(
+            tr("The plan could not be saved to %1: %2. Choose another folder.").arg(path.trimmed(), q(*error)));
         return false;
     }
     plan_path_ = path;
-    show_message(fmt::format("Plan saved to {}; lintaro-cli commission runs the same file.", s(path)));
+    show_message(tr("Plan saved to %1; lintaro-cli commission runs the same file.").arg(path.trimmed()));
     return true;
 }
 
@@ -296,7 +308,7 @@ bool PlantWindow::open_plan(const QString& path) {
     bool ok = false;
     const std::string text = file_text(path, ok);
     if (!ok) {
-        show_message(fmt::format("Cannot read {}. Check the path and its permissions.", s(path)));
+        show_message(tr("Cannot read %1. Check the path and its permissions.").arg(path.trimmed()));
         return false;
     }
     auto plan = commission::read_plan(text, s(QFileInfo(path).absolutePath()));
@@ -306,21 +318,21 @@ bool PlantWindow::open_plan(const QString& path) {
     }
     show_plan(std::get<commission::Plan>(plan));
     plan_path_ = path;
-    show_message(fmt::format("Plan {} opened. Run commissions it.", s(path)));
+    show_message(tr("Plan %1 opened. Run commissions it.").arg(path.trimmed()));
     return true;
 }
 
 void PlantWindow::run() {
     if (model_->running()) return;
     QString path = plan_path_;
-    if (path.isEmpty()) path = QFileDialog::getSaveFileName(this, "Save the plan to run", {}, "Plan (*.json)");
+    if (path.isEmpty()) path = QFileDialog::getSaveFileName(this, tr("Save the plan to run"), {}, tr("Plan (*.json)"));
     if (path.isEmpty() || !save_plan(path)) return;
     run_ports_.clear();
     for (int row = 0; row < lines->rowCount(); ++row) run_ports_.push_back(s(cell_text(lines, row, port_column)));
     for (QLabel* label : line_labels_) label->deleteLater();
     line_labels_.clear();
     model_->start(s(path));
-    show_message("Running. Stop ends every line at its next check point.");
+    show_message(tr("Running. Stop ends every line at its next check point."));
 }
 
 void PlantWindow::set_running(bool running) {
@@ -335,14 +347,15 @@ void PlantWindow::set_running(bool running) {
 void PlantWindow::show_line_status(int line) {
     while (static_cast<int>(line_labels_.size()) <= line) {
         auto* label = new QLabel(this);
-        label->setAccessibleName(QString("Line %1").arg(line_labels_.size() + 1));
+        label->setAccessibleName(tr("Line %1").arg(line_labels_.size() + 1));
         line_status_box_->addWidget(label);
         line_labels_.push_back(label);
     }
     const std::size_t index = static_cast<std::size_t>(line);
     const std::string port = index < run_ports_.size() ? run_ports_[index] : std::string();
-    line_labels_[index]->setText(
-        q(fmt::format("Line {} ({}): {}", line + 1, port, model_->line_statuses().at(index))));
+    line_labels_[index]->setText(tr("Line %1 (%2): %3")
+                                     .arg(QString::number(line + 1), q(port),
+                                          PlantModel::shown(model_->line_statuses().at(index))));
 }
 
 void PlantWindow::show_end() {
@@ -352,7 +365,9 @@ void PlantWindow::show_end() {
     set_running(false);
 }
 
-void PlantWindow::show_message(const std::string& text) { message->setText(q(text)); }
+void PlantWindow::show_message(const std::string& text) { show_message(q(text)); }
+
+void PlantWindow::show_message(const QString& text) { message->setText(text); }
 
 void open_plant_window(QWidget* parent) {
     auto* window = new PlantWindow(parent);

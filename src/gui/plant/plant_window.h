@@ -5,6 +5,7 @@
 // opens the run's folder and summary at the end. The work is PlantModel's,
 // on a thread of its own.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <string>
@@ -23,6 +24,8 @@ class QVBoxLayout;
 class PlantModel;
 
 class PlantWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(PlantWindow)
+
 public:
     explicit PlantWindow(QWidget* parent);
     // A plant of what "Find..." found: one line per port with the slaves that answered.
@@ -67,6 +70,7 @@ private:
     void show_line_status(int line);
     void show_end();
     void show_message(const std::string& text);
+    void show_message(const QString& text);
 
     PlantModel* model_ = nullptr;
     QVBoxLayout* line_status_box_ = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/scan/scan_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,8 +14,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace {
@@ -22,6 +21,9 @@ namespace {
 enum Column { PORT, BAUD, SLAVE, GENERATION, IDENTIFICATION, COLUMNS };
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// A sentence of the scan library; the marked ones have a translation.
+QString shown(const std::string& text) { return QCoreApplication::translate("ScanText", text.c_str()); }
 
 std::string rates_text(const std::vector<unsigned>& rates) {
     std::string text;
@@ -42,20 +44,21 @@ std::vector<unsigned> parse_rates(const QString& text) {
     return rates;
 }
 
-std::string duration_text(std::chrono::milliseconds left) {
+QString duration_text(std::chrono::milliseconds left) {
     const long long seconds = (left.count() + 999) / 1000;
-    if (seconds < 60) return fmt::format("{} s left", seconds);
-    return fmt::format("{} min {:02} s left", seconds / 60, seconds % 60);
+    if (seconds < 60) return QCoreApplication::translate("ScanDialog", "%1 s left").arg(seconds);
+    return QCoreApplication::translate("ScanDialog", "%1 min %2 s left")
+        .arg(QString::number(seconds / 60), QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0')));
 }
 
 }  // namespace
 
 ScanDialog::ScanDialog(QWidget* parent, const std::vector<serial::PortInfo>& ports, const std::string& chosen)
     : QDialog(parent), ports_(ports) {
-    setWindowTitle("Find inverters");
+    setWindowTitle(tr("Find inverters"));
     setObjectName("scan_dialog");
     build_layout();
-    box_ports->addItem("All ports", QString());
+    box_ports->addItem(tr("All ports"), QString());
     for (const auto& port : ports_) box_ports->addItem(qt(serial::port_label(port)), qt(port.name));
     const int chosen_index = box_ports->findData(qt(chosen));
     box_ports->setCurrentIndex(chosen_index >= 0 ? chosen_index : 0);
@@ -73,10 +76,10 @@ void ScanDialog::build_layout() {
     box_ports = new QComboBox(this);
     box_ports->setObjectName("scan_ports");
     box_ports->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    form->addRow("Port", box_ports);
+    form->addRow(tr("Port"), box_ports);
     entry_baudrates = new QLineEdit(qt(rates_text(scan::default_baudrates())), this);
     entry_baudrates->setObjectName("scan_baudrates");
-    form->addRow("Baud rates", entry_baudrates);
+    form->addRow(tr("Baud rates"), entry_baudrates);
     auto* range = new QHBoxLayout;
     spin_first = new QSpinBox(this);
     spin_first->setObjectName("scan_first");
@@ -86,21 +89,22 @@ void ScanDialog::build_layout() {
     spin_first->setValue(scan::FIRST_SLAVE);
     spin_last->setValue(scan::LAST_SLAVE);
     range->addWidget(spin_first);
-    range->addWidget(new QLabel("to", this));
+    range->addWidget(new QLabel(tr("to"), this));
     range->addWidget(spin_last);
     range->addStretch(1);
-    form->addRow("Slave addresses", range);
+    form->addRow(tr("Slave addresses"), range);
 
     progress = new QProgressBar(this);
     progress->setObjectName("scan_progress");
     progress->setRange(0, 1);
     progress->setValue(0);
     progress->setTextVisible(true);
-    progress->setFormat("Not started");
+    progress->setFormat(tr("Not started"));
 
     results = new QTableWidget(0, COLUMNS, this);
     results->setObjectName("scan_results");
-    results->setHorizontalHeaderLabels({"Port", "Baud rate", "Slave", "Generation", "Identification"});
+    results->setHorizontalHeaderLabels(
+        {tr("Port"), tr("Baud rate"), tr("Slave"), tr("Generation"), tr("Identification")});
     results->setSelectionBehavior(QAbstractItemView::SelectRows);
     results->setSelectionMode(QAbstractItemView::SingleSelection);
     results->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,18 +118,18 @@ void ScanDialog::build_layout() {
     message->setObjectName("scan_message");
     message->setWordWrap(true);
 
-    btn_start = new QPushButton("Start", this);
+    btn_start = new QPushButton(tr("Start"), this);
     btn_start->setObjectName("scan_start");
-    btn_cancel = new QPushButton("Cancel", this);
+    btn_cancel = new QPushButton(tr("Cancel"), this);
     btn_cancel->setObjectName("scan_cancel");
-    btn_use = new QPushButton("Use", this);
+    btn_use = new QPushButton(tr("Use"), this);
     btn_use->setObjectName("scan_use");
-    btn_use->setToolTip("Stops the scan and connects to the selected inverter");
-    btn_plant = new QPushButton(QString::fromUtf8("Open in plant window…"), this);
+    btn_use->setToolTip(tr("Stops the scan and connects to the selected inverter"));
+    btn_plant = new QPushButton(tr("Open in plant window…"), this);
     btn_plant->setObjectName("scan_plant");
-    btn_plant->setToolTip("Stops the scan and opens every inverter found in the plant window");
+    btn_plant->setToolTip(tr("Stops the scan and opens every inverter found in the plant window"));
     btn_plant->hide();
-    auto* btn_close = new QPushButton("Close", this);
+    auto* btn_close = new QPushButton(tr("Close"), this);
     btn_close->setObjectName("scan_close");
     connect(btn_start, &QPushButton::clicked, this, [this] { start_scan(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { cancel_scan(); });
@@ -155,9 +159,9 @@ QWidget* ScanDialog::build_offer() {
     offer_text = new QLabel(offer);
     offer_text->setObjectName("scan_offer_text");
     offer_text->setWordWrap(true);
-    btn_stop_here = new QPushButton("Stop here", offer);
+    btn_stop_here = new QPushButton(tr("Stop here"), offer);
     btn_stop_here->setObjectName("scan_stop_here");
-    btn_go_on = new QPushButton("Go on", offer);
+    btn_go_on = new QPushButton(tr("Go on"), offer);
     btn_go_on->setObjectName("scan_go_on");
     connect(btn_stop_here, &QPushButton::clicked, this, [this] { answer_offer(false); });
     connect(btn_go_on, &QPushButton::clicked, this, [this] { answer_offer(true); });
@@ -204,19 +208,19 @@ void ScanDialog::start_scan() {
         plan.ports.push_back(port.toStdString());
     plan.baudrates = parse_rates(entry_baudrates->text());
     if (plan.baudrates.empty() && !entry_baudrates->text().trimmed().isEmpty()) {
-        message->setText("Baud rates must be whole numbers separated by commas, e.g. 115200, 9600.");
+        message->setText(tr("Baud rates must be whole numbers separated by commas, e.g. 115200, 9600."));
         return;
     }
     plan.first_slave = spin_first->value();
     plan.last_slave = spin_last->value();
     if (const std::string problem = scan::check_plan(plan); !problem.empty()) {
-        message->setText(qt(problem));
+        message->setText(shown(problem));
         return;
     }
     results->setRowCount(0);
     listed_.clear();
     notices_.clear();
-    message->setText("Scanning. Nothing is written to any device.");
+    message->setText(tr("Scanning. Nothing is written to any device."));
     scan::ScanListener listener;
     // Called on the scan thread: everything goes to the GUI thread.
     listener.progress = [this](const scan::ScanProgress& p) { calls_->post([this, p] { show_progress(p); }); };
@@ -251,17 +255,18 @@ void ScanDialog::reject() {
 void ScanDialog::show_progress(const scan::ScanProgress& p) {
     const int permille = p.total == 0 ? 0 : static_cast<int>(p.done * 1000 / p.total);
     progress->setValue(permille);
-    progress->setFormat(qt(fmt::format("{} at {} baud, slave {} \u2014 {}", p.port, p.baudrate, p.slave,
-                                       duration_text(p.left))));
+    progress->setFormat(tr("%1 at %2 baud, slave %3 \u2014 %4")
+                            .arg(qt(p.port), QString::number(p.baudrate), QString::number(p.slave),
+                                 duration_text(p.left)));
 }
 
-void ScanDialog::add_row(const scan::ScanHit& key, const std::vector<std::string>& cells) {
+void ScanDialog::add_row(const scan::ScanHit& key, const QStringList& cells) {
     const auto at = std::upper_bound(listed_.begin(), listed_.end(), key, scan::listed_before);
     const int row = static_cast<int>(at - listed_.begin());
     listed_.insert(at, key);
     results->insertRow(row);
     for (int column = 0; column < COLUMNS; ++column) {
-        auto* item = new QTableWidgetItem(qt(cells[static_cast<std::size_t>(column)]));
+        auto* item = new QTableWidgetItem(cells[column]);
         item->setToolTip(item->text());
         results->setItem(row, column, item);
     }
@@ -269,8 +274,8 @@ void ScanDialog::add_row(const scan::ScanHit& key, const std::vector<std::string
 }
 
 void ScanDialog::add_hit(const scan::ScanHit& hit) {
-    add_row(hit, {hit.port, std::to_string(hit.baudrate), std::to_string(hit.slave), scan::generation_text(hit),
-                  scan::identification_text(hit.identification)});
+    add_row(hit, {qt(hit.port), QString::number(hit.baudrate), QString::number(hit.slave),
+                  qt(scan::generation_text(hit)), shown(scan::identification_text(hit.identification))});
     if (results->currentRow() < 0) {
         const auto first = std::find_if(listed_.begin(), listed_.end(), [](const auto& h) { return h.slave > 0; });
         results->selectRow(static_cast<int>(first - listed_.begin()));
@@ -282,18 +287,19 @@ void ScanDialog::add_garbled(const std::string& port, unsigned baudrate) {
     scan::ScanHit note;
     note.port = port;
     note.baudrate = baudrate;
-    add_row(note, {port, std::to_string(baudrate), "\u2014", "\u2014", scan::GARBLED_TEXT});
+    add_row(note, {qt(port), QString::number(baudrate), QStringLiteral("\u2014"), QStringLiteral("\u2014"),
+                   shown(scan::GARBLED_TEXT)});
 }
 
 void ScanDialog::show_notice(const std::string& text) {
     notices_.push_back(text);
-    message->setText(qt(text));
+    message->setText(shown(text));
 }
 
 void ScanDialog::show_offer(const std::string& port, unsigned baudrate) {
-    offer_text->setText(qt(fmt::format(
-        "Inverters answered at {} baud on {}. The scan waits: stop here, or go on and try the rest?", baudrate,
-        port)));
+    offer_text->setText(
+        tr("Inverters answered at %1 baud on %2. The scan waits: stop here, or go on and try the rest?")
+            .arg(QString::number(baudrate), qt(port)));
     offer->show();
 }
 
@@ -308,14 +314,14 @@ void ScanDialog::answer_offer(bool go_on) {
 void ScanDialog::finish(const scan::ScanEnd& end) {
     scan_.wait();
     offer->hide();
-    std::string text = end.message;
-    for (const auto& notice : notices_) text += "\n" + notice;
-    message->setText(qt(text));
+    QString text = shown(end.message);
+    for (const auto& notice : notices_) text += "\n" + shown(notice);
+    message->setText(text);
     if (end.kind == scan::ScanEndKind::completed) {
         progress->setValue(progress->maximum());
-        progress->setFormat("Done");
+        progress->setFormat(tr("Done"));
     } else {
-        progress->setFormat(end.kind == scan::ScanEndKind::cancelled ? "Cancelled" : "Stopped");
+        progress->setFormat(end.kind == scan::ScanEndKind::cancelled ? tr("Cancelled") : tr("Stopped"));
     }
     set_running(false);
 }

@@ -5,6 +5,7 @@
 // to the main window to connect; "Open in plant window…" hands on every hit.
 // After the first baud rate with hits it offers to stop there.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -31,6 +32,8 @@ struct ScanChoice {
 };
 
 class ScanDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(ScanDialog)
+
 public:
     // ports: what the main window lists; chosen: its selected port name.
     ScanDialog(QWidget* parent, const std::vector<serial::PortInfo>& ports, const std::string& chosen);
@@ -76,7 +79,7 @@ private:
     void add_hit(const scan::ScanHit& hit);
     void add_garbled(const std::string& port, unsigned baudrate);
     // Inserts the row where listed_before puts it; key.slave 0 for a note.
-    void add_row(const scan::ScanHit& key, const std::vector<std::string>& cells);
+    void add_row(const scan::ScanHit& key, const QStringList& cells);
     void show_notice(const std::string& text);
     void finish(const scan::ScanEnd& end);
     void set_running(bool running);

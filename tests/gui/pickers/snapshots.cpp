@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/common/language.h"
 #include "gui/pickers/countrycodes.h"
 #include "gui/main_window/gui.h"
 #include "utils/utils.h"
@@ -76,6 +77,7 @@ void snapshot_window(const QString& dir) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    install_translations(app);  // LANG=de_DE.UTF-8 shows the German texts
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(dir);
     QWidget root;

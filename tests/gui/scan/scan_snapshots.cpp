@@ -16,6 +16,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "gui/common/language.h"
 #include "gui/main_window/gui.h"
 #include "gui/scan/scan_dialog.h"
 #include "utils/utils.h"
@@ -32,6 +33,7 @@ bool wait_until(const std::function<bool()>& pred) { return window_test::wait_un
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    install_translations(app);  // LANG=de_DE.UTF-8 shows the German texts
     const QString dir = argc > 1 ? argv[1] : ".";
     sim::SimConfig config;
     config.slave = 3;
