@@ -6,7 +6,11 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <map>
@@ -58,11 +62,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(root));
         QTest::keySequence(root, QKeySequence(QString::fromLatin1(keys)));
     }
+    // Our windows have no meta-object of their own: found by their C++ type.
+    template <typename Window>
+    Window* open_window() const {
+        for (QWidget* w : popups())
+            if (auto* found = dynamic_cast<Window*>(w)) return found;
+        return nullptr;
+    }
     template <typename Window>
     bool window_open() const {
-        for (QWidget* w : popups())
-            if (dynamic_cast<Window*>(w) != nullptr) return true;
-        return false;
+        return open_window<Window>() != nullptr;
     }
     bool named_window_open(const char* name) const {
         for (QWidget* w : popups())
@@ -177,6 +186,25 @@ TEST_F(MenuTest, FileMenuReplacesTheMoreButton) {
     for (QAction* a : bar->actions()) titles.push_back(a->text().toStdString());
     EXPECT_EQ(titles, (std::vector<std::string>{"File", "Inverter", "Plant", "View", "Language", "Help"}));
     EXPECT_NE(button("Log"), nullptr) << "the status strip keeps its Log button";
+}
+
+// Find's hits go on to the plant window as one line per port.
+TEST_F(MenuTest, FindHandsItsHitsToThePlantWindow) {
+    action("action_find")->trigger();
+    ScanDialog* scan = open_window<ScanDialog>();
+    ASSERT_NE(scan, nullptr);
+    EXPECT_FALSE(scan->btn_plant->isHidden()) << "the window gave the dialog the plant window";
+    scan->entry_baudrates->setText("115200");
+    scan->spin_first->setValue(1);
+    scan->spin_last->setValue(1);
+    scan->start_scan();
+    ASSERT_TRUE(wait_until([&] { return !scan->scanning() && scan->btn_plant->isEnabled(); }, 30000))
+        << scan->message->text().toStdString();
+    click(scan->btn_plant);
+    PlantWindow* plant = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (plant = open_window<PlantWindow>()) != nullptr; }));
+    ASSERT_EQ(plant->lines->rowCount(), 1);
+    EXPECT_EQ(plant->lines->item(0, 0)->text().toStdString(), device->port_path());
 }
 
 }  // namespace
