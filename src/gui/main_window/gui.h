@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <chrono>
 #include <functional>
@@ -34,7 +35,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QToolButton;
 class QWidget;
 
 class GUI : public QObject {
@@ -89,6 +89,9 @@ public:
     // The Disconnect buttons (the Connect button while connected, the G3
     // popup's): cancels a pending reconnect, then disconnects.
     void on_disconnect_click();
+    // The Connect button (and its menu entry): connects, or disconnects
+    // while it reads Disconnect.
+    void on_connect_click();
     // The window's close request: asks first when edits are not written.
     void _on_close();
     void close_now();
@@ -144,11 +147,18 @@ public:
     void on_powercontrol_click(std::uint16_t address);
     void _open_firmware_update();
 
-    // The "…" menu: settings files and the service report (gui_settings_files.cpp).
-    void create_settings_menu();
+    // The menu bar's entries without a button of their own.
+    void open_plant();
+    void open_guide();
+    void open_about();
+
+    // Settings files and the service report (gui_settings_files.cpp).
     void save_settings();
     void open_settings();
     void service_report();
+    // The status strip's "Open folder" button, shown after a file was written.
+    void create_open_folder_button();
+    void offer_folder(const QString& saved_file);
     // Puts the connected inverter's identification, once known, under the connection settings.
     void show_identity();
     settings::ReportHeader remembered_report_header() const;
@@ -190,7 +200,8 @@ public:
     QPushButton* btn_g4set = nullptr;
     QPushButton* btn_pc_clock = nullptr;
     StatusLine* status_line = nullptr;
-    QToolButton* btn_more = nullptr;
+    // Shown with the status of a written file; opens its folder.
+    QPushButton* btn_open_folder = nullptr;
 
     // The readings and identification of this connection.
     ConnectionRecord connection_record;

@@ -19,6 +19,7 @@
 #include "modbus/baud_rates.h"
 #include "modbus/register_address.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/main_menu.h"
 #include "gui/main_window/presence_check.h"
 #include "gui/monitor/monitor_window.h"
 #include "log/sink.h"
@@ -98,8 +99,16 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root(root_window) {
     set_connect_action(false);
 }
 
+void GUI::on_connect_click() {
+    // A connect by hand starts a new session record, even after new bus settings.
+    connection_record.keep_at_next_connect = false;
+    conn_action_();
+}
+
 void GUI::set_status(StatusKind kind, const std::string& text) {
     status_line->show_message(kind, QString::fromStdString(text));
+    // The folder belongs to the message of the save only.
+    if (btn_open_folder) btn_open_folder->hide();
 }
 
 void GUI::show_diagnosis(const modbus::Diagnosis& diagnosis) {
@@ -144,11 +153,7 @@ void GUI::create_gui() {
     btn_conn = new QPushButton("Connect", frame);
     btn_conn->setObjectName("btn_conn");
     btn_conn->setAccessibleName("Connect");
-    connect(btn_conn, &QPushButton::clicked, this, [this] {
-        // A connect by hand starts a new session record, even after new bus settings.
-        connection_record.keep_at_next_connect = false;
-        conn_action_();
-    });
+    connect(btn_conn, &QPushButton::clicked, this, [this] { on_connect_click(); });
     place(btn_conn, 0, 0, 10, 10, Qt::AlignLeft);
 
     btn_fw_update = new QPushButton("Update Firmware", frame);
@@ -221,6 +226,7 @@ void GUI::create_gui() {
     connect(btn_read, &QPushButton::clicked, this, [this] { populate_fields(); });
     place(btn_read, row, 2, 0, 10);
 
+    create_open_folder_button();
     btn_log = new QPushButton("Log", status_line);
     btn_log->setObjectName("btn_log");
     btn_log->setAccessibleName("Log");
@@ -234,7 +240,7 @@ void GUI::create_gui() {
     grid_->setColumnStretch(2, 2);
     grid_->setRowStretch(row + 1, 1);
 
-    create_settings_menu();
+    create_main_menu(*this);
     restore_connection();
     refresh_serial_ports();
     start_port_watch();

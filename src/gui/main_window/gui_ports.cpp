@@ -8,6 +8,7 @@
 
 #include "gui/main_window/gui.h"
 #include "utils/app_settings.h"
+#include "gui/plant/plant_window.h"
 #include "gui/scan/scan_dialog.h"
 #include "utils/utils.h"
 
@@ -70,6 +71,11 @@ void GUI::open_scan_dialog() {
     dialog->on_use = [this](const ScanChoice& choice, bool connect_now) {
         use_scan_result(choice.port, choice.baudrate, choice.slave, connect_now);
     };
+    dialog->set_open_in_plant([this](const std::vector<ScanChoice>& choices) {
+        std::vector<PlantHit> hits;
+        for (const ScanChoice& choice : choices) hits.push_back({choice.port, choice.baudrate, choice.slave});
+        open_plant_window(root, hits);
+    });
     dialog->open();
 }
 

@@ -1,18 +1,17 @@
-// The "…" menu of the status strip: save the settings as read to a file,
-// open such a file into the write fields, and write the service report.
+// The File menu's work: save the settings as read to a file, open such a
+// file into the write fields, and write the service report.
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
 #include <QPointer>
 #include <QSaveFile>
-#include <QToolButton>
+#include <QCoreApplication>
+#include <QPushButton>
 
 #include <fmt/format.h>
 
-#include <QLabel>
 #include "gui/main_window/gui.h"
 #include "gui/settings_files/open_settings_dialog.h"
 #include "report/report_pdf.h"
@@ -53,27 +52,21 @@ int panel_number(const NumberVariable& var) {
 
 }  // namespace
 
-void GUI::create_settings_menu() {
-    btn_more = new QToolButton(status_line);
-    btn_more->setObjectName("btn_more");
-    btn_more->setAccessibleName("Settings files and report");
-    btn_more->setText(QString::fromUtf8("…"));
-    btn_more->setToolTip("Settings files and the service report");
-    btn_more->setPopupMode(QToolButton::InstantPopup);
-    // The arrow would squeeze the "…" out of the small button.
-    btn_more->setStyleSheet("QToolButton::menu-indicator { image: none; }");
-    btn_more->setMinimumWidth(32);
-    auto* menu = new QMenu(btn_more);
-    menu->setObjectName("menu_more");
-    menu->addAction(QString::fromUtf8("Open settings…"), this, [this] { open_settings(); })
-        ->setObjectName("action_open_settings");
-    menu->addAction(QString::fromUtf8("Save settings…"), this, [this] { save_settings(); })
-        ->setObjectName("action_save_settings");
-    menu->addSeparator();
-    menu->addAction(QString::fromUtf8("Service report…"), this, [this] { service_report(); })
-        ->setObjectName("action_service_report");
-    btn_more->setMenu(menu);
-    status_line->add_widget(btn_more);
+void GUI::create_open_folder_button() {
+    btn_open_folder = new QPushButton(QCoreApplication::translate("MainMenu", "Open folder"), status_line);
+    btn_open_folder->setObjectName("btn_open_folder");
+    btn_open_folder->setAccessibleName(btn_open_folder->text());
+    btn_open_folder->hide();
+    connect(btn_open_folder, &QPushButton::clicked, this, [this] {
+        settings_dialogs().open_folder(btn_open_folder->property("folder").toString());
+    });
+    status_line->add_widget(btn_open_folder);
+}
+
+void GUI::offer_folder(const QString& saved_file) {
+    btn_open_folder->setProperty("folder", QFileInfo(saved_file).absolutePath());
+    btn_open_folder->setToolTip(QFileInfo(saved_file).absolutePath());
+    btn_open_folder->show();
 }
 
 void GUI::with_identification(std::function<void()> then) {
@@ -133,6 +126,7 @@ void GUI::save_settings() {
                    missing == 0 ? fmt::format("Settings saved to {}.", file_name(path))
                                 : fmt::format("Settings saved to {}; {} rows could not be read and are left out.",
                                               file_name(path), missing));
+        offer_folder(path);
     });
 }
 
@@ -218,6 +212,7 @@ void GUI::service_report() {
             return;
         }
         set_status(StatusKind::success, fmt::format("Service report saved to {}.", file_name(path)));
+        offer_folder(path);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The strip under the main window's rows: the last significant event in
 // plain words, coloured by its kind, and room for a few buttons at its right
-// (the log, the "…" menu).
+// (the log, the folder of a file just written).
 
 #include <QString>
 #include <QWidget>

@@ -1,12 +1,17 @@
 #include "gui/settings_files/settings_dialogs.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextDocument>
+#include <QUrl>
 
 #include "gui/settings_files/open_settings_dialog.h"
 
@@ -37,27 +42,56 @@ QString SettingsDialogs::open_file(QWidget* parent, const QString& title, const 
 
 bool SettingsDialogs::confirm_rows(OpenSettingsDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
+namespace {
+
+QString say(const char* text) { return QCoreApplication::translate("MainMenu", text); }
+
+// Room for a site or a name of this many characters, and the note's lines.
+constexpr int FIELD_CHARS = 40;
+constexpr int NOTE_LINES = 4;
+
+}  // namespace
+
+ReportHeaderDialog::ReportHeaderDialog(QWidget* parent, const settings::ReportHeader& last) : QDialog(parent) {
+    setWindowTitle(say("Service report"));
+    setObjectName("report_header_dialog");
+    auto* form = new QFormLayout(this);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    entry_site = new QLineEdit(QString::fromStdString(last.site), this);
+    entry_technician = new QLineEdit(QString::fromStdString(last.technician), this);
+    edit_note = new QPlainTextEdit(this);
+    entry_site->setPlaceholderText(say("e.g. Solar park Nord, roof B"));
+    edit_note->setPlaceholderText(say("optional, printed on the report"));
+    edit_note->setTabChangesFocus(true);
+    const QFontMetrics metrics(font());
+    const int width = metrics.averageCharWidth() * FIELD_CHARS;
+    for (QWidget* field : {static_cast<QWidget*>(entry_site), static_cast<QWidget*>(entry_technician),
+                           static_cast<QWidget*>(edit_note)})
+        field->setMinimumWidth(width);
+    edit_note->setFixedHeight(metrics.lineSpacing() * NOTE_LINES + 2 * edit_note->frameWidth() +
+                              static_cast<int>(2 * edit_note->document()->documentMargin()));
+    form->addRow(say("Site"), entry_site);
+    form->addRow(say("Technician"), entry_technician);
+    form->addRow(say("Note"), edit_note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+settings::ReportHeader ReportHeaderDialog::header() const {
+    return {entry_site->text().trimmed().toStdString(), entry_technician->text().trimmed().toStdString(),
+            edit_note->toPlainText().trimmed().toStdString()};
+}
+
 std::optional<settings::ReportHeader> SettingsDialogs::report_header(QWidget* parent,
                                                                      const settings::ReportHeader& last) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle("Service report");
-    auto* form = new QFormLayout(&dialog);
-    auto* site = new QLineEdit(QString::fromStdString(last.site), &dialog);
-    auto* technician = new QLineEdit(QString::fromStdString(last.technician), &dialog);
-    auto* note = new QLineEdit(&dialog);
-    site->setPlaceholderText("e.g. Solar park Nord, roof B");
-    note->setPlaceholderText("optional, printed on the report");
-    form->addRow("Site", site);
-    form->addRow("Technician", technician);
-    form->addRow("Note", note);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    ReportHeaderDialog dialog(parent, last);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return settings::ReportHeader{site->text().trimmed().toStdString(), technician->text().trimmed().toStdString(),
-                                  note->text().trimmed().toStdString()};
+    return dialog.header();
 }
+
+void SettingsDialogs::open_folder(const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }
 
 SettingsDialogs& settings_dialogs() {
     static SettingsDialogs qt_dialogs;

@@ -2,6 +2,7 @@
 // The dialogs of the settings-file and report actions. They wait for a
 // person, so tests install their own set to observe and answer them.
 
+#include <QDialog>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,8 @@
 #include "gui/update/firmware_update.h"
 
 class OpenSettingsDialog;
+class QLineEdit;
+class QPlainTextEdit;
 
 class SettingsDialogs : public UpdateDialogs {
 public:
@@ -25,6 +28,20 @@ public:
     // in as last given; null when the user cancels.
     virtual std::optional<settings::ReportHeader> report_header(QWidget* parent,
                                                                 const settings::ReportHeader& last);
+    // Shows a folder in the desktop's file manager.
+    virtual void open_folder(const QString& folder);
+};
+
+// The service report's questions; report_header shows it. The note takes
+// several lines.
+class ReportHeaderDialog : public QDialog {
+public:
+    ReportHeaderDialog(QWidget* parent, const settings::ReportHeader& last);
+    settings::ReportHeader header() const;
+
+    QLineEdit* entry_site = nullptr;
+    QLineEdit* entry_technician = nullptr;
+    QPlainTextEdit* edit_note = nullptr;
 };
 
 // The dialogs in use: Qt's own unless a test installed others.

@@ -19,8 +19,11 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
     // 480 wide for the rows, plus the column of "Set to PC clock" beside Date and Time.
     const QWidget* pc_clock = root->findChild<QWidget*>("pc_clock_cell");
     ASSERT_NE(pc_clock, nullptr);
-    // The usual size, unless the rows need a little more.
-    EXPECT_EQ(root->size(), QSize(480 + pc_clock->sizeHint().width(), 550 + StatusLine::HEIGHT)
+    const QWidget* menu_bar = root->findChild<QWidget*>("main_menu");
+    ASSERT_NE(menu_bar, nullptr);
+    // The usual size with the menu bar above, unless the rows need a little more.
+    EXPECT_EQ(root->size(), QSize(480 + pc_clock->sizeHint().width(),
+                                  550 + StatusLine::HEIGHT + menu_bar->sizeHint().height())
                                 .expandedTo(root->minimumSizeHint()));
 
     EXPECT_FALSE(gui->box_serialports->isEditable());

@@ -1,4 +1,4 @@
-// Settings files and the service report from the "…" menu, against the
+// Settings files and the service report from the File menu, against the
 // simulated inverter: save from one inverter, open against another, write,
 // read back; bad files refused whole; the report's text in the PDF.
 
@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolButton>
+#include <QPlainTextEdit>
 
 #include <map>
 #include <regex>
@@ -23,7 +24,6 @@
 #include "gui/settings_files/open_settings_dialog.h"
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
-#include <QLabel>
 #include "main_window_fixture.h"
 #include "settings/setting_rows.h"
 #include "utils/version.h"
@@ -53,6 +53,8 @@ struct TestDialogs : SettingsDialogs {
         suggested_name = suggested;
         return save_path;
     }
+    void open_folder(const QString& folder) override { opened_folders.push_back(folder); }
+    std::vector<QString> opened_folders;
     std::optional<settings::ReportHeader> report_header(QWidget*, const settings::ReportHeader& last) override {
         last_header = last;
         return header;
@@ -93,7 +95,7 @@ protected:
     }
 
     void trigger(const char* action) {
-        QAction* found = gui->btn_more->menu()->findChild<QAction*>(action);
+        QAction* found = root->findChild<QAction*>(action);
         ASSERT_NE(found, nullptr) << action;
         found->trigger();
     }
@@ -257,6 +259,45 @@ TEST_F(SettingsFilesTest, BadFilesAreRefusedWithTheirMessageAndNothingBecomesPen
         return false;
     }));
     EXPECT_TRUE(writes().empty());
+}
+
+TEST_F(SettingsFilesTest, AWrittenFileOffersItsFolderUntilTheNextMessage) {
+    QPushButton* open_folder = button("Open folder");
+    ASSERT_NE(open_folder, nullptr);
+    EXPECT_FALSE(open_folder->isVisible());
+    connect_and_read();
+    save_to("kept.json");
+    ASSERT_TRUE(open_folder->isVisible()) << status();
+    click(open_folder);
+    ASSERT_EQ(dialogs.opened_folders.size(), 1u);
+    EXPECT_EQ(dialogs.opened_folders.front(), QFileInfo(path("kept.json")).absolutePath());
+
+    // The next message is not about the file: the button goes with the old one.
+    dialogs.open_path = path("missing.json");
+    trigger("action_open_settings");
+    EXPECT_FALSE(open_folder->isVisible()) << status();
+
+    dialogs.save_path = path("report.pdf");
+    trigger("action_service_report");
+    ASSERT_TRUE(wait_until([&] { return status() == "Service report saved to report.pdf."; })) << status();
+    EXPECT_TRUE(open_folder->isVisible());
+}
+
+// The report's questions: the fields hold a site or a name without
+// scrolling, and the note takes several lines as typed.
+TEST(ReportHeaderDialogTest, NoteTakesSeveralLinesAndFieldsFitTheirText) {
+    ReportHeaderDialog dialog(nullptr, {"Solar park Nord, roof B", "A. Example", "not offered again"});
+    EXPECT_EQ(dialog.entry_site->text(), "Solar park Nord, roof B");
+    EXPECT_TRUE(dialog.edit_note->toPlainText().isEmpty());
+    dialog.show();
+    QTest::keyClicks(dialog.edit_note, "Inverter 3 replaced");
+    QTest::keyClick(dialog.edit_note, Qt::Key_Return);
+    QTest::keyClicks(dialog.edit_note, "String B rewired");
+    EXPECT_EQ(dialog.header(),
+              (settings::ReportHeader{"Solar park Nord, roof B", "A. Example", "Inverter 3 replaced\nString B rewired"}));
+    const QFontMetrics metrics(dialog.edit_note->font());
+    EXPECT_GE(dialog.edit_note->height(), 3 * metrics.lineSpacing());
+    EXPECT_GE(dialog.entry_site->width(), metrics.horizontalAdvance("Solar park Nord, roof B, room2"));
 }
 
 TEST_F(SettingsFilesTest, ActionsNeedAConnectedInverter) {
