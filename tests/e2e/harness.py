@@ -18,6 +18,8 @@ from processes import Processes, bus_name_has_owner, read_line, wait_until, xdot
 START_BOUND_S = 60
 STEP_BOUND_S = 45
 NO_VALUE = "N/A"
+# A read field is named after its row: "Power factor as read".
+READ_SUFFIX = " as read"
 
 
 class CheckFailed(Exception):
@@ -147,25 +149,27 @@ class Session:
         return self.wait_for(found, STEP_BOUND_S, f"a write field named {label!r}")
 
     def read_fields(self, count=None):
-        """The read fields: the labels that show no value before a connect.
-        The first call, before the connect, waits for count of them."""
+        """The read fields: the labels named "<row> as read", each showing no
+        value before a connect. The first call, before the connect, waits for
+        count of them."""
         if self._read_fields is None:
             tree = self.tree
 
             def found():
                 fields = tree.find_all(self.app, (tree.pyatspi.ROLE_LABEL,),
-                                       lambda node: tree.shown_text(node) == NO_VALUE)
+                                       lambda node: tree.name(node).endswith(READ_SUFFIX)
+                                       and tree.shown_text(node) == NO_VALUE)
                 return fields if len(fields) == count else None
             self._read_fields = self.wait_for(found, STEP_BOUND_S, f"{count} read fields showing {NO_VALUE!r}")
         return self._read_fields
 
     def read_field(self, label):
-        """The read field on the row labelled label."""
+        """The read field of the row labelled label."""
         fields = self.read_fields()
 
         def found():
-            row = self._row_of(label, None, among=fields)
-            return row[-1] if row else None
+            named = [field for field in fields if self.tree.name(field) == label + READ_SUFFIX]
+            return named[0] if named else None
         return self.wait_for(found, STEP_BOUND_S, f"a read field on the row {label!r}")
 
     def _row_of(self, label, roles, among=None):

@@ -59,12 +59,20 @@ def name(node):
 
 
 def shown_text(node):
-    """What the object shows: its text contents where it has them, else its name."""
+    """What the object shows: its text contents where it has them; for a
+    label named for its purpose ("Status"), the description that carries
+    its text; else its name."""
     try:
         text = node.queryText()
         return text.getText(0, -1)
     except Exception:
-        return name(node)
+        pass
+    try:
+        if node.getRole() == pyatspi.ROLE_LABEL and node.description:
+            return node.description
+    except Exception:
+        pass
+    return name(node)
 
 
 def has_state(node, state):

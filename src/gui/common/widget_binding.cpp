@@ -97,11 +97,22 @@ void bind_combo(QComboBox* box, TextVariable& variable, QObject* context) {
     });
 }
 
+namespace {
+
+// A label named for what it shows ("Power factor as read") would hide its
+// value from a screen reader; the description carries the value.
+void show_in_label(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (!label->accessibleName().isEmpty()) label->setAccessibleDescription(text);
+}
+
+}  // namespace
+
 void bind_label(QLabel* label, TextVariable& variable) {
-    label->setText(qt(variable.get()));
+    show_in_label(label, qt(variable.get()));
     QPointer<QLabel> guard(label);
     variable.on_change([guard, &variable] {
-        if (guard) guard->setText(qt(variable.get()));
+        if (guard) show_in_label(guard, qt(variable.get()));
     });
 }
 

@@ -362,7 +362,7 @@ QWidget* GUI::gui_create_reg_read_entry(const Register& reg) {
     label->setAccessibleName(QString::fromStdString(reg.name + " as read"));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(char_width(label, 10, 12));
-    bind_label(label, display);
+    bind_label(label, display);  // after the name: the value goes to the description
     place(label, row, 2, 10, 2, STRETCH);
     return label;
 }

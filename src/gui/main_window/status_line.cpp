@@ -52,6 +52,7 @@ void StatusLine::show_message(StatusKind kind, const QString& text) {
     label_->setFont(font);
     label_->setText(text);
     label_->setToolTip(text);
+    label_->setAccessibleDescription(text);  // the name "Status" would hide the text from a screen reader
 }
 
 void StatusLine::clear_message() { show_message(StatusKind::info, {}); }
