@@ -242,6 +242,93 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Open settings…</source>
+        <translation>Abrir ajustes…</translation>
+    </message>
+    <message>
+        <source>Save settings…</source>
+        <translation>Guardar ajustes…</translation>
+    </message>
+    <message>
+        <source>Service report…</source>
+        <translation>Informe de servicio…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Inversor</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Set to PC clock</source>
+        <translation>Poner la hora del PC</translation>
+    </message>
+    <message>
+        <source>Update firmware…</source>
+        <translation>Actualizar firmware…</translation>
+    </message>
+    <message>
+        <source>Change to G4</source>
+        <translation>Cambiar a G4</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Buscar…</translation>
+    </message>
+    <message>
+        <source>Commission…</source>
+        <translation>Puesta en marcha…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>About Lintaro</source>
+        <translation>Acerca de Lintaro</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWindow</name>
     <message>
         <source>Save log</source>

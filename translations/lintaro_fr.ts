@@ -242,6 +242,93 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open settings…</source>
+        <translation>Ouvrir des réglages…</translation>
+    </message>
+    <message>
+        <source>Save settings…</source>
+        <translation>Enregistrer les réglages…</translation>
+    </message>
+    <message>
+        <source>Service report…</source>
+        <translation>Rapport d’intervention…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Onduleur</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Set to PC clock</source>
+        <translation>Régler sur l’heure du PC</translation>
+    </message>
+    <message>
+        <source>Update firmware…</source>
+        <translation>Mettre à jour le firmware…</translation>
+    </message>
+    <message>
+        <source>Change to G4</source>
+        <translation>Passer en G4</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Commission…</source>
+        <translation>Mise en service…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>About Lintaro</source>
+        <translation>À propos de Lintaro</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWindow</name>
     <message>
         <source>Save log</source>

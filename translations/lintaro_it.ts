@@ -242,6 +242,93 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open settings…</source>
+        <translation>Apri impostazioni…</translation>
+    </message>
+    <message>
+        <source>Save settings…</source>
+        <translation>Salva impostazioni…</translation>
+    </message>
+    <message>
+        <source>Service report…</source>
+        <translation>Rapporto di assistenza…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Set to PC clock</source>
+        <translation>Imposta l’ora del PC</translation>
+    </message>
+    <message>
+        <source>Update firmware…</source>
+        <translation>Aggiorna firmware…</translation>
+    </message>
+    <message>
+        <source>Change to G4</source>
+        <translation>Passa a G4</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Impianto</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Cerca…</translation>
+    </message>
+    <message>
+        <source>Commission…</source>
+        <translation>Messa in servizio…</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>About Lintaro</source>
+        <translation>Informazioni su Lintaro</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWindow</name>
     <message>
         <source>Save log</source>

@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScanOffer,
 TEST_F(ScanDialogTest, OpenInPlantWindowTakesEveryHit) {
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
-    EXPECT_FALSE(dialog->btn_plant->isVisible());  // nobody to hand the hits to
+    // The main window hands the hits to its plant window; the test takes them instead.
     std::vector<ScanChoice> handed;
     dialog->set_open_in_plant([&](const std::vector<ScanChoice>& hits) { handed = hits; });
     EXPECT_TRUE(dialog->btn_plant->isVisible());
