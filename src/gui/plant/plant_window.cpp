@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "commission/record_files.h"
@@ -40,6 +42,11 @@ std::string s(const QString& text) { return text.trimmed().toStdString(); }
 
 QComboBox* combo_at(QTableWidget* table, int row, int column) {
     return qobject_cast<QComboBox*>(table->cellWidget(row, column));
+}
+
+// The design's width, or the heading's when that is wider: some languages' headings are longer.
+void set_column_width(QTableView* table, int column, int width) {
+    table->setColumnWidth(column, std::max(width, table->horizontalHeader()->sectionSizeHint(column)));
 }
 
 QString cell_text(QTableWidget* table, int row, int column) {
@@ -119,7 +126,7 @@ void PlantWindow::build_layout() {
     // Fixed widths: sizing columns to their contents would measure every row at every update.
     const int widths[PlantModel::column_count] = {36, 44, 120, 160, 190, 90, 170, 100, 140, 0};
     for (int column = 0; column + 1 < PlantModel::column_count; ++column)
-        results->setColumnWidth(column, widths[column]);
+        set_column_width(results, column, widths[column]);
     results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     run_layout->addWidget(results, 1);
     message = new QLabel(run_box);
@@ -154,7 +161,9 @@ QWidget* PlantWindow::build_setup() {
     lines->setHorizontalHeaderLabels({tr("Port"), tr("Baud rate"), tr("Slaves as"), tr("Slaves (e.g. 1-10,12)")});
     lines->horizontalHeader()->setStretchLastSection(true);
     lines->verticalHeader()->hide();
-    lines->setColumnWidth(port_column, 220);
+    set_column_width(lines, port_column, 220);
+    set_column_width(lines, baud_column, lines->columnWidth(baud_column));
+    set_column_width(lines, kind_column, lines->columnWidth(kind_column));
     // Room for four lines; more scroll.
     lines->setMinimumHeight(5 * (fontMetrics().height() + 14));
     lines->setMaximumHeight(lines->minimumHeight());
