@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
@@ -150,7 +151,9 @@ void PlantWindow::build_layout() {
             [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->run_folder()))); });
     connect(btn_open_summary, &QPushButton::clicked, this,
             [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->summary_pdf()))); });
-    resize(1240, 800);
+    // Within the screen: at 150 % a laptop's screen has room for about 1280 by 690.
+    const QSize usual(1240, 800);
+    resize(screen() != nullptr ? usual.boundedTo(screen()->availableSize()) : usual);
 }
 
 QWidget* PlantWindow::build_setup() {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -227,6 +228,20 @@ std::optional<CutText> edge_cut(const QWidget* widget) {
     return std::nullopt;
 }
 
+// A window taller or wider than the screen has room for, and than it needs:
+// the screen cuts what it could have shown.
+std::optional<CutText> screen_cut(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return std::nullopt;
+    const QSize room = screen->availableGeometry().size();
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    if (window->height() > std::max(room.height(), least.height()))
+        return CutText{name_of(window), {}, "screen's bottom edge", window->height(), room.height()};
+    if (window->width() > std::max(room.width(), least.width()))
+        return CutText{name_of(window), {}, "screen's right edge", window->width(), room.width()};
+    return std::nullopt;
+}
+
 void check_widget(const QWidget* widget, std::vector<CutText>& found) {
     if (auto cut = text_cut(widget)) found.push_back(*cut);
     if (const auto* bar = qobject_cast<const QTabBar*>(widget)) tab_bar_cuts(bar, found);
@@ -238,6 +253,7 @@ void check_widget(const QWidget* widget, std::vector<CutText>& found) {
 
 std::vector<CutText> cut_texts(QWidget* window) {
     std::vector<CutText> found;
+    if (auto cut = screen_cut(window)) found.push_back(*cut);
     check_widget(window, found);
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         // Other windows (a picker owned by the main window) are checked on their own.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -107,6 +108,12 @@ const std::vector<Case>& cases() {
              button->setGeometry(250, 10, 100, 30);
              return button;
          }, "right edge", ""},
+        {"window taller than the screen", [](QWidget* w) {
+             w->setMinimumSize(0, 0);
+             w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+             w->resize(300, w->screen()->availableGeometry().height() + 100);
+             return w;
+         }, "screen's bottom edge", ""},
     };
     return all;
 }

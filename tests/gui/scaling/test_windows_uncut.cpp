@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 #include <QTest>
 #include <QTranslator>
 
@@ -86,8 +87,10 @@ private:
 };
 
 TEST_P(UncutWindows, NoWindowShowsACutText) {
-    // The scale factor comes from CTest; without it this would check 100 %.
+    // The scale factor and the laptop's screen come from CTest; without them
+    // this would check 100 % on a screen of no size in particular.
     EXPECT_DOUBLE_EQ(root->devicePixelRatioF(), 1.5) << "run under CTest, which sets QT_SCALE_FACTOR=1.5";
+    EXPECT_EQ(root->screen()->availableSize(), QSize(1280, 688)) << "run under CTest, which gives the screen";
     check(root);
     connect_and_read();
     check(root);
