@@ -167,6 +167,9 @@ QWidget* PlantWindow::build_setup() {
     set_column_width(lines, port_column, 220);
     set_column_width(lines, baud_column, lines->columnWidth(baud_column));
     set_column_width(lines, kind_column, lines->columnWidth(kind_column));
+    // A narrow window scrolls the lines; the stretched last heading still shows whole.
+    lines->setMinimumWidth(2 * lines->frameWidth() + lines->columnWidth(port_column) + lines->columnWidth(baud_column) +
+                           lines->columnWidth(kind_column) + lines->horizontalHeader()->sectionSizeHint(slaves_column));
     // Room for four lines; more scroll.
     lines->setMinimumHeight(5 * (fontMetrics().height() + 14));
     lines->setMaximumHeight(lines->minimumHeight());

@@ -90,7 +90,9 @@ TEST_P(UncutWindows, NoWindowShowsACutText) {
     // The scale factor and the laptop's screen come from CTest; without them
     // this would check 100 % on a screen of no size in particular.
     EXPECT_DOUBLE_EQ(root->devicePixelRatioF(), 1.5) << "run under CTest, which sets QT_SCALE_FACTOR=1.5";
-    EXPECT_EQ(root->screen()->availableSize(), QSize(1280, 688)) << "run under CTest, which gives the screen";
+    const QSize screen = root->screen()->availableSize();
+    EXPECT_TRUE(screen == QSize(1280, 688)) << "a screen of " << screen.width() << " by " << screen.height()
+                                            << "; run under CTest, which gives a laptop's";
     check(root);
     connect_and_read();
     check(root);
