@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -129,5 +130,25 @@ INSTANTIATE_TEST_SUITE_P(Languages, UncutWindows,
                                            Look{"es", 1.0}, Look{"en", WIDE_FONT}, Look{"de", WIDE_FONT},
                                            Look{"fr", WIDE_FONT}, Look{"it", WIDE_FONT}, Look{"es", WIDE_FONT}),
                          look_name);
+
+}  // namespace
+
+namespace {
+
+// The finder on the real window: forced below the size its rows need, as a
+// fixed window size once did, the main window cuts its row labels, and the
+// finder names them.
+using SqueezedMainWindow = window_test::GuiTest;
+
+TEST_F(SqueezedMainWindow, ItsCutRowLabelsAreFound) {
+    root->setMinimumSize(1, 1);  // an explicit least size, smaller than the rows need
+    root->resize(root->width() / 2, root->height() / 2);
+    QTest::qWait(50);
+    const auto found = scaling::cut_texts(root);
+    const bool label_cut = std::any_of(found.begin(), found.end(), [](const scaling::CutText& cut) {
+        return cut.what == "text width" && cut.text == "Safety regulation version" && cut.needed > cut.shown;
+    });
+    EXPECT_TRUE(label_cut) << scaling::describe(found);
+}
 
 }  // namespace
