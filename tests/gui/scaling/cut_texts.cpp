@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -144,14 +145,22 @@ std::optional<CutText> group_box_cut(const QGroupBox* box) {
     return too_wide(box, text, needed, box->width());
 }
 
+// The text of a line edit inside a combo or spin box; QLineEdit keeps two
+// pixels on each side of its text.
+std::optional<CutText> edit_field_cut(const QWidget* owner, const QLineEdit* edit, const QString& text) {
+    const QMargins margins = edit->textMargins();
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+    return too_wide(owner, text, edit->fontMetrics().horizontalAdvance(text), room);
+}
+
+std::optional<CutText> spin_box_cut(const QAbstractSpinBox* box) {
+    const auto* edit = box->findChild<QLineEdit*>();
+    return edit != nullptr ? edit_field_cut(box, edit, box->text()) : std::nullopt;
+}
+
 std::optional<CutText> combo_box_cut(const QComboBox* box) {
     const QString text = box->currentText();
-    if (const QLineEdit* edit = box->lineEdit()) {
-        // QLineEdit keeps two pixels on each side of its text.
-        const QMargins margins = edit->textMargins();
-        const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
-        return too_wide(box, text, edit->fontMetrics().horizontalAdvance(text), room);
-    }
+    if (const QLineEdit* edit = box->lineEdit()) return edit_field_cut(box, edit, text);
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = false;
@@ -200,6 +209,7 @@ std::optional<CutText> text_cut(const QWidget* widget) {
         return check_button_cut(radio, QStyle::SE_RadioButtonContents);
     if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return group_box_cut(group);
     if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo_box_cut(combo);
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) return spin_box_cut(spin);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Finds the texts a window shows cut: a label, button, check box, group box
-// title, combo box text, tab or header text wider than the room its widget
+// title, combo or spin box text, tab or header text wider than the room its widget
 // gives it, a label or button lower than its text, a widget that reaches
 // past its window's (or parent's) edge, and a window larger than its screen
 // that could be smaller.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -96,6 +97,13 @@ const std::vector<Case>& cases() {
         {"group box title", [](QWidget* w) { return narrow(new QGroupBox(LONG_TEXT, w)); }, "text width", LONG_TEXT},
         {"combo box", [](QWidget* w) { return combo_with(w, false); }, "text width", LONG_TEXT},
         {"editable combo box", [](QWidget* w) { return combo_with(w, true); }, "text width", LONG_TEXT},
+        {"spin box", [](QWidget* w) {
+             auto* box = new QSpinBox(w);
+             box->setRange(0, 100000);
+             box->setValue(100000);
+             box->setGeometry(10, 10, box->sizeHint().width() - 12, 30);
+             return box;
+         }, "text width", "100000"},
         {"header section", [](QWidget* w) { return table_with_narrow_column(w); }, "text width", LONG_TEXT},
         {"tab", [](QWidget* w) { return squeezed_tabs(w); }, "text width", LONG_TEXT},
         {"past the bottom edge", [](QWidget* w) {
@@ -169,6 +177,10 @@ TEST(CutFinder, TheSameWidgetsInALayoutAreNotCut) {
             box->addItem(LONG_TEXT);
             column->addWidget(box);
         }
+        auto* spin = new QSpinBox;
+        spin->setRange(0, 100000);
+        spin->setValue(100000);
+        column->addWidget(spin);
         auto* bar = new QTabBar;
         bar->addTab(LONG_TEXT);
         column->addWidget(bar);
