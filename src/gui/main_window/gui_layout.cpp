@@ -245,6 +245,10 @@ void GUI::create_gui() {
     refresh_serial_ports();
     start_port_watch();
     attach_edit_rules();
+#if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
+    // The usual size is the least; longer texts or a wider font make it larger.
+    root->setMinimumSize(root->size().expandedTo(root->minimumSizeHint()));
+#endif
 }
 
 // The separator's cell also carries the identity of the inverter connected to,
