@@ -1,0 +1,77 @@
+// Reading every row and turning each answer into its display text.
+
+#include "gui/main_window/rows_editor.h"
+#include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_controller.h"
+#include "gui/main_window/window_status.h"
+#include "gui/settings_files/connection_record.h"
+#include "settings/display_rules.h"
+#include "settings/setting_rows.h"
+
+void RowsEditor::populate_fields() {
+    if (!link_.link_exists()) return;
+    link_.flush();
+    try {
+        panel_.slave().get();
+        for (const settings::SettingRow& row : settings::setting_rows()) link_.read_row(row);
+    } catch (const std::exception&) {
+        // A slave address that is no number: nothing is read.
+    }
+}
+
+void RowsEditor::set_display(std::uint16_t address, const std::string& text) {
+    auto it = reg_read_.find(address);
+    if (it != reg_read_.end()) it->second.set(text);
+}
+
+// A result that comes back after the link is gone is not shown: the
+// disconnected window shows N/A.
+bool RowsEditor::accept_result(const modbus::LinkResult& result) {
+    if (!link_.link_exists()) return false;
+    if (result.response->is_error)
+        status_.show_diagnosis(modbus::diagnose_exception(result.response->exception_code, result.address, panel_.link_settings()));
+    return true;
+}
+
+// The texts themselves come from the display rules the command line shares.
+void RowsEditor::show_read_result(const modbus::LinkResult& result) {
+    if (!accept_result(result)) return;
+    record_.record_read(result.address, result.response->registers);
+    for (const auto& [address, text] : settings::display_texts(result.address, result.response->registers))
+        set_display(address, text);
+}
+
+void RowsEditor::on_row_read(const settings::SettingRow& row, const modbus::LinkResult& result) {
+    if (!shows_own_read(row)) return;
+    show_read_result(result);
+    if (row.display == settings::Display::date_and_time) keep_clock_reading(result);
+}
+
+void RowsEditor::on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result) {
+    if (!shows_own_read(row)) return;
+    if (link_.link_exists()) {
+        if (auto diagnosis = modbus::diagnose_failure(result.failure, panel_.link_settings()))
+            status_.show_diagnosis(*diagnosis);
+    }
+    link_.modbus_disconnect();
+}
+
+void RowsEditor::keep_clock_reading(const modbus::LinkResult& result) {
+    if (!link_.link_exists()) return;
+    const auto clock = edits::clock_from_registers(result.response->registers);
+    if (!clock) return;
+    // A date or time written alone takes the other half from this reading,
+    // carried forward by the time since.
+    clock_value_ = *clock;
+    clock_read_at_ = std::chrono::steady_clock::now();
+}
+
+void RowsEditor::clear_fields() {
+    // The next inverter's clock is not this one's.
+    clock_value_.reset();
+    for (const auto& [address, pair] : reg_write_) set_display(address, "N/A");
+}
+
+std::string RowsEditor::read_text(std::uint16_t address) const { return reg_read_.at(address).get(); }
+
+void RowsEditor::set_write_text(std::uint16_t address, const std::string& text) { reg_write_.at(address).set(text); }
