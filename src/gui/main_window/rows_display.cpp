@@ -3,13 +3,12 @@
 #include "gui/main_window/rows_editor.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/link_controller.h"
-#include "gui/main_window/window_status.h"
 #include "gui/settings_files/connection_record.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
 
 void RowsEditor::populate_fields() {
-    if (!link_.link_exists()) return;
+    if (!link_exists()) return;
     link_.flush();
     try {
         panel_.slave().get();
@@ -27,9 +26,9 @@ void RowsEditor::set_display(std::uint16_t address, const std::string& text) {
 // A result that comes back after the link is gone is not shown: the
 // disconnected window shows N/A.
 bool RowsEditor::accept_result(const modbus::LinkResult& result) {
-    if (!link_.link_exists()) return false;
+    if (!link_exists()) return false;
     if (result.response->is_error)
-        status_.show_diagnosis(modbus::diagnose_exception(result.response->exception_code, result.address, panel_.link_settings()));
+        show_diagnosis(modbus::diagnose_exception(result.response->exception_code, result.address, link_settings()));
     return true;
 }
 
@@ -49,15 +48,15 @@ void RowsEditor::on_row_read(const settings::SettingRow& row, const modbus::Link
 
 void RowsEditor::on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result) {
     if (!shows_own_read(row)) return;
-    if (link_.link_exists()) {
-        if (auto diagnosis = modbus::diagnose_failure(result.failure, panel_.link_settings()))
-            status_.show_diagnosis(*diagnosis);
+    if (link_exists()) {
+        if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
+            show_diagnosis(*diagnosis);
     }
     link_.modbus_disconnect();
 }
 
 void RowsEditor::keep_clock_reading(const modbus::LinkResult& result) {
-    if (!link_.link_exists()) return;
+    if (!link_exists()) return;
     const auto clock = edits::clock_from_registers(result.response->registers);
     if (!clock) return;
     // A date or time written alone takes the other half from this reading,
@@ -71,7 +70,3 @@ void RowsEditor::clear_fields() {
     clock_value_.reset();
     for (const auto& [address, pair] : reg_write_) set_display(address, "N/A");
 }
-
-std::string RowsEditor::read_text(std::uint16_t address) const { return reg_read_.at(address).get(); }
-
-void RowsEditor::set_write_text(std::uint16_t address, const std::string& text) { reg_write_.at(address).set(text); }

@@ -16,6 +16,7 @@
 #include "edits/row_rules.h"
 #include "gui/common/variable.h"
 #include "gui/main_window/register_map.h"
+#include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
 
 class ConnectionPanel;
@@ -86,6 +87,9 @@ public:
     void set_write_text(std::uint16_t address, const std::string& text);
 
 private:
+    bool link_exists() const;
+    modbus::LinkSettings link_settings() const;
+    void show_diagnosis(const modbus::Diagnosis& diagnosis);
     void attach_edit_rules();
     // The Write's planning and sending; true when writes went out.
     bool start_write();

@@ -13,7 +13,9 @@
 
 #include "gui/common/link_signals.h"
 #include "gui/common/widget_binding.h"
+#include "gui/main_window/connection_panel.h"
 #include "gui/main_window/link_controller.h"
+#include "gui/main_window/window_status.h"
 #include "gui/main_window/window_grid.h"
 #include "modbus/baud_rates.h"
 #include "modbus/register_address.h"
@@ -178,3 +180,13 @@ void RowsEditor::attach_edit_rules() {
         });
     }
 }
+
+bool RowsEditor::link_exists() const { return link_.link_exists(); }
+
+modbus::LinkSettings RowsEditor::link_settings() const { return panel_.link_settings(); }
+
+void RowsEditor::show_diagnosis(const modbus::Diagnosis& diagnosis) { status_.show_diagnosis(diagnosis); }
+
+std::string RowsEditor::read_text(std::uint16_t address) const { return reg_read_.at(address).get(); }
+
+void RowsEditor::set_write_text(std::uint16_t address, const std::string& text) { reg_write_.at(address).set(text); }
