@@ -25,11 +25,14 @@
 #include <vector>
 
 #include "gui/main_window/gui.h"
+#include "gui/main_window/status_line.h"
 #include "gui/main_window/write_dialogs.h"
+#include "settings/setting_rows.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
 #include "console_capture.h"
+#include "window_controls.h"
 
 namespace window_test {
 
@@ -124,13 +127,14 @@ protected:
 
     void start_window() {
         gui = create_application_window();
-        root = gui->root;
+        root = gui->root();
         root->show();
     }
 
     void close_window() {
         if (root) {
-            gui->modbus_disconnect();
+            // As a user ends a link before quitting.
+            if (connected()) click(connect_button());
             delete root.data();
         }
         // Results still posted by ending workers find no window.
@@ -144,13 +148,17 @@ protected:
     }
 
     // A control of the main window by its accessible name, as a screen
-    // reader finds it: a write field by its row's label, a button by its text.
+    // reader finds it: a write field by its row's label, a button by its
+    // text; null when the window has none.
+    template <typename T = QWidget>
+    T* find_named(const std::string& name) const {
+        return control<T>(root.data(), name);
+    }
     template <typename T = QWidget>
     T* named(const std::string& name) const {
-        for (T* widget : root->findChildren<T*>())
-            if (widget->accessibleName() == QString::fromStdString(name)) return widget;
-        ADD_FAILURE() << "no control named " << name;
-        return nullptr;
+        T* widget = find_named<T>(name);
+        if (widget == nullptr) ADD_FAILURE() << "no control named " << name;
+        return widget;
     }
     QPushButton* button(const std::string& text) const { return named<QPushButton>(text); }
     // Types into the write field of the row labelled label, key by key.
@@ -160,37 +168,90 @@ protected:
         QTest::keyClicks(field, QString::fromStdString(keys));
     }
     std::string shown(const std::string& name) const {
-        if (auto* edit = qobject_cast<QLineEdit*>(named(name))) return edit->text().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(named(name))) return label->text().toStdString();
+        QWidget* widget = named(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+        if (auto* box = qobject_cast<QComboBox*>(widget)) return box->currentText().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
         return {};
     }
 
-    QLineEdit* write_entry(std::uint16_t address) {
-        return qobject_cast<QLineEdit*>(gui->reg_widgets.at(address));
+    // The connection panel and the Connect button, which reads Disconnect
+    // while a link is confirmed.
+    QComboBox* port_box() const { return named<QComboBox>("Serial Port"); }
+    QComboBox* baud_box() const { return named<QComboBox>("Connection baud rate"); }
+    QLineEdit* slave_entry() const { return named<QLineEdit>("Connection slave address"); }
+    QPushButton* connect_button() const {
+        if (auto* connect = find_named<QPushButton>("Connect")) return connect;
+        return named<QPushButton>("Disconnect");
     }
-    std::string display(std::uint16_t address) { return gui->reg_read.at(address).get(); }
-    std::string text(std::uint16_t address) { return gui->reg_write.at(address).get(); }
+    // The port chosen: the bare name the box keeps behind its description.
+    std::string chosen_port() const { return port_box()->currentData().toString().toStdString(); }
+    std::string slave_text() const { return slave_entry()->text().toStdString(); }
+    std::string baud_text() const { return baud_box()->currentText().toStdString(); }
+    void choose_port(const std::string& port) {
+        QComboBox* box = port_box();
+        const int index = box->findData(QString::fromStdString(port));
+        ASSERT_GE(index, 0) << "the port box does not list " << port;
+        box->setCurrentIndex(index);
+    }
+    void choose_baud(int baudrate) {
+        QComboBox* box = baud_box();
+        const int index = box->findText(QString::number(baudrate));
+        ASSERT_GE(index, 0) << "the baud box does not list " << baudrate;
+        box->setCurrentIndex(index);
+    }
+    void set_slave(const std::string& text) {
+        QLineEdit* entry = slave_entry();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, QString::fromStdString(text));
+    }
+    // Connected as the window shows it: the Connect button reads Disconnect.
+    bool connected() const { return find_named<QPushButton>("Disconnect") != nullptr; }
+    // A link is open (being confirmed or confirmed): the panel takes no
+    // input. Only meaningful while a port is listed.
+    bool link_open() const { return !named<QPushButton>("Refresh")->isEnabled(); }
 
+    // The rows by the labels a user reads: a write field, its text, and the
+    // display of the value as read.
+    QWidget* field(std::uint16_t address) const { return named(row_label(address)); }
+    QLineEdit* write_entry(std::uint16_t address) const { return qobject_cast<QLineEdit*>(field(address)); }
+    QLabel* display_label(std::uint16_t address) const { return named<QLabel>(row_label(address) + " as read"); }
+    std::string display(std::uint16_t address) const { return display_label(address)->text().toStdString(); }
+    std::string text(std::uint16_t address) const {
+        QWidget* widget = field(address);
+        if (auto* box = qobject_cast<QComboBox*>(widget)) return box->currentText().toStdString();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+        return {};
+    }
+    // The row shows the pending mark: its tooltip says it is written with the next Write.
+    bool pending(std::uint16_t address) const { return field(address)->toolTip().contains("Changed:"); }
+    QLineEdit* line_of(std::uint16_t address) const { return typing_line(field(address)); }
     // Types into a write field key by key, as a user would.
     void type(std::uint16_t address, const std::string& keys) {
-        QWidget* field = gui->reg_widgets.at(address);
-        if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
-        QTest::keyClicks(field, QString::fromStdString(keys));
+        QTest::keyClicks(line_of(address), QString::fromStdString(keys));
     }
     // Pastes text into a write field through the clipboard.
     void paste(std::uint16_t address, const std::string& text) {
         QApplication::clipboard()->setText(QString::fromStdString(text));
-        QTest::keyClick(write_entry(address), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(line_of(address), Qt::Key_V, Qt::ControlModifier);
     }
+    // The field's text replaced by a paste, as a user puts a whole value in.
+    void put_text(std::uint16_t address, const std::string& text) { paste_into(field(address), text); }
     void clear_entry(std::uint16_t address) {
-        auto* entry = write_entry(address);
+        auto* entry = line_of(address);
         entry->selectAll();
         QTest::keyClick(entry, Qt::Key_Backspace);
     }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    std::string status() const { return gui->status_line->text().toStdString(); }
+    std::string status() const { return named<QLabel>("Status")->text().toStdString(); }
+    // The kind the status strip shows its line in (its colour).
+    StatusKind status_kind() const {
+        // StatusLine has no meta-object of its own: found by its name.
+        return static_cast<const StatusLine*>(root->findChild<QWidget*>("status_line"))->kind();
+    }
     // The writes among the frames the device received (no reads).
     std::vector<Request> writes() const {
         std::vector<Request> out;
@@ -203,7 +264,7 @@ protected:
     // (none when the Write refused or found nothing to write).
     std::vector<Request> click_write() {
         device->clear_frames();
-        click(gui->btn_write);
+        click(button("Write"));
         EXPECT_TRUE(wait_until([this] { return status().rfind("Writing", 0) != 0; })) << status();
         return writes();
     }
@@ -211,12 +272,13 @@ protected:
     // Connect and wait for the whole first read pass to be shown, and for
     // the identification that follows it, so the link is idle.
     void connect_and_read() {
-        click(gui->btn_conn);
-        ASSERT_TRUE(wait_until([this] { return gui->isconnected; })) << console->text();
+        click(connect_button());
+        ASSERT_TRUE(wait_until([this] { return connected(); })) << console->text();
         wait_for_read_pass();
-        ASSERT_TRUE(wait_until([this] { return gui->connection_record.identification.has_value(); }))
-            << console->text();
+        ASSERT_TRUE(wait_until([this] { return identity_shown(); })) << console->text();
     }
+    // The inverter's identification, once known, above the separator.
+    bool identity_shown() const { return !shown("Inverter").empty(); }
     bool asked_identification() const {
         for (const Request& r : requests())
             if (r.function == IDENTIFICATION_FUNCTION) return true;
@@ -227,6 +289,26 @@ protected:
         ASSERT_TRUE(wait_until([this] { return display(0x1109) != "N/A"; })) << console->text();
         // The last read's frame is in; wait for its result to settle.
         QTest::qWait(30);
+    }
+
+    // What the window shows without a link: N/A in every display, the
+    // panel open to changes, the rows and their buttons disabled.
+    void expect_disconnected_state() {
+        EXPECT_FALSE(connected());
+        EXPECT_FALSE(link_open());
+        EXPECT_EQ(connect_button()->text(), "Connect");
+        EXPECT_TRUE(connect_button()->isEnabled());
+        EXPECT_TRUE(button("Refresh")->isEnabled());
+        EXPECT_TRUE(slave_entry()->isEnabled());
+        EXPECT_TRUE(port_box()->isEnabled());
+        EXPECT_FALSE(port_box()->isEditable());
+        EXPECT_FALSE(button("Write")->isEnabled());
+        EXPECT_FALSE(button("Read")->isEnabled());
+        EXPECT_FALSE(button("Change to G4")->isEnabled());
+        for (const settings::SettingRow& row : settings::setting_rows()) {
+            EXPECT_FALSE(field(row.address)->isEnabled()) << row.label;
+            EXPECT_EQ(display(row.address), "N/A") << row.label;
+        }
     }
 
     // Top-level windows that are visible, other than the main window.

@@ -1,4 +1,4 @@
-// Start-up: root window, the one GUI object, the register map, the widgets
+// Start-up: root window, the one GUI object and its parts, the widgets
 // and the icon; then the event loop.
 
 #include <QApplication>
@@ -37,7 +37,6 @@ GUI* create_application_window() {
     msglog::journal().set_enabled(true);
     auto* root = new QWidget;
     auto* gui = new GUI(root);
-    gui->registers = build_register_map(*gui);
     gui->create_gui();
     set_icon(root);
     return gui;
@@ -46,7 +45,7 @@ GUI* create_application_window() {
 int init(int argc, char* argv[]) {
     QApplication app(argc, argv);
     install_translations(app);
-    QPointer<QWidget> root = create_application_window()->root;
+    QPointer<QWidget> root = create_application_window()->root();
     root->show();
     const int status = QApplication::exec();
     return end_program(root.data(), status);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's menu bar, built from one table. Each entry calls the
-// same GUI member function as the button that does the same, and is enabled
-// exactly when that button is.
+// same member function of the window's part as the button that does the
+// same, and is enabled exactly when that button is.
 
 #include <QString>
 
@@ -9,17 +9,16 @@
 
 class GUI;
 class QMenuBar;
-class QPushButton;
 
 struct MenuEntry {
     const char* menu;          // the menu's title, untranslated
     const char* text;          // the entry's text, untranslated
     const char* shortcut;      // portable text of the key sequence; empty for none
     const char* object_name;
-    void (GUI::*run)();
-    // The button whose enabled state (and, when takes_button_text, text)
-    // the entry follows; null: always enabled.
-    QPushButton* GUI::*button;
+    void (*run)(GUI&);
+    // The object name of the button whose enabled state (and, when
+    // takes_button_text, text) the entry follows; null: always enabled.
+    const char* button;
     bool takes_button_text = false;
 };
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "gui/main_window/gui.h"
+#include "gui/main_window/rows_editor.h"
 #include "modbus/register_address.h"
 #include "settings/setting_rows.h"
 
@@ -27,22 +27,22 @@ bool RegisterMap::contains(std::uint16_t address) const {
 
 namespace {
 
-using Action = void (GUI::*)(std::uint16_t);
+using Action = void (RowsEditor::*)(std::uint16_t);
 
-ClickBindings left_click(GUI& gui, Action action, std::uint16_t address) {
-    QPointer<GUI> window(&gui);
+ClickBindings left_click(RowsEditor& rows, Action action, std::uint16_t address) {
+    QPointer<RowsEditor> window(&rows);
     return {{"<Button-1>", [window, action, address] {
                  if (window) (window.data()->*action)(address);
              }}};
 }
 
-ClickBindings picker_binding(GUI& gui, const settings::SettingRow& row) {
+ClickBindings picker_binding(RowsEditor& rows, const settings::SettingRow& row) {
     const std::uint16_t address = row.address;
     switch (row.picker) {
-        case settings::Picker::date: return left_click(gui, &GUI::on_date_click, address);
-        case settings::Picker::time: return left_click(gui, &GUI::on_time_click, address);
-        case settings::Picker::country_code: return left_click(gui, &GUI::on_countrycode_click, address);
-        case settings::Picker::power_control: return left_click(gui, &GUI::on_powercontrol_click, address);
+        case settings::Picker::date: return left_click(rows, &RowsEditor::on_date_click, address);
+        case settings::Picker::time: return left_click(rows, &RowsEditor::on_time_click, address);
+        case settings::Picker::country_code: return left_click(rows, &RowsEditor::on_countrycode_click, address);
+        case settings::Picker::power_control: return left_click(rows, &RowsEditor::on_powercontrol_click, address);
         case settings::Picker::none: break;
     }
     return {};
@@ -54,14 +54,14 @@ bool shows_own_read(const settings::SettingRow& row) { return row.display != set
 
 bool write_moves_link(const settings::SettingRow& row) { return row.kind == settings::RowKind::slave_address; }
 
-RegisterMap build_register_map(GUI& gui) {
-    WriteFieldFactory entry = [&gui](const Register& r) { return gui.gui_create_reg_write_entry(r); };
-    WriteFieldFactory baudrate = [&gui](const Register& r) { return gui.gui_create_reg_write_baudrate(r); };
+RegisterMap build_register_map(RowsEditor& rows) {
+    WriteFieldFactory entry = [&rows](const Register& r) { return rows.gui_create_reg_write_entry(r); };
+    WriteFieldFactory baudrate = [&rows](const Register& r) { return rows.gui_create_reg_write_baudrate(r); };
 
     RegisterMap map;
     for (const settings::SettingRow& row : settings::setting_rows()) {
         Register reg{row.address, row.label, row.count};
-        map.insert({std::move(reg), row.kind == settings::RowKind::baud_rate ? baudrate : entry, picker_binding(gui, row)});
+        map.insert({std::move(reg), row.kind == settings::RowKind::baud_rate ? baudrate : entry, picker_binding(rows, row)});
     }
     return map;
 }

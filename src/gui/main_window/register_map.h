@@ -13,7 +13,7 @@ namespace settings {
 struct SettingRow;
 }
 
-class GUI;
+class RowsEditor;
 class QWidget;
 
 // One row of the register map.
@@ -23,7 +23,7 @@ struct Register {
     int size = 1;         // registers fetched by the row's read
 };
 
-// Builds a row's write field and its text in reg_write; returns the widget.
+// Builds a row's write field and the text it edits; returns the widget.
 using WriteFieldFactory = std::function<QWidget*(const Register&)>;
 // Input event ("<Button-1>") to the action it runs; empty when the row has none.
 using ClickBindings = std::map<std::string, std::function<void()>>;
@@ -50,8 +50,8 @@ private:
     std::vector<Entry> rows_;
 };
 
-// The twelve rows; the write-field factories and click actions are gui's.
-RegisterMap build_register_map(GUI& gui);
+// The twelve rows; the write-field factories and click actions are the rows editor's.
+RegisterMap build_register_map(RowsEditor& rows);
 
 // Whether the window shows a row's own read: the date row's read shows the time row too.
 bool shows_own_read(const settings::SettingRow& row);

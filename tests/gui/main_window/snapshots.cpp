@@ -4,6 +4,8 @@
 // inverter.
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +24,12 @@
 #include "main_window_fixture.h"
 #include "snapshot.h"
 
+using window_test::control;
+using window_test::g3_popup;
+using window_test::g4_popup;
+using window_test::paste_into;
+using window_test::row_field;
+using window_test::shown_as_read;
 using window_test::wait_until;
 
 int main(int argc, char* argv[]) {
@@ -46,34 +54,41 @@ int main(int argc, char* argv[]) {
     device.start();
     set_serial_ports_provider([&] { return std::vector<std::string>{device.port_path()}; });
 
-    GUI* gui = create_application_window();
-    QWidget* root = gui->root;
+    QWidget* root = create_application_window()->root();
+    auto press = [&](const char* name) {
+        if (auto* button = control<QPushButton>(root, name)) button->click();
+    };
+    auto connect_button = [&] {
+        auto* connect = control<QPushButton>(root, "Connect");
+        return connect != nullptr ? connect : control<QPushButton>(root, "Disconnect");
+    };
+    auto read_pass_shown = [&] { return shown_as_read(root, 0x1109) != "N/A"; };
     root->show();
     save_snapshot(root, dir, "disconnected");
 
-    gui->btn_conn->click();
-    if (!wait_until([&] { return gui->reg_read.at(0x1109).get() != "N/A"; })) return 1;
+    connect_button()->click();
+    if (!wait_until(read_pass_shown)) return 1;
     save_snapshot(root, dir, "connected");
-    if (gui->popup_g3) save_snapshot(gui->popup_g3, dir, "popup_g3");
-    gui->popup_setg4();
-    save_snapshot(gui->popup_g4, dir, "popup_g4");
-    if (gui->popup_g3) gui->popup_g3->close();
-    if (gui->popup_g4) gui->popup_g4->close();
+    if (g3_popup()) save_snapshot(g3_popup(), dir, "popup_g3");
+    press("Change to G4");
+    if (g4_popup()) save_snapshot(g4_popup(), dir, "popup_g4");
+    if (g3_popup()) g3_popup()->close();
+    if (g4_popup()) g4_popup()->close();
 
     // Pending edits: marks, the count on Write, a clamp said in the status line.
-    gui->reg_write.at(0x1004).set("2025-01-02");
-    gui->reg_write.at(0x1109).set("0.29");
-    gui->reg_write.at(0x1105).set("400");
+    paste_into(row_field(root, 0x1004), "2025-01-02");
+    paste_into(row_field(root, 0x1109), "0.29");
+    paste_into(row_field(root, 0x1105), "400");
     save_snapshot(root, dir, "pending");
     // A refused Write: red frame and the reason.
-    gui->reg_write.at(0x2005).set("12.5");
-    gui->btn_write->click();
+    paste_into(row_field(root, 0x2005), "12.5");
+    press("Write");
     save_snapshot(root, dir, "refused");
 
     // The rows of an opened settings file, against what the device shows.
     std::vector<OpenSettingsRow> rows;
     for (const settings::SettingRow& row : settings::setting_rows())
-        rows.push_back({row.address, row.label, row.per_device ? "1" : "50.5%", gui->reg_read.at(row.address).get(),
+        rows.push_back({row.address, row.label, row.per_device ? "1" : "50.5%", shown_as_read(root, row.address),
                         row.per_device});
     {
         // Gone before the window that parents it.
@@ -84,31 +99,31 @@ int main(int argc, char* argv[]) {
         save_snapshot(&dialog, dir, "open_settings");
     }
 
-    gui->modbus_disconnect();
+    connect_button()->click();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != root) w->close();
 
     // The status bar in its states.
     device.set_register(0x4E20, 0);
     QTest::qWait(1300);
-    gui->btn_conn->click();
-    if (!wait_until([&] { return gui->reg_read.at(0x1109).get() != "N/A"; })) return 1;
+    connect_button()->click();
+    if (!wait_until(read_pass_shown)) return 1;
     save_snapshot(root, dir, "status_connected");
-    gui->btn_log->click();
+    press("Log");
     if (auto* monitor = root->findChild<MonitorWindow*>("monitor")) {
         monitor->poll();
         save_snapshot(monitor, dir, "monitor_read_pass");
         monitor->close();
     }
-    gui->btn_conn->click();
+    connect_button()->click();
     device.add_exception({0x03, 0x2004, 2});
     QTest::qWait(1300);  // the last connection's watchdog has fired
-    gui->btn_conn->click();
-    if (!wait_until([&] { return gui->reg_read.at(0x1109).get() != "N/A"; })) return 1;
+    connect_button()->click();
+    if (!wait_until(read_pass_shown)) return 1;
     save_snapshot(root, dir, "status_exception");
     device.cut_after_frames(1);
-    gui->btn_read->click();
-    wait_until([&] { return !gui->isconnected; });
+    press("Read");
+    wait_until([&] { return connect_button()->text() == "Connect"; });
     save_snapshot(root, dir, "status_unplugged");
     device.stop();
 
@@ -116,16 +131,19 @@ int main(int argc, char* argv[]) {
     quiet.start();
     quiet.set_silent(true);
     set_serial_ports_provider([&] { return std::vector<std::string>{quiet.port_path()}; });
-    gui->refresh_serial_ports();
-    gui->slave_addr.set(9);
-    gui->btn_conn->click();
-    wait_until([&] { return gui->status_line->text().startsWith("No answer"); });
+    press("Refresh");
+    if (auto* slave = control<QLineEdit>(root, "Connection slave address")) {
+        slave->selectAll();
+        QTest::keyClicks(slave, "9");
+    }
+    connect_button()->click();
+    wait_until([&] { return control<QLabel>(root, "Status")->text().startsWith("No answer"); });
     save_snapshot(root, dir, "status_no_answer");
     {
         serial::SerialPort holder;
         holder.open(quiet.port_path(), 115200, std::chrono::milliseconds(100));
         QTest::qWait(1500);
-        gui->btn_conn->click();
+        connect_button()->click();
         save_snapshot(root, dir, "status_busy");
     }
     delete root;

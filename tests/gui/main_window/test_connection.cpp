@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include <QLabel>
 #include "main_window_fixture.h"
 
@@ -10,37 +12,20 @@ namespace {
 
 using ConnectionTest = GuiTest;
 
-void expect_disconnected_state(GUI* gui) {
-    EXPECT_FALSE(gui->isconnected);
-    EXPECT_FALSE(gui->bindings_enabled);
-    EXPECT_FALSE(gui->link);
-    EXPECT_EQ(gui->btn_conn->text(), "Connect");
-    EXPECT_TRUE(gui->btn_conn->isEnabled());
-    EXPECT_TRUE(gui->btn_refresh->isEnabled());
-    EXPECT_TRUE(gui->entry_slave->isEnabled());
-    EXPECT_TRUE(gui->box_serialports->isEnabled());
-    EXPECT_FALSE(gui->box_serialports->isEditable());
-    EXPECT_FALSE(gui->btn_write->isEnabled());
-    EXPECT_FALSE(gui->btn_read->isEnabled());
-    EXPECT_FALSE(gui->btn_g4set->isEnabled());
-    for (const auto& [address, widget] : gui->reg_widgets) EXPECT_FALSE(widget->isEnabled()) << address;
-    for (const auto& [address, display] : gui->reg_read) EXPECT_EQ(display.get(), "N/A") << address;
-}
-
 TEST_F(ConnectionTest, G3DeviceConnectsAndReadsEveryRowInMapOrder) {
     connect_and_read();
     EXPECT_TRUE(popups().empty());
-    EXPECT_TRUE(gui->bindings_enabled);
-    EXPECT_EQ(gui->btn_conn->text(), "Disconnect");
-    EXPECT_TRUE(gui->btn_conn->isEnabled());
-    EXPECT_FALSE(gui->btn_refresh->isEnabled());
-    EXPECT_FALSE(gui->entry_slave->isEnabled());
-    EXPECT_FALSE(gui->box_serialports->isEnabled());
-    EXPECT_FALSE(gui->box_bdrates->isEnabled());
-    EXPECT_TRUE(gui->btn_write->isEnabled());
-    EXPECT_TRUE(gui->btn_read->isEnabled());
-    EXPECT_TRUE(gui->btn_g4set->isEnabled());
-    for (const auto& [address, widget] : gui->reg_widgets) EXPECT_TRUE(widget->isEnabled()) << address;
+    EXPECT_EQ(connect_button()->text(), "Disconnect");
+    EXPECT_TRUE(connect_button()->isEnabled());
+    EXPECT_FALSE(button("Refresh")->isEnabled());
+    EXPECT_FALSE(slave_entry()->isEnabled());
+    EXPECT_FALSE(port_box()->isEnabled());
+    EXPECT_FALSE(baud_box()->isEnabled());
+    EXPECT_TRUE(button("Write")->isEnabled());
+    EXPECT_TRUE(button("Read")->isEnabled());
+    EXPECT_TRUE(button("Change to G4")->isEnabled());
+    for (const settings::SettingRow& row : settings::setting_rows())
+        EXPECT_TRUE(field(row.address)->isEnabled()) << row.label;
 
     ASSERT_TRUE(device->wait_for_frames(14, std::chrono::seconds(5)));
     const auto sent = requests();
@@ -74,39 +59,38 @@ TEST_F(ConnectionTest, G3DeviceConnectsAndReadsEveryRowInMapOrder) {
 }
 
 TEST_F(ConnectionTest, ConnectShowsWhoTheWindowTalksTo) {
-    gui->root->show();
-    auto first_row_y = [this] { return gui->reg_widgets.at(0x100C)->mapTo(gui->root, QPoint()).y(); };
+    root->show();
+    auto first_row_y = [this] { return field(0x100C)->mapTo(root, QPoint()).y(); };
     const int y_before = first_row_y();
     connect_and_read();
-    ASSERT_TRUE(wait_until([this] { return !gui->label_identity->text().isEmpty(); })) << console->text();
+    ASSERT_TRUE(wait_until([this] { return identity_shown(); })) << console->text();
     QTest::qWait(50);  // a layout pass after the new text
     EXPECT_EQ(first_row_y(), y_before) << "the identity line must not push the rows down";
-    const std::string identity = gui->label_identity->text().toStdString();
+    const std::string identity = shown("Inverter");
     EXPECT_NE(identity.find("model VX-5000TL"), std::string::npos) << identity;
     EXPECT_NE(identity.find("serial SN20240307001"), std::string::npos) << identity;
-    click(gui->btn_conn);
-    EXPECT_TRUE(gui->label_identity->text().isEmpty());
+    click(connect_button());
+    EXPECT_FALSE(identity_shown());
 }
 
 TEST_F(ConnectionTest, DeviceWithoutIdentificationStaysConnectedWithoutTheLine) {
     device->add_exception({IDENTIFICATION_FUNCTION, std::nullopt, sim::ILLEGAL_FUNCTION});
-    click(gui->btn_conn);
-    ASSERT_TRUE(wait_until([this] { return gui->isconnected; })) << console->text();
+    click(connect_button());
+    ASSERT_TRUE(wait_until([this] { return connected(); })) << console->text();
     wait_for_read_pass();
     ASSERT_TRUE(wait_until([this] { return asked_identification(); }));
     QTest::qWait(1000);  // the identification's answer and its handling are over
-    EXPECT_TRUE(gui->isconnected);
-    EXPECT_TRUE(gui->link);
-    EXPECT_TRUE(gui->label_identity->text().isEmpty());
-    EXPECT_FALSE(gui->connection_record.identification);
+    EXPECT_TRUE(connected());
+    EXPECT_TRUE(link_open());
+    EXPECT_FALSE(identity_shown());
     EXPECT_FALSE(console->contains("Disconnecting..."));
 }
 
 TEST_F(ConnectionTest, DisconnectResetsDisplaysAndKeepsWriteTexts) {
     connect_and_read();
     type(0x2005, "77");
-    click(gui->btn_conn);
-    expect_disconnected_state(gui);
+    click(connect_button());
+    expect_disconnected_state();
     EXPECT_EQ(text(0x2005), "77");
     const auto lines = console->lines();
     ASSERT_GE(lines.size(), 2u);
@@ -125,28 +109,28 @@ protected:
 
 TEST_F(G4ConnectionTest, G4DeviceConnectsWithTheG3PopupAndSwitches) {
     connect_and_read();
-    ASSERT_TRUE(gui->popup_g3);
-    EXPECT_TRUE(gui->popup_g3->isVisible());
-    EXPECT_EQ(gui->popup_g3->windowTitle(), "Warning");
+    ASSERT_TRUE(g3_popup());
+    EXPECT_TRUE(g3_popup()->isVisible());
+    EXPECT_EQ(g3_popup()->windowTitle(), "Warning");
     // 460 by 105, wider only when the font needs it for the question.
-    EXPECT_GE(gui->popup_g3->width(), 460);
-    EXPECT_LE(gui->popup_g3->width(), 480);
-    EXPECT_EQ(gui->popup_g3->height(), 105);
-    auto* label = gui->popup_g3->findChild<QLabel*>();
+    EXPECT_GE(g3_popup()->width(), 460);
+    EXPECT_LE(g3_popup()->width(), 480);
+    EXPECT_EQ(g3_popup()->height(), 105);
+    auto* label = g3_popup()->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "This application only works with Modbus G3, do you want to switch versions?");
     // 20 px above the question, and room at both sides.
     EXPECT_GE(label->y(), 20);
     EXPECT_GT(label->x(), 0);
-    EXPECT_LT(label->geometry().right(), gui->popup_g3->width() - 1);
-    EXPECT_TRUE(gui->isconnected);
-    EXPECT_TRUE(gui->reg_widgets.at(0x2005)->isEnabled());
+    EXPECT_LT(label->geometry().right(), g3_popup()->width() - 1);
+    EXPECT_TRUE(connected());
+    EXPECT_TRUE(field(0x2005)->isEnabled());
 
-    QPointer<QWidget> popup = gui->popup_g3;
+    QPointer<QWidget> popup = g3_popup();
     device->clear_frames();
     click(popup->findChild<QPushButton*>("switch"));
     ASSERT_TRUE(wait_until([&] { return popup.isNull() || !popup->isVisible(); }));
-    EXPECT_FALSE(gui->link);
+    EXPECT_FALSE(link_open());
     const auto sent = requests();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0].function, 16);
@@ -155,35 +139,40 @@ TEST_F(G4ConnectionTest, G4DeviceConnectsWithTheG3PopupAndSwitches) {
     EXPECT_TRUE(console->contains("Written value(s) at address 0x10C4, result: "));
 
     // Two seconds later the window connects again and finds a G3 device.
-    ASSERT_TRUE(wait_until([&] { return gui->isconnected; }, 6000));
+    ASSERT_TRUE(wait_until([&] { return connected(); }, 6000));
     EXPECT_EQ(device->generation(), 3);
     EXPECT_TRUE(popups().empty());
 }
 
 TEST_F(G4ConnectionTest, DisconnectCancelsThePendingReconnect) {
     connect_and_read();
-    ASSERT_TRUE(gui->popup_g3);
-    click(gui->popup_g3->findChild<QPushButton*>("switch"));
-    ASSERT_TRUE(wait_until([&] { return !gui->link; }));
+    ASSERT_TRUE(g3_popup());
+    click(g3_popup()->findChild<QPushButton*>("switch"));
+    ASSERT_TRUE(wait_until([&] { return !link_open(); }));
+    ASSERT_EQ(status().rfind("Reconnecting", 0), 0u) << status();
+    console.reset();
+    console = std::make_unique<ConsoleCapture>();
     // By hand before the reconnect is due: connect, then Disconnect.
-    click(gui->btn_conn);
-    ASSERT_TRUE(wait_until([&] { return gui->isconnected; }));
-    ASSERT_TRUE(gui->reconnect_timer->isActive()) << "the reconnect came first";
-    click(gui->btn_conn);
-    EXPECT_FALSE(gui->link);
+    click(connect_button());
+    ASSERT_TRUE(wait_until([&] { return connected(); }));
+    const auto connects = console->lines();
+    ASSERT_EQ(std::count(connects.begin(), connects.end(), "Connected to serial port " + device->port_path()), 1)
+        << "the reconnect came first";
+    click(connect_button());
+    EXPECT_FALSE(link_open());
     QTest::qWait(100);  // a request cut short by the disconnect may still land
     device->clear_frames();
     QTest::qWait(2400);
-    EXPECT_FALSE(gui->link);
-    EXPECT_FALSE(gui->isconnected);
+    EXPECT_FALSE(link_open());
+    EXPECT_FALSE(connected());
     EXPECT_EQ(device->frames_received(), 0u);
 }
 
 TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
     connect_and_read();
-    click(gui->btn_g4set);
-    ASSERT_TRUE(gui->popup_g4);
-    QPointer<QWidget> popup = gui->popup_g4;
+    click(button("Change to G4"));
+    ASSERT_TRUE(g4_popup());
+    QPointer<QWidget> popup = g4_popup();
     EXPECT_EQ(popup->size(), QSize(460, 90));
     EXPECT_EQ(popup->windowTitle(), "Warning");
     EXPECT_EQ(popup->findChild<QLabel*>()->text(),
@@ -192,8 +181,8 @@ TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
     device->clear_frames();
     click(popup->findChild<QPushButton*>("switch"));
     ASSERT_TRUE(wait_until([&] { return popup.isNull(); }));
-    EXPECT_FALSE(gui->link);
-    EXPECT_FALSE(gui->isconnected);
+    EXPECT_FALSE(link_open());
+    EXPECT_FALSE(connected());
     ASSERT_TRUE(device->wait_for_frames(1, std::chrono::seconds(2)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].function, 16);
@@ -201,29 +190,29 @@ TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
     EXPECT_EQ(sent[0].values, (std::vector<int>{1, 1, 1, 1, 1}));
     // No reconnect follows.
     QTest::qWait(2600);
-    EXPECT_FALSE(gui->link);
+    EXPECT_FALSE(link_open());
     EXPECT_EQ(device->generation(), 4);
 }
 
 TEST_F(ConnectionTest, ChangeToG4WaitsForAReadThatHoldsTheLink) {
     connect_and_read();
     device->set_reply_delay(std::chrono::milliseconds(300));
-    click(gui->btn_read);  // a slow read pass now holds the link for longer than the old pause
-    click(gui->btn_g4set);
-    QPointer<QWidget> popup = gui->popup_g4;
+    click(button("Read"));  // a slow read pass now holds the link for longer than the old pause
+    click(button("Change to G4"));
+    QPointer<QWidget> popup = g4_popup();
     click(popup->findChild<QPushButton*>("switch"));
     ASSERT_TRUE(wait_until([&] { return popup.isNull(); }, 15000));
-    EXPECT_FALSE(gui->link);
+    EXPECT_FALSE(link_open());
     EXPECT_EQ(device->generation(), 4) << console->text();
 }
 
 TEST_F(ConnectionTest, G4PopupCancelOnlyCloses) {
     connect_and_read();
-    click(gui->btn_g4set);
-    QPointer<QWidget> popup = gui->popup_g4;
+    click(button("Change to G4"));
+    QPointer<QWidget> popup = g4_popup();
     click(popup->findChild<QPushButton*>("cancel"));
     ASSERT_TRUE(wait_until([&] { return popup.isNull(); }));
-    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(connected());
 }
 
 TEST_F(ConnectionTest, ExceptionToTheGenerationReadCountsAsG3) {
@@ -235,11 +224,11 @@ TEST_F(ConnectionTest, ExceptionToTheGenerationReadCountsAsG3) {
 
 TEST_F(ConnectionTest, SilentDeviceIsDroppedByTheWatchdog) {
     device->set_silent(true);
-    click(gui->btn_conn);
-    EXPECT_FALSE(gui->btn_conn->isEnabled());  // connecting
-    EXPECT_TRUE(gui->link);
-    ASSERT_TRUE(wait_until([this] { return !gui->link; }, 4000));
-    expect_disconnected_state(gui);
+    click(connect_button());
+    EXPECT_FALSE(connect_button()->isEnabled());  // connecting
+    EXPECT_TRUE(link_open());
+    ASSERT_TRUE(wait_until([this] { return !link_open(); }, 4000));
+    expect_disconnected_state();
     ASSERT_TRUE(wait_until([this] {
         return console->contains("Could not receive response from Slave Address 1");
     }));
@@ -256,24 +245,24 @@ TEST_F(ConnectionTest, SilentDeviceIsDroppedByTheWatchdog) {
 
 TEST_F(ConnectionTest, PortThatVanishedIsNotOpened) {
     ports = {"/dev/ttyOTHER"};
-    click(gui->btn_conn);
+    click(connect_button());
     EXPECT_TRUE(console->contains("Chosen serial port does not exist! Please refresh serial ports"));
-    EXPECT_FALSE(gui->link);
-    EXPECT_EQ(gui->conn_serial.get(), "/dev/ttyOTHER");
-    EXPECT_TRUE(gui->btn_conn->isEnabled());
+    EXPECT_FALSE(link_open());
+    EXPECT_EQ(chosen_port(), "/dev/ttyOTHER");
+    EXPECT_TRUE(connect_button()->isEnabled());
     EXPECT_EQ(device->frames_received(), 0u);
 }
 
 TEST_F(ConnectionTest, PortThatWillNotOpen) {
     ports = {"/dev/lintaro-no-such-port"};
-    click(gui->btn_refresh);
-    click(gui->btn_conn);
+    click(button("Refresh"));
+    click(connect_button());
     const auto lines = console->lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[lines.size() - 3], "Disconnecting...");
     EXPECT_EQ(lines[lines.size() - 2], "Connection closed!");
     EXPECT_EQ(lines.back(), "Unable to connect to the device on serial port /dev/lintaro-no-such-port");
-    expect_disconnected_state(gui);
+    expect_disconnected_state();
     // No watchdog was armed for it.
     QTest::qWait(1400);
     EXPECT_EQ(console->lines().size(), lines.size());
@@ -281,16 +270,16 @@ TEST_F(ConnectionTest, PortThatWillNotOpen) {
 
 TEST_F(ConnectionTest, SlaveAddressThatIsNoWholeNumber) {
     for (const char* typed : {"abc", "1.5", ""}) {
-        gui->entry_slave->clear();
-        QTest::keyClicks(gui->entry_slave, typed);
+        slave_entry()->clear();
+        QTest::keyClicks(slave_entry(), typed);
         console.reset();
         console = std::make_unique<ConsoleCapture>();
-        click(gui->btn_conn);
+        click(connect_button());
         const std::vector<std::string> expected = {
             "Connected to serial port " + device->port_path(), "Please check the connection settings!",
             "Disconnecting...", "Connection closed!"};
         EXPECT_EQ(console->lines(), expected) << typed;
-        expect_disconnected_state(gui);
+        expect_disconnected_state();
     }
     QTest::qWait(1400);  // the watchdogs find nothing to do
     EXPECT_EQ(device->frames_received(), 0u);
@@ -300,21 +289,21 @@ TEST_F(ConnectionTest, DisconnectDuringAReadPassDropsTheRest) {
     connect_and_read();
     device->set_silent(true);
     device->clear_frames();
-    click(gui->btn_read);
+    click(button("Read"));
     ASSERT_TRUE(device->wait_for_frames(1, std::chrono::seconds(3)));
-    click(gui->btn_conn);  // Disconnect, while the first read waits for its answer
-    expect_disconnected_state(gui);
+    click(connect_button());  // Disconnect, while the first read waits for its answer
+    expect_disconnected_state();
     QTest::qWait(300);
     EXPECT_EQ(device->frames_received(), 1u);
-    EXPECT_FALSE(gui->link);
+    EXPECT_FALSE(link_open());
 }
 
 TEST_F(ConnectionTest, NullResultOfARowReadDisconnects) {
     connect_and_read();
     device->set_silent(true);
-    click(gui->btn_read);
-    ASSERT_TRUE(wait_until([this] { return !gui->link; }, 6000));
-    expect_disconnected_state(gui);
+    click(button("Read"));
+    ASSERT_TRUE(wait_until([this] { return !link_open(); }, 6000));
+    expect_disconnected_state();
     EXPECT_TRUE(console->contains("Received empty response!"));
 }
 
@@ -322,11 +311,11 @@ TEST_F(ConnectionTest, ClosingTheWindowWithARequestPending) {
     connect_and_read();
     device->set_silent(true);
     device->clear_frames();
-    click(gui->btn_read);
+    click(button("Read"));
     ASSERT_TRUE(device->wait_for_frames(1, std::chrono::seconds(3)));
     const auto start = std::chrono::steady_clock::now();
     root->close();
-    EXPECT_FALSE(gui->link);
+    EXPECT_FALSE(link_open());
     ASSERT_TRUE(wait_until([this] { return root.isNull(); }, 3000));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     QTest::qWait(300);  // the ended request's result is dropped

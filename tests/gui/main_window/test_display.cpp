@@ -5,7 +5,16 @@
 namespace window_test {
 namespace {
 
-using DisplayTest = GuiTest;
+class DisplayTest : public GuiTest {
+protected:
+    // Presses Read and waits for the twelve reads to be answered and shown.
+    void read_again() {
+        const std::size_t before = device->frames_received();
+        click(button("Read"));
+        ASSERT_TRUE(device->wait_for_frames(before + 12, std::chrono::seconds(5)));
+        QTest::qWait(50);
+    }
+};
 
 struct Shown {
     std::uint16_t reg;
@@ -45,33 +54,25 @@ const std::vector<std::vector<Shown>> PASSES = {
     {{0x1109, 90, 0x1109, "0.9p.u."}},
 };
 
-void read_again(GuiTest& t, GUI* gui, sim::InverterSim& device) {
-    const std::size_t before = device.frames_received();
-    QTest::mouseClick(gui->btn_read, Qt::LeftButton);
-    ASSERT_TRUE(device.wait_for_frames(before + 12, std::chrono::seconds(5)));
-    QTest::qWait(50);
-    (void)t;
-}
-
 TEST_F(DisplayTest, EveryRuleShowsItsText) {
     connect_and_read();
     for (std::size_t pass = 0; pass < PASSES.size(); ++pass) {
         for (const Shown& s : PASSES[pass]) device->set_register(s.reg, s.value);
-        read_again(*this, gui, *device);
+        read_again();
         for (const Shown& s : PASSES[pass])
             EXPECT_EQ(display(s.address), s.text) << "pass " << pass << " register " << s.reg;
     }
-    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(connected());
 }
 
 TEST_F(DisplayTest, BaudRateCodeBeyondTheListKeepsTextAndLink) {
     connect_and_read();
     device->set_register(0x100C, 6);
     device->set_register(0x2005, 42);
-    read_again(*this, gui, *device);
+    read_again();
     EXPECT_EQ(display(0x100C), "115200");
     EXPECT_EQ(display(0x2005), "42");
-    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(connected());
 }
 
 TEST_F(DisplayTest, ExceptionToTheDateReadKeepsDateAndTime) {
@@ -79,26 +80,26 @@ TEST_F(DisplayTest, ExceptionToTheDateReadKeepsDateAndTime) {
     device->add_exception({3, 0x1004, sim::ILLEGAL_DATA_ADDRESS});
     device->set_register(0x1004, 30);
     device->set_register(0x2005, 7);
-    read_again(*this, gui, *device);
+    read_again();
     EXPECT_EQ(display(0x1004), "2024-3-7");
     EXPECT_EQ(display(0x1007), "09:05:00");
     EXPECT_EQ(display(0x2005), "7");
-    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(connected());
 }
 
 TEST_F(DisplayTest, FailedTimeReadChangesNothing) {
     connect_and_read();
     // An exception to the time row's own read is dropped: no handler.
     device->add_exception({3, 0x1007, sim::ILLEGAL_DATA_ADDRESS});
-    read_again(*this, gui, *device);
+    read_again();
     EXPECT_EQ(display(0x1007), "09:05:00");
-    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(connected());
 }
 
 TEST_F(DisplayTest, ReadKeepsWhatIsTyped) {
     connect_and_read();
     type(0x1106, "55.5");
-    read_again(*this, gui, *device);
+    read_again();
     EXPECT_EQ(text(0x1106), "55.5");
     const auto sent = click_write();
     ASSERT_EQ(sent.size(), 1u);

@@ -107,13 +107,13 @@ TEST_F(MenuTest, EveryEntryReachesWhatItsButtonDoes) {
          }}},
         {"action_service_report", {"Ctrl+P", false, {}, [&] { return dialogs.report_questions == 1; }}},
         {"action_quit", {"Ctrl+Q", false, {}, [&] { return root.isNull(); }}},
-        {"action_connect", {"", false, {}, [&] { return gui->isconnected; }}},
+        {"action_connect", {"", false, {}, [&] { return connected(); }}},
         {"action_read", {"F5", true, [&] { device->clear_frames(); }, [&] { return asked_register(3, 0x1109); }}},
         {"action_write", {"Ctrl+Return", true, [&] { type(0x1106, "60"); device->clear_frames(); },
                           [&] { return asked_register(6, 0x1106) || asked_register(16, 0x1106); }}},
         {"action_pc_clock", {"", true, {}, [&] { return !text(date).empty(); }}},
         {"action_fw_update", {"", false, {}, [&] { return window_open<FirmwareUpdateWindow>(); }}},
-        {"action_change_g4", {"", true, {}, [&] { return gui->popup_g4 && gui->popup_g4->isVisible(); }}},
+        {"action_change_g4", {"", true, {}, [&] { return g4_popup() != nullptr; }}},
         {"action_find", {"Ctrl+F", false, {}, [&] { return window_open<ScanDialog>(); }}},
         {"action_commission", {"", false, {}, [&] { return window_open<PlantWindow>(); }}},
         {"action_log", {"", false, {}, [&] { return window_open<MonitorWindow>(); }}},
@@ -165,7 +165,7 @@ TEST_F(MenuTest, EntriesFollowTheirButtons) {
     emit menu->aboutToShow();
     EXPECT_EQ(connect->text(), "Disconnect");
     connect->trigger();
-    ASSERT_TRUE(wait_until([&] { return !gui->isconnected && button("Connect")->isEnabled(); }));
+    ASSERT_TRUE(wait_until([&] { return !connected() && button("Connect")->isEnabled(); }));
     EXPECT_FALSE(read->isEnabled());
     emit menu->aboutToShow();
     EXPECT_EQ(connect->text(), "Connect");

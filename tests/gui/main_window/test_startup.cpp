@@ -4,6 +4,7 @@
 #include <set>
 
 #include "main_window_fixture.h"
+#include "gui/main_window/register_map.h"
 #include "settings/setting_rows.h"
 
 namespace window_test {
@@ -26,37 +27,36 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
                                   550 + StatusLine::HEIGHT + menu_bar->sizeHint().height())
                                 .expandedTo(root->minimumSizeHint()));
 
-    EXPECT_FALSE(gui->box_serialports->isEditable());
-    EXPECT_TRUE(gui->box_serialports->isEnabled());
-    EXPECT_EQ(gui->box_serialports->currentText().toStdString(), device->port_path());
-    EXPECT_EQ(gui->conn_serial.get(), device->port_path());
-    EXPECT_EQ(gui->box_bdrates->currentText(), "115200");
-    EXPECT_FALSE(gui->box_bdrates->isEditable());
-    EXPECT_EQ(gui->entry_slave->text(), "1");
-    EXPECT_EQ(gui->slave_addr.get(), 1);
-    EXPECT_EQ(gui->conn_baudrate.get(), 115200);
+    EXPECT_FALSE(port_box()->isEditable());
+    EXPECT_TRUE(port_box()->isEnabled());
+    EXPECT_EQ(port_box()->currentText().toStdString(), device->port_path());
+    EXPECT_EQ(chosen_port(), device->port_path());
+    EXPECT_EQ(baud_box()->currentText(), "115200");
+    EXPECT_FALSE(baud_box()->isEditable());
+    EXPECT_EQ(slave_entry()->text(), "1");
+    EXPECT_EQ(slave_text(), "1");
+    EXPECT_EQ(baud_text(), "115200");
 
-    EXPECT_EQ(gui->btn_conn->text(), "Connect");
-    for (QPushButton* enabled : {gui->btn_conn, gui->btn_refresh, gui->btn_fw_update})
+    EXPECT_EQ(connect_button()->text(), "Connect");
+    for (QPushButton* enabled : {connect_button(), button("Refresh"), button("Update Firmware")})
         EXPECT_TRUE(enabled->isEnabled()) << enabled->text().toStdString();
-    EXPECT_TRUE(gui->entry_slave->isEnabled());
-    for (QPushButton* disabled : {gui->btn_g4set, gui->btn_write, gui->btn_read})
+    EXPECT_TRUE(slave_entry()->isEnabled());
+    for (QPushButton* disabled : {button("Change to G4"), button("Write"), button("Read")})
         EXPECT_FALSE(disabled->isEnabled()) << disabled->text().toStdString();
-    EXPECT_EQ(gui->btn_fw_update->text(), "Update Firmware");
-    EXPECT_EQ(gui->btn_g4set->text(), "Change to G4");
-    EXPECT_EQ(gui->btn_write->text(), "Write");
-    EXPECT_EQ(gui->btn_read->text(), "Read");
-    EXPECT_EQ(gui->btn_refresh->text(), "Refresh");
+    EXPECT_EQ(button("Update Firmware")->text(), "Update Firmware");
+    EXPECT_EQ(button("Change to G4")->text(), "Change to G4");
+    EXPECT_EQ(button("Write")->text(), "Write");
+    EXPECT_EQ(button("Read")->text(), "Read");
+    EXPECT_EQ(button("Refresh")->text(), "Refresh");
 
-    ASSERT_EQ(gui->reg_widgets.size(), 12u);
+    ASSERT_EQ(settings::setting_rows().size(), ADDRESSES.size());
     for (const auto& address : ADDRESSES) {
-        EXPECT_FALSE(gui->reg_widgets.at(address)->isEnabled()) << address;
+        EXPECT_FALSE(field(address)->isEnabled()) << address;
         EXPECT_EQ(text(address), "") << address;
         EXPECT_EQ(display(address), "N/A") << address;
     }
-    EXPECT_FALSE(gui->isconnected);
-    EXPECT_FALSE(gui->bindings_enabled);
-    EXPECT_FALSE(gui->link);
+    EXPECT_FALSE(connected());
+    EXPECT_FALSE(link_open());
 }
 
 TEST_F(StartupTest, RegisterMapRowsInOrder) {
@@ -82,22 +82,38 @@ TEST_F(StartupTest, RegisterMapRowsInOrder) {
         {0x1108, "Reactive power", 1, true, false, false},
         {0x1109, "Power factor", 1, true, false, false},
     };
-    ASSERT_EQ(gui->registers.size(), std::size(expected));
-    std::size_t i = 0;
-    for (const auto& [key, row] : gui->registers) {
-        const Row& e = expected[i++];
-        EXPECT_EQ(key, e.address);
-        EXPECT_EQ(row.reg.address, e.address);
-        EXPECT_EQ(row.reg.name, e.name);
-        EXPECT_EQ(row.reg.size, e.size) << e.address;
+    // Top to bottom, each row's field named by its label.
+    int above = -1;
+    for (const Row& e : expected) {
+        QWidget* row_field = find_named(e.name);
+        ASSERT_NE(row_field, nullptr) << e.name;
+        EXPECT_EQ(row_label(e.address), e.name);
+        const int y = row_field->mapTo(root, QPoint()).y();
+        EXPECT_GT(y, above) << e.name;
+        above = y;
         const settings::SettingRow* setting = settings::row_at(e.address);
         ASSERT_NE(setting, nullptr) << e.address;
         EXPECT_EQ(shows_own_read(*setting), e.own_read) << e.address;
         EXPECT_EQ(write_moves_link(*setting), e.moves_link) << e.address;
-        EXPECT_EQ(!row.bindings.empty(), e.click) << e.address;
+    }
+    // The read pass fetches each row's registers at once.
+    connect_and_read();
+    for (const Row& e : expected) {
+        if (!e.own_read) continue;
+        bool read = false;
+        for (const Request& r : requests()) read = read || (r.function == 3 && r.address == e.address && r.count == e.size);
+        EXPECT_TRUE(read) << e.name;
+    }
+    // A click on a row with a picker opens it; on another row nothing opens.
+    for (const Row& e : expected) {
+        QTest::mouseClick(field(e.address), Qt::LeftButton);
+        QTest::qWait(20);
+        EXPECT_EQ(!popups().empty(), e.click) << e.name;
+        for (QWidget* popup : popups()) popup->close();
+        ASSERT_TRUE(wait_until([this] { return popups().empty(); })) << e.name;
     }
     // The baud-rate row's write field offers the six rates and accepts typing.
-    auto* box = qobject_cast<QComboBox*>(gui->reg_widgets.at(0x100C));
+    auto* box = qobject_cast<QComboBox*>(field(0x100C));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->count(), 6);
     EXPECT_EQ(box->itemText(0), "4800");
@@ -106,31 +122,31 @@ TEST_F(StartupTest, RegisterMapRowsInOrder) {
 
 TEST_F(StartupTest, RefreshSelectsTheFirstPortOfTheNewList) {
     ports = {"/dev/ttyFAKE0", device->port_path(), "/dev/ttyFAKE1"};
-    click(gui->btn_refresh);
-    EXPECT_EQ(gui->conn_serial.get(), "/dev/ttyFAKE0");
-    EXPECT_EQ(gui->box_serialports->count(), 3);
-    gui->box_serialports->setCurrentIndex(1);
-    EXPECT_EQ(gui->conn_serial.get(), device->port_path());
-    click(gui->btn_refresh);
-    EXPECT_EQ(gui->conn_serial.get(), "/dev/ttyFAKE0");
+    click(button("Refresh"));
+    EXPECT_EQ(chosen_port(), "/dev/ttyFAKE0");
+    EXPECT_EQ(port_box()->count(), 3);
+    port_box()->setCurrentIndex(1);
+    EXPECT_EQ(chosen_port(), device->port_path());
+    click(button("Refresh"));
+    EXPECT_EQ(chosen_port(), "/dev/ttyFAKE0");
 }
 
 TEST_F(StartupTest, NoPortDisablesTheConnectionControls) {
     close_window();
     ports.clear();
     start_window();
-    EXPECT_EQ(gui->conn_serial.get(), "");
-    EXPECT_EQ(gui->box_serialports->currentText(), "");
-    for (QWidget* w : std::initializer_list<QWidget*>{gui->btn_conn, gui->box_serialports,
-                                                      gui->box_bdrates, gui->entry_slave,
-                                                      gui->btn_refresh})
+    EXPECT_EQ(chosen_port(), "");
+    EXPECT_EQ(port_box()->currentText(), "");
+    for (QWidget* w : std::initializer_list<QWidget*>{connect_button(), port_box(),
+                                                      baud_box(), slave_entry(),
+                                                      button("Refresh")})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(gui->btn_fw_update->isEnabled());
+    EXPECT_TRUE(button("Update Firmware")->isEnabled());
 }
 
 TEST_F(StartupTest, ClickOnPickerFieldsWhileDisconnectedOpensNothing) {
     for (std::uint16_t address : {0x1004, 0x1007, 0x2004, 0x1105}) {
-        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        QTest::mouseClick(field(address), Qt::LeftButton);
         QTest::qWait(20);
         EXPECT_TRUE(popups().empty()) << address;
     }

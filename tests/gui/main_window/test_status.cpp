@@ -10,7 +10,6 @@ namespace {
 
 class StatusBar : public GuiTest {
 protected:
-    std::string status() const { return gui->status_line->text().toStdString(); }
     bool status_is(const std::string& text, int timeout_ms = 8000) {
         return wait_until([&] { return status() == text; }, timeout_ms);
     }
@@ -23,46 +22,46 @@ protected:
 TEST_F(StatusBar, ConnectedSaysWhereAndWhichGeneration) {
     connect_and_read();
     EXPECT_EQ(status(), "Connected to " + device->port_path() + " at 115200 baud, slave 1 (G3)");
-    EXPECT_EQ(gui->status_line->kind(), StatusKind::success);
+    EXPECT_EQ(status_kind(), StatusKind::success);
 }
 
 TEST_F(StatusBar, SilentSlave) {
-    gui->slave_addr.set(9);
-    click(gui->btn_conn);
+    set_slave("9");
+    click(connect_button());
     EXPECT_TRUE(status_is(no_answer("9", 115200))) << status();
-    EXPECT_EQ(gui->status_line->kind(), StatusKind::error);
+    EXPECT_EQ(status_kind(), StatusKind::error);
     // The read that the watchdog ended leaves the diagnosis as it is.
     ASSERT_TRUE(wait_until([this] { return console->contains("Could not receive response from Slave Address 9"); }));
     EXPECT_EQ(status(), no_answer("9", 115200));
 }
 
 TEST_F(StatusBar, WrongBaudRate) {
-    gui->conn_baudrate.set(9600);
-    click(gui->btn_conn);
+    choose_baud(9600);
+    click(connect_button());
     EXPECT_TRUE(status_is(no_answer("1", 9600))) << status();
-    EXPECT_FALSE(gui->isconnected);
+    EXPECT_FALSE(connected());
 }
 
 TEST_F(StatusBar, ExceptionNamesCodeSlaveAndAddress) {
     device->add_exception({0x03, 0x2004, sim::ILLEGAL_DATA_ADDRESS});
     connect_and_read();
     EXPECT_EQ(status(), "Exception 2 (illegal data address) from slave 1 at 0x2004");
-    EXPECT_EQ(gui->status_line->kind(), StatusKind::warning);
-    EXPECT_TRUE(gui->isconnected) << "an exception keeps the link";
+    EXPECT_EQ(status_kind(), StatusKind::warning);
+    EXPECT_TRUE(connected()) << "an exception keeps the link";
 }
 
 TEST_F(StatusBar, UnpluggedLine) {
     connect_and_read();
     device->cut_after_frames(1);
-    click(gui->btn_read);
+    click(button("Read"));
     EXPECT_TRUE(status_is("Adapter unplugged. Disconnected.")) << status() << "\n" << console->text();
-    EXPECT_FALSE(gui->isconnected);
+    EXPECT_FALSE(connected());
 }
 
 TEST_F(StatusBar, BusyPort) {
     serial::SerialPort holder;
     holder.open(device->port_path(), 115200, std::chrono::milliseconds(100));
-    click(gui->btn_conn);
+    click(connect_button());
     EXPECT_EQ(status(), device->port_path() + " is in use by another program");
     EXPECT_TRUE(console->contains("Unable to connect to the device on serial port " + device->port_path()));
     holder.close();
@@ -70,7 +69,7 @@ TEST_F(StatusBar, BusyPort) {
 
 TEST_F(StatusBar, UserDisconnect) {
     connect_and_read();
-    click(gui->btn_conn);
+    click(connect_button());
     EXPECT_EQ(status(), "Disconnected.");
 }
 
@@ -89,23 +88,36 @@ protected:
 TEST_F(RememberedSettings, ComeBackWithTheNextWindow) {
     const std::string other = "/dev/lintaro-test-absent";
     ports = {other, device->port_path()};
-    gui->refresh_serial_ports();
-    gui->conn_serial.set(device->port_path());
-    gui->conn_baudrate.set(9600);
-    gui->slave_addr.set(7);
+    click(button("Refresh"));
+    choose_port(device->port_path());
+    choose_baud(9600);
+    set_slave("7");
     connect_and_read();
     close_window();
 
     start_window();
-    EXPECT_EQ(gui->conn_serial.get(), device->port_path()) << "the remembered port, not the first";
-    EXPECT_EQ(gui->conn_baudrate.text.get(), "9600");
-    EXPECT_EQ(gui->slave_addr.text.get(), "7");
+    EXPECT_EQ(chosen_port(), device->port_path()) << "the remembered port, not the first";
+    EXPECT_EQ(baud_text(), "9600");
+    EXPECT_EQ(slave_text(), "7");
     close_window();
 
     ports = {other};
     start_window();
-    EXPECT_EQ(gui->conn_serial.get(), other);
-    EXPECT_EQ(gui->conn_baudrate.text.get(), "9600");
+    EXPECT_EQ(chosen_port(), other);
+    EXPECT_EQ(baud_text(), "9600");
+}
+
+// A remembered slave address comes back only when a Modbus unit may have it.
+TEST_F(RememberedSettings, OnlyAValidSlaveAddressComesBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "1"}, {"247", "247"}, {"0", "1"}, {"248", "1"}, {"255", "1"}, {"-3", "1"}, {"abc", "1"},
+    };
+    for (const auto& [stored, shown_slave] : cases) {
+        close_window();
+        app_settings()->setValue("connection/slave", stored);
+        start_window();
+        EXPECT_EQ(slave_text(), shown_slave) << stored;
+    }
 }
 
 // The status line follows the link: once the link has ended, however it
@@ -127,14 +139,14 @@ TEST_F(StatusBar, FollowsTheLinkWhenItEnds) {
         connect_and_read();
         ASSERT_EQ(status().rfind("Connected to ", 0), 0u) << status();
         switch (e.how) {
-            case How::update_window: click(gui->btn_fw_update); break;
+            case How::update_window: click(button("Update Firmware")); break;
             case How::silent: device->set_silent(true); break;
             case How::cut: device->cut_after_frames(0); break;
         }
         // A lost line is noticed without any click; 5 s is the goal, 15 s the hang bound.
-        ASSERT_TRUE(wait_until([this] { return gui->btn_conn->text() == "Connect"; }, 15000)) << status();
+        ASSERT_TRUE(wait_until([this] { return connect_button()->text() == "Connect"; }, 15000)) << status();
         EXPECT_EQ(status().find("Connected"), std::string::npos) << status();
-        EXPECT_EQ(gui->status_line->kind(), e.kind) << status();
+        EXPECT_EQ(status_kind(), e.kind) << status();
         for (QWidget* w : popups()) w->close();
         close_window();
         EXPECT_TRUE(stop_and_join_threads(std::chrono::seconds(30)));
@@ -157,7 +169,7 @@ TEST_F(StatusBar, IdleLinkIsCheckedLightly) {
     device->clear_frames();
     QTest::qWait(1000);
     EXPECT_LE(device->frames_received(), 1u);
-    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(connected());
     EXPECT_EQ(status().rfind("Connected to ", 0), 0u) << status();
 }
 

@@ -102,9 +102,9 @@ TEST_F(WriteTest, RefusedTextStopsTheWholeWrite) {
         EXPECT_EQ(text(c.address), c.keys);
         EXPECT_EQ(text(0x2004), "258");
         EXPECT_EQ(status(), c.status);
-        EXPECT_EQ(gui->reg_widgets.at(c.address)->property("edit_state").toString(), "refused") << c.keys;
-        EXPECT_TRUE(gui->reg_widgets.at(c.address)->hasFocus()) << c.keys;
-        EXPECT_TRUE(gui->isconnected);
+        EXPECT_EQ(field(c.address)->property("edit_state").toString(), "refused") << c.keys;
+        EXPECT_TRUE(field(c.address)->hasFocus()) << c.keys;
+        EXPECT_TRUE(connected());
         for (std::uint16_t address : {std::uint16_t{0x2004}, c.address, std::uint16_t{0x1109}}) clear_entry(address);
     }
 }
@@ -113,9 +113,9 @@ TEST_F(WriteTest, WriteSendsFunction16AndReadsAllRows) {
     connect_and_read();
     type(0x1106, "55.5");
     device->clear_frames();
-    click(gui->btn_write);
-    for (const auto& [address, field] : gui->reg_write) EXPECT_EQ(field.get(), "") << address;
-    EXPECT_EQ(gui->btn_write->text(), "Write");
+    click(button("Write"));
+    for (const settings::SettingRow& row : settings::setting_rows()) EXPECT_EQ(text(row.address), "") << row.label;
+    EXPECT_EQ(button("Write")->text(), "Write");
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].function, 16);
@@ -132,7 +132,7 @@ TEST_F(WriteTest, TypedWholeNumbersGoWithFunction6) {
     type(0x2004, "258");
     type(0x2005, "106");
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(device->wait_for_frames(2, std::chrono::seconds(3)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].function, 6);
@@ -146,7 +146,7 @@ TEST_F(WriteTest, TypedWholeNumbersGoWithFunction6) {
 TEST_F(WriteTest, NothingEditedWritesNothingAndReads) {
     connect_and_read();
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(device->wait_for_frames(12, std::chrono::seconds(5)));
     for (const auto& r : requests()) EXPECT_EQ(r.function, 3);
 }
@@ -156,7 +156,7 @@ TEST_F(WriteTest, DateIsConvertedAtWriteWithTheDisplayedTime) {
     type(0x1004, "2024-3-1");
     type(0x1004, "7");
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
     const auto sent = writes();
     ASSERT_EQ(sent.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(WriteTest, TimeEditWithAnEmptyDateFieldWritesTheDisplayedDate) {
     type(0x1007, "12:3");
     type(0x1007, "0:15");
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].address, 0x1004);
@@ -192,7 +192,7 @@ TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
     type(0x100C, "9600");
     type(0x1106, "20");
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     EXPECT_EQ(write_questions.questions,
               std::vector<std::string>{"The inverter will switch to 9600 baud, slave 7. The tool "
                                        "will reconnect with these settings."});
@@ -208,12 +208,12 @@ TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
     EXPECT_EQ(device->get_register(0x1106), 200);
 
     // Disconnected at once, connected again 2 s later at 9600 to slave 7.
-    ASSERT_TRUE(wait_until([this] { return !gui->link; }, 4000));
-    EXPECT_EQ(gui->slave_addr.get(), 7);
-    EXPECT_EQ(gui->conn_baudrate.get(), 9600);
-    EXPECT_EQ(gui->box_bdrates->currentText(), "9600");
-    EXPECT_EQ(gui->entry_slave->text(), "7");
-    ASSERT_TRUE(wait_until([this] { return gui->isconnected; }, 8000)) << console->text();
+    ASSERT_TRUE(wait_until([this] { return !link_open(); }, 4000));
+    EXPECT_EQ(slave_text(), "7");
+    EXPECT_EQ(baud_text(), "9600");
+    EXPECT_EQ(baud_box()->currentText(), "9600");
+    EXPECT_EQ(slave_entry()->text(), "7");
+    ASSERT_TRUE(wait_until([this] { return connected(); }, 8000)) << console->text();
     wait_for_read_pass();
     EXPECT_EQ(device->slave_address(), 7);
     EXPECT_EQ(device->baudrate(), 9600u);
@@ -223,7 +223,7 @@ TEST_F(WriteTest, RS485WriteReconnectsWithTheNewSettings) {
 
 TEST_F(WriteTest, RateChosenFromTheListWritesTheDisplayedSlaveAddress) {
     connect_and_read();
-    auto* box = qobject_cast<QComboBox*>(gui->reg_widgets.at(0x100C));
+    auto* box = qobject_cast<QComboBox*>(field(0x100C));
     ASSERT_NE(box, nullptr);
     // 4800 is the list's first entry: choosing it must count as a change too.
     for (int index : {0, 1}) {
@@ -232,8 +232,8 @@ TEST_F(WriteTest, RateChosenFromTheListWritesTheDisplayedSlaveAddress) {
     }
     EXPECT_EQ(text(0x100B), "");
     device->clear_frames();
-    click(gui->btn_write);
-    ASSERT_TRUE(wait_until([this] { return !gui->link; }, 4000));
+    click(button("Write"));
+    ASSERT_TRUE(wait_until([this] { return !link_open(); }, 4000));
     const auto sent = requests();
     ASSERT_EQ(sent.size(), 1u);  // no read follows an RS-485 write
     EXPECT_EQ(sent[0].function, 16);
@@ -246,18 +246,18 @@ TEST_F(WriteTest, RejectedRS485WriteKeepsTheLinkAndReads) {
     device->add_exception({16, 0x100B, sim::ILLEGAL_DATA_VALUE});
     type(0x100B, "9");
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(wait_until([this] {
         return console->contains("RS485 config write rejected by device, keeping current settings");
     }));
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
-    EXPECT_TRUE(gui->isconnected);
-    EXPECT_EQ(gui->slave_addr.get(), 1);
+    EXPECT_TRUE(connected());
+    EXPECT_EQ(slave_text(), "1");
 }
 
 TEST_F(WriteTest, ClickOnDateFieldWhileConnectedOpensThePicker) {
     connect_and_read();
-    QTest::mouseClick(gui->reg_widgets.at(0x1004), Qt::LeftButton);
+    QTest::mouseClick(field(0x1004), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return !popups().empty(); }, 2000));
     for (QWidget* w : popups()) w->close();
 }

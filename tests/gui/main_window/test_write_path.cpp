@@ -68,24 +68,24 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
         for (const Edit& e : c.edits) {
             clear_entry(e.address);
             if (e.pasted)
-                gui->reg_write.at(e.address).set(e.keys);
+                put_text(e.address, e.keys);
             else
                 type(e.address, e.keys);
         }
         device->clear_frames();
-        click(gui->btn_write);
+        click(button("Write"));
         if (c.refused_row) {
             QTest::qWait(300);
             EXPECT_EQ(device->frames_received(), 0u);
-            EXPECT_EQ(gui->reg_widgets.at(*c.refused_row)->property("edit_state").toString(), "refused");
-            EXPECT_TRUE(gui->reg_widgets.at(*c.refused_row)->hasFocus());
-            EXPECT_EQ(status().rfind(gui->registers.at(*c.refused_row).reg.name + ": ", 0), 0u) << status();
+            EXPECT_EQ(field(*c.refused_row)->property("edit_state").toString(), "refused");
+            EXPECT_TRUE(field(*c.refused_row)->hasFocus());
+            EXPECT_EQ(status().rfind(row_label(*c.refused_row) + ": ", 0), 0u) << status();
             if (c.status != nullptr) {
                 EXPECT_EQ(status(), c.status);
             }
             // Nothing was cleared: every typed text is still there.
             for (const Edit& e : c.edits) EXPECT_EQ(text(e.address), e.keys) << e.address;
-            for (const Edit& e : c.edits) QTest::keyClick(gui->reg_widgets.at(e.address), Qt::Key_Escape);
+            for (const Edit& e : c.edits) QTest::keyClick(field(e.address), Qt::Key_Escape);
             continue;
         }
         ASSERT_TRUE(device->wait_for_frames(c.sent.size() + 12, std::chrono::seconds(8)));
@@ -106,7 +106,7 @@ TEST_F(WritePath, DateAloneTakesTheTimeFromTheRunningClock) {
     QTest::qWait(2100);
     type(0x1004, "2025-01-02");
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
     const auto sent = writes();
     ASSERT_EQ(sent.size(), 1u);
@@ -118,14 +118,14 @@ TEST_F(WritePath, DateAloneTakesTheTimeFromTheRunningClock) {
 
 TEST_F(WritePath, ADisconnectForgetsTheClockOfTheInverterBefore) {
     connect_and_read();
-    click(gui->btn_conn);
-    ASSERT_TRUE(wait_until([this] { return !gui->isconnected; }));
+    click(connect_button());
+    ASSERT_TRUE(wait_until([this] { return !connected(); }));
     // The next connect cannot read the clock, so a time alone has no date to go with.
     device->add_exception({3, 0x1004, sim::ILLEGAL_DATA_ADDRESS});
     connect_and_read();
     type(0x1007, "10:00:00");
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     EXPECT_EQ(status(), "Date: the inverter's clock has not been read; type the date and the "
                         "time, or press Read first. Nothing was sent.");
     QTest::qWait(200);
@@ -135,10 +135,10 @@ TEST_F(WritePath, ADisconnectForgetsTheClockOfTheInverterBefore) {
 // The clock goes out as it is at the Write, not as it was at the click.
 TEST_F(WritePath, SetToPcClockWritesTheClockOfTheMomentOfTheWrite) {
     connect_and_read();
-    click(gui->btn_pc_clock);
+    click(button("Set to PC clock"));
     EXPECT_EQ(text(0x1004), "PC clock");
     EXPECT_EQ(text(0x1007), "PC clock");
-    EXPECT_EQ(gui->btn_write->text(), "Write (2)");
+    EXPECT_EQ(button("Write")->text(), "Write (2)");
     // Long enough for the clock's second to change between the click and the Write.
     QTest::qWait(1500);
     QDateTime before_write = QDateTime::currentDateTime();
@@ -156,30 +156,29 @@ TEST_F(WritePath, SetToPcClockWritesTheClockOfTheMomentOfTheWrite) {
 TEST_F(WritePath, PendingRowsAreMarkedCountedAndRevertedByEscape) {
     connect_and_read();
     auto state = [this](std::uint16_t address) {
-        return gui->reg_widgets.at(address)->property("edit_state").toString().toStdString();
+        return field(address)->property("edit_state").toString().toStdString();
     };
-    EXPECT_EQ(gui->btn_write->text(), "Write");
+    EXPECT_EQ(button("Write")->text(), "Write");
     type(0x1106, "55.5");
     type(0x1007, "10:20:30");
     type(0x2004, "258");
     EXPECT_EQ(state(0x1106), "pending");
     EXPECT_EQ(state(0x1007), "pending");
     EXPECT_EQ(state(0x1105), "");
-    EXPECT_EQ(gui->btn_write->text(), "Write (3)");
+    EXPECT_EQ(button("Write")->text(), "Write (3)");
     // "-" writes nothing, so it is not counted.
     type(0x1108, "-");
-    EXPECT_EQ(gui->btn_write->text(), "Write (3)");
+    EXPECT_EQ(button("Write")->text(), "Write (3)");
 
     QTest::keyClick(write_entry(0x1106), Qt::Key_Escape);
     EXPECT_EQ(text(0x1106), "");
     EXPECT_EQ(state(0x1106), "");
-    EXPECT_EQ(gui->btn_write->text(), "Write (2)");
+    EXPECT_EQ(button("Write")->text(), "Write (2)");
 
     device->clear_frames();
-    click(gui->btn_write);
-    for (const auto& [address, field] : gui->reg_widgets)
-        EXPECT_EQ(field->property("edit_state").toString(), "") << address;
-    EXPECT_EQ(gui->btn_write->text(), "Write");
+    click(button("Write"));
+    for (const settings::SettingRow& row : settings::setting_rows()) EXPECT_EQ(state(row.address), "") << row.label;
+    EXPECT_EQ(button("Write")->text(), "Write");
     ASSERT_TRUE(device->wait_for_frames(14, std::chrono::seconds(5)));
     std::vector<int> addresses;
     for (const auto& r : writes()) addresses.push_back(r.address);
@@ -204,7 +203,7 @@ TEST_F(WritePath, RS485SettingsAskFirstAndSendNothingWhenDeclined) {
     type(0x100C, "9600");
     type(0x1106, "20");
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     EXPECT_EQ(write_questions.questions,
               std::vector<std::string>{"The inverter will switch to 9600 baud, slave 7. The tool "
                                        "will reconnect with these settings."});
@@ -213,7 +212,7 @@ TEST_F(WritePath, RS485SettingsAskFirstAndSendNothingWhenDeclined) {
     EXPECT_EQ(text(0x100B), "7");
     EXPECT_EQ(text(0x1106), "20");
     EXPECT_EQ(status(), "Write cancelled: nothing was sent.");
-    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(connected());
 }
 
 TEST_F(WritePath, AWriteTheInverterRefusesIsNamed) {
@@ -221,7 +220,7 @@ TEST_F(WritePath, AWriteTheInverterRefusesIsNamed) {
     device->add_exception({6, 0x2005, sim::ILLEGAL_DATA_VALUE});
     type(0x2005, "7");
     type(0x1104, "1");
-    click(gui->btn_write);
+    click(button("Write"));
     EXPECT_TRUE(wait_until([this] { return status().rfind("Wrote 1 of 2 rows.", 0) == 0; }, 5000))
         << status();
     EXPECT_EQ(status(), "Wrote 1 of 2 rows. Not written: Safety regulation version (refused by the "
@@ -230,7 +229,7 @@ TEST_F(WritePath, AWriteTheInverterRefusesIsNamed) {
 
 TEST_F(WritePath, DisplaysFitTheirText) {
     // Ten characters of "0" fit a date of ten characters.
-    auto* date = gui->frame->findChild<QLabel*>("read_0x1004");
+    auto* date = root->findChild<QLabel*>("read_0x1004");
     ASSERT_NE(date, nullptr);
     EXPECT_GE(date->contentsRect().width(), date->fontMetrics().horizontalAdvance("2026-12-23"));
 }

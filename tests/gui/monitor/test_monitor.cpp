@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         msglog::journal().clear();
-        click(gui->btn_log);
+        click(button("Log"));
         monitor = root->findChild<MonitorWindow*>("monitor");
         ASSERT_NE(monitor, nullptr);
     }
@@ -71,7 +71,7 @@ TEST_F(Monitor, DecodesAReadPass) {
 TEST_F(Monitor, DecodesAWrite) {
     connect_and_read();
     type(0x2005, "12");
-    click(gui->btn_write);
+    click(button("Write"));
     wait_for_read_pass();
     ASSERT_TRUE(wait_until([this] {
         const auto f = frames();
@@ -88,7 +88,7 @@ TEST_F(Monitor, DecodesAWrite) {
 TEST_F(Monitor, TraceLinesOnlyWhenAskedFor) {
     connect_and_read();
     type(0x2005, "12");
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(wait_until([this] { return console->contains("writing:  12"); })) << console->text();
     EXPECT_TRUE(console->contains("modbus_write debug  [12]")) << console->text();
     const auto is_trace_text = [](const msglog::Record& r) {
@@ -127,7 +127,7 @@ TEST_F(EchoingMonitor, EveryEchoIsOneRequestWithItsCrc) {
     connect_and_read();
     ASSERT_TRUE(asked_identification());
     type(0x2005, "12");
-    click(gui->btn_write);
+    click(button("Write"));
     RecordModel* m = monitor->model();
     const auto echo_rows = [&] {
         monitor->poll();
@@ -150,8 +150,8 @@ TEST_F(EchoingMonitor, EveryEchoIsOneRequestWithItsCrc) {
 
 TEST_F(Monitor, ShowsTheLinesOfAFailure) {
     device->set_silent(true);
-    gui->slave_addr.set(1);
-    click(gui->btn_conn);
+    set_slave("1");
+    click(connect_button());
     ASSERT_TRUE(wait_until([this] { return console->contains("Could not receive response from Slave Address 1"); }));
     monitor->poll();
     // Listed as an error, so the Errors filter alone still shows it.

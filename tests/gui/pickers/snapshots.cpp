@@ -21,6 +21,7 @@
 #include "gui/pickers/datetime.h"
 #include "gui/pickers/powercontrol.h"
 #include "utils/utils_resources.h"
+#include "window_controls.h"
 
 namespace {
 
@@ -52,23 +53,22 @@ void snapshot_window(const QString& dir) {
     device.start();
     const std::string port = device.port_path();
     set_serial_ports_provider([port] { return std::vector<std::string>{port}; });
-    GUI* gui = create_application_window();
-    QWidget* root = gui->root;
+    QWidget* root = create_application_window()->root();
     root->move(0, 0);
     root->show();
-    QTest::mouseClick(gui->btn_conn, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return gui->reg_read.at(0x1109).get() != "N/A"; }, 5000)) {
+    QTest::mouseClick(window_test::control<QPushButton>(root, "Connect"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return window_test::shown_as_read(root, 0x1109) != "N/A"; }, 5000)) {
         std::fprintf(stderr, "no answer from the simulated inverter\n");
     }
     const std::pair<std::uint16_t, const char*> rows[] = {
         {0x2004, "window_countrycode"}, {0x1004, "window_date"},
         {0x1007, "window_time"}, {0x1105, "window_powercontrol"}};
     for (const auto& [address, name] : rows) {
-        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        QTest::mouseClick(window_test::row_field(root, address), Qt::LeftButton);
         save_screen(dir, name);
         close_pickers(root);
     }
-    gui->modbus_disconnect();
+    if (auto* disconnect = window_test::control<QPushButton>(root, "Disconnect")) disconnect->click();
     delete root;
     set_serial_ports_provider({});
 }

@@ -28,7 +28,7 @@ class WindowPickers : public window_test::GuiTest {
 protected:
     // Left press on the row's write field, as the user opens a picker.
     QWidget* open_picker(std::uint16_t address, const QString& title) {
-        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        QTest::mouseClick(field(address), Qt::LeftButton);
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && widget->windowTitle() == title) return widget;
         }
@@ -44,7 +44,7 @@ protected:
     // Presses Write and waits for the device to take a function 16 request at address.
     Write16 write_and_wait(int address) {
         device->clear_frames();
-        QTest::mouseClick(gui->btn_write, Qt::LeftButton);
+        QTest::mouseClick(button("Write"), Qt::LeftButton);
         Write16 found;
         wait_until([&] {
             for (const auto& frame : device->frames()) {
@@ -66,14 +66,14 @@ protected:
 TEST_F(WindowPickers, NothingOpensBeforeTheConnection) {
     const int before = visible_windows();
     for (std::uint16_t address : {0x1004, 0x1007, 0x2004, 0x1105}) {
-        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        QTest::mouseClick(field(address), Qt::LeftButton);
     }
     EXPECT_EQ(visible_windows(), before);
 }
 
 TEST_F(WindowPickers, PowerControlWordIsWrittenAsPicked) {
     connect_and_read();
-    EXPECT_EQ(gui->reg_read.at(0x1105).get(), "3");
+    EXPECT_EQ(display(0x1105), "3");
     QPointer<QWidget> picker = open_picker(0x1105, "Power control");
     ASSERT_NE(picker, nullptr);
     const auto boxes = picker->findChildren<QCheckBox*>();
@@ -84,13 +84,13 @@ TEST_F(WindowPickers, PowerControlWordIsWrittenAsPicked) {
     QTest::mouseClick(boxes.front(), Qt::LeftButton);
     QTest::mouseClick(boxes.back(), Qt::LeftButton);
     pickers_test::click(picker, "submit");
-    const std::string word = gui->reg_write.at(0x1105).get();
-    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at(0x1105))->text().toStdString(), word);
+    const std::string word = text(0x1105);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(field(0x1105))->text().toStdString(), word);
     EXPECT_TRUE(destroyed(picker));
 
     const Write16 written = write_and_wait(0x1105);
     EXPECT_EQ(written.values, std::vector<int>({std::stoi(word)}));
-    EXPECT_TRUE(wait_until([this, word] { return gui->reg_read.at(0x1105).get() == word; }));
+    EXPECT_TRUE(wait_until([this, word] { return display(0x1105) == word; }));
 }
 
 // The picker only sets the field's text: what Write sends is what the field
@@ -116,14 +116,14 @@ TEST_F(WindowPickers, CountryCodeSentIsTheTextShown) {
         click_row(child<QListWidget>(picker, "norms_list"), 0);
         pickers_test::click(picker, "submit");
         EXPECT_TRUE(destroyed(picker));
-        auto* field = qobject_cast<QLineEdit*>(gui->reg_widgets.at(0x2004));
+        QLineEdit* country = write_entry(0x2004);
         if (*c.typed_after_pick) {
-            field->selectAll();
-            QTest::keyClicks(field, QString::fromUtf8(c.typed_after_pick));
+            country->selectAll();
+            QTest::keyClicks(country, QString::fromUtf8(c.typed_after_pick));
         }
         const Write16 written = write_and_wait(0x2004);
         EXPECT_EQ(written.values, c.sent) << c.typed_after_pick;
-        ASSERT_TRUE(wait_until([this] { return gui->reg_read.at(0x1109).get() != "N/A"; }));
+        ASSERT_TRUE(wait_until([this] { return display(0x1109) != "N/A"; }));
     }
 }
 
@@ -137,16 +137,16 @@ TEST_F(WindowPickers, CountryCodeIsWrittenAsOneRegisterWithFunction16) {
     click_row(child<QListWidget>(picker, "country_list"), 0);
     click_row(child<QListWidget>(picker, "norms_list"), 0);
     pickers_test::click(picker, "submit");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(gui->reg_widgets.at(0x2004))->text(), "049-001");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(field(0x2004))->text(), "049-001");
 
     const Write16 written = write_and_wait(0x2004);
     EXPECT_EQ(written.values, std::vector<int>({12545}));
-    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at(0x2004).get() == "049-001"; }));
+    EXPECT_TRUE(wait_until([this] { return display(0x2004) == "049-001"; }));
 }
 
 TEST_F(WindowPickers, PickedTimeGoesWithTheDisplayedDate) {
     connect_and_read();
-    ASSERT_EQ(gui->reg_read.at(0x1004).get(), "2024-3-7");
+    ASSERT_EQ(display(0x1004), "2024-3-7");
     QPointer<QWidget> picker = open_picker(0x1007, "Time");
     ASSERT_NE(picker, nullptr);
     const char* values[] = {"10", "20", "30"};
@@ -158,11 +158,11 @@ TEST_F(WindowPickers, PickedTimeGoesWithTheDisplayedDate) {
         QTest::keyClicks(box, QString::fromUtf8(values[i]));
     }
     pickers_test::click(picker, "submit");
-    EXPECT_EQ(gui->reg_write.at(0x1007).get(), "10:20:30");
+    EXPECT_EQ(text(0x1007), "10:20:30");
 
     const Write16 written = write_and_wait(0x1004);
     EXPECT_EQ(written.values, std::vector<int>({24, 3, 7, 10, 20, 30, 1}));
-    EXPECT_TRUE(wait_until([this] { return gui->reg_read.at(0x1007).get() == "10:20:30"; }));
+    EXPECT_TRUE(wait_until([this] { return display(0x1007) == "10:20:30"; }));
 }
 
 TEST_F(WindowPickers, PickedDateGoesWithTheDisplayedTime) {
@@ -171,7 +171,7 @@ TEST_F(WindowPickers, PickedDateGoesWithTheDisplayedTime) {
     ASSERT_NE(picker, nullptr);
     child<QCalendarWidget>(picker, "calendar")->setSelectedDate(QDate(2025, 11, 30));
     pickers_test::click(picker, "submit");
-    EXPECT_EQ(gui->reg_write.at(0x1004).get(), "2025-11-30");
+    EXPECT_EQ(text(0x1004), "2025-11-30");
 
     // The time is the displayed 09:05:00 carried forward by the seconds since the read.
     const Write16 written = write_and_wait(0x1004);
@@ -212,7 +212,7 @@ TEST_F(WindowPickers, SecondClickRaisesTheOpenPicker) {
                                          std::pair{0x1105, "Power control"}}) {
         QPointer<QWidget> first = open_picker(address, title);
         ASSERT_NE(first, nullptr);
-        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        QTest::mouseClick(field(address), Qt::LeftButton);
         EXPECT_EQ(count(title), 1) << title;
         first->close();
         // Once closed, a click opens a new one.
@@ -229,7 +229,7 @@ TEST_F(WindowPickers, CountryPickerStartsAtTheCodeOnDisplay) {
         {"name": "Germany", "id": 49, "codes": [{"norm": "G1", "code": 1}, {"norm": "G2", "code": 2}]}])");
     device->set_register(0x2004, 49 * 256 + 2);
     connect_and_read();
-    ASSERT_EQ(gui->reg_read.at(0x2004).get(), "049-002");
+    ASSERT_EQ(display(0x2004), "049-002");
     QPointer<QWidget> picker = open_picker(0x2004, "Country Code");
     ASSERT_NE(picker, nullptr);
     auto selected = [&](const char* list) {
@@ -241,7 +241,7 @@ TEST_F(WindowPickers, CountryPickerStartsAtTheCodeOnDisplay) {
     picker->close();
 
     // A choice not yet written is what the row shows.
-    gui->reg_write.at(0x2004).set("043-001");
+    put_text(0x2004, "043-001");
     picker = open_picker(0x2004, "Country Code");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(selected("country_list"), "Austria (043)");

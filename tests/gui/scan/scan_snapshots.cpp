@@ -48,15 +48,16 @@ int main(int argc, char* argv[]) {
                                              {"/dev/ttyACM0", "CP2102 USB to UART Bridge", "Silicon Labs", "0001"}};
     });
 
-    GUI* gui = create_application_window();
-    QWidget* root = gui->root;
+    QWidget* root = create_application_window()->root();
     root->show();
     save_snapshot(root, dir, "main_window_find");
-    gui->box_serialports->showPopup();
-    save_snapshot(gui->box_serialports->view()->window(), dir, "port_list");
-    gui->box_serialports->hidePopup();
+    auto* ports = window_test::control<QComboBox>(root, "Serial Port");
+    if (ports == nullptr) return 1;
+    ports->showPopup();
+    save_snapshot(ports->view()->window(), dir, "port_list");
+    ports->hidePopup();
 
-    gui->btn_find->click();
+    window_test::control<QPushButton>(root, "Find\u2026")->click();
     auto* dialog = root->findChild<ScanDialog*>();
     if (dialog == nullptr) return 1;
     dialog->box_ports->setCurrentIndex(dialog->box_ports->findData(QString::fromStdString(device.port_path())));

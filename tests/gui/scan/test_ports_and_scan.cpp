@@ -17,12 +17,12 @@ TEST_F(PortListTest, ShowsDescriptionsAndOpensTheBareName) {
     set_serial_port_infos_provider([path] {
         return std::vector<serial::PortInfo>{{path, "FT232R USB UART", "FTDI", "A50285BI"}};
     });
-    click(gui->btn_refresh);
-    ASSERT_EQ(gui->box_serialports->count(), 1);
-    EXPECT_EQ(gui->box_serialports->itemText(0).toStdString(),
+    click(button("Refresh"));
+    ASSERT_EQ(port_box()->count(), 1);
+    EXPECT_EQ(port_box()->itemText(0).toStdString(),
               path + " \u2014 FT232R USB UART (FTDI) A50285BI");
-    EXPECT_EQ(gui->box_serialports->currentText(), gui->box_serialports->itemText(0));
-    EXPECT_EQ(gui->conn_serial.get(), path);
+    EXPECT_EQ(port_box()->currentText(), port_box()->itemText(0));
+    EXPECT_EQ(chosen_port(), path);
     connect_and_read();  // the port opened under its bare name
 }
 
@@ -39,38 +39,38 @@ TEST(PortLabel, NamesWhatThePlatformKnows) {
 TEST_F(PortListTest, HotPlugKeepsTheChoiceWhileItsPortIsThere) {
     const std::string sim_port = device->port_path();
     ports = {sim_port, "/dev/ttyFAKE1"};
-    click(gui->btn_refresh);
-    gui->box_serialports->setCurrentIndex(1);
-    ASSERT_EQ(gui->conn_serial.get(), "/dev/ttyFAKE1");
+    click(button("Refresh"));
+    port_box()->setCurrentIndex(1);
+    ASSERT_EQ(chosen_port(), "/dev/ttyFAKE1");
 
     ports = {"/dev/ttyNEW", sim_port, "/dev/ttyFAKE1"};  // an adapter plugged in
-    ASSERT_TRUE(wait_until([&] { return gui->box_serialports->count() == 3; }));
-    EXPECT_EQ(gui->conn_serial.get(), "/dev/ttyFAKE1");
-    EXPECT_EQ(gui->box_serialports->currentText(), "/dev/ttyFAKE1");
+    ASSERT_TRUE(wait_until([&] { return port_box()->count() == 3; }));
+    EXPECT_EQ(chosen_port(), "/dev/ttyFAKE1");
+    EXPECT_EQ(port_box()->currentText(), "/dev/ttyFAKE1");
 
     ports = {sim_port};  // the chosen one pulled out
-    ASSERT_TRUE(wait_until([&] { return gui->box_serialports->count() == 1; }));
-    EXPECT_EQ(gui->conn_serial.get(), sim_port);
+    ASSERT_TRUE(wait_until([&] { return port_box()->count() == 1; }));
+    EXPECT_EQ(chosen_port(), sim_port);
 
     ports = {};  // every adapter gone
-    ASSERT_TRUE(wait_until([&] { return gui->conn_serial.get().empty(); }));
-    EXPECT_FALSE(gui->btn_conn->isEnabled());
-    EXPECT_FALSE(gui->btn_find->isEnabled());
+    ASSERT_TRUE(wait_until([&] { return chosen_port().empty(); }));
+    EXPECT_FALSE(connect_button()->isEnabled());
+    EXPECT_FALSE(button("Find\u2026")->isEnabled());
     EXPECT_EQ(status(), "No serial port found. Plug in the RS-485 adapter; the list updates by itself.");
 
     ports = {sim_port};  // and back: the panel comes alive again
-    ASSERT_TRUE(wait_until([&] { return gui->btn_conn->isEnabled(); }));
+    ASSERT_TRUE(wait_until([&] { return connect_button()->isEnabled(); }));
     EXPECT_EQ(status(), "");
-    EXPECT_EQ(gui->conn_serial.get(), sim_port);
-    EXPECT_TRUE(gui->btn_refresh->isEnabled());
-    EXPECT_TRUE(gui->btn_find->isEnabled());
+    EXPECT_EQ(chosen_port(), sim_port);
+    EXPECT_TRUE(button("Refresh")->isEnabled());
+    EXPECT_TRUE(button("Find\u2026")->isEnabled());
 
     connect_and_read();  // while connected the list stays as it is, and Find is off
-    EXPECT_FALSE(gui->btn_find->isEnabled());
+    EXPECT_FALSE(button("Find\u2026")->isEnabled());
     ports = {"/dev/ttyNEW", sim_port};
     QTest::qWait(1300);
-    EXPECT_EQ(gui->box_serialports->count(), 1);
-    EXPECT_EQ(gui->conn_serial.get(), sim_port);
+    EXPECT_EQ(port_box()->count(), 1);
+    EXPECT_EQ(chosen_port(), sim_port);
 }
 
 class ScanDialogTest : public GuiTest {
@@ -84,7 +84,7 @@ protected:
     }
 
     ScanDialog* open_dialog() {
-        click(gui->btn_find);
+        click(button("Find\u2026"));
         auto* dialog = root->findChild<ScanDialog*>();
         if (dialog == nullptr) return nullptr;
         dialog->entry_baudrates->setText("115200, 9600");
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(ScanDialogTest, ListsTheInvertersAndUseConnects) {
-    ASSERT_TRUE(gui->btn_find->isEnabled());
+    ASSERT_TRUE(button("Find\u2026")->isEnabled());
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
     scan(dialog);
@@ -123,10 +123,10 @@ TEST_F(ScanDialogTest, ListsTheInvertersAndUseConnects) {
     ASSERT_TRUE(dialog->btn_use->isEnabled());
     click(dialog->btn_use);
     EXPECT_TRUE(wait_until([&] { return !dialog || !dialog->isVisible(); }));
-    EXPECT_EQ(gui->conn_serial.get(), port);
-    EXPECT_EQ(gui->conn_baudrate.get(), 9600);
-    EXPECT_EQ(gui->slave_addr.get(), 17);
-    ASSERT_TRUE(wait_until([&] { return gui->isconnected; })) << console->text();
+    EXPECT_EQ(chosen_port(), port);
+    EXPECT_EQ(baud_text(), "9600");
+    EXPECT_EQ(slave_text(), "17");
+    ASSERT_TRUE(wait_until([&] { return connected(); })) << console->text();
 }
 
 // The number a pseudo-terminal's path ends in: /dev/pts/12 -> 12.
@@ -143,7 +143,7 @@ TEST_F(ScanDialogTest, ListsByPortBaudRateAndSlave) {
     const std::string mine = device->port_path(), theirs = other.port_path();
     const bool mine_first = pts_number(mine) < pts_number(theirs);
     ports = mine_first ? std::vector<std::string>{theirs, mine} : std::vector<std::string>{mine, theirs};
-    click(gui->btn_refresh);
+    click(button("Refresh"));
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
     dialog->box_ports->setCurrentIndex(0);  // all ports
@@ -177,8 +177,8 @@ TEST_F(ScanDialogTest, UseWhileScanningStopsTheScanAndConnects) {
     ASSERT_TRUE(dialog->btn_use->isEnabled());
     click(dialog->btn_use);
     EXPECT_TRUE(!dialog || !dialog->scanning());
-    ASSERT_TRUE(wait_until([&] { return gui->isconnected; })) << console->text();
-    EXPECT_EQ(gui->slave_addr.get(), 3);
+    ASSERT_TRUE(wait_until([&] { return connected(); })) << console->text();
+    EXPECT_EQ(slave_text(), "3");
     // The scan never reached the end of its range.
     for (const auto& frame : device->frames()) EXPECT_NE(frame.bytes.at(0), 247);
 }
@@ -238,7 +238,7 @@ TEST_F(ScanDialogTest, OpenInPlantWindowTakesEveryHit) {
     }
     EXPECT_EQ(handed[0].slave, 3);
     EXPECT_EQ(handed[1].slave, 17);
-    EXPECT_FALSE(gui->link);
+    EXPECT_FALSE(link_open());
 }
 
 TEST_F(ScanDialogTest, DoubleClickConnects) {
@@ -251,9 +251,9 @@ TEST_F(ScanDialogTest, DoubleClickConnects) {
     // A user's double-click: a click, then the second press that makes it double.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, where);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, where);
-    ASSERT_TRUE(wait_until([&] { return gui->isconnected; })) << console->text();
-    EXPECT_EQ(gui->slave_addr.get(), 3);
-    EXPECT_EQ(gui->conn_baudrate.get(), 9600);
+    ASSERT_TRUE(wait_until([&] { return connected(); })) << console->text();
+    EXPECT_EQ(slave_text(), "3");
+    EXPECT_EQ(baud_text(), "9600");
 }
 
 TEST_F(ScanDialogTest, CancelStopsTheScanAndClosingWaitsForIt) {

@@ -100,7 +100,6 @@ protected:
         found->trigger();
     }
     QString path(const char* name) const { return dir.filePath(name); }
-    std::string status() const { return gui->status_line->text().toStdString(); }
 
     // Saves the connected inverter's settings to name and waits for the file.
     void save_to(const char* name) {
@@ -111,18 +110,19 @@ protected:
 
     // Disconnects, replaces the simulator by a fresh one and connects to it.
     void switch_to_second_inverter() {
-        gui->modbus_disconnect();
+        click(connect_button());
+        ASSERT_TRUE(wait_until([this] { return !connected(); }));
         device->stop();
         device = std::make_unique<sim::InverterSim>();
         device->start();
         ports = {device->port_path()};
-        gui->refresh_serial_ports();
+        click(button("Refresh"));
         connect_and_read();
     }
 
     bool nothing_pending() {
-        for (const auto& [address, field] : gui->reg_write)
-            if (!field.get().empty()) return false;
+        for (const settings::SettingRow& row : settings::setting_rows())
+            if (!text(row.address).empty()) return false;
         return true;
     }
 
@@ -169,7 +169,7 @@ TEST_F(SettingsFilesTest, SavedSettingsGoToASecondInverterThroughWrite) {
     EXPECT_EQ(status(), "8 settings from plant.json are in the write fields. Press Write to send them.");
 
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(wait_until([&] { return display(0x1109) == "0.29p.u."; })) << console->text();
     for (const auto& [address, value] : PLANT_A) {
         // A read of 0x1107 fetches two registers; only the first is the row's own.
@@ -196,9 +196,9 @@ TEST_F(SettingsFilesTest, PerDeviceRowsGoOnlyWhenTicked) {
     EXPECT_EQ(text(0x1004), date);
     EXPECT_EQ(text(0x1007), time);
     // Date and time are pending and planned together when Write runs.
-    EXPECT_TRUE(gui->is_row_pending(0x1004));
-    EXPECT_TRUE(gui->is_row_pending(0x1007));
-    EXPECT_FALSE(gui->is_row_pending(0x100B));
+    EXPECT_TRUE(pending(0x1004));
+    EXPECT_TRUE(pending(0x1007));
+    EXPECT_FALSE(pending(0x100B));
     EXPECT_TRUE(text(0x100B).empty());
     EXPECT_TRUE(text(0x100C).empty());
 }
@@ -251,7 +251,7 @@ TEST_F(SettingsFilesTest, BadFilesAreRefusedWithTheirMessageAndNothingBecomesPen
         EXPECT_TRUE(nothing_pending()) << c.name;
     }
     device->clear_frames();
-    click(gui->btn_write);
+    click(button("Write"));
     wait_for_read_pass();
     ASSERT_TRUE(wait_until([&] {
         for (const Request& r : requests())
@@ -324,7 +324,7 @@ bool has_line_matching(const std::string& text, const std::string& pattern) {
 TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
     connect_and_read();
     type(0x1106, "60");
-    click(gui->btn_write);
+    click(button("Write"));
     ASSERT_TRUE(wait_until([&] { return display(0x1106) == "60.0%"; })) << console->text();
 
     // An update run as the update window records it, of an image whose
@@ -359,7 +359,7 @@ TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
                                                   QDate::currentDate().toString("yyyyMMdd")))
         << dialogs.suggested_name.toStdString();
     // Who the window talks to, under the connection settings, once it has asked.
-    EXPECT_EQ(gui->label_identity->text().toStdString(),
+    EXPECT_EQ(shown("Inverter"),
               "Connected to model VX-5000TL, serial SN20240307001, safety S-1.05, ARM V1.04.07, DSP-C V3.02.01, "
               "DSP-Sub V2.11.00");
 

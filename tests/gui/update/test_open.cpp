@@ -40,7 +40,7 @@ protected:
         GuiTest::TearDown();
     }
 
-    void click_update() { QTest::mouseClick(gui->btn_fw_update, Qt::LeftButton); }
+    void click_update() { QTest::mouseClick(button("Update Firmware"), Qt::LeftButton); }
 
     FirmwareUpdateWindow* update_window() const {
         return root->findChild<FirmwareUpdateWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -51,7 +51,10 @@ protected:
 };
 
 TEST_F(OpenUpdateTest, EmptyPortWarnsAndOpensNothing) {
-    gui->conn_serial.set("");
+    // No port listed any more: the panel has none chosen.
+    ports.clear();
+    click(button("Refresh"));
+    ASSERT_EQ(chosen_port(), "");
     click_update();
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::warning);
@@ -65,7 +68,7 @@ TEST_F(OpenUpdateTest, SlaveAddressThatIsNoWholeNumberWarnsAndOpensNothing) {
     for (const std::string text : {"", "abc", "1.5", "0x10", "99999999999"}) {
         SCOPED_TRACE(text);
         dialogs.calls.clear();
-        gui->slave_addr.text.set(text);
+        set_slave(text);
         click_update();
         ASSERT_EQ(dialogs.calls.size(), 1u);
         EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::warning);
@@ -77,8 +80,8 @@ TEST_F(OpenUpdateTest, SlaveAddressThatIsNoWholeNumberWarnsAndOpensNothing) {
 }
 
 TEST_F(OpenUpdateTest, HandsThePanelSettingsToAModalWindow) {
-    gui->conn_baudrate.set(9600);
-    auto* entry = gui->entry_slave;
+    choose_baud(9600);
+    auto* entry = slave_entry();
     entry->selectAll();
     QTest::keyClicks(entry, " 7 ");
     click_update();
@@ -106,9 +109,9 @@ TEST_F(OpenUpdateTest, HandsThePanelSettingsToAModalWindow) {
 TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndConnectsAgainAfterASuccess) {
     connect_and_read();
     click_update();
-    EXPECT_FALSE(gui->isconnected);
-    EXPECT_EQ(gui->link, nullptr);
-    EXPECT_EQ(gui->btn_conn->text(), "Connect");
+    EXPECT_FALSE(connected());
+    EXPECT_FALSE(link_open());
+    EXPECT_EQ(connect_button()->text(), "Connect");
     FirmwareUpdateWindow* w = update_window();
     ASSERT_NE(w, nullptr);
 
@@ -124,10 +127,10 @@ TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndConnectsAgainAfterASucce
         << w->log_text().toStdString();
     EXPECT_FALSE(has_line(*w, "Port busy – retrying in 1 s…"));
     // Once the inverter answers again, the main window connects by itself.
-    EXPECT_TRUE(wait_until([this] { return gui->isconnected; }, 20s));
+    EXPECT_TRUE(wait_until([this] { return connected(); }, 20s));
     QTest::mouseClick(w->close_button(), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
-    EXPECT_TRUE(gui->isconnected);
+    EXPECT_TRUE(connected());
 }
 
 TEST_F(OpenUpdateTest, ClosingWithoutAnUpdateSaysSoAndLeavesTheLinkClosed) {
@@ -136,11 +139,11 @@ TEST_F(OpenUpdateTest, ClosingWithoutAnUpdateSaysSoAndLeavesTheLinkClosed) {
     ASSERT_NE(update_window(), nullptr);
     QTest::mouseClick(update_window()->close_button(), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
-    EXPECT_EQ(gui->status_line->text(), "No firmware update was run. Press Connect to connect again.");
+    EXPECT_EQ(status(), "No firmware update was run. Press Connect to connect again.");
     pump_events(2500ms);
-    EXPECT_FALSE(gui->isconnected);
-    EXPECT_EQ(gui->link, nullptr);
-    EXPECT_EQ(gui->btn_conn->text(), "Connect");
+    EXPECT_FALSE(connected());
+    EXPECT_FALSE(link_open());
+    EXPECT_EQ(connect_button()->text(), "Connect");
 }
 
 TEST_F(OpenUpdateTest, AFailedUpdateLeavesItsAdviceOnTheStatusLine) {
@@ -155,25 +158,25 @@ TEST_F(OpenUpdateTest, AFailedUpdateLeavesItsAdviceOnTheStatusLine) {
     ASSERT_TRUE(wait_until([this] { return dialogs.calls.back().kind == DialogCall::Kind::error; }, 60s));
     QTest::mouseClick(w->close_button(), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
-    EXPECT_EQ(gui->status_line->text().toStdString(),
+    EXPECT_EQ(status(),
               "The firmware update failed. " + firmware::update_advice(firmware::UpdateFailure::device_rejected));
-    EXPECT_FALSE(gui->isconnected);
+    EXPECT_FALSE(connected());
 }
 
 TEST_F(OpenUpdateTest, CancelsTheReconnectThatFollowsAGenerationSwitch) {
     connect_and_read();
-    ASSERT_TRUE(gui->popup_g3);
-    QTest::mouseClick(gui->popup_g3->findChild<QPushButton*>("switch"), Qt::LeftButton);
-    ASSERT_TRUE(wait_until([this] { return gui->link == nullptr; }, 10s));
-    ASSERT_TRUE(gui->reconnect_timer->isActive()) << "no reconnect pending";
+    ASSERT_TRUE(window_test::g3_popup());
+    QTest::mouseClick(window_test::g3_popup()->findChild<QPushButton*>("switch"), Qt::LeftButton);
+    ASSERT_TRUE(wait_until([this] { return !link_open(); }, 10s));
+    ASSERT_EQ(status().rfind("Reconnecting", 0), 0u) << "no reconnect pending: " << status();
 
     device->clear_frames();
     click_update();
     ASSERT_NE(update_window(), nullptr);
     // Past the 2000 ms: the port stays free for the updater.
     pump_events(2500ms);
-    EXPECT_EQ(gui->link, nullptr);
-    EXPECT_FALSE(gui->isconnected);
+    EXPECT_FALSE(link_open());
+    EXPECT_FALSE(connected());
     EXPECT_EQ(device->frames_received(), 0u);
     EXPECT_TRUE(port_free(device->port_path()));
 }

@@ -1,28 +1,31 @@
 // Reading every row and turning each answer into its display text.
 
-#include "gui/main_window/gui.h"
+#include "gui/main_window/rows_editor.h"
+#include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_controller.h"
+#include "gui/settings_files/connection_record.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
 
-void GUI::populate_fields() {
+void RowsEditor::populate_fields() {
     if (!link_exists()) return;
-    link->flush();
+    link_.flush();
     try {
-        const long long slave = slave_addr.get();
-        for (const settings::SettingRow& row : settings::setting_rows()) link->read_row(row, slave);
+        panel_.slave().get();
+        for (const settings::SettingRow& row : settings::setting_rows()) link_.read_row(row);
     } catch (const std::exception&) {
         // A slave address that is no number: nothing is read.
     }
 }
 
-void GUI::set_display(std::uint16_t address, const std::string& text) {
-    auto it = reg_read.find(address);
-    if (it != reg_read.end()) it->second.set(text);
+void RowsEditor::set_display(std::uint16_t address, const std::string& text) {
+    auto it = reg_read_.find(address);
+    if (it != reg_read_.end()) it->second.set(text);
 }
 
 // A result that comes back after the link is gone is not shown: the
 // disconnected window shows N/A.
-bool GUI::accept_result(const modbus::LinkResult& result) {
+bool RowsEditor::accept_result(const modbus::LinkResult& result) {
     if (!link_exists()) return false;
     if (result.response->is_error)
         show_diagnosis(modbus::diagnose_exception(result.response->exception_code, result.address, link_settings()));
@@ -30,29 +33,29 @@ bool GUI::accept_result(const modbus::LinkResult& result) {
 }
 
 // The texts themselves come from the display rules the command line shares.
-void GUI::show_read_result(const modbus::LinkResult& result) {
+void RowsEditor::show_read_result(const modbus::LinkResult& result) {
     if (!accept_result(result)) return;
-    connection_record.record_read(result.address, result.response->registers);
+    record_.record_read(result.address, result.response->registers);
     for (const auto& [address, text] : settings::display_texts(result.address, result.response->registers))
         set_display(address, text);
 }
 
-void GUI::on_row_read(const settings::SettingRow& row, const modbus::LinkResult& result) {
+void RowsEditor::on_row_read(const settings::SettingRow& row, const modbus::LinkResult& result) {
     if (!shows_own_read(row)) return;
     show_read_result(result);
     if (row.display == settings::Display::date_and_time) keep_clock_reading(result);
 }
 
-void GUI::on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result) {
+void RowsEditor::on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result) {
     if (!shows_own_read(row)) return;
     if (link_exists()) {
         if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
             show_diagnosis(*diagnosis);
     }
-    modbus_disconnect();
+    link_.modbus_disconnect();
 }
 
-void GUI::keep_clock_reading(const modbus::LinkResult& result) {
+void RowsEditor::keep_clock_reading(const modbus::LinkResult& result) {
     if (!link_exists()) return;
     const auto clock = edits::clock_from_registers(result.response->registers);
     if (!clock) return;
@@ -62,8 +65,8 @@ void GUI::keep_clock_reading(const modbus::LinkResult& result) {
     clock_read_at_ = std::chrono::steady_clock::now();
 }
 
-void GUI::clear_fields() {
+void RowsEditor::clear_fields() {
     // The next inverter's clock is not this one's.
     clock_value_.reset();
-    for (const auto& [address, pair] : reg_write) set_display(address, "N/A");
+    for (const auto& [address, pair] : reg_write_) set_display(address, "N/A");
 }

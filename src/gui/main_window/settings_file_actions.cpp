@@ -12,7 +12,12 @@
 
 #include <fmt/format.h>
 
-#include "gui/main_window/gui.h"
+#include "gui/main_window/settings_file_actions.h"
+#include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_controller.h"
+#include "gui/main_window/rows_editor.h"
+#include "gui/main_window/window_status.h"
+#include "gui/settings_files/connection_record.h"
 #include "gui/settings_files/open_settings_dialog.h"
 #include "report/report_pdf.h"
 #include "gui/settings_files/settings_dialogs.h"
@@ -52,64 +57,51 @@ int panel_number(const NumberVariable& var) {
 
 }  // namespace
 
-void GUI::create_open_folder_button() {
-    btn_open_folder = new QPushButton(QCoreApplication::translate("MainMenu", "Open folder"), status_line);
-    btn_open_folder->setObjectName("btn_open_folder");
-    btn_open_folder->setAccessibleName(btn_open_folder->text());
-    btn_open_folder->hide();
-    connect(btn_open_folder, &QPushButton::clicked, this, [this] {
-        settings_dialogs().open_folder(btn_open_folder->property("folder").toString());
+SettingsFileActions::SettingsFileActions(QWidget* root, const ConnectionPanel& panel, LinkController& link,
+                                         RowsEditor& rows, WindowStatus& status, const ConnectionRecord& record,
+                                         QObject* parent)
+    : QObject(parent), root_(root), panel_(panel), link_(link), rows_(rows), status_(status), record_(record) {
+    // The folder belongs to the message of the save only.
+    status_.on_new_line([this] {
+        if (btn_open_folder_) btn_open_folder_->hide();
     });
-    status_line->add_widget(btn_open_folder);
 }
 
-void GUI::offer_folder(const QString& saved_file) {
-    btn_open_folder->setProperty("folder", QFileInfo(saved_file).absolutePath());
-    btn_open_folder->setToolTip(QFileInfo(saved_file).absolutePath());
-    btn_open_folder->show();
+void SettingsFileActions::create_open_folder_button() {
+    btn_open_folder_ = new QPushButton(QCoreApplication::translate("MainMenu", "Open folder"), status_.line());
+    btn_open_folder_->setObjectName("btn_open_folder_");
+    btn_open_folder_->setAccessibleName(btn_open_folder_->text());
+    btn_open_folder_->hide();
+    QObject::connect(btn_open_folder_, &QPushButton::clicked, this, [this] {
+        settings_dialogs().open_folder(btn_open_folder_->property("folder").toString());
+    });
+    status_.line()->add_widget(btn_open_folder_);
 }
 
-void GUI::with_identification(std::function<void()> then) {
-    if (connection_record.identification || !link_exists()) return then();
-    const session::Ticket ticket = link->identify(panel_number(slave_addr));
-    identifications_out_[ticket] = {std::move(then), link.get()};
+void SettingsFileActions::offer_folder(const QString& saved_file) {
+    btn_open_folder_->setProperty("folder", QFileInfo(saved_file).absolutePath());
+    btn_open_folder_->setToolTip(QFileInfo(saved_file).absolutePath());
+    btn_open_folder_->show();
 }
 
-void GUI::on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found) {
-    const auto it = identifications_out_.find(ticket);
-    if (it == identifications_out_.end()) return;
-    const IdentificationOut out = std::move(it->second);
-    identifications_out_.erase(it);
-    // An answer from a link closed meanwhile is another connection's.
-    if (found && link.get() == out.asked_on) connection_record.identification = *found;
-    show_identity();
-    out.then();
-}
-
-void GUI::show_identity() {
-    if (!isconnected || !connection_record.identification) return;
-    const std::string identity = settings::describe(*connection_record.identification);
-    if (!identity.empty()) label_identity->setText(q("Connected to " + identity));
-}
-
-void GUI::save_settings() {
-    if (!isconnected || connection_record.last.empty()) {
-        settings_dialogs().warning(root, "Not connected",
+void SettingsFileActions::save_settings() {
+    if (!link_.connected() || record_.last.empty()) {
+        settings_dialogs().warning(root_, "Not connected",
                                    "Connect to the inverter first: the file holds its settings as read.");
         return;
     }
     const QString suggested = "inverter-settings-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".json";
-    const QString path = settings_dialogs().save_file(root, QString::fromUtf8("Save settings"), suggested,
+    const QString path = settings_dialogs().save_file(root_, QString::fromUtf8("Save settings"), suggested,
                                                       SETTINGS_FILTER);
     if (path.isEmpty()) return;
     settings::SettingsFile file;
     file.tool_version = TOOL_VERSION;
-    file.port = conn_serial.get();
-    file.baudrate = panel_number(conn_baudrate);
-    file.slave = panel_number(slave_addr);
-    file.rows = settings::rows_from(connection_record.last);
-    with_identification([this, file, path]() mutable {
-        file.identification = connection_record.identification;
+    file.port = panel_.port();
+    file.baudrate = panel_number(panel_.baudrate());
+    file.slave = panel_number(panel_.slave());
+    file.rows = settings::rows_from(record_.last);
+    link_.with_identification([this, file, path]() mutable {
+        file.identification = record_.identification;
         file.saved_at = settings::timestamp_now();
         QSaveFile out(path);
         const std::string text = settings::write_settings_file(file);
@@ -117,12 +109,12 @@ void GUI::save_settings() {
             !out.commit()) {
             const std::string message = fmt::format("The settings could not be saved to {}: {}. Choose another folder.",
                                                     path.toStdString(), out.errorString().toStdString());
-            set_status(StatusKind::error, message);
-            settings_dialogs().error(root, "Settings not saved", q(message));
+            status_.set_status(StatusKind::error, message);
+            settings_dialogs().error(root_, "Settings not saved", q(message));
             return;
         }
         const std::size_t missing = settings::setting_rows().size() - file.rows.size();
-        set_status(missing == 0 ? StatusKind::success : StatusKind::warning,
+        status_.set_status(missing == 0 ? StatusKind::success : StatusKind::warning,
                    missing == 0 ? fmt::format("Settings saved to {}.", file_name(path))
                                 : fmt::format("Settings saved to {}; {} rows could not be read and are left out.",
                                               file_name(path), missing));
@@ -130,13 +122,13 @@ void GUI::save_settings() {
     });
 }
 
-void GUI::open_settings() {
-    if (!isconnected) {
-        settings_dialogs().warning(root, "Not connected",
+void SettingsFileActions::open_settings() {
+    if (!link_.connected()) {
+        settings_dialogs().warning(root_, "Not connected",
                                    "Connect to the inverter first, then open the settings file.");
         return;
     }
-    const QString path = settings_dialogs().open_file(root, QString::fromUtf8("Open settings"), SETTINGS_FILTER);
+    const QString path = settings_dialogs().open_file(root_, QString::fromUtf8("Open settings"), SETTINGS_FILTER);
     if (path.isEmpty()) return;
     QFile in(path);
     std::string message;
@@ -149,15 +141,15 @@ void GUI::open_settings() {
         else file = std::get<settings::SettingsFile>(std::move(outcome));
     }
     if (!file) {
-        set_status(StatusKind::error, message);
-        settings_dialogs().error(root, "Settings file refused", q(message));
+        status_.set_status(StatusKind::error, message);
+        settings_dialogs().error(root_, "Settings file refused", q(message));
         return;
     }
 
     std::vector<OpenSettingsRow> rows;
     for (const settings::RowValues& values : file->rows) {
         const settings::SettingRow* row = settings::row_at(values.address);
-        rows.push_back({values.address, values.label, values.display, reg_read.at(values.address).get(),
+        rows.push_back({values.address, values.label, values.display, rows_.read_text(values.address),
                         row->per_device});
     }
     std::string source = file->identification ? settings::describe(*file->identification) : "";
@@ -165,65 +157,65 @@ void GUI::open_settings() {
                                           "Write sends them.",
                                           file_name(path), file->saved_at,
                                           source.empty() ? "" : " from " + source));
-    OpenSettingsDialog dialog(root, summary, rows);
-    if (!settings_dialogs().confirm_rows(dialog) || !isconnected) return;
+    OpenSettingsDialog dialog(root_, summary, rows);
+    if (!settings_dialogs().confirm_rows(dialog) || !link_.connected()) return;
     const std::set<std::uint16_t> included = dialog.included();
     int count = 0;
     for (const settings::WriteText& text : settings::write_texts(*file, true)) {
         if (!included.contains(text.address)) continue;
-        reg_write.at(text.address).set(field_text(text));
+        rows_.set_write_text(text.address, field_text(text));
         ++count;
     }
-    set_status(StatusKind::info, count == 0 ? std::string("No settings taken from the file.")
+    status_.set_status(StatusKind::info, count == 0 ? std::string("No settings taken from the file.")
                                             : fmt::format("{} settings from {} are in the write fields. Press Write "
                                                           "to send them.",
                                                           count, file_name(path)));
 }
 
-void GUI::service_report() {
-    with_identification([this] {
-        const auto header = settings_dialogs().report_header(root, remembered_report_header());
+void SettingsFileActions::service_report() {
+    link_.with_identification([this] {
+        const auto header = settings_dialogs().report_header(root_, remembered_report_header());
         if (!header) return;
         remember_report_header(*header);
-        const auto& found = connection_record.identification;
+        const auto& found = record_.identification;
         const std::string serial = found && found->serial ? "-" + *found->serial : "";
         const QString suggested = "service-report" + q(serial) + "-" +
                                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".pdf";
-        const QString path = settings_dialogs().save_file(root, QString::fromUtf8("Service report"), suggested,
+        const QString path = settings_dialogs().save_file(root_, QString::fromUtf8("Service report"), suggested,
                                                           "PDF files (*.pdf)");
         if (path.isEmpty()) return;
         settings::ReportData data;
         data.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm t").toStdString();
         data.header = *header;
         data.tool_version = TOOL_VERSION;
-        data.port = conn_serial.get();
-        data.baudrate = panel_number(conn_baudrate);
-        data.slave = panel_number(slave_addr);
-        data.identification = connection_record.identification;
-        data.at_connect = connection_record.at_connect;
-        data.last = connection_record.last;
+        data.port = panel_.port();
+        data.baudrate = panel_number(panel_.baudrate());
+        data.slave = panel_number(panel_.slave());
+        data.identification = record_.identification;
+        data.at_connect = record_.at_connect;
+        data.last = record_.last;
         data.update = last_update_run();
         if (auto error = write_report_pdf(settings::service_report(data), path)) {
             const std::string message = fmt::format("The service report could not be written to {}: {}. Choose "
                                                     "another folder.",
                                                     path.toStdString(), error->toStdString());
-            set_status(StatusKind::error, message);
-            settings_dialogs().error(root, "Report not written", q(message));
+            status_.set_status(StatusKind::error, message);
+            settings_dialogs().error(root_, "Report not written", q(message));
             return;
         }
-        set_status(StatusKind::success, fmt::format("Service report saved to {}.", file_name(path)));
+        status_.set_status(StatusKind::success, fmt::format("Service report saved to {}.", file_name(path)));
         offer_folder(path);
     });
 }
 
 // The site and technician of the last report; a note belongs to one report only.
-settings::ReportHeader GUI::remembered_report_header() const {
+settings::ReportHeader SettingsFileActions::remembered_report_header() const {
     const auto stored = app_settings();
     return {stored->value("report/site").toString().toStdString(),
             stored->value("report/technician").toString().toStdString(), ""};
 }
 
-void GUI::remember_report_header(const settings::ReportHeader& header) {
+void SettingsFileActions::remember_report_header(const settings::ReportHeader& header) {
     const auto stored = app_settings();
     stored->setValue("report/site", q(header.site));
     stored->setValue("report/technician", q(header.technician));

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "gui/main_window/gui.h"
+#include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_controller.h"
+#include "gui/main_window/window_status.h"
+#include "gui/settings_files/connection_record.h"
 #include "gui/update/firmware_update.h"
 #include "utils/utils.h"
 
@@ -28,34 +31,34 @@ std::optional<int> panel_int(const NumberVariable& var) {
 
 }  // namespace
 
-void GUI::_open_firmware_update() {
-    const std::string port = conn_serial.get();
+void LinkController::_open_firmware_update() {
+    const std::string port = panel_.port();
     if (port.empty()) {
-        update_dialogs().warning(root, "No port", "Please select a serial port first.");
+        update_dialogs().warning(root_, "No port", "Please select a serial port first.");
         return;
     }
     // Checked before anything changes, so a typing slip leaves the link alone.
-    const std::optional<int> slave = panel_int(slave_addr);
+    const std::optional<int> slave = panel_int(panel_.slave());
     if (!slave) {
-        update_dialogs().warning(root, "Invalid slave address",
+        update_dialogs().warning(root_, "Invalid slave address",
                                  "Please enter the slave address as a whole number.");
         return;
     }
-    const std::optional<int> baudrate = panel_int(conn_baudrate);
+    const std::optional<int> baudrate = panel_int(panel_.baudrate());
     if (!baudrate) {
-        update_dialogs().warning(root, "Invalid baud rate",
+        update_dialogs().warning(root_, "Invalid baud rate",
                                  "Please choose a baud rate from the list.");
         return;
     }
     // A reconnect still pending would take the port from the updater.
-    reconnect_timer->stop();
-    const auto inverter = isconnected ? connection_record.identification : std::nullopt;
-    if (isconnected) modbus_disconnect();
+    reconnect_timer_->stop();
+    const auto inverter = isconnected_ ? record_.identification : std::nullopt;
+    if (isconnected_) modbus_disconnect();
     // Owned by the root window and deleted when it closes.
-    new FirmwareUpdateWindow(root, port, *baudrate, *slave, inverter, [this](const UpdateOutcome& outcome) {
+    new FirmwareUpdateWindow(root_, port, *baudrate, *slave, inverter, [this](const UpdateOutcome& outcome) {
         if (outcome.result == UpdateOutcome::Result::succeeded) return modbus_connect();
         if (outcome.result == UpdateOutcome::Result::failed)
-            return set_status(StatusKind::error, "The firmware update failed. " + outcome.advice);
-        set_status(StatusKind::info, "No firmware update was run. Press Connect to connect again.");
+            return status_.set_status(StatusKind::error, "The firmware update failed. " + outcome.advice);
+        status_.set_status(StatusKind::info, "No firmware update was run. Press Connect to connect again.");
     });
 }

@@ -7,9 +7,15 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "edits/decimal.h"
 #include "edits/write_plan.h"
-#include "gui/main_window/gui.h"
+#include "gui/main_window/rows_editor.h"
+#include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_controller.h"
+#include "gui/main_window/window_status.h"
+#include "gui/settings_files/connection_record.h"
 #include "gui/main_window/write_dialogs.h"
 #include "modbus/console.h"
 #include "modbus/register_address.h"
@@ -29,45 +35,51 @@ edits::DateTime pc_now() {
 
 }  // namespace
 
-std::string GUI::row_name(std::uint16_t address) const {
-    return registers.contains(address) ? registers.at(address).reg.name : modbus::address_text(address);
+std::string RowsEditor::row_name(std::uint16_t address) const {
+    return registers_.contains(address) ? registers_.at(address).reg.name : modbus::address_text(address);
 }
 
-void GUI::on_scaled_row_write(std::uint16_t address) {
-    TextVariable& text = reg_write.at(address);
+void RowsEditor::on_scaled_row_write(std::uint16_t address) {
+    TextVariable& text = reg_write_.at(address);
     const settings::SettingRow* row = settings::row_at(address);
     if (row == nullptr) return;
     if (edits::scaled_edit(text.get(), row->scale).kind != edits::ScaledEdit::Kind::trim) return;
     // "1,500" is cut like any unreadable text; the status line says why.
     if (const auto reason = edits::separator_problem(text.get()))
-        set_status(StatusKind::warning, row_name(address) + ": " + *reason);
+        status_.set_status(StatusKind::warning, row_name(address) + ": " + *reason);
     // Setting the shorter text runs this rule again on it.
     text.set(text.get().substr(0, text.get().size() - 1));
 }
 
-std::optional<edits::ClockReading> GUI::clock_reading() const {
+std::optional<edits::ClockReading> RowsEditor::clock_reading() const {
     if (!clock_value_) return std::nullopt;
     const auto since = std::chrono::steady_clock::now() - clock_read_at_;
     return edits::ClockReading{*clock_value_,
                                std::chrono::duration_cast<std::chrono::seconds>(since).count()};
 }
 
-void GUI::refuse_write(std::uint16_t address, const std::string& reason) {
+void RowsEditor::refuse_write(std::uint16_t address, const std::string& reason) {
     refused_row_ = address;
     refresh_pending_marks();
-    if (QWidget* field = reg_widgets.count(address) ? reg_widgets.at(address) : nullptr)
+    if (QWidget* field = reg_widgets_.count(address) ? reg_widgets_.at(address) : nullptr)
         field->setFocus(Qt::OtherFocusReason);
-    set_status(StatusKind::error, row_name(address) + ": " + reason + " Nothing was sent.");
+    status_.set_status(StatusKind::error, row_name(address) + ": " + reason + " Nothing was sent.");
 }
 
-void GUI::modbus_write_all() { modbus_write_all_started(); }
+void RowsEditor::modbus_write_all() { modbus_write_all_started(); }
 
-bool GUI::modbus_write_all_started() {
-    if (!link_exists()) return false;
+bool RowsEditor::modbus_write_all_started(std::function<void()> then) {
+    const bool started = start_write();
+    if (then) after_write_ = started ? std::move(then) : nullptr;
+    return started;
+}
+
+bool RowsEditor::start_write() {
+    if (!link_.link_exists()) return false;
     refused_row_.reset();
     std::vector<edits::RowState> rows;
-    for (const auto& [address, entry] : registers)
-        rows.push_back({address, reg_write.at(address).get(), reg_read.at(address).get()});
+    for (const auto& [address, entry] : registers_)
+        rows.push_back({address, reg_write_.at(address).get(), reg_read_.at(address).get()});
     const auto checked = edits::plan_writes(rows, clock_reading(), pc_now());
     if (const auto* problem = std::get_if<edits::RowProblem>(&checked)) {
         refuse_write(problem->address, problem->reason);
@@ -75,9 +87,9 @@ bool GUI::modbus_write_all_started() {
     }
     const edits::Plan& plan = std::get<edits::Plan>(checked);
     try {
-        slave_addr.get();
+        panel_.slave().get();
     } catch (const ConversionError&) {
-        set_status(StatusKind::error, "The slave address of the connection panel is no number. "
+        status_.set_status(StatusKind::error, "The slave address of the connection panel is no number. "
                                       "Nothing was sent.");
         return false;
     }
@@ -86,15 +98,14 @@ bool GUI::modbus_write_all_started() {
             "The inverter will switch to {} baud, slave {}. The tool will reconnect with these "
             "settings.",
             plan.rs485->baudrate, plan.rs485->slave));
-        if (!write_dialogs().confirm_rs485(root, question)) {
-            set_status(StatusKind::info, "Write cancelled: nothing was sent.");
+        if (!write_dialogs().confirm_rs485(root_, question)) {
+            status_.set_status(StatusKind::info, "Write cancelled: nothing was sent.");
             return false;
         }
-        new_slave_addr = plan.rs485->slave;
-        new_baudrate = plan.rs485->baud_text;
+        link_.expect_rs485(plan.rs485->slave, plan.rs485->baud_text);
     }
 
-    link->clear_queue();
+    link_.clear_queue();
     batch_ = WriteBatch{batch_.id + 1, static_cast<int>(plan.writes.size()), plan.rows, 0, {}, {}};
     if (plan.rs485)
         batch_.after = fmt::format(" Reconnecting at {} baud, slave {}.", plan.rs485->baudrate,
@@ -107,24 +118,24 @@ bool GUI::modbus_write_all_started() {
         const std::uint16_t address = write.address;
         auto done = [this, id, address, rows_of_write, moves_link](const modbus::LinkResult& r) {
             on_write_result(id, address, rows_of_write, r);
-            if (moves_link) reconnect_with_new_rs485_config(r);
+            if (moves_link) link_.reconnect_with_new_rs485_config(r);
         };
-        modbus_write(write.address, write.values, std::move(done));
+        link_.modbus_write(write.address, write.values, std::move(done));
     }
     const bool rs485_written = plan.rs485.has_value();
 
-    for (auto& [address, text] : reg_write) text.set("");
+    for (auto& [address, text] : reg_write_) text.set("");
     refresh_pending_marks();
     if (plan.writes.empty())
-        set_status(StatusKind::info, "Nothing to write: no row was changed.");
+        status_.set_status(StatusKind::info, "Nothing to write: no row was changed.");
     else
-        set_status(StatusKind::info, "Writing " + rows_word(plan.rows) + "…");
-    if (link_exists()) link->flush();
+        status_.set_status(StatusKind::info, "Writing " + rows_word(plan.rows) + "…");
+    link_.flush();
     if (!rs485_written) populate_fields();
     return !plan.writes.empty();
 }
 
-void GUI::on_write_result(int batch, std::uint16_t address, int rows,
+void RowsEditor::on_write_result(int batch, std::uint16_t address, int rows,
                           const modbus::LinkResult& result) {
     if (batch != batch_.id || batch_.outstanding <= 0) return;
     --batch_.outstanding;
@@ -138,15 +149,15 @@ void GUI::on_write_result(int batch, std::uint16_t address, int rows,
     }
     if (batch_.outstanding > 0) return;
     if (batch_.failed.empty()) {
-        set_status(StatusKind::success, "Wrote " + rows_word(batch_.rows) + "." + batch_.after);
+        status_.set_status(StatusKind::success, "Wrote " + rows_word(batch_.rows) + "." + batch_.after);
         // Behind the write's own completion, which may still arm a reconnect.
-        if (close_after_write_) QTimer::singleShot(0, this, [this] { close_now(); });
+        if (after_write_) QTimer::singleShot(0, this, std::exchange(after_write_, nullptr));
         return;
     }
-    close_after_write_ = false;
+    after_write_ = nullptr;
     std::string names;
     for (const auto& name : batch_.failed) names += (names.empty() ? "" : ", ") + name;
-    set_status(StatusKind::error,
+    status_.set_status(StatusKind::error,
                fmt::format("Wrote {} of {}. Not written: {}. Check the values and write again.",
                            batch_.rows - batch_.rows_failed, rows_word(batch_.rows), names));
 }

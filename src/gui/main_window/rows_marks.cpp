@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "edits/write_plan.h"
-#include "gui/main_window/gui.h"
+#include "gui/main_window/rows_editor.h"
 
 namespace {
 
@@ -24,20 +24,20 @@ QString frame_style(const QWidget* field, const char* colour) {
 
 }  // namespace
 
-bool GUI::is_row_pending(std::uint16_t address) const {
-    const auto pair = reg_write.find(address);
-    if (pair == reg_write.end()) return false;
+bool RowsEditor::is_row_pending(std::uint16_t address) const {
+    const auto pair = reg_write_.find(address);
+    if (pair == reg_write_.end()) return false;
     return edits::is_pending({address, pair->second.get(), {}});
 }
 
-int GUI::pending_count() const {
+int RowsEditor::pending_count() const {
     int count = 0;
-    for (const auto& [address, pair] : reg_write) count += is_row_pending(address) ? 1 : 0;
+    for (const auto& [address, pair] : reg_write_) count += is_row_pending(address) ? 1 : 0;
     return count;
 }
 
-void GUI::refresh_pending_marks() {
-    for (const auto& [address, field] : reg_widgets) {
+void RowsEditor::refresh_pending_marks() {
+    for (const auto& [address, field] : reg_widgets_) {
         const bool refused = address == refused_row_;
         const bool pending = is_row_pending(address);
         const char* state = refused ? "refused" : pending ? "pending" : "";
@@ -50,23 +50,23 @@ void GUI::refresh_pending_marks() {
         if (pending) tip += "\nChanged: written with the next Write. Escape undoes it.";
         field->setToolTip(tip);
     }
-    if (btn_write) {
+    if (btn_write_) {
         const int count = pending_count();
-        btn_write->setText(count > 0 ? QString("Write (%1)").arg(count) : QString("Write"));
+        btn_write_->setText(count > 0 ? QString("Write (%1)").arg(count) : QString("Write"));
     }
 }
 
-void GUI::revert_row(std::uint16_t address) {
-    const auto pair = reg_write.find(address);
-    if (pair == reg_write.end()) return;
+void RowsEditor::revert_row(std::uint16_t address) {
+    const auto pair = reg_write_.find(address);
+    if (pair == reg_write_.end()) return;
     if (address == refused_row_) refused_row_.reset();
     pair->second.set("");
     refresh_pending_marks();
 }
 
-void GUI::set_to_pc_clock() {
+void RowsEditor::set_to_pc_clock() {
     // The clock is read when the Write is planned, not now: a Write a while
     // later still sets the inverter to the PC's time of that moment.
-    reg_write.at(settings::address_of(settings::RowKind::date)).set(edits::PC_CLOCK_TEXT);
-    reg_write.at(settings::address_of(settings::RowKind::time)).set(edits::PC_CLOCK_TEXT);
+    reg_write_.at(settings::address_of(settings::RowKind::date)).set(edits::PC_CLOCK_TEXT);
+    reg_write_.at(settings::address_of(settings::RowKind::time)).set(edits::PC_CLOCK_TEXT);
 }

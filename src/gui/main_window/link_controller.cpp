@@ -1,7 +1,8 @@
 // The link's life: connect, confirm, disconnect, the generation switches,
-// the reconnect after new RS-485 settings, and closing the window.
+// the reconnect after new RS-485 settings, and the end at closing.
 
-#include <QCoreApplication>
+#include "gui/main_window/link_controller.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,10 +15,11 @@
 
 #include "modbus/baud_rates.h"
 #include "gui/common/link_signals.h"
-#include "gui/main_window/gui.h"
+#include "gui/main_window/connection_panel.h"
+#include "gui/main_window/window_status.h"
+#include "gui/settings_files/connection_record.h"
+#include "settings/setting_rows.h"
 #include "gui/main_window/presence_check.h"
-#include "gui/main_window/write_dialogs.h"
-#include "utils/app_settings.h"
 #include "utils/utils.h"
 #include "modbus/console.h"
 #include "modbus/generation.h"
@@ -98,15 +100,14 @@ QuestionPopup new_question_popup(QWidget* root, int width, int height, const QSt
 
 }  // namespace
 
-void GUI::modbus_connect() {
-    const std::string port = conn_serial.get();
+void LinkController::modbus_connect() {
+    const std::string port = panel_.port();
     const std::vector<std::string> ports = get_serial_ports();
     if (port.empty() || std::find(ports.begin(), ports.end(), port) == ports.end()) {
         print("Chosen serial port does not exist! Please refresh serial ports", msglog::Kind::error);
-        show_diagnosis(modbus::diagnose_port_not_listed(link_settings()));
-        buttons_conn_enable();
-        btn_conn->setEnabled(false);
-        refresh_serial_ports();
+        status_.show_diagnosis(modbus::diagnose_port_not_listed(panel_.link_settings()));
+        btn_conn_->setEnabled(false);
+        panel_.refresh_serial_ports();
         return;
     }
     if (link_exists()) modbus_disconnect();
@@ -114,14 +115,14 @@ void GUI::modbus_connect() {
     bool opened = false;
     modbus::LinkFailure open_failure;
     try {
-        const long long baudrate = conn_baudrate.get();
+        const long long baudrate = panel_.baudrate().get();
         if (baudrate <= 0) throw ConversionError("baud rate");
-        link = std::make_unique<session::LinkSession>(
+        link_ = std::make_unique<session::LinkSession>(
             std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate),
                                                                   READ_TIMEOUT_S),
-            link_signals->events());
-        opened = link->open();
-        open_failure = link->open_failure();
+            link_signals_->events());
+        opened = link_->open();
+        open_failure = link_->open_failure();
     } catch (const std::exception& e) {
         opened = false;
         open_failure = {modbus::FailureKind::bad_input, e.what()};
@@ -129,102 +130,99 @@ void GUI::modbus_connect() {
     if (!opened) {
         modbus_disconnect();
         print("Unable to connect to the device on serial port " + port, msglog::Kind::error);
-        show_diagnosis(modbus::diagnose_open_failure(open_failure, link_settings()));
+        status_.show_diagnosis(modbus::diagnose_open_failure(open_failure, panel_.link_settings()));
         return;
     }
 
-    buttons_conn_disable();
+    set_buttons_connecting(true);
     print("Connected to serial port " + port);
-    show_diagnosis(modbus::diagnose_connecting(link_settings()));
+    status_.show_diagnosis(modbus::diagnose_connecting(panel_.link_settings()));
     try {
-        link->read_generation(slave_addr.get());
+        link_->read_generation(panel_.slave().get());
     } catch (const std::exception&) {
         print("Please check the connection settings!", msglog::Kind::warning);
         modbus_disconnect();
-        show_diagnosis(modbus::diagnose_bad_slave(link_settings()));
+        status_.show_diagnosis(modbus::diagnose_bad_slave(panel_.link_settings()));
     }
     QTimer::singleShot(WATCHDOG_MS, this, [this] { check_isconnected(); });
 }
 
-void GUI::check_isconnected() {
-    if (isconnected) return;
-    if (link_exists()) show_diagnosis(modbus::diagnose_no_confirmation(link_settings()));
+void LinkController::check_isconnected() {
+    if (isconnected_) return;
+    if (link_exists()) status_.show_diagnosis(modbus::diagnose_no_confirmation(panel_.link_settings()));
     modbus_disconnect();
 }
 
-void GUI::update_gui_onconnect(const modbus::LinkResult& result) {
+void LinkController::update_gui_onconnect(const modbus::LinkResult& result) {
     if (!result.response) {
         // A read ended by the watchdog has left its diagnosis already.
-        if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
-            show_diagnosis(*diagnosis);
+        if (auto diagnosis = modbus::diagnose_failure(result.failure, panel_.link_settings()))
+            status_.show_diagnosis(*diagnosis);
         modbus_disconnect();
-        print("Could not receive response from Slave Address " + slave_text(slave_addr), msglog::Kind::error);
+        print("Could not receive response from Slave Address " + slave_text(panel_.slave()), msglog::Kind::error);
         return;
     }
     if (!link_exists()) return;
     const modbus::Response& response = *result.response;
     const bool g4 = modbus::generation_of(response) == 4;
-    show_diagnosis(modbus::diagnose_connected(link_settings(), g4 ? 4 : 3, link->echo_found()));
-    remember_connection();
+    status_.show_diagnosis(modbus::diagnose_connected(panel_.link_settings(), g4 ? 4 : 3, link_->echo_found()));
+    panel_.remember_connection();
     if (g4) popup_setg3();
-    isconnected = true;
-    connection_record.start_connection();
-    populate_fields();
+    isconnected_ = true;
+    record_.start_connection();
+    hooks_.read_all();
     // Last, behind the read pass, so the connect's own frames keep their order.
     with_identification([this] { show_identity(); });
-    entries_enable();
-    buttons_conn_disable();
-    buttons_enable();
-    bindings_enabled = true;
+    hooks_.link_state(true);
+    set_buttons_connecting(true);
+    btn_g4set_->setEnabled(true);
     set_connect_action(true);
-    btn_conn->setEnabled(true);
+    btn_conn_->setEnabled(true);
     presence_->start();
 }
 
-void GUI::check_presence() {
-    if (!link_exists() || !isconnected) return;
+void LinkController::check_presence() {
+    if (!link_exists() || !isconnected_) return;
     try {
         // The shortest row: one register.
-        link->read_row(settings::row_of_kind(settings::RowKind::baud_rate), slave_addr.get());
+        link_->read_row(settings::row_of_kind(settings::RowKind::baud_rate), panel_.slave().get());
     } catch (const std::exception&) {
         // A slave address typed meanwhile that is no number: the next Connect says so.
     }
 }
 
-void GUI::modbus_disconnect() {
+void LinkController::modbus_disconnect() {
     if (!link_exists()) return;
     print("Disconnecting...");
     // Ends a transaction in progress at once, then discards and closes.
-    link->close();
-    link.reset();
+    link_->close();
+    link_.reset();
     print("Connection closed!");
     update_gui_ondisconnect();
 }
 
-void GUI::update_gui_ondisconnect() {
+void LinkController::update_gui_ondisconnect() {
     presence_->stop();
     // A line saying connected must not outlive the link; a warning or an
     // error says why it ended and stays.
-    const StatusKind kind = status_line->kind();
-    if (kind != StatusKind::warning && kind != StatusKind::error) show_diagnosis(modbus::diagnose_disconnected());
-    entries_disable();
-    buttons_disable();
-    buttons_conn_enable();
-    boxes_enable();
-    clear_fields();
-    label_identity->clear();
-    bindings_enabled = false;
-    isconnected = false;
+    const StatusKind kind = status_.kind();
+    if (kind != StatusKind::warning && kind != StatusKind::error) status_.show_diagnosis(modbus::diagnose_disconnected());
+    hooks_.link_state(false);
+    btn_g4set_->setEnabled(false);
+    set_buttons_connecting(false);
+    panel_.boxes_enable();
+    label_identity_->clear();
+    isconnected_ = false;
     set_connect_action(false);
 }
 
-void GUI::popup_setg3() {
+void LinkController::popup_setg3() {
     auto [popup, btn_switch, btn_disconnect] = new_question_popup(
-        root, 460, 105, "This application only works with Modbus G3, do you want to switch versions?", 20, 5,
+        root_, 460, 105, "This application only works with Modbus G3, do you want to switch versions?", 20, 5,
         "Disconnect", "disconnect");
     popup->setObjectName("popup_g3");
 
-    connect(btn_switch, &QPushButton::clicked, this, [this] {
+    QObject::connect(btn_switch, &QPushButton::clicked, this, [this] {
         if (!link_exists()) return;
         try {
             modbus_write(generation_switch_reg, modbus::generation_switch_values(3),
@@ -233,17 +231,17 @@ void GUI::popup_setg3() {
         }
     });
     QPointer<QWidget> self(popup);
-    connect(btn_disconnect, &QPushButton::clicked, this, [this, self] {
+    QObject::connect(btn_disconnect, &QPushButton::clicked, this, [this, self] {
         on_disconnect_click();
         if (self) self->close();
     });
-    popup_g3 = popup;
+    popup_g3_ = popup;
     popup->show();
 }
 
-void GUI::popup_setg4() {
+void LinkController::popup_setg4() {
     auto [popup, btn_switch, btn_cancel] = new_question_popup(
-        root, 460, 90,
+        root_, 460, 90,
         "This application cannot be use in G4, do you want to switch versions?\n"
         "You will be forced to disconnect",
         5, 10, "Cancel", "cancel");
@@ -252,7 +250,7 @@ void GUI::popup_setg4() {
     // Each button closes its own popup rather than the newest one in
     // popup_g4, so an older popup can still be closed by its own buttons.
     QPointer<QWidget> self(popup);
-    connect(btn_switch, &QPushButton::clicked, this, [this, self, btn_switch] {
+    QObject::connect(btn_switch, &QPushButton::clicked, this, [this, self, btn_switch] {
         if (!link_exists()) return;
         // Disconnect on the write's own result: a disconnect after a fixed
         // pause dropped the write when a read still held the link.
@@ -267,129 +265,96 @@ void GUI::popup_setg4() {
         }
         btn_switch->setEnabled(false);
     });
-    connect(btn_cancel, &QPushButton::clicked, this, [self] {
+    QObject::connect(btn_cancel, &QPushButton::clicked, this, [self] {
         if (self) self->close();
     });
-    popup_g4 = popup;
+    popup_g4_ = popup;
     popup->show();
 }
 
 // A generation switch's write that failed is told, and the link ends.
-bool GUI::switch_failed(const modbus::LinkResult& result, int generation) {
+bool LinkController::switch_failed(const modbus::LinkResult& result, int generation) {
     if (result.response && !result.response->is_error) return false;
     print("Error writing register at address " + modbus::address_text(result.address) + ": " +
               readable(result.response),
           msglog::Kind::error);
     const std::string why = write_failure(result);
     modbus_disconnect();
-    show_diagnosis(modbus::diagnose_switch_failed(link_settings(), why, generation));
+    status_.show_diagnosis(modbus::diagnose_switch_failed(panel_.link_settings(), why, generation));
     return true;
 }
 
-void GUI::update_gui_onswitch(const modbus::LinkResult& result) {
+void LinkController::update_gui_onswitch(const modbus::LinkResult& result) {
     if (switch_failed(result, 3)) return;
     print("Written value(s) at address " + modbus::address_text(result.address) + ", result: " +
           readable(result.response));
     modbus_disconnect();
-    show_diagnosis(modbus::diagnose_reconnect(link_settings(), RECONNECT_MS / 1000));
-    if (popup_g3) popup_g3->close();
+    status_.show_diagnosis(modbus::diagnose_reconnect(panel_.link_settings(), RECONNECT_MS / 1000));
+    if (popup_g3_) popup_g3_->close();
     arm_reconnect();
 }
 
-void GUI::finish_g4_switch(const modbus::LinkResult& result) {
+void LinkController::finish_g4_switch(const modbus::LinkResult& result) {
     if (!link_exists() || switch_failed(result, 4)) return;
     modbus_disconnect();
-    show_diagnosis(modbus::diagnose_switched_to_g4());
+    status_.show_diagnosis(modbus::diagnose_switched_to_g4());
 }
 
-void GUI::reconnect_with_new_rs485_config(const modbus::LinkResult& result) {
+void LinkController::expect_rs485(long long slave, std::string baud_text) {
+    new_slave_addr_ = slave;
+    new_baudrate_ = std::move(baud_text);
+}
+
+void LinkController::reconnect_with_new_rs485_config(const modbus::LinkResult& result) {
     if (result.response && result.response->is_error) {
         print("RS485 config write rejected by device, keeping current settings", msglog::Kind::warning);
-        show_diagnosis(modbus::diagnose_rs485_rejected(link_settings()));
-        if (link_exists()) populate_fields();
+        status_.show_diagnosis(modbus::diagnose_rs485_rejected(panel_.link_settings()));
+        if (link_exists()) hooks_.read_all();
         return;
     }
-    if (link) link->clear_queue();
+    if (link_) link_->clear_queue();
     // Only a completed slave-address rule prepares new settings; without
     // them the panel keeps what it has.
-    if (new_slave_addr) slave_addr.set(*new_slave_addr);
-    if (new_baudrate) {
-        try {
-            conn_baudrate.set(parse_whole_number(*new_baudrate));
-        } catch (const std::exception&) {
-        }
-    }
+    panel_.move_to(new_slave_addr_, new_baudrate_);
     modbus_disconnect();
-    connection_record.keep_at_next_connect = true;
-    show_diagnosis(modbus::diagnose_reconnect(link_settings(), RECONNECT_MS / 1000));
+    record_.keep_at_next_connect = true;
+    status_.show_diagnosis(modbus::diagnose_reconnect(panel_.link_settings(), RECONNECT_MS / 1000));
     arm_reconnect();
 }
 
-void GUI::arm_reconnect() { reconnect_timer->start(RECONNECT_MS); }
+void LinkController::arm_reconnect() { reconnect_timer_->start(RECONNECT_MS); }
 
-void GUI::on_disconnect_click() {
-    reconnect_timer->stop();
+void LinkController::on_disconnect_click() {
+    reconnect_timer_->stop();
     modbus_disconnect();
-    show_diagnosis(modbus::diagnose_disconnected());
+    status_.show_diagnosis(modbus::diagnose_disconnected());
 }
 
-void GUI::remember_connection() const {
-    auto settings = app_settings();
-    settings->setValue("connection/port", QString::fromStdString(conn_serial.get()));
-    settings->setValue("connection/baudrate", QString::fromStdString(conn_baudrate.text.get()));
-    settings->setValue("connection/slave", QString::fromStdString(slave_addr.text.get()));
-}
-
-// Only values that the panel would accept come back; anything else leaves
-// the start values.
-void GUI::restore_connection() {
-    auto settings = app_settings();
-    bool ok = false;
-    const int baudrate = settings->value("connection/baudrate").toInt(&ok);
-    if (ok && std::find(BAUDRATES.begin(), BAUDRATES.end(), baudrate) != BAUDRATES.end())
-        conn_baudrate.set(baudrate);
-    const int slave = settings->value("connection/slave").toInt(&ok);
-    if (ok && slave >= 0 && slave <= 255) slave_addr.set(slave);
-}
-
-void GUI::_on_close() {
-    const int unwritten = pending_count();
-    if (unwritten > 0) {
-        const std::string rows = unwritten == 1 ? "1 changed row is" : std::to_string(unwritten) + " changed rows are";
-        const QString text = QString::fromStdString(
-            rows + " not written to the inverter yet." +
-            (link_exists() ? " Write them before closing?" : " Connect and write them, or close without writing."));
-        switch (write_dialogs().ask_unwritten(root, text, link_exists())) {
-            case UnwrittenChoice::cancel:
-                return;
-            case UnwrittenChoice::write:
-                // Closes when every write is answered and none failed.
-                close_after_write_ = modbus_write_all_started();
-                return;
-            case UnwrittenChoice::discard:
-                break;
-        }
-    }
-    close_now();
-}
-
-void GUI::close_now() {
-    close_after_write_ = false;
-    reconnect_timer->stop();
+void LinkController::shut_down() {
+    reconnect_timer_->stop();
     modbus_disconnect();
     // Results still on their way find no window and are dropped.
-    QObject::disconnect(link_signals, nullptr, this, nullptr);
-    root->hide();
-    root->deleteLater();
-    QCoreApplication::exit(0);
+    QObject::disconnect(link_signals_, nullptr, nullptr, nullptr);
 }
 
-void GUI::modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done) {
+void LinkController::read_row(const settings::SettingRow& row) {
+    if (link_exists()) link_->read_row(row, panel_.slave().get());
+}
+
+void LinkController::flush() {
+    if (link_exists()) link_->flush();
+}
+
+void LinkController::clear_queue() {
+    if (link_exists()) link_->clear_queue();
+}
+
+void LinkController::modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done) {
     if (!link_exists()) return;
-    writes_out_[link->write(address, values, slave_addr.get())] = std::move(done);
+    writes_out_[link_->write(address, values, panel_.slave().get())] = std::move(done);
 }
 
-void GUI::on_write_done(session::Ticket ticket, const modbus::LinkResult& result) {
+void LinkController::on_write_done(session::Ticket ticket, const modbus::LinkResult& result) {
     const auto it = writes_out_.find(ticket);
     if (it == writes_out_.end()) return;
     const WriteDone done = std::move(it->second);

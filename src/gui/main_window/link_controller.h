@@ -1,0 +1,155 @@
+#pragma once
+// The link's life: Connect and Disconnect, the confirmation of a new link,
+// the generation switches and their popups, the reconnect after new RS-485
+// settings, the presence check while idle, the identification of the
+// inverter, and the hand-over of the port to the firmware update.
+// Everything here runs on the GUI thread.
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "modbus/diagnosis.h"
+#include "modbus/modbus.h"
+#include "session/link_session.h"
+
+class ConnectionPanel;
+class LinkSignals;
+class PresenceCheck;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+class WindowGrid;
+class WindowStatus;
+struct ConnectionRecord;
+
+namespace settings {
+struct SettingRow;
+}
+
+class LinkController : public QObject {
+public:
+    LinkController(QWidget* root, ConnectionPanel& panel, WindowStatus& status, ConnectionRecord& record,
+                   QObject* parent);
+    ~LinkController() override;
+
+    // Connect, Update Firmware and Change to G4 in the grid's top row.
+    void create_buttons(WindowGrid& grid);
+    // The separator under the panel, with the identity of the inverter above it.
+    QWidget* create_separator_cell(WindowGrid& grid);
+
+    struct Hooks {
+        // The link was confirmed (true) or has ended (false).
+        std::function<void(bool)> link_state;
+        // Reads every row again.
+        std::function<void()> read_all;
+    };
+    void set_hooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // The results of the link, for the parts that show them.
+    LinkSignals* link_signals() const { return link_signals_; }
+    bool link_exists() const { return link_ != nullptr; }
+    bool connected() const { return isconnected_; }
+
+    // Connection lifecycle.
+    void modbus_connect();
+    void modbus_disconnect();
+    void check_isconnected();
+    // One short read, asked by the presence check while the link is idle.
+    void check_presence();
+    // The generation register's read at connect.
+    void update_gui_onconnect(const modbus::LinkResult& result);
+    void update_gui_ondisconnect();
+    void popup_setg3();
+    void popup_setg4();
+    bool switch_failed(const modbus::LinkResult& result, int generation);
+    void update_gui_onswitch(const modbus::LinkResult& result);
+    void finish_g4_switch(const modbus::LinkResult& result);
+    // After the Write's RS-485 write: the panel takes the settings expected
+    // by expect_rs485, and the window connects with them again.
+    void expect_rs485(long long slave, std::string baud_text);
+    void reconnect_with_new_rs485_config(const modbus::LinkResult& result);
+    // The Disconnect buttons (the Connect button while connected, the G3
+    // popup's): cancels a pending reconnect, then disconnects.
+    void on_disconnect_click();
+    // The Connect button (and its menu entry): connects, or disconnects
+    // while it reads Disconnect.
+    void on_connect_click();
+    // The panel lists a port (or none) to connect to.
+    void set_port_listed(bool listed);
+    // Closing the window: no reconnect, no link, no result shown any more.
+    void shut_down();
+
+    // The Update Firmware button (link_firmware.cpp).
+    void _open_firmware_update();
+
+    // Queues a read of row with the panel's slave address; throws
+    // ConversionError when it is no whole number.
+    void read_row(const settings::SettingRow& row);
+    // Sends what is queued now; drops what is queued and not yet sent.
+    void flush();
+    void clear_queue();
+    // Queues a write on the link with the slave address of the panel; done
+    // runs on the GUI thread with its result, also after a disconnect.
+    // Throws ConversionError when the slave address is no whole number.
+    using WriteDone = std::function<void(const modbus::LinkResult&)>;
+    void modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done);
+
+    // Runs then once the identification of this connection is known (asked
+    // on the worker when it is not), or at once without a link.
+    void with_identification(std::function<void()> then);
+    // Puts the connected inverter's identification, once known, under the connection settings.
+    void show_identity();
+
+private:
+    void set_connect_action(bool disconnect);
+    void set_buttons_connecting(bool connecting);
+    void arm_reconnect();
+    void on_write_done(session::Ticket ticket, const modbus::LinkResult& result);
+    void on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found);
+
+    QWidget* root_;
+    ConnectionPanel& panel_;
+    WindowStatus& status_;
+    // The readings and identification of this connection.
+    ConnectionRecord& record_;
+    Hooks hooks_;
+
+    bool isconnected_ = false;
+    // The connection, while there is one; its results come through link_signals_.
+    std::unique_ptr<session::LinkSession> link_;
+    LinkSignals* link_signals_ = nullptr;
+    PresenceCheck* presence_ = nullptr;
+    // Single-shot: connects again 2000 ms after a G3 switch or an RS-485
+    // settings write. Update Firmware, Disconnect and closing the window stop
+    // it, so the port is never reopened behind the user's (or the updater's) back.
+    QTimer* reconnect_timer_ = nullptr;
+
+    QPushButton* btn_conn_ = nullptr;
+    QPushButton* btn_fw_update_ = nullptr;
+    QPushButton* btn_g4set_ = nullptr;
+    // Model, serial number and versions of the inverter connected to.
+    QLabel* label_identity_ = nullptr;
+    QPointer<QWidget> popup_g3_;
+    QPointer<QWidget> popup_g4_;
+
+    // The settings the last Write's RS-485 write moves the inverter to.
+    std::optional<long long> new_slave_addr_;
+    std::optional<std::string> new_baudrate_;
+
+    // What the window does with each write and identification still out.
+    std::map<session::Ticket, WriteDone> writes_out_;
+    struct IdentificationOut {
+        std::function<void()> then;
+        const session::LinkSession* asked_on;
+    };
+    std::map<session::Ticket, IdentificationOut> identifications_out_;
+    // What the Connect button runs now: modbus_connect or on_disconnect_click.
+    std::function<void()> conn_action_;
+};

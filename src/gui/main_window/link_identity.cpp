@@ -1,0 +1,44 @@
+// Which inverter the link reaches: asked once per connection, behind the
+// connect's reads, and shown above the separator.
+
+#include <QLabel>
+
+#include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_controller.h"
+#include "gui/settings_files/connection_record.h"
+#include "settings/identification.h"
+
+namespace {
+
+int panel_number(const NumberVariable& var) {
+    try {
+        return static_cast<int>(var.get());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void LinkController::with_identification(std::function<void()> then) {
+    if (record_.identification || !link_exists()) return then();
+    const session::Ticket ticket = link_->identify(panel_number(panel_.slave()));
+    identifications_out_[ticket] = {std::move(then), link_.get()};
+}
+
+void LinkController::on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found) {
+    const auto it = identifications_out_.find(ticket);
+    if (it == identifications_out_.end()) return;
+    const IdentificationOut out = std::move(it->second);
+    identifications_out_.erase(it);
+    // An answer from a link closed meanwhile is another connection's.
+    if (found && link_.get() == out.asked_on) record_.identification = *found;
+    show_identity();
+    out.then();
+}
+
+void LinkController::show_identity() {
+    if (!isconnected_ || !record_.identification) return;
+    const std::string identity = settings::describe(*record_.identification);
+    if (!identity.empty()) label_identity_->setText(QString::fromStdString("Connected to " + identity));
+}

@@ -1,0 +1,23 @@
+#include "gui/main_window/window_grid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QWidget>
+
+WindowGrid::WindowGrid(QWidget* frame) : frame_(frame), grid_(new QGridLayout(frame)) {
+    grid_->setContentsMargins(10, 10, 10, 10);
+    grid_->setSpacing(0);
+}
+
+void WindowGrid::place(QWidget* widget, int grid_row, int column, int padx, int pady, Qt::Alignment align,
+                       int column_span) {
+    auto* cell = new QWidget(frame_);
+    auto* box = new QHBoxLayout(cell);
+    box->setContentsMargins(padx, pady, padx, pady);
+    box->setSpacing(0);
+    if (align == STRETCH)
+        box->addWidget(widget, 1);
+    else
+        box->addWidget(widget, 0, (align ? align : Qt::AlignHCenter) | Qt::AlignVCenter);
+    grid_->addWidget(cell, grid_row, column, 1, column_span);
+}
