@@ -85,9 +85,8 @@ std::optional<DeviceInfo> read_identification(serial::SerialPort& port, int addr
 // Never throws; std::nullopt on any failure or an answer without a model.
 std::optional<DeviceInfo> _read_device_info(serial::SerialPort& ser, int addr,
                                             const Sleeper& sleep = {});
-// How long a direct register read waits for its whole answer. The device's
-// answer takes real time, so a scaled clock does not shorten it; a device
-// that answers costs only its answer's time.
+// How long a direct register read waits for its whole answer; a device that
+// answers costs only its answer's time.
 inline constexpr std::chrono::milliseconds RAW_READ_TIMEOUT{350};
 // Reads the answer as it comes, past noise and garbled frames; std::nullopt
 // when no valid answer came (an exception too); port errors in writing or
