@@ -2,7 +2,8 @@
 // image at the same baud rate, each against a fresh simulated inverter with
 // wire time, on the real clock. Prints each mode's wall time, the bound that
 // the line and the device set, each mode's ratio to it, their ratio to each
-// other, the updater thread's CPU share and the peak memory of each run.
+// other, the updater thread's CPU share and the peak memory of each run;
+// first, how long the updater's mode register read takes.
 //
 // usage: update_run [--size BYTES] [--baud N] [--block-time MS] [--ack-before-store] [--port NAME]
 // (defaults: a 256 KiB image at 115200 baud, a device without block time)
@@ -12,6 +13,7 @@
 // options), e.g. on a COM port that Wine maps to its pseudo-terminal. The
 // device's copy cannot be compared then. The Windows build has only this mode.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,9 +28,11 @@
 
 #include <fmt/format.h>
 
+#include "firmware/device_info.h"
 #include "firmware/transfer_pacing.h"
 #include "firmware/updater.h"
 #include "process_stats.h"
+#include "serial/serial_port.h"
 #ifdef LINTARO_WITH_SIM
 #include "inverter_sim.h"
 #endif
@@ -70,7 +74,7 @@ double wire_and_device_bound(const Settings& s)
     const std::size_t pages = (blocks + U::BLOCKS_PER_PAGE - 1) / U::BLOCKS_PER_PAGE;
     const double block_time = static_cast<double>(s.block_time.count()) / 1000.0;
     double t = 0;
-    t += exchange(s, 0.3, 8, 7);                             // mode register
+    t += exchange(s, 0, 8, 7);                               // mode register
     t += exchange(s, 0.4, 7, 120) + 0.05;                    // identification
     t += exchange(s, U::ANNOUNCE_WAIT_MS / 1000, 30, 10);    // ANNOUNCE
     t += 0.1;                                                // listening after it
@@ -162,6 +166,30 @@ Outcome run(const Settings& s, TransferMode mode, const std::filesystem::path& p
     return o;
 }
 
+// The updater's direct read of the mode register, as its mode check makes it:
+// the median of a few, in milliseconds.
+double mode_read_ms(const Settings& s)
+{
+    std::string port_name = s.port;
+#ifdef LINTARO_WITH_SIM
+    std::unique_ptr<sim::InverterSim> inverter;
+    if (port_name.empty()) {
+        inverter = start_device(s);
+        port_name = inverter->port_path();
+    }
+#endif
+    serial::SerialPort port;
+    port.open(port_name, s.baud, std::chrono::milliseconds(50));
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!firmware::_raw_read_reg(port, 1, 0x4E20)) return -1;
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 unsigned long option_value(int& i, int argc, char** argv)
 {
     if (i + 1 >= argc) {
@@ -227,6 +255,7 @@ int main(int argc, char** argv)
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
                                                 static_cast<std::streamsize>(image.size()));
 
+    const double mode_ms = mode_read_ms(s);
     const Outcome standard = run(s, TransferMode::standard, path, image);
     const Outcome fast = run(s, TransferMode::fast, path, image);
     std::filesystem::remove(path);
@@ -238,6 +267,8 @@ int main(int argc, char** argv)
     std::cout << fmt::format("image            : {} bytes at {} baud, device block time {} ms{}\n", s.size, s.baud,
                              s.block_time.count(), s.ack_before_store ? ", acknowledged before stored" : "");
     std::cout << fmt::format("wire + device    : {:.2f} s   (the line, the device and the fixed waits)\n", bound);
+    std::cout << (mode_ms < 0 ? std::string("mode read        : no answer\n")
+                              : fmt::format("mode read        : {:.1f} ms  (median of 5; goal < 300 ms)\n", mode_ms));
     row("", "standard", "fast");
     row("time", fmt::format("{:.2f} s", standard.wall), fmt::format("{:.2f} s", fast.wall));
     row("time / bound", fmt::format("{:.3f}", standard.wall / bound), fmt::format("{:.3f}", fast.wall / bound));

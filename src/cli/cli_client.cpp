@@ -2,13 +2,8 @@
 
 namespace cli {
 
-namespace {
-// The window's read time-out: a device that has not answered by then will not.
-constexpr double READ_TIMEOUT_S = 2.0;
-}  // namespace
-
 CliClient::CliClient(std::string port, unsigned baudrate, bool verbose)
-    : InspectorModbusSerialClient(std::move(port), baudrate, READ_TIMEOUT_S), verbose_(verbose) {}
+    : InspectorModbusSerialClient(std::move(port), baudrate, modbus::READ_TIMEOUT_S), verbose_(verbose) {}
 
 std::size_t CliClient::send(const std::vector<std::uint8_t>& request) {
     if (verbose_) return InspectorModbusSerialClient::send(request);

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "modbus/baud_rates.h"
+#include "modbus/slave_list.h"
 
 namespace cli {
 
@@ -19,14 +20,22 @@ std::optional<long> whole_number(std::string_view text) {
     return value;
 }
 
-int slave_number(std::string_view text, std::string_view whole) {
-    const auto value = whole_number(text);
-    if (!value || *value < 0 || *value > MAX_SLAVE) {
-        throw UsageError(fmt::format(
-            "'{}' in --slave {} is no slave address. Give numbers from 0 to {}, e.g. 1,4,7-12.",
-            text, whole, MAX_SLAVE));
+// The command line takes the broadcast too, and drops a repeat.
+constexpr modbus::SlaveListRules SLAVE_OPTION_RULES{BROADCAST_ADDRESS, false, false};
+
+std::string slave_list_refusal(const modbus::SlaveListRefusal& refusal, std::string_view text) {
+    using Why = modbus::SlaveListRefusal::Why;
+    switch (refusal.why) {
+        case Why::range_backwards:
+            return fmt::format("The range {} in --slave runs backwards. Write the lower address first.",
+                               refusal.part);
+        case Why::named_twice:
+            return fmt::format("Slave {} is named twice in --slave {}. Name each once.", refusal.slave, text);
+        case Why::not_an_address:
+            break;
     }
-    return static_cast<int>(*value);
+    return fmt::format("'{}' in --slave {} is no slave address. Give numbers from 0 to {}, e.g. 1,4,7-12.",
+                       refusal.part, text, MAX_SLAVE);
 }
 
 unsigned parse_baud(std::string_view text) {
@@ -47,29 +56,10 @@ bool is_command(std::string_view word) {
 }  // namespace
 
 std::vector<int> parse_slave_list(std::string_view text) {
-    std::vector<int> slaves;
-    auto add = [&slaves](int slave) {
-        if (std::find(slaves.begin(), slaves.end(), slave) == slaves.end()) slaves.push_back(slave);
-    };
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string_view item = text.substr(start, comma - start);
-        const std::size_t dash = item.find('-');
-        if (dash == std::string_view::npos) {
-            add(slave_number(item, text));
-        } else {
-            const int first = slave_number(item.substr(0, dash), text);
-            const int last = slave_number(item.substr(dash + 1), text);
-            if (first > last) {
-                throw UsageError(fmt::format(
-                    "The range {} in --slave runs backwards. Write the lower address first.", item));
-            }
-            for (int slave = first; slave <= last; ++slave) add(slave);
-        }
-        start = comma + 1;
-    }
-    return slaves;
+    auto slaves = modbus::read_slave_list(text, SLAVE_OPTION_RULES);
+    if (const auto* refusal = std::get_if<modbus::SlaveListRefusal>(&slaves))
+        throw UsageError(slave_list_refusal(*refusal, text));
+    return std::get<std::vector<int>>(std::move(slaves));
 }
 
 Options parse_options(const std::vector<std::string>& args) {

@@ -85,9 +85,14 @@ std::optional<DeviceInfo> read_identification(serial::SerialPort& port, int addr
 // Never throws; std::nullopt on any failure or an answer without a model.
 std::optional<DeviceInfo> _read_device_info(serial::SerialPort& ser, int addr,
                                             const Sleeper& sleep = {});
-// std::nullopt when no valid answer came; port errors in writing or reading propagate.
+// How long a direct register read waits for its whole answer; a device that
+// answers costs only its answer's time.
+inline constexpr std::chrono::milliseconds RAW_READ_TIMEOUT{350};
+// Reads the answer as it comes, past noise and garbled frames; std::nullopt
+// when no valid answer came (an exception too); port errors in writing or
+// reading propagate.
 std::optional<std::uint16_t> _raw_read_reg(serial::SerialPort& ser, int addr, int reg_addr,
-                                           const Sleeper& sleep = {});
+                                           std::chrono::milliseconds answer_timeout = RAW_READ_TIMEOUT);
 // The answer is not read; port errors in writing propagate.
 void _raw_write_regs(serial::SerialPort& ser, int addr, int reg_addr,
                      const std::vector<std::uint16_t>& values, const Sleeper& sleep = {});

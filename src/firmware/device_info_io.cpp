@@ -1,9 +1,11 @@
 // Identification and direct register access on the updater's own port. The
-// fixed waits are the pacing the inverter needs between request and answer.
+// fixed waits are the pacing the inverter needs around its identification
+// and after a write; a register read ends as soon as its answer is whole.
 
 #include <thread>
 
 #include "firmware/device_info.h"
+#include "modbus/exchange.h"
 #include "serial/serial_port.h"
 
 namespace firmware {
@@ -96,13 +98,12 @@ std::optional<DeviceInfo> _read_device_info(serial::SerialPort& ser, int addr, c
 }
 
 std::optional<std::uint16_t> _raw_read_reg(serial::SerialPort& ser, int addr, int reg_addr,
-                                           const Sleeper& sleep)
+                                           milliseconds answer_timeout)
 {
     const Bytes request = _build_raw_read_request(addr, reg_addr);
     discard_input_quietly(ser);
-    send(ser, request);
-    pause(sleep, milliseconds(300));
-    return _scan_reg_answer(ser.read(64), addr);
+    const modbus::Exchange answered = modbus::exchange_request(ser, request, answer_timeout, serial::ReplyShape::differs);
+    return _scan_reg_answer(answered.answer(), addr);
 }
 
 void _raw_write_regs(serial::SerialPort& ser, int addr, int reg_addr,

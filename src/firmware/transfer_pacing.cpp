@@ -66,7 +66,13 @@ std::vector<Bytes> pump_until_silence(serial::SerialPort& ser, Bytes& rxbuf,
     std::vector<Bytes> frames;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Steady::now());
-        const Bytes got = ser.read_until_silence(READ_MAX, silence, std::max(left, std::chrono::microseconds(0)));
+        Bytes got = ser.read_until_silence(READ_MAX, silence, std::max(left, std::chrono::microseconds(0)));
+        if (!got.empty() && Steady::now() >= deadline) {
+            // The deadline, not the line's silence, ended that read: wait the
+            // silence out, so the next frame never follows an answer sooner.
+            const Bytes rest = ser.read_until_silence(READ_MAX, silence, silence);
+            got.insert(got.end(), rest.begin(), rest.end());
+        }
         rxbuf.insert(rxbuf.end(), got.begin(), got.end());
         for (Bytes& fr : _extract_frames(rxbuf, allowed, 600)) frames.push_back(std::move(fr));
         // A read that stopped short of READ_MAX ended on silence or on the time-out.

@@ -78,6 +78,7 @@ std::string learned_gap_line(std::chrono::microseconds gap);
 // One fast pump: reads into rxbuf until what arrived holds at least one
 // complete frame (as _extract_frames cuts them) followed by `silence`, or
 // until `timeout` has passed, and returns the frames taken out of rxbuf.
+// Bytes that came just before the time-out still get their `silence`.
 std::vector<Bytes> pump_until_silence(serial::SerialPort& ser, Bytes& rxbuf,
                                       const std::set<std::uint8_t>& allowed,
                                       std::chrono::microseconds silence,

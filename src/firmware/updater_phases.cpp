@@ -173,7 +173,7 @@ void FirmwareUpdater::_mode_check()
 {
     const Sleeper sleep = [this](std::chrono::milliseconds d) { _clock->sleep_for(d); };
     _log("\n─── G4 mode check ───");
-    const auto mode = _raw_read_reg(*_ser, _uid, generation_reg, sleep);
+    const auto mode = _raw_read_reg(*_ser, _uid, generation_reg, _clock->read_timeout(RAW_READ_TIMEOUT));
     if (!mode) {
         _warn("  Could not read mode register – proceeding anyway");
     } else if (modbus::switch_needed(mode, 4)) {

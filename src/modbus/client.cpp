@@ -8,6 +8,7 @@
 #include "modbus/answer_steps.h"
 #include "modbus/console.h"
 #include "modbus/diagnosis.h"
+#include "modbus/exchange.h"
 #include "modbus/register_address.h"
 #include "modbus/rtu.h"
 
@@ -107,29 +108,52 @@ Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
     // Bytes left over from an earlier, late or broken answer would be taken
     // for this one.
     port_.discard_input();
-    send(request);
-    // One time-out for the whole answer: a reply that stalls part-way must
-    // not earn a second one for its remaining bytes.
-    receive_deadline_ = std::chrono::steady_clock::now() + timeout_;
-    std::vector<std::uint8_t> frame;
+    std::vector<std::uint8_t> seen;  // kept here too: a receive hook may throw
+    AnswerLine line;
+    line.send = [&](std::span<const std::uint8_t>) {
+        send(request);
+        // One time-out for the whole answer: a reply that stalls part-way
+        // must not earn a second one for its remaining bytes.
+        receive_deadline_ = std::chrono::steady_clock::now() + timeout_;
+    };
+    line.receive = [&](std::size_t n) {
+        std::vector<std::uint8_t> bytes = recv(n);
+        seen.insert(seen.end(), bytes.begin(), bytes.end());
+        return bytes;
+    };
+    Exchange answered;
     try {
-        frame = recv(RESPONSE_HEADER_LENGTH);
-        const std::size_t remaining = remaining_response_length(request, frame);
-        const std::vector<std::uint8_t> rest = recv(remaining);
-        frame.insert(frame.end(), rest.begin(), rest.end());
+        answered = exchange_request(line, request);
+    } catch (const EmptyResponseError&) {
+        note_echo();
+        if (!seen.empty()) received(seen);
+        reject_unanswered(request, seen);
+        throw;
     } catch (...) {
-        if (port_.echo() == serial::Echo::present) echo_found_ = true;
-        if (!frame.empty()) received(frame);
+        note_echo();
+        if (!seen.empty()) received(seen);
         throw;
     }
-    if (port_.echo() == serial::Echo::present) echo_found_ = true;
+    note_echo();
+    const std::span<const std::uint8_t> frame = answered.answer();
+    if (frame.empty()) {
+        received(answered.received);
+        reject_unanswered(request, answered.received);
+        // Nothing came, or an answer stopped part-way: say how much came.
+        parse_response(request, answered.received);
+        throw MalformedResponseError("Invalid response: the answer is incomplete");
+    }
     if (const auto started = port_.answer_started_at()) {
         answer_steps_.answer(std::chrono::duration_cast<std::chrono::microseconds>(
                                  std::chrono::steady_clock::now() - *started),
-                             frame.size(), baudrate_);
+                             answered.received.size(), baudrate_);
     }
-    received(frame);
+    received(std::vector<std::uint8_t>(frame.begin(), frame.end()));
     return parse_response(request, frame);
+}
+
+void ModbusRtuClient::note_echo() {
+    if (port_.echo() == serial::Echo::present) echo_found_ = true;
 }
 
 std::size_t ModbusRtuClient::send(const std::vector<std::uint8_t>& request) {

@@ -15,6 +15,10 @@
 
 namespace modbus {
 
+// The link's read time-out, for every front end's client: a device that has
+// not answered by then will not.
+inline constexpr double READ_TIMEOUT_S = 2.0;
+
 class ModbusRtuClient {
 public:
     ModbusRtuClient(std::string port, unsigned baudrate, double timeout_seconds);
@@ -70,7 +74,9 @@ protected:
     virtual void received(const std::vector<std::uint8_t>& frame) { (void)frame; }
 
 private:
+    // Sends the request and reads its answer as it comes (modbus/exchange.h).
     Response transact(const std::vector<std::uint8_t>& request);
+    void note_echo();
 
     std::string port_name_;
     unsigned baudrate_;

@@ -40,7 +40,7 @@ TEST_F(DirectAccess, ReadsRegisterOfItsSlave)
     config.slave = 5;
     config.generation = 4;
     start(config);
-    EXPECT_EQ(firmware::_raw_read_reg(port, 5, 0x4E20, fast), std::optional<std::uint16_t>(1));
+    EXPECT_EQ(firmware::_raw_read_reg(port, 5, 0x4E20), std::optional<std::uint16_t>(1));
     const auto sent = inverter->frames();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].bytes, sim::with_crc({0x05, 0x03, 0x4E, 0x20, 0x00, 0x01}));
@@ -51,16 +51,28 @@ TEST_F(DirectAccess, RegisterAnswerFoundAmongNoise)
     start();
     inverter->set_register(0x2004, 0xBEEF);
     inverter->set_noise({0x00, 0x03, 0xFF, 0x01}, {0x55});
-    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x2004, fast), std::optional<std::uint16_t>(0xBEEF));
+    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x2004), std::optional<std::uint16_t>(0xBEEF));
+}
+
+// A frame that looks like the answer but fails its CRC is passed over, and
+// the answer behind it is taken.
+TEST_F(DirectAccess, GarbledFrameBeforeTheAnswerIsSkipped)
+{
+    start();
+    inverter->set_register(0x2004, 0xBEEF);
+    Bytes garbled = sim::with_crc({0x01, 0x03, 0x02, 0x12, 0x34});
+    garbled.back() ^= 0xFF;
+    inverter->set_noise(garbled);
+    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x2004), std::optional<std::uint16_t>(0xBEEF));
 }
 
 TEST_F(DirectAccess, SilenceAndExceptionReadAsNothing)
 {
     start();
     inverter->add_exception({0x03, 0x4E20, sim::ILLEGAL_DATA_ADDRESS});
-    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x4E20, fast), std::nullopt);
+    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x4E20), std::nullopt);
     inverter->set_silent(true);
-    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x2004, fast), std::nullopt);
+    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x2004), std::nullopt);
 }
 
 TEST_F(DirectAccess, WritesFiveOnesToTheSwitchRegisters)
@@ -75,7 +87,7 @@ TEST_F(DirectAccess, WritesFiveOnesToTheSwitchRegisters)
     EXPECT_EQ(sent[0].bytes.size(), 19u);
     EXPECT_EQ(inverter->generation(), 4);
     // The answer was discarded, so the next read sees only its own.
-    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x4E20, fast), std::optional<std::uint16_t>(1));
+    EXPECT_EQ(firmware::_raw_read_reg(port, 1, 0x4E20), std::optional<std::uint16_t>(1));
 }
 
 TEST_F(DirectAccess, ReadsDeviceInformation)
@@ -113,7 +125,7 @@ TEST_F(DirectAccess, PortFailureReachesTheRegisterCaller)
 {
     start();
     port.close();
-    EXPECT_THROW(firmware::_raw_read_reg(port, 1, 0x4E20, fast), serial::SerialError);
+    EXPECT_THROW(firmware::_raw_read_reg(port, 1, 0x4E20), serial::SerialError);
     EXPECT_THROW(firmware::_raw_write_regs(port, 1, 0x10C4, {1}, fast), serial::SerialError);
 }
 

@@ -95,7 +95,7 @@ TEST_F(LiveRuns, ARunWaitingInAReadIsJoinedAtOnce)
     // Each read would wait 30 s for a silent inverter.
     auto run = start(std::make_shared<TestClock>(30s, 1.0));
     ASSERT_TRUE(inverter.wait_for_frames(1, 10s));  // the mode register request
-    std::this_thread::sleep_for(500ms);              // its 300 ms pause is over: the run reads
+    std::this_thread::sleep_for(500ms);              // the run waits in its read of the answer
     ASSERT_TRUE(run.running());
     EXPECT_EQ(threads::tracked_threads(), 1u);
 
@@ -140,9 +140,11 @@ TEST_F(LiveRuns, AStopThatComesBeforeThePortOpensStillEndsTheRun)
 
 TEST_F(LiveRuns, JoinGivesUpAtItsDeadlineAndTheRunStaysRecorded)
 {
-    // The pause after the mode register request lasts 3 s; nothing cuts a wait short.
+    // A G4 inverter: after its mode read, the pause before the identification
+    // is read lasts 4 s; nothing cuts a wait short.
+    inverter.set_register(0x4E20, 1);
     auto run = start(std::make_shared<TestClock>(50ms, 10.0));
-    ASSERT_TRUE(inverter.wait_for_frames(1, 10s));
+    ASSERT_TRUE(inverter.wait_for_frames(2, 10s));
     // The inverter has the request before its write returns; a stop in that
     // gap ends the run at once. Stop inside the pause instead.
     std::this_thread::sleep_for(500ms);

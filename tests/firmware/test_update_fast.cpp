@@ -100,8 +100,13 @@ TEST_P(FastTransfer, DeviceEndsWithTheFile)
         EXPECT_TRUE(contains_in_order(r.logs, {"  ACK: 801 received, 0 timeouts", "  Pass 1: all blocks OK"}));
         ASSERT_EQ(blocks.size(), static_cast<std::size_t>(BLOCKS));
         // Never sooner than the inter-frame silence after the acknowledgement.
-        for (std::size_t i = 1; i < blocks.size(); ++i)
-            ASSERT_GE(blocks[i].time - blocks[i - 1].time, firmware::inter_frame_silence(115200)) << "block " << i;
+        // Counted from when the device sent it: the program cannot have had
+        // it earlier, so a late wake-up on a loaded machine only adds to the gap.
+        for (std::size_t i = 1; i < blocks.size(); ++i) {
+            ASSERT_TRUE(blocks[i - 1].reply_sent.has_value()) << "block " << i - 1 << " was not acknowledged";
+            ASSERT_GE(blocks[i].time - *blocks[i - 1].reply_sent, firmware::inter_frame_silence(115200))
+                << "block " << i;
+        }
     }
 }
 

@@ -58,7 +58,7 @@ TEST(UpdatePacing, WaitsOnTheRealClock)
     // 8 resent block, 9-10 bitmap, 11-12 FINALIZE, 13 START FLASH, 14-17 progress.
     EXPECT_EQ(f[3].bytes.size(), 10u);
     EXPECT_EQ(f[13].bytes[1], 0x51);
-    expect_gap(f[0], f[1], 0.35, 1.0, "mode read: 0.3 s and one read time-out");
+    expect_gap(f[0], f[1], 0.0, 1.0, "mode read: as long as the answer takes");
     expect_gap(f[1], f[2], 0.50, 1.2, "identification: 0.4 s, a read, 0.05 s");
     expect_gap(f[2], f[3], 0.40, 1.0, "ANNOUNCE: 300 ms and 100 ms of listening");
     expect_gap(f[3], f[4], 1.80, 2.6, "ARM: 1.5 s and 300 ms of listening");

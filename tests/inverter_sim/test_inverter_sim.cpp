@@ -133,6 +133,7 @@ TEST_F(InverterSimTest, SilentAtAnotherBaudRateOrSlaveButRecords)
     EXPECT_EQ(frames[1].line_baudrate, 115200u);
     EXPECT_TRUE(frames[1].crc_ok);
     EXPECT_FALSE(frames[1].answered);
+    EXPECT_FALSE(frames[1].reply_sent.has_value());
 }
 
 TEST_F(InverterSimTest, RecordsFramesInOrderWithTimeStamps)
@@ -151,6 +152,10 @@ TEST_F(InverterSimTest, RecordsFramesInOrderWithTimeStamps)
     EXPECT_TRUE(frames[0].answered);
     EXPECT_GE(frames[0].time, before);
     EXPECT_LE(frames[0].time, frames[1].time);
+    // The reply went out between its request and the next one, which waited for it.
+    ASSERT_TRUE(frames[0].reply_sent.has_value());
+    EXPECT_GE(*frames[0].reply_sent, frames[0].time);
+    EXPECT_LE(*frames[0].reply_sent, frames[1].time);
 
     inverter->clear_frames();
     EXPECT_TRUE(inverter->frames().empty());
@@ -243,6 +248,10 @@ TEST_F(InverterSimTest, ReplyDelayHoldsEveryReply)
         EXPECT_EQ(exchange(port, "01 03 4E 20 00 01 92 E8", 7), hex("01 03 02 00 00 B8 44"));
         EXPECT_GE(Clock::now() - start_time, 300ms);
     }
+    // The stamp is when the reply left, not when its request came.
+    const auto frames = inverter->frames();
+    ASSERT_TRUE(frames.back().reply_sent.has_value());
+    EXPECT_GE(*frames.back().reply_sent - frames.back().time, 300ms);
 }
 
 TEST_F(InverterSimTest, WireTimePacesTheReply)

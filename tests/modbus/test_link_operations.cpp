@@ -214,19 +214,28 @@ TEST(RegisterAddressText, BadTextIsRefusedWithItsReason) {
     }
 }
 
-TEST_F(LinkOperations, MalformedAnswerFailsWithoutRetryAndLeavesNoStaleBytes) {
+TEST_F(LinkOperations, AnswerBehindNoiseIsTaken) {
     sim.set_noise({0xFF});
+    ConsoleCapture console;
+    const LinkResult result = modbus::modbus_read(*client, 0x1104);
+    EXPECT_EQ(shown(console, result), (Lines{"Sent: 01 03 11 04 00 01 C0 F7", "Received: FF 01 03",
+                                      "Received: 02", "Received: 00 01 79 84"}));
+    ASSERT_TRUE(result.response.has_value());
+    EXPECT_EQ(result.response->registers, std::vector<std::uint16_t>{1});
+}
+
+// A garbled answer is no answer: the request ends at its time-out, is not
+// asked again, and says the reply was garbled.
+TEST_F(LinkOperations, GarbledAnswerFailsAsCrcMismatchWithoutRetry) {
+    sim.set_garbled(true);
     {
         ConsoleCapture console;
         const LinkResult result = modbus::modbus_read(*client, 0x4E20);
-        EXPECT_EQ(shown(console, result), (Lines{"Sent: 01 03 4E 20 00 01 92 E8", "Received: FF 01 03",
-                                          "Invalid response: slave id 255, expected 1"}));
         EXPECT_FALSE(result.response.has_value());
+        EXPECT_EQ(result.failure.kind, modbus::FailureKind::crc_mismatch) << result.failure.text;
         EXPECT_EQ(wire().size(), 1u);
     }
-    sim.set_noise({});
-    std::this_thread::sleep_for(50ms);  // let the rest of the broken answer arrive
-    ConsoleCapture console;
+    sim.set_garbled(false);
     const LinkResult result = modbus::modbus_read(*client, 0x1104);
     ASSERT_TRUE(result.response.has_value());
     EXPECT_EQ(result.response->registers, std::vector<std::uint16_t>{1});

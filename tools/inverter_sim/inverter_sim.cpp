@@ -104,11 +104,15 @@ struct InverterSim::Impl {
     bool take_input();
     void handle(CutFrame frame);
     std::vector<std::vector<std::uint8_t>> replies_for(const std::vector<std::uint8_t>& frame, bool& settings_written);
-    // False when the reply did not go out (asked to stop, line failed).
-    bool send(const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size,
-              std::chrono::milliseconds processing = {});
+    // When the reply's last bytes went to the line; nothing when it did not
+    // go out (none, asked to stop, line failed).
+    std::optional<std::chrono::steady_clock::time_point> send(const std::vector<std::vector<std::uint8_t>>& replies,
+                                                              std::size_t request_size,
+                                                              std::chrono::milliseconds processing = {});
     bool dropped_while_busy(const ReceivedFrame& rec);
-    void record(ReceivedFrame frame);
+    // Returns the frame's number, for stamp_reply.
+    std::size_t record(ReceivedFrame frame);
+    void stamp_reply(std::size_t frame_number, std::chrono::steady_clock::time_point sent);
     void cut_line();
     // Under mutex: the store of the inverter at this address, null for none.
     RegisterMap* unit_at(std::uint8_t address);
@@ -181,7 +185,8 @@ bool InverterSim::Impl::take_input()
 
 void InverterSim::Impl::handle(CutFrame frame)
 {
-    ReceivedFrame rec{std::chrono::steady_clock::now(), frame.bytes, frame.crc_ok, line_baudrate(pty.master), false};
+    ReceivedFrame rec{std::chrono::steady_clock::now(), frame.bytes, frame.crc_ok, line_baudrate(pty.master), false,
+                      std::nullopt};
     bool cut_now = false;
     bool answer = false;
     {
@@ -204,11 +209,13 @@ void InverterSim::Impl::handle(CutFrame frame)
     bool settings_written = false;
     const auto replies = replies_for(frame.bytes, settings_written);
     rec.answered = !replies.empty();
-    record(std::move(rec));
+    const std::size_t number = record(std::move(rec));
     const bool block = BlockTiming::is_data_block(frame.bytes);
     const auto processing = block ? block_timing.delay_before_reply() : std::chrono::milliseconds(0);
-    if (send(replies, frame.bytes.size(), processing) && block && !replies.empty())
-        block_timing.replied(std::chrono::steady_clock::now());
+    if (const auto sent = send(replies, frame.bytes.size(), processing)) {
+        stamp_reply(number, *sent);
+        if (block) block_timing.replied(std::chrono::steady_clock::now());
+    }
     if (settings_written) adopt_settings(frame.bytes[0]);
 }
 
@@ -250,10 +257,11 @@ bool InverterSim::Impl::dropped_while_busy(const ReceivedFrame& rec)
     return block_timing.busy_at(arrival);
 }
 
-bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size,
-                             std::chrono::milliseconds processing)
+std::optional<std::chrono::steady_clock::time_point> InverterSim::Impl::send(
+    const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size,
+    std::chrono::milliseconds processing)
 {
-    if (replies.empty()) return false;
+    if (replies.empty()) return std::nullopt;
     std::vector<std::uint8_t> out;
     std::optional<std::size_t> cut_at;
     std::optional<std::size_t> stall_at;
@@ -282,27 +290,37 @@ bool InverterSim::Impl::send(const std::vector<std::vector<std::uint8_t>>& repli
     if (stall_at && *stall_at < out.size()) out.resize(*stall_at);
     LineWriter writer(pty.master, wake[0], paced ? rate : 0, &adapter);
     if (adapter.echoes()) writer.serve_input([this] { take_input(); });
-    if (!writer.wait_request(request_size)) return false;
-    if (!writer.pause(processing + delay + config.turnaround)) return false;
+    if (!writer.wait_request(request_size)) return std::nullopt;
+    if (!writer.pause(processing + delay + config.turnaround)) return std::nullopt;
     if (pause_inside && pause_inside->after_bytes < out.size()) {
         const auto split = out.begin() + static_cast<std::ptrdiff_t>(pause_inside->after_bytes);
-        if (!writer.write({out.begin(), split}) || !writer.pause(pause_inside->pause)) return false;
+        if (!writer.write({out.begin(), split}) || !writer.pause(pause_inside->pause)) return std::nullopt;
         out.erase(out.begin(), split);
     }
-    if (!writer.write(out)) return false;
+    const auto sent = std::chrono::steady_clock::now();
+    if (!writer.write(out)) return std::nullopt;
     if (cut_at) cut_line();
-    return true;
+    return sent;
 }
 
-void InverterSim::Impl::record(ReceivedFrame frame)
+std::size_t InverterSim::Impl::record(ReceivedFrame frame)
 {
+    std::size_t number = 0;
     {
         std::lock_guard lock(frames_mutex);
         received.push_back(std::move(frame));
-        ++received_total;
+        number = ++received_total;
         while (received.size() > config.record_limit) received.pop_front();
     }
     frames_cv.notify_all();
+    return number;
+}
+
+void InverterSim::Impl::stamp_reply(std::size_t frame_number, std::chrono::steady_clock::time_point sent)
+{
+    std::lock_guard lock(frames_mutex);
+    // Unless the record was cleared or has moved on since, the frame is the latest.
+    if (received_total == frame_number && !received.empty()) received.back().reply_sent = sent;
 }
 
 void InverterSim::Impl::cut_line()

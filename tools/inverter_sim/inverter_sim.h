@@ -79,6 +79,9 @@ struct ReceivedFrame {
     bool crc_ok = false;
     unsigned line_baudrate = 0;  // the rate the port had set when it arrived
     bool answered = false;       // a reply (or exception) went out for it
+    // Taken right before the reply's last bytes were handed to the line: the
+    // master cannot have had the whole reply any sooner.
+    std::optional<std::chrono::steady_clock::time_point> reply_sent{};
 };
 
 class InverterSim {

@@ -11,13 +11,11 @@
 
 namespace {
 
-constexpr double READ_TIMEOUT_S = 2.0;  // the window's link time-out
-
 // The register link the main window uses: its frames go to the program's log.
 commission::LinkOpener serial_links() {
     return [](const std::string& port, unsigned baud, int slave)
                -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string> {
-        auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud, READ_TIMEOUT_S);
+        auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud, modbus::READ_TIMEOUT_S);
         if (client->connect()) return client;
         const modbus::LinkSettings link{port, static_cast<long long>(baud), std::to_string(slave)};
         return modbus::diagnose_open_failure(client->open_failure(), link).text;
