@@ -29,7 +29,6 @@ namespace {
 
 constexpr int WATCHDOG_MS = 1200;
 constexpr int RECONNECT_MS = 2000;
-constexpr double READ_TIMEOUT_S = 2.0;
 constexpr int QUESTION_SIDE_MARGIN = 8;
 
 // The kind only sorts the line in the monitor; the console text is the same.
@@ -119,7 +118,7 @@ void LinkController::modbus_connect() {
         if (baudrate <= 0) throw ConversionError("baud rate");
         link_ = std::make_unique<session::LinkSession>(
             std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate),
-                                                                  READ_TIMEOUT_S),
+                                                                  modbus::READ_TIMEOUT_S),
             link_signals_->events());
         opened = link_->open();
         open_failure = link_->open_failure();

@@ -6,12 +6,6 @@
 #include "modbus/client.h"
 #include "session/link_session.h"
 
-namespace {
-
-constexpr double READ_TIMEOUT_S = 2.0;
-
-}  // namespace
-
 AnswerWait::AnswerWait(QObject* parent, std::string port, int baudrate, int unit_id,
                        std::chrono::milliseconds interval, std::chrono::milliseconds bound)
     : QObject(parent),
@@ -51,7 +45,7 @@ void AnswerWait::ask() {
     // The updater may still hold the port for a moment after its last message.
     if (!link_) {
         auto link = std::make_unique<session::LinkSession>(
-            std::make_shared<modbus::InspectorModbusSerialClient>(port_, static_cast<unsigned>(baudrate_), READ_TIMEOUT_S),
+            std::make_shared<modbus::InspectorModbusSerialClient>(port_, static_cast<unsigned>(baudrate_), modbus::READ_TIMEOUT_S),
             signals_->events());
         if (link->open()) link_ = std::move(link);
     }
