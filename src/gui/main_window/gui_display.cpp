@@ -1,5 +1,6 @@
 // Reading every row and turning each answer into its display text.
 
+#include "gui/common/shown_number.h"
 #include "gui/main_window/gui.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
@@ -17,7 +18,7 @@ void GUI::populate_fields() {
 
 void GUI::set_display(std::uint16_t address, const std::string& text) {
     auto it = reg_read.find(address);
-    if (it != reg_read.end()) it->second.set(text);
+    if (it != reg_read.end()) it->second.set(shown_number(QString::fromStdString(text)).toStdString());
 }
 
 // A result that comes back after the link is gone is not shown: the
