@@ -47,6 +47,8 @@ TEST(ShownNumber, TheLanguagesWithADecimalCommaWriteReadValuesWithIt) {
         {"-0.95", "-0,95"},
         {"1.00", "1,00"},
         {"230.4 V", "230,4 V"},
+        {"1.0p.u.", "1,0p.u."},
+        {"-0.95 p.u.", "-0,95 p.u."},
         {"9600", "9600"},
         {"1.2.3", "1.2.3"},
         {"V1.02", "V1.02"},

@@ -9,8 +9,8 @@ QString shown_number(const QString& text) { return shown_number(text, QLocale(la
 QString shown_number(const QString& text, const QLocale& locale) {
     const QString separator = locale.decimalPoint();
     if (separator == ".") return text;
-    // A sign, digits, the point, digits, then perhaps a unit: " %", "%", " V".
-    static const QRegularExpression decimal(R"(^(\s*[-+]?\d+)\.(\d+(?:\s*(?:%|\p{L}+))?\s*)$)");
+    // A sign, digits, the point, digits, then perhaps a unit: " %", "%", " V", "p.u.".
+    static const QRegularExpression decimal(R"(^(\s*[-+]?\d+)\.(\d+(?:\s*(?:%|\p{L}[\p{L}.]*))?\s*)$)");
     const QRegularExpressionMatch match = decimal.match(text);
     if (!match.hasMatch()) return text;
     return match.captured(1) + separator + match.captured(2);
