@@ -38,6 +38,10 @@ gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 cp "$gcc_dir/libstdc++-6.dll" "$gcc_dir/libgcc_s_seh-1.dll" \
    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll /usr/x86_64-w64-mingw32/lib/zlib1.dll "$dist/"
 cp -r "$root/assets" "$dist/"
+# Qt's own texts (buttons, the file dialog) in the window's languages; qt.conf
+# points Qt's translations path at this folder.
+mkdir -p "$dist/translations"
+for lang in de fr it es; do cp "/usr/share/qt6/translations/qtbase_$lang.qm" "$dist/translations/"; done
 cp "$root/LICENSE" "$dist/" 2>/dev/null || true
 printf '[Paths]\nPrefix = .\n' > "$dist/qt.conf"
 echo "Windows programs in $dist"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the Windows build needs on Debian: the MinGW-w64 compilers,
-# zlib for MinGW, Wine to run the programs, NSIS for the installer, and
+# zlib for MinGW, Wine to run the programs, NSIS for the installer, Qt's
+# translation tools and catalogues, and
 # Debian's source of qt6-base and googletest to build them for MinGW.
 # Does nothing when they are all present. Works as root or through sudo.
 set -euo pipefail
@@ -9,7 +10,7 @@ PACKAGES=(
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
   wine wine64 nsis googletest
   dpkg-dev xz-utils zip unzip cmake ninja-build
-  qt6-base-dev qt6-base-dev-tools libasio-dev libfmt-dev
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libasio-dev libfmt-dev
   fonts-dejavu-core xvfb xauth imagemagick
 )
 SRC_LIST=/etc/apt/sources.list.d/lintaro-deb-src.sources

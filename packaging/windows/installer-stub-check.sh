@@ -12,7 +12,7 @@ version=$(sed -n 's/^project(lintaro VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLis
 work=$(mktemp -d /tmp/lintaro-installer-stub.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 dist="$work/dist"
-mkdir -p "$dist/platforms" "$dist/assets"
+mkdir -p "$dist/platforms" "$dist/assets" "$dist/translations"
 
 cat >"$work/stub.cpp" <<'CPP'
 #include <cstdio>
@@ -28,7 +28,7 @@ CPP
 x86_64-w64-mingw32-g++-posix -O2 -static -o "$dist/lintaro-cli.exe" "$work/stub.cpp"
 cp "$dist/lintaro-cli.exe" "$dist/lintaro.exe"
 # Never loaded: they only show that the uninstaller removes what it installed.
-for f in Qt6Core.dll libstdc++-6.dll platforms/qwindows.dll qt.conf; do echo stand-in >"$dist/$f"; done
+for f in Qt6Core.dll libstdc++-6.dll platforms/qwindows.dll translations/qtbase_de.qm qt.conf; do echo stand-in >"$dist/$f"; done
 cp -r "$root/assets/json" "$dist/assets/"
 
 setup="$work/Lintaro-$version-setup.exe"

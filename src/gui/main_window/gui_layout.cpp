@@ -78,6 +78,10 @@ void GUI::create_gui() {
 
     create_main_menu(*this);
     panel_->start();
+#if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
+    // The usual size is the least; longer texts or a wider font make it larger.
+    root_->setMinimumSize(root_->size().expandedTo(root_->minimumSizeHint()));
+#endif
 }
 
 void GUI::create_log_button() {

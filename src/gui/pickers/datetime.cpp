@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -166,14 +168,27 @@ void submit_action(TimePopup& popup) {
     popup.window->close();
 }
 
+// Three characters wide, as the clock's two digits need, with the frame and
+// arrows the style draws (wider in some styles than in others).
+int clock_box_width(const QAbstractSpinBox* box) {
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.frame = box->hasFrame();
+    option.buttonSymbols = box->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                         QStyle::SC_SpinBoxDown;
+    // The edit field keeps 2 pixels on each side of its text and 2 for the cursor.
+    const QSize text(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 6, box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, box).width();
+}
+
 FreeSpinBox* add_spin_box(QHBoxLayout* row, const QString& label, const char* name, int maximum,
                           const std::shared_ptr<TimePopup>& popup) {
     row->addWidget(new QLabel(label));
     auto* box = new FreeSpinBox(0, maximum);
     box->setObjectName(QString::fromUtf8(name));
     box->setAccessibleName(label);
-    // Three characters wide, as the clock's two digits need.
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 28);
+    box->setFixedWidth(clock_box_width(box));
     box->on_press([popup] { on_spinbox_click(*popup); });
     row->addWidget(box);
     return box;

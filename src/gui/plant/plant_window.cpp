@@ -13,11 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -40,6 +43,11 @@ std::string s(const QString& text) { return text.trimmed().toStdString(); }
 
 QComboBox* combo_at(QTableWidget* table, int row, int column) {
     return qobject_cast<QComboBox*>(table->cellWidget(row, column));
+}
+
+// The design's width, or the heading's when that is wider: some languages' headings are longer.
+void set_column_width(QTableView* table, int column, int width) {
+    table->setColumnWidth(column, std::max(width, table->horizontalHeader()->sectionSizeHint(column)));
 }
 
 QString cell_text(QTableWidget* table, int row, int column) {
@@ -119,7 +127,7 @@ void PlantWindow::build_layout() {
     // Fixed widths: sizing columns to their contents would measure every row at every update.
     const int widths[PlantModel::column_count] = {36, 44, 120, 160, 190, 90, 170, 100, 140, 0};
     for (int column = 0; column + 1 < PlantModel::column_count; ++column)
-        results->setColumnWidth(column, widths[column]);
+        set_column_width(results, column, widths[column]);
     results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     run_layout->addWidget(results, 1);
     message = new QLabel(run_box);
@@ -143,7 +151,9 @@ void PlantWindow::build_layout() {
             [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->run_folder()))); });
     connect(btn_open_summary, &QPushButton::clicked, this,
             [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->summary_pdf()))); });
-    resize(1240, 800);
+    // Within the screen: at 150 % a laptop's screen has room for about 1280 by 690.
+    const QSize usual(1240, 800);
+    resize(screen() != nullptr ? usual.boundedTo(screen()->availableSize()) : usual);
 }
 
 QWidget* PlantWindow::build_setup() {
@@ -154,7 +164,12 @@ QWidget* PlantWindow::build_setup() {
     lines->setHorizontalHeaderLabels({tr("Port"), tr("Baud rate"), tr("Slaves as"), tr("Slaves (e.g. 1-10,12)")});
     lines->horizontalHeader()->setStretchLastSection(true);
     lines->verticalHeader()->hide();
-    lines->setColumnWidth(port_column, 220);
+    set_column_width(lines, port_column, 220);
+    set_column_width(lines, baud_column, lines->columnWidth(baud_column));
+    set_column_width(lines, kind_column, lines->columnWidth(kind_column));
+    // A narrow window scrolls the lines; the stretched last heading still shows whole.
+    lines->setMinimumWidth(2 * lines->frameWidth() + lines->columnWidth(port_column) + lines->columnWidth(baud_column) +
+                           lines->columnWidth(kind_column) + lines->horizontalHeader()->sectionSizeHint(slaves_column));
     // Room for four lines; more scroll.
     lines->setMinimumHeight(5 * (fontMetrics().height() + 14));
     lines->setMaximumHeight(lines->minimumHeight());

@@ -1,0 +1,154 @@
+// No text of the windows is cut, in each language, at the display scaling
+// CTest gives this program (150 %), also with a wider font: Wine and
+// systems without the design's font put wider ones in its place.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QScreen>
+#include <QTest>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cut_texts.h"
+#include "gui/common/language.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+struct Look {
+    const char* language;
+    double font_scale;  // of the application's font point size
+};
+
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.language << " at " << look.font_scale << " times the font size";
+}
+
+std::string look_name(const ::testing::TestParamInfo<Look>& info) {
+    return std::string(info.param.language) + (info.param.font_scale > 1.0 ? "_wide_font" : "");
+}
+
+// A stand-in font a fifth wider than the design's.
+constexpr double WIDE_FONT = 1.2;
+
+class UncutWindows : public window_test::GuiTest, public ::testing::WithParamInterface<Look> {
+protected:
+    void SetUp() override {
+        // As at start: the language first, then the windows.
+        language::remember_choice(GetParam().language);
+        install_translations(*QCoreApplication::instance());
+        design_font_ = QApplication::font();
+        QFont font = design_font_;
+        font.setPointSizeF(font.pointSizeF() * GetParam().font_scale);
+        QApplication::setFont(font);
+        GuiTest::SetUp();
+    }
+
+    void TearDown() override {
+        GuiTest::TearDown();
+        for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) delete translator;
+        language::remember_choice({});
+        QApplication::setFont(design_font_);
+    }
+
+    // Lets the window lay itself out, then adds what it shows cut.
+    void check(QWidget* window) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        const auto cut = scaling::cut_texts(window);
+        found_.insert(found_.end(), cut.begin(), cut.end());
+        ++checked_;
+    }
+
+    // The one window other than the main window that is open.
+    QWidget* opened() {
+        EXPECT_TRUE(window_test::wait_until([this] { return popups().size() == 1; }));
+        return popups().size() == 1 ? popups().front() : nullptr;
+    }
+
+    void close_opened(QWidget* window) {
+        if (window != nullptr) window->close();
+        EXPECT_TRUE(window_test::wait_until([this] { return popups().empty(); }));
+    }
+
+    std::vector<scaling::CutText> found_;
+    int checked_ = 0;
+
+private:
+    QFont design_font_;
+};
+
+TEST_P(UncutWindows, NoWindowShowsACutText) {
+    // The scale factor and the laptop's screen come from CTest; without them
+    // this would check 100 % on a screen of no size in particular.
+    EXPECT_DOUBLE_EQ(root->devicePixelRatioF(), 1.5) << "run under CTest, which sets QT_SCALE_FACTOR=1.5";
+    const QSize screen = root->screen()->availableSize();
+    EXPECT_TRUE(screen == QSize(1280, 688)) << "a screen of " << screen.width() << " by " << screen.height()
+                                            << "; run under CTest, which gives a laptop's";
+    check(root);
+    connect_and_read();
+    check(root);
+
+    // The pickers, as a click on their row opens them.
+    for (std::uint16_t address : {0x2004, 0x1004, 0x1007, 0x1105}) {
+        SCOPED_TRACE(address);
+        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        QWidget* picker = opened();
+        check(picker);
+        close_opened(picker);
+    }
+
+    click(gui->btn_fw_update);
+    QWidget* update = opened();
+    check(update);
+    close_opened(update);
+
+    gui->open_plant();
+    QWidget* plant = opened();
+    ASSERT_NE(plant, nullptr);
+    // A line shows the table's own widgets too.
+    for (auto* button : plant->findChildren<QPushButton*>())
+        if (button->text() == QCoreApplication::translate("PlantWindow", "Add line")) click(button);
+    check(plant);
+    close_opened(plant);
+
+    EXPECT_EQ(checked_, 8);
+    EXPECT_TRUE(found_.empty()) << scaling::describe(found_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UncutWindows,
+                         ::testing::Values(Look{"en", 1.0}, Look{"de", 1.0}, Look{"fr", 1.0}, Look{"it", 1.0},
+                                           Look{"es", 1.0}, Look{"en", WIDE_FONT}, Look{"de", WIDE_FONT},
+                                           Look{"fr", WIDE_FONT}, Look{"it", WIDE_FONT}, Look{"es", WIDE_FONT}),
+                         look_name);
+
+}  // namespace
+
+namespace {
+
+// The finder on the real window: forced below the size its rows need, as a
+// fixed window size once did, the main window cuts its row labels, and the
+// finder names them.
+using SqueezedMainWindow = window_test::GuiTest;
+
+TEST_F(SqueezedMainWindow, ItsCutRowLabelsAreFound) {
+    root->setMinimumSize(1, 1);  // an explicit least size, smaller than the rows need
+    root->resize(root->width() / 2, root->height() / 2);
+    QTest::qWait(50);
+    const auto found = scaling::cut_texts(root);
+    const bool label_cut = std::any_of(found.begin(), found.end(), [](const scaling::CutText& cut) {
+        return cut.what == "text width" && cut.text == "Safety regulation version" && cut.needed > cut.shown;
+    });
+    EXPECT_TRUE(label_cut) << scaling::describe(found);
+}
+
+}  // namespace
