@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>No answer from slave %1 at %2 baud. Check the slave address, the baud rate and the A/B wiring.</source>
+        <translation>Keine Antwort von Slave %1 bei %2 Baud. Prüfen Sie die Slave-Adresse, die Baudrate und die A/B-Verdrahtung.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1. Ask your administrator for access to it, then log out and log in again.</source>
+        <translation>Kein Zugriff auf %1. Bitten Sie Ihren Administrator um Zugriff, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: only root may open it. Unplug the adapter and plug it in again, or ask your administrator for access.</source>
+        <translation>Kein Zugriff auf %1: Nur root darf ihn öffnen. Ziehen Sie den Adapter ab und stecken Sie ihn wieder ein, oder bitten Sie Ihren Administrator um Zugriff.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1. Add your user to the %2 group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Kein Zugriff auf %1. Fügen Sie Ihren Benutzer der Gruppe %2 hinzu (sudo usermod -aG %2 $USER), melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more. Plug the adapter in and press Refresh.</source>
+        <translation>%1 ist nicht mehr vorhanden. Schließen Sie den Adapter an und klicken Sie auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination.</source>
+        <translation>Unleserliche Antwort (CRC-Fehler). Falsche Baudrate oder eine gestörte Leitung ohne Abschlusswiderstand.</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from slave %1. Check that no other device uses this address and that only one master is on the line.</source>
+        <translation>Unerwartete Antwort von Slave %1. Prüfen Sie, dass kein anderes Gerät diese Adresse nutzt und nur ein Master an der Leitung ist.</translation>
+    </message>
+    <message>
+        <source>Adapter unplugged. Disconnected.</source>
+        <translation>Adapter abgezogen. Verbindung getrennt.</translation>
+    </message>
+    <message>
+        <source>%1. Check the connection settings.</source>
+        <translation>%1. Prüfen Sie die Verbindungseinstellungen.</translation>
+    </message>
+    <message>
+        <source>Link to %1 failed: %2. Disconnected.</source>
+        <translation>Verbindung über %1 fehlgeschlagen: %2. Verbindung getrennt.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation>%1 wird von einem anderen Programm benutzt</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 at %2 baud: unknown error</source>
+        <translation>%1 lässt sich mit %2 Baud nicht öffnen: unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 at %2 baud: %3</source>
+        <translation>%1 lässt sich mit %2 Baud nicht öffnen: %3</translation>
+    </message>
+    <message>
+        <source>Exception %1 (%2) from slave %3 at %4</source>
+        <translation>Exception %1 (%2) von Slave %3 bei %4</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 baud, slave %3 (G%4); adapter echoes what it sends; echo removed</source>
+        <translation>Verbunden mit %1 bei %2 Baud, Slave %3 (G%4); der Adapter gibt das Gesendete als Echo zurück; Echo entfernt</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 baud, slave %3 (G%4)</source>
+        <translation>Verbunden mit %1 bei %2 Baud, Slave %3 (G%4)</translation>
+    </message>
+    <message>
+        <source>Reconnecting at %1 baud, slave %2 in %3 s…</source>
+        <translation>Neue Verbindung mit %1 Baud, Slave %2 in %3 s…</translation>
+    </message>
+    <message>
+        <source>No serial port found. Plug in the RS-485 adapter; the list updates by itself.</source>
+        <translation>Keine serielle Schnittstelle gefunden. Schließen Sie den RS-485-Adapter an; die Liste aktualisiert sich selbst.</translation>
+    </message>
+    <message>
+        <source>No serial port found. Plug the adapter in and press Refresh.</source>
+        <translation>Keine serielle Schnittstelle gefunden. Schließen Sie den Adapter an und klicken Sie auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>Slave address &apos;%1&apos; is not a number from %2 to %3. Enter the inverter&apos;s Modbus address.</source>
+        <translation>Die Slave-Adresse „%1“ ist keine Zahl von %2 bis %3. Geben Sie die Modbus-Adresse des Wechselrichters ein.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 at %2 baud, slave %3…</source>
+        <translation>Verbinde mit %1 bei %2 Baud, Slave %3…</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Verbindung getrennt.</translation>
+    </message>
+    <message>
+        <source>Slave %1 rejected the new slave address and baud rate; it keeps its current ones.</source>
+        <translation>Slave %1 hat die neue Slave-Adresse und Baudrate abgelehnt; er behält die bisherigen.</translation>
+    </message>
+    <message>
+        <source>Slave %1 did not switch to G%2 (%3). Disconnected.</source>
+        <translation>Slave %1 hat nicht auf G%2 umgeschaltet (%3). Verbindung getrennt.</translation>
+    </message>
+    <message>
+        <source>Switched the inverter to G4. Disconnected; this window works with G3 only.</source>
+        <translation>Wechselrichter auf G4 umgeschaltet. Verbindung getrennt; dieses Fenster arbeitet nur mit G3.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpdateWindow</name>
     <message>
         <source>Firmware Update</source>
@@ -418,6 +521,33 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>OpenSettingsDialog</name>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Im Gerät</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Put into write fields</source>
+        <translation>In die Schreibfelder übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>Pickers</name>
     <message>
         <source>(%1 more problems, see the console)</source>
@@ -536,6 +666,101 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
         <translation>Der Durchlauf der Anlage endete vorzeitig: %1. Führen Sie den Plan erneut aus.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantRun</name>
+    <message>
+        <source>reading</source>
+        <translation>liest</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>reading the protocol generation</source>
+        <translation>liest die Protokollgeneration</translation>
+    </message>
+    <message>
+        <source>switching to G3</source>
+        <translation>schaltet auf G3 um</translation>
+    </message>
+    <message>
+        <source>comparing settings</source>
+        <translation>vergleicht die Einstellungen</translation>
+    </message>
+    <message>
+        <source>equal, skipped</source>
+        <translation>gleich, übersprungen</translation>
+    </message>
+    <message>
+        <source>writing %1 settings</source>
+        <translation>schreibt %1 Einstellungen</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>stellt die Uhr</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>gestellt</translation>
+    </message>
+    <message>
+        <source>versions equal, skipped</source>
+        <translation>Versionen gleich, übersprungen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aktualisiert</translation>
+    </message>
+    <message>
+        <source>updating %1%</source>
+        <translation>Update %1 %</translation>
+    </message>
+    <message>
+        <source>updating %1%, %2 left</source>
+        <translation>Update %1 %, noch %2</translation>
+    </message>
+    <message>
+        <source>identifying after the update</source>
+        <translation>fragt nach dem Update die Kennung ab</translation>
+    </message>
+    <message>
+        <source>scanning slaves %1 to %2</source>
+        <translation>sucht Slaves %1 bis %2</translation>
+    </message>
+    <message>
+        <source>finished, 1 inverter</source>
+        <translation>fertig, 1 Wechselrichter</translation>
+    </message>
+    <message>
+        <source>finished, %1 inverters</source>
+        <translation>fertig, %1 Wechselrichter</translation>
+    </message>
+    <message>
+        <source>inverter %1 of %2, slave %3: %4</source>
+        <translation>Wechselrichter %1 von %2, Slave %3: %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nicht begonnen</translation>
+    </message>
+    <message>
+        <source>not asked</source>
+        <translation>nicht verlangt</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>nicht erreicht</translation>
     </message>
 </context>
 <context>
@@ -763,6 +988,10 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <source>Night operation enable</source>
         <translation>Nachtbetrieb aktivieren</translation>
     </message>
+    <message>
+        <source>none set</source>
+        <translation>keine gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>RecordModel</name>
@@ -789,6 +1018,33 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>Δ ms</source>
         <translation>Δ ms</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderDialog</name>
+    <message>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
+    <message>
+        <source>e.g. Solar park Nord, roof B</source>
+        <translation>z. B. Solarpark Nord, Dach B</translation>
+    </message>
+    <message>
+        <source>optional, printed on the report</source>
+        <translation>optional, steht im Bericht</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1195,232 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>something answers at this baud rate, garbled</source>
         <translation>bei dieser Baudrate antwortet etwas, aber unleserlich</translation>
+    </message>
+    <message>
+        <source>Scan done: %1 device(s) found; the rest was not tried.</source>
+        <translation>Suche beendet: %1 Gerät(e) gefunden; der Rest wurde nicht versucht.</translation>
+    </message>
+    <message>
+        <source>Scan done: %1 device(s) found.</source>
+        <translation>Suche beendet: %1 Gerät(e) gefunden.</translation>
+    </message>
+    <message>
+        <source>Slave addresses must run from %1 to %2, the first not above the last.</source>
+        <translation>Slave-Adressen müssen zwischen %1 und %2 liegen, die erste nicht über der letzten.</translation>
+    </message>
+    <message>
+        <source>The scan stopped: %1</source>
+        <translation>Die Suche wurde beendet: %1</translation>
+    </message>
+    <message>
+        <source>Port %1 is gone. Plug the adapter back in, then scan again.</source>
+        <translation>Port %1 ist weg. Stecken Sie den Adapter wieder ein und suchen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened and was skipped. Close any program that uses it, then scan again.</source>
+        <translation>Port %1 ließ sich nicht öffnen und wurde übersprungen. Schließen Sie jedes Programm, das ihn benutzt, und suchen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Answers on %1 at %2 baud come later than a quick sweep waits (a slow device or the adapter&apos;s latency timer): asking the %3 silent address(es) again, more slowly.</source>
+        <translation>Antworten auf %1 bei %2 Baud kommen später, als ein schneller Durchlauf wartet (ein langsames Gerät oder der Latenz-Timer des Adapters): Die %3 stummen Adressen werden langsamer erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>Port %1 stopped working (%2). Check that the adapter is plugged in, then scan again.</source>
+        <translation>Port %1 funktioniert nicht mehr (%2). Prüfen Sie, ob der Adapter eingesteckt ist, und suchen Sie erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Did not finish: the update window was closed while it ran</source>
+        <translation>Nicht beendet: Das Update-Fenster wurde während des Laufs geschlossen</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Country code: %1 (%2)</source>
+        <translation>Ländernorm: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not in the country-code catalogue</source>
+        <translation>nicht im Ländernorm-Katalog</translation>
+    </message>
+    <message>
+        <source>No setting changed in this session.</source>
+        <translation>In dieser Sitzung wurde keine Einstellung geändert.</translation>
+    </message>
+    <message>
+        <source>1 setting changed in this session.</source>
+        <translation>1 Einstellung wurde in dieser Sitzung geändert.</translation>
+    </message>
+    <message>
+        <source>%1 settings changed in this session.</source>
+        <translation>%1 Einstellungen wurden in dieser Sitzung geändert.</translation>
+    </message>
+    <message>
+        <source>No settings were read in this session.</source>
+        <translation>In dieser Sitzung wurden keine Einstellungen gelesen.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>At connect</source>
+        <translation>Beim Verbinden</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Zuletzt gelesen</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>Power control flags: %1</source>
+        <translation>Leistungssteuerung: %1</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Firmware-Datei: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Größe: %1 Byte</translation>
+    </message>
+    <message>
+        <source>CRC-32: %1</source>
+        <translation>CRC-32: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Ergebnis: %1</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>Update-Protokoll</translation>
+    </message>
+    <message>
+        <source>Lintaro service report</source>
+        <translation>Lintaro-Servicebericht</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Tool version: Lintaro %1</source>
+        <translation>Programmversion: Lintaro %1</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Standort: %1</translation>
+    </message>
+    <message>
+        <source>Technician: %1</source>
+        <translation>Techniker: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Wechselrichter</translation>
+    </message>
+    <message>
+        <source>Port: %1, %2 baud, slave address %3</source>
+        <translation>Port: %1, %2 Baud, Slave-Adresse %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Identification: %1</source>
+        <translation>Kennung: %1</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>No firmware update ran in this session.</source>
+        <translation>In dieser Sitzung lief kein Firmware-Update.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingRows</name>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Slave Address</source>
+        <translation>Slave-Adresse</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Ländernorm</translation>
+    </message>
+    <message>
+        <source>Safety regulation version</source>
+        <translation>Version der Sicherheitsnorm</translation>
+    </message>
+    <message>
+        <source>Remote on/off</source>
+        <translation>Fern-Ein/Aus</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Leistungssteuerung</translation>
+    </message>
+    <message>
+        <source>Active power export limit</source>
+        <translation>Einspeisebegrenzung (Wirkleistung)</translation>
+    </message>
+    <message>
+        <source>Active power import limit</source>
+        <translation>Bezugsbegrenzung (Wirkleistung)</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Blindleistung</translation>
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation>Leistungsfaktor</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>No answer from slave %1 at %2 baud. Check the slave address, the baud rate and the A/B wiring.</source>
+        <translation>El esclavo %1 no responde a %2 baudios. Compruebe la dirección de esclavo, la velocidad en baudios y el cableado A/B.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1. Ask your administrator for access to it, then log out and log in again.</source>
+        <translation>Acceso denegado a %1. Pida acceso a su administrador y luego cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: only root may open it. Unplug the adapter and plug it in again, or ask your administrator for access.</source>
+        <translation>Acceso denegado a %1: solo root puede abrirlo. Desconecte el adaptador y vuelva a conectarlo, o pida acceso a su administrador.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1. Add your user to the %2 group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Acceso denegado a %1. Añada su usuario al grupo %2 (sudo usermod -aG %2 $USER) y luego cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more. Plug the adapter in and press Refresh.</source>
+        <translation>%1 ya no está. Conecte el adaptador y pulse «Actualizar».</translation>
+    </message>
+    <message>
+        <source>Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination.</source>
+        <translation>Respuesta ilegible (CRC erróneo). Velocidad en baudios incorrecta, o una línea con ruido sin terminación.</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from slave %1. Check that no other device uses this address and that only one master is on the line.</source>
+        <translation>Respuesta inesperada del esclavo %1. Compruebe que ningún otro equipo usa esta dirección y que solo hay un maestro en la línea.</translation>
+    </message>
+    <message>
+        <source>Adapter unplugged. Disconnected.</source>
+        <translation>Adaptador desconectado. Conexión cerrada.</translation>
+    </message>
+    <message>
+        <source>%1. Check the connection settings.</source>
+        <translation>%1. Compruebe los ajustes de conexión.</translation>
+    </message>
+    <message>
+        <source>Link to %1 failed: %2. Disconnected.</source>
+        <translation>Falló el enlace por %1: %2. Conexión cerrada.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation>%1 está en uso por otro programa</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 at %2 baud: unknown error</source>
+        <translation>No se puede abrir %1 a %2 baudios: error desconocido</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 at %2 baud: %3</source>
+        <translation>No se puede abrir %1 a %2 baudios: %3</translation>
+    </message>
+    <message>
+        <source>Exception %1 (%2) from slave %3 at %4</source>
+        <translation>Excepción %1 (%2) del esclavo %3 en %4</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 baud, slave %3 (G%4); adapter echoes what it sends; echo removed</source>
+        <translation>Conectado a %1 a %2 baudios, esclavo %3 (G%4); el adaptador devuelve lo que envía; eco eliminado</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 baud, slave %3 (G%4)</source>
+        <translation>Conectado a %1 a %2 baudios, esclavo %3 (G%4)</translation>
+    </message>
+    <message>
+        <source>Reconnecting at %1 baud, slave %2 in %3 s…</source>
+        <translation>Reconexión a %1 baudios, esclavo %2 en %3 s…</translation>
+    </message>
+    <message>
+        <source>No serial port found. Plug in the RS-485 adapter; the list updates by itself.</source>
+        <translation>No se ha encontrado ningún puerto serie. Conecte el adaptador RS-485; la lista se actualiza sola.</translation>
+    </message>
+    <message>
+        <source>No serial port found. Plug the adapter in and press Refresh.</source>
+        <translation>No se ha encontrado ningún puerto serie. Conecte el adaptador y pulse «Actualizar».</translation>
+    </message>
+    <message>
+        <source>Slave address &apos;%1&apos; is not a number from %2 to %3. Enter the inverter&apos;s Modbus address.</source>
+        <translation>La dirección de esclavo «%1» no es un número de %2 a %3. Introduzca la dirección Modbus del inversor.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 at %2 baud, slave %3…</source>
+        <translation>Conectando con %1 a %2 baudios, esclavo %3…</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Conexión cerrada.</translation>
+    </message>
+    <message>
+        <source>Slave %1 rejected the new slave address and baud rate; it keeps its current ones.</source>
+        <translation>El esclavo %1 rechazó la nueva dirección de esclavo y la nueva velocidad en baudios; mantiene las actuales.</translation>
+    </message>
+    <message>
+        <source>Slave %1 did not switch to G%2 (%3). Disconnected.</source>
+        <translation>El esclavo %1 no cambió a G%2 (%3). Conexión cerrada.</translation>
+    </message>
+    <message>
+        <source>Switched the inverter to G4. Disconnected; this window works with G3 only.</source>
+        <translation>Inversor cambiado a G4. Conexión cerrada; esta ventana solo funciona con G3.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpdateWindow</name>
     <message>
         <source>Firmware Update</source>
@@ -418,6 +521,33 @@ Elija otra carpeta y vuelva a guardar.</translation>
     </message>
 </context>
 <context>
+    <name>OpenSettingsDialog</name>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>En el equipo</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Put into write fields</source>
+        <translation>Poner en los campos de escritura</translation>
+    </message>
+</context>
+<context>
     <name>Pickers</name>
     <message>
         <source>(%1 more problems, see the console)</source>
@@ -536,6 +666,101 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
         <translation>La ejecución de la instalación terminó antes de tiempo: %1. Ejecute el plan de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantRun</name>
+    <message>
+        <source>reading</source>
+        <translation>leyendo</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>reading the protocol generation</source>
+        <translation>leyendo la generación de protocolo</translation>
+    </message>
+    <message>
+        <source>switching to G3</source>
+        <translation>cambiando a G3</translation>
+    </message>
+    <message>
+        <source>comparing settings</source>
+        <translation>comparando los ajustes</translation>
+    </message>
+    <message>
+        <source>equal, skipped</source>
+        <translation>iguales, omitidos</translation>
+    </message>
+    <message>
+        <source>writing %1 settings</source>
+        <translation>escribiendo %1 ajustes</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>ajustando el reloj</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>ajustado</translation>
+    </message>
+    <message>
+        <source>versions equal, skipped</source>
+        <translation>versiones iguales, omitida</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>actualizado</translation>
+    </message>
+    <message>
+        <source>updating %1%</source>
+        <translation>actualizando %1 %</translation>
+    </message>
+    <message>
+        <source>updating %1%, %2 left</source>
+        <translation>actualizando %1 %, quedan %2</translation>
+    </message>
+    <message>
+        <source>identifying after the update</source>
+        <translation>identificando tras la actualización</translation>
+    </message>
+    <message>
+        <source>scanning slaves %1 to %2</source>
+        <translation>buscando esclavos del %1 al %2</translation>
+    </message>
+    <message>
+        <source>finished, 1 inverter</source>
+        <translation>terminado, 1 inversor</translation>
+    </message>
+    <message>
+        <source>finished, %1 inverters</source>
+        <translation>terminado, %1 inversores</translation>
+    </message>
+    <message>
+        <source>inverter %1 of %2, slave %3: %4</source>
+        <translation>inversor %1 de %2, esclavo %3: %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>completado</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>no iniciado</translation>
+    </message>
+    <message>
+        <source>not asked</source>
+        <translation>no solicitado</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>no alcanzado</translation>
     </message>
 </context>
 <context>
@@ -763,6 +988,10 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <source>Night operation enable</source>
         <translation>Habilitar funcionamiento nocturno</translation>
     </message>
+    <message>
+        <source>none set</source>
+        <translation>ninguno activado</translation>
+    </message>
 </context>
 <context>
     <name>RecordModel</name>
@@ -789,6 +1018,33 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>Δ ms</source>
         <translation>Δ ms</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderDialog</name>
+    <message>
+        <source>Service report</source>
+        <translation>Informe de servicio</translation>
+    </message>
+    <message>
+        <source>e.g. Solar park Nord, roof B</source>
+        <translation>p. ej. parque solar Norte, tejado B</translation>
+    </message>
+    <message>
+        <source>optional, printed on the report</source>
+        <translation>opcional, se imprime en el informe</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1195,232 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>something answers at this baud rate, garbled</source>
         <translation>algo responde a esta velocidad, pero ilegible</translation>
+    </message>
+    <message>
+        <source>Scan done: %1 device(s) found; the rest was not tried.</source>
+        <translation>Búsqueda terminada: %1 equipo(s) encontrado(s); el resto no se probó.</translation>
+    </message>
+    <message>
+        <source>Scan done: %1 device(s) found.</source>
+        <translation>Búsqueda terminada: %1 equipo(s) encontrado(s).</translation>
+    </message>
+    <message>
+        <source>Slave addresses must run from %1 to %2, the first not above the last.</source>
+        <translation>Las direcciones de esclavo deben ir de %1 a %2, la primera no mayor que la última.</translation>
+    </message>
+    <message>
+        <source>The scan stopped: %1</source>
+        <translation>La búsqueda se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>Port %1 is gone. Plug the adapter back in, then scan again.</source>
+        <translation>El puerto %1 ya no está. Vuelva a conectar el adaptador y busque de nuevo.</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened and was skipped. Close any program that uses it, then scan again.</source>
+        <translation>No se pudo abrir el puerto %1 y se omitió. Cierre cualquier programa que lo use y busque de nuevo.</translation>
+    </message>
+    <message>
+        <source>Answers on %1 at %2 baud come later than a quick sweep waits (a slow device or the adapter&apos;s latency timer): asking the %3 silent address(es) again, more slowly.</source>
+        <translation>En %1 a %2 baudios las respuestas llegan más tarde de lo que espera un barrido rápido (un equipo lento o el temporizador de latencia del adaptador): se vuelve a preguntar, más despacio, a las %3 direcciones sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Port %1 stopped working (%2). Check that the adapter is plugged in, then scan again.</source>
+        <translation>El puerto %1 dejó de funcionar (%2). Compruebe que el adaptador está conectado y busque de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Did not finish: the update window was closed while it ran</source>
+        <translation>No terminó: la ventana de actualización se cerró mientras se ejecutaba</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallida</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>no leído</translation>
+    </message>
+    <message>
+        <source>Country code: %1 (%2)</source>
+        <translation>Código de país: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not in the country-code catalogue</source>
+        <translation>no figura en el catálogo de códigos de país</translation>
+    </message>
+    <message>
+        <source>No setting changed in this session.</source>
+        <translation>Ningún ajuste cambió en esta sesión.</translation>
+    </message>
+    <message>
+        <source>1 setting changed in this session.</source>
+        <translation>1 ajuste cambió en esta sesión.</translation>
+    </message>
+    <message>
+        <source>%1 settings changed in this session.</source>
+        <translation>%1 ajustes cambiaron en esta sesión.</translation>
+    </message>
+    <message>
+        <source>No settings were read in this session.</source>
+        <translation>En esta sesión no se leyó ningún ajuste.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>At connect</source>
+        <translation>Al conectar</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Última lectura</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>cambiado</translation>
+    </message>
+    <message>
+        <source>Power control flags: %1</source>
+        <translation>Control de potencia: %1</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Tamaño: %1 bytes</translation>
+    </message>
+    <message>
+        <source>CRC-32: %1</source>
+        <translation>CRC-32: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Resultado: %1</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>Registro de la actualización</translation>
+    </message>
+    <message>
+        <source>Lintaro service report</source>
+        <translation>Informe de servicio de Lintaro</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Tool version: Lintaro %1</source>
+        <translation>Versión del programa: Lintaro %1</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Emplazamiento: %1</translation>
+    </message>
+    <message>
+        <source>Technician: %1</source>
+        <translation>Técnico: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Inversor</translation>
+    </message>
+    <message>
+        <source>Port: %1, %2 baud, slave address %3</source>
+        <translation>Puerto: %1, %2 baudios, dirección de esclavo %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Identification: %1</source>
+        <translation>Identificación: %1</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>no comunicada</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>No firmware update ran in this session.</source>
+        <translation>En esta sesión no se realizó ninguna actualización de firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingRows</name>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>Slave Address</source>
+        <translation>Dirección de esclavo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Código de país</translation>
+    </message>
+    <message>
+        <source>Safety regulation version</source>
+        <translation>Versión de la normativa de seguridad</translation>
+    </message>
+    <message>
+        <source>Remote on/off</source>
+        <translation>Encendido/apagado remoto</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Control de potencia</translation>
+    </message>
+    <message>
+        <source>Active power export limit</source>
+        <translation>Limitación de inyección (potencia activa)</translation>
+    </message>
+    <message>
+        <source>Active power import limit</source>
+        <translation>Limitación de consumo (potencia activa)</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Potencia reactiva</translation>
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation>Factor de potencia</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>No answer from slave %1 at %2 baud. Check the slave address, the baud rate and the A/B wiring.</source>
+        <translation>Pas de réponse de l&apos;esclave %1 à %2 bauds. Vérifiez l&apos;adresse esclave, le débit et le câblage A/B.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1. Ask your administrator for access to it, then log out and log in again.</source>
+        <translation>Accès refusé à %1. Demandez l&apos;accès à votre administrateur, puis fermez la session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: only root may open it. Unplug the adapter and plug it in again, or ask your administrator for access.</source>
+        <translation>Accès refusé à %1 : seul root peut l&apos;ouvrir. Débranchez l&apos;adaptateur et rebranchez-le, ou demandez l&apos;accès à votre administrateur.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1. Add your user to the %2 group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Accès refusé à %1. Ajoutez votre utilisateur au groupe %2 (sudo usermod -aG %2 $USER), puis fermez la session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more. Plug the adapter in and press Refresh.</source>
+        <translation>%1 n&apos;est plus là. Branchez l&apos;adaptateur et cliquez sur « Actualiser ».</translation>
+    </message>
+    <message>
+        <source>Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination.</source>
+        <translation>Réponse illisible (CRC erroné). Mauvais débit, ou ligne perturbée sans terminaison.</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from slave %1. Check that no other device uses this address and that only one master is on the line.</source>
+        <translation>Réponse inattendue de l&apos;esclave %1. Vérifiez qu&apos;aucun autre appareil n&apos;utilise cette adresse et qu&apos;un seul maître est sur la ligne.</translation>
+    </message>
+    <message>
+        <source>Adapter unplugged. Disconnected.</source>
+        <translation>Adaptateur débranché. Déconnecté.</translation>
+    </message>
+    <message>
+        <source>%1. Check the connection settings.</source>
+        <translation>%1. Vérifiez les paramètres de connexion.</translation>
+    </message>
+    <message>
+        <source>Link to %1 failed: %2. Disconnected.</source>
+        <translation>La liaison par %1 a échoué : %2. Déconnecté.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation>%1 est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 at %2 baud: unknown error</source>
+        <translation>Impossible d&apos;ouvrir %1 à %2 bauds : erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 at %2 baud: %3</source>
+        <translation>Impossible d&apos;ouvrir %1 à %2 bauds : %3</translation>
+    </message>
+    <message>
+        <source>Exception %1 (%2) from slave %3 at %4</source>
+        <translation>Exception %1 (%2) de l&apos;esclave %3 à %4</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 baud, slave %3 (G%4); adapter echoes what it sends; echo removed</source>
+        <translation>Connecté à %1 à %2 bauds, esclave %3 (G%4) ; l&apos;adaptateur renvoie ce qu&apos;il émet ; écho retiré</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 baud, slave %3 (G%4)</source>
+        <translation>Connecté à %1 à %2 bauds, esclave %3 (G%4)</translation>
+    </message>
+    <message>
+        <source>Reconnecting at %1 baud, slave %2 in %3 s…</source>
+        <translation>Reconnexion à %1 bauds, esclave %2 dans %3 s…</translation>
+    </message>
+    <message>
+        <source>No serial port found. Plug in the RS-485 adapter; the list updates by itself.</source>
+        <translation>Aucun port série trouvé. Branchez l&apos;adaptateur RS-485 ; la liste se met à jour d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>No serial port found. Plug the adapter in and press Refresh.</source>
+        <translation>Aucun port série trouvé. Branchez l&apos;adaptateur et cliquez sur « Actualiser ».</translation>
+    </message>
+    <message>
+        <source>Slave address &apos;%1&apos; is not a number from %2 to %3. Enter the inverter&apos;s Modbus address.</source>
+        <translation>L&apos;adresse esclave « %1 » n&apos;est pas un nombre de %2 à %3. Saisissez l&apos;adresse Modbus de l&apos;onduleur.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 at %2 baud, slave %3…</source>
+        <translation>Connexion à %1 à %2 bauds, esclave %3…</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Déconnecté.</translation>
+    </message>
+    <message>
+        <source>Slave %1 rejected the new slave address and baud rate; it keeps its current ones.</source>
+        <translation>L&apos;esclave %1 a refusé la nouvelle adresse esclave et le nouveau débit ; il garde les actuels.</translation>
+    </message>
+    <message>
+        <source>Slave %1 did not switch to G%2 (%3). Disconnected.</source>
+        <translation>L&apos;esclave %1 n&apos;est pas passé en G%2 (%3). Déconnecté.</translation>
+    </message>
+    <message>
+        <source>Switched the inverter to G4. Disconnected; this window works with G3 only.</source>
+        <translation>Onduleur passé en G4. Déconnecté ; cette fenêtre ne fonctionne qu&apos;en G3.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpdateWindow</name>
     <message>
         <source>Firmware Update</source>
@@ -418,6 +521,33 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>OpenSettingsDialog</name>
+    <message>
+        <source>Open settings</source>
+        <translation>Ouvrir des réglages</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Dans le fichier</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>Put into write fields</source>
+        <translation>Mettre dans les champs à écrire</translation>
+    </message>
+</context>
+<context>
     <name>Pickers</name>
     <message>
         <source>(%1 more problems, see the console)</source>
@@ -536,6 +666,101 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
         <translation>L&apos;exécution de l&apos;installation s&apos;est arrêtée avant la fin : %1. Relancez le plan.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantRun</name>
+    <message>
+        <source>reading</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>reading the protocol generation</source>
+        <translation>lecture de la génération de protocole</translation>
+    </message>
+    <message>
+        <source>switching to G3</source>
+        <translation>passage en G3</translation>
+    </message>
+    <message>
+        <source>comparing settings</source>
+        <translation>comparaison des réglages</translation>
+    </message>
+    <message>
+        <source>equal, skipped</source>
+        <translation>identiques, ignorés</translation>
+    </message>
+    <message>
+        <source>writing %1 settings</source>
+        <translation>écriture de %1 réglages</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>réglage de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>réglée</translation>
+    </message>
+    <message>
+        <source>versions equal, skipped</source>
+        <translation>versions identiques, ignorée</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>mis à jour</translation>
+    </message>
+    <message>
+        <source>updating %1%</source>
+        <translation>mise à jour %1 %</translation>
+    </message>
+    <message>
+        <source>updating %1%, %2 left</source>
+        <translation>mise à jour %1 %, encore %2</translation>
+    </message>
+    <message>
+        <source>identifying after the update</source>
+        <translation>identification après la mise à jour</translation>
+    </message>
+    <message>
+        <source>scanning slaves %1 to %2</source>
+        <translation>recherche des esclaves %1 à %2</translation>
+    </message>
+    <message>
+        <source>finished, 1 inverter</source>
+        <translation>terminé, 1 onduleur</translation>
+    </message>
+    <message>
+        <source>finished, %1 inverters</source>
+        <translation>terminé, %1 onduleurs</translation>
+    </message>
+    <message>
+        <source>inverter %1 of %2, slave %3: %4</source>
+        <translation>onduleur %1 sur %2, esclave %3 : %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>non commencé</translation>
+    </message>
+    <message>
+        <source>not asked</source>
+        <translation>non demandé</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>non atteint</translation>
     </message>
 </context>
 <context>
@@ -763,6 +988,10 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <source>Night operation enable</source>
         <translation>Activer le fonctionnement de nuit</translation>
     </message>
+    <message>
+        <source>none set</source>
+        <translation>aucun activé</translation>
+    </message>
 </context>
 <context>
     <name>RecordModel</name>
@@ -789,6 +1018,33 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>Δ ms</source>
         <translation>Δ ms</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderDialog</name>
+    <message>
+        <source>Service report</source>
+        <translation>Rapport d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>e.g. Solar park Nord, roof B</source>
+        <translation>p. ex. parc solaire Nord, toit B</translation>
+    </message>
+    <message>
+        <source>optional, printed on the report</source>
+        <translation>facultatif, imprimé sur le rapport</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1195,232 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>something answers at this baud rate, garbled</source>
         <translation>quelque chose répond à ce débit, mais illisible</translation>
+    </message>
+    <message>
+        <source>Scan done: %1 device(s) found; the rest was not tried.</source>
+        <translation>Recherche terminée : %1 appareil(s) trouvé(s) ; le reste n&apos;a pas été essayé.</translation>
+    </message>
+    <message>
+        <source>Scan done: %1 device(s) found.</source>
+        <translation>Recherche terminée : %1 appareil(s) trouvé(s).</translation>
+    </message>
+    <message>
+        <source>Slave addresses must run from %1 to %2, the first not above the last.</source>
+        <translation>Les adresses esclaves vont de %1 à %2, la première pas au-dessus de la dernière.</translation>
+    </message>
+    <message>
+        <source>The scan stopped: %1</source>
+        <translation>La recherche s&apos;est arrêtée : %1</translation>
+    </message>
+    <message>
+        <source>Port %1 is gone. Plug the adapter back in, then scan again.</source>
+        <translation>Le port %1 a disparu. Rebranchez l&apos;adaptateur, puis relancez la recherche.</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened and was skipped. Close any program that uses it, then scan again.</source>
+        <translation>Le port %1 n&apos;a pas pu être ouvert et a été ignoré. Fermez tout programme qui l&apos;utilise, puis relancez la recherche.</translation>
+    </message>
+    <message>
+        <source>Answers on %1 at %2 baud come later than a quick sweep waits (a slow device or the adapter&apos;s latency timer): asking the %3 silent address(es) again, more slowly.</source>
+        <translation>Sur %1 à %2 bauds, les réponses arrivent plus tard qu&apos;un balayage rapide n&apos;attend (appareil lent ou temporisation de latence de l&apos;adaptateur) : les %3 adresses muettes sont interrogées à nouveau, plus lentement.</translation>
+    </message>
+    <message>
+        <source>Port %1 stopped working (%2). Check that the adapter is plugged in, then scan again.</source>
+        <translation>Le port %1 a cessé de fonctionner (%2). Vérifiez que l&apos;adaptateur est branché, puis relancez la recherche.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Did not finish: the update window was closed while it ran</source>
+        <translation>Non terminée : la fenêtre de mise à jour a été fermée pendant l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Réussie</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échouée</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non lu</translation>
+    </message>
+    <message>
+        <source>Country code: %1 (%2)</source>
+        <translation>Code pays : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not in the country-code catalogue</source>
+        <translation>absent du catalogue des codes pays</translation>
+    </message>
+    <message>
+        <source>No setting changed in this session.</source>
+        <translation>Aucun réglage modifié pendant cette session.</translation>
+    </message>
+    <message>
+        <source>1 setting changed in this session.</source>
+        <translation>1 réglage modifié pendant cette session.</translation>
+    </message>
+    <message>
+        <source>%1 settings changed in this session.</source>
+        <translation>%1 réglages modifiés pendant cette session.</translation>
+    </message>
+    <message>
+        <source>No settings were read in this session.</source>
+        <translation>Aucun réglage n&apos;a été lu pendant cette session.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>At connect</source>
+        <translation>À la connexion</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Dernière lecture</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>Power control flags: %1</source>
+        <translation>Contrôle de puissance : %1</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Image : %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Taille : %1 octets</translation>
+    </message>
+    <message>
+        <source>CRC-32: %1</source>
+        <translation>CRC-32 : %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Résultat : %1</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>Journal de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Lintaro service report</source>
+        <translation>Rapport d&apos;intervention Lintaro</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Tool version: Lintaro %1</source>
+        <translation>Version de l&apos;outil : Lintaro %1</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Site : %1</translation>
+    </message>
+    <message>
+        <source>Technician: %1</source>
+        <translation>Technicien : %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Remarque : %1</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Onduleur</translation>
+    </message>
+    <message>
+        <source>Port: %1, %2 baud, slave address %3</source>
+        <translation>Port : %1, %2 bauds, adresse esclave %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Identification: %1</source>
+        <translation>Identification : %1</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>non communiquée</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>No firmware update ran in this session.</source>
+        <translation>Aucune mise à jour du micrologiciel pendant cette session.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingRows</name>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Débit (bauds)</translation>
+    </message>
+    <message>
+        <source>Slave Address</source>
+        <translation>Adresse esclave</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Code pays</translation>
+    </message>
+    <message>
+        <source>Safety regulation version</source>
+        <translation>Version de la norme de sécurité</translation>
+    </message>
+    <message>
+        <source>Remote on/off</source>
+        <translation>Marche/arrêt à distance</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Contrôle de puissance</translation>
+    </message>
+    <message>
+        <source>Active power export limit</source>
+        <translation>Limitation d&apos;injection (puissance active)</translation>
+    </message>
+    <message>
+        <source>Active power import limit</source>
+        <translation>Limitation de soutirage (puissance active)</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Puissance réactive</translation>
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation>Facteur de puissance</translation>
     </message>
 </context>
 <context>

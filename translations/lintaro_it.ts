@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>No answer from slave %1 at %2 baud. Check the slave address, the baud rate and the A/B wiring.</source>
+        <translation>Nessuna risposta dallo slave %1 a %2 baud. Controllare l&apos;indirizzo slave, il baud rate e il cablaggio A/B.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1. Ask your administrator for access to it, then log out and log in again.</source>
+        <translation>Accesso negato a %1. Chiedere l&apos;accesso all&apos;amministratore, poi uscire e rientrare nella sessione.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: only root may open it. Unplug the adapter and plug it in again, or ask your administrator for access.</source>
+        <translation>Accesso negato a %1: solo root può aprirla. Scollegare e ricollegare l&apos;adattatore, oppure chiedere l&apos;accesso all&apos;amministratore.</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1. Add your user to the %2 group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Accesso negato a %1. Aggiungere l&apos;utente al gruppo %2 (sudo usermod -aG %2 $USER), poi uscire e rientrare nella sessione.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more. Plug the adapter in and press Refresh.</source>
+        <translation>%1 non è più presente. Collegare l&apos;adattatore e premere «Aggiorna».</translation>
+    </message>
+    <message>
+        <source>Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination.</source>
+        <translation>Risposta illeggibile (CRC errato). Baud rate sbagliato, oppure linea disturbata senza terminazione.</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from slave %1. Check that no other device uses this address and that only one master is on the line.</source>
+        <translation>Risposta inattesa dallo slave %1. Controllare che nessun altro dispositivo usi questo indirizzo e che sulla linea ci sia un solo master.</translation>
+    </message>
+    <message>
+        <source>Adapter unplugged. Disconnected.</source>
+        <translation>Adattatore scollegato. Disconnesso.</translation>
+    </message>
+    <message>
+        <source>%1. Check the connection settings.</source>
+        <translation>%1. Controllare le impostazioni di connessione.</translation>
+    </message>
+    <message>
+        <source>Link to %1 failed: %2. Disconnected.</source>
+        <translation>Collegamento su %1 non riuscito: %2. Disconnesso.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation>%1 è in uso da un altro programma</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 at %2 baud: unknown error</source>
+        <translation>Impossibile aprire %1 a %2 baud: errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 at %2 baud: %3</source>
+        <translation>Impossibile aprire %1 a %2 baud: %3</translation>
+    </message>
+    <message>
+        <source>Exception %1 (%2) from slave %3 at %4</source>
+        <translation>Eccezione %1 (%2) dallo slave %3 a %4</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 baud, slave %3 (G%4); adapter echoes what it sends; echo removed</source>
+        <translation>Connesso a %1 a %2 baud, slave %3 (G%4); l&apos;adattatore rimanda ciò che invia; eco rimossa</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 baud, slave %3 (G%4)</source>
+        <translation>Connesso a %1 a %2 baud, slave %3 (G%4)</translation>
+    </message>
+    <message>
+        <source>Reconnecting at %1 baud, slave %2 in %3 s…</source>
+        <translation>Riconnessione a %1 baud, slave %2 tra %3 s…</translation>
+    </message>
+    <message>
+        <source>No serial port found. Plug in the RS-485 adapter; the list updates by itself.</source>
+        <translation>Nessuna porta seriale trovata. Collegare l&apos;adattatore RS-485; l&apos;elenco si aggiorna da solo.</translation>
+    </message>
+    <message>
+        <source>No serial port found. Plug the adapter in and press Refresh.</source>
+        <translation>Nessuna porta seriale trovata. Collegare l&apos;adattatore e premere «Aggiorna».</translation>
+    </message>
+    <message>
+        <source>Slave address &apos;%1&apos; is not a number from %2 to %3. Enter the inverter&apos;s Modbus address.</source>
+        <translation>L&apos;indirizzo slave «%1» non è un numero da %2 a %3. Inserire l&apos;indirizzo Modbus dell&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 at %2 baud, slave %3…</source>
+        <translation>Connessione a %1 a %2 baud, slave %3…</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Disconnesso.</translation>
+    </message>
+    <message>
+        <source>Slave %1 rejected the new slave address and baud rate; it keeps its current ones.</source>
+        <translation>Lo slave %1 ha rifiutato il nuovo indirizzo slave e il nuovo baud rate; mantiene quelli attuali.</translation>
+    </message>
+    <message>
+        <source>Slave %1 did not switch to G%2 (%3). Disconnected.</source>
+        <translation>Lo slave %1 non è passato a G%2 (%3). Disconnesso.</translation>
+    </message>
+    <message>
+        <source>Switched the inverter to G4. Disconnected; this window works with G3 only.</source>
+        <translation>Inverter passato a G4. Disconnesso; questa finestra funziona solo con G3.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpdateWindow</name>
     <message>
         <source>Firmware Update</source>
@@ -418,6 +521,33 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     </message>
 </context>
 <context>
+    <name>OpenSettingsDialog</name>
+    <message>
+        <source>Open settings</source>
+        <translation>Aprire impostazioni</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Nel file</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Nel dispositivo</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Includere</translation>
+    </message>
+    <message>
+        <source>Put into write fields</source>
+        <translation>Inserire nei campi di scrittura</translation>
+    </message>
+</context>
+<context>
     <name>Pickers</name>
     <message>
         <source>(%1 more problems, see the console)</source>
@@ -536,6 +666,101 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>The plant&apos;s run ended early: %1. Run the plan again.</source>
         <translation>L&apos;esecuzione dell&apos;impianto è terminata in anticipo: %1. Eseguire di nuovo il piano.</translation>
+    </message>
+</context>
+<context>
+    <name>PlantRun</name>
+    <message>
+        <source>reading</source>
+        <translation>lettura</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>reading the protocol generation</source>
+        <translation>lettura della generazione del protocollo</translation>
+    </message>
+    <message>
+        <source>switching to G3</source>
+        <translation>passaggio a G3</translation>
+    </message>
+    <message>
+        <source>comparing settings</source>
+        <translation>confronto delle impostazioni</translation>
+    </message>
+    <message>
+        <source>equal, skipped</source>
+        <translation>uguali, saltate</translation>
+    </message>
+    <message>
+        <source>writing %1 settings</source>
+        <translation>scrittura di %1 impostazioni</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>impostazione dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>impostato</translation>
+    </message>
+    <message>
+        <source>versions equal, skipped</source>
+        <translation>versioni uguali, saltato</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aggiornato</translation>
+    </message>
+    <message>
+        <source>updating %1%</source>
+        <translation>aggiornamento %1%</translation>
+    </message>
+    <message>
+        <source>updating %1%, %2 left</source>
+        <translation>aggiornamento %1%, ancora %2</translation>
+    </message>
+    <message>
+        <source>identifying after the update</source>
+        <translation>identificazione dopo l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>scanning slaves %1 to %2</source>
+        <translation>ricerca degli slave da %1 a %2</translation>
+    </message>
+    <message>
+        <source>finished, 1 inverter</source>
+        <translation>terminato, 1 inverter</translation>
+    </message>
+    <message>
+        <source>finished, %1 inverters</source>
+        <translation>terminato, %1 inverter</translation>
+    </message>
+    <message>
+        <source>inverter %1 of %2, slave %3: %4</source>
+        <translation>inverter %1 di %2, slave %3: %4</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>non avviato</translation>
+    </message>
+    <message>
+        <source>not asked</source>
+        <translation>non richiesto</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>non raggiunto</translation>
     </message>
 </context>
 <context>
@@ -763,6 +988,10 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <source>Night operation enable</source>
         <translation>Abilitare il funzionamento notturno</translation>
     </message>
+    <message>
+        <source>none set</source>
+        <translation>nessuno attivo</translation>
+    </message>
 </context>
 <context>
     <name>RecordModel</name>
@@ -789,6 +1018,33 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>Δ ms</source>
         <translation>Δ ms</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderDialog</name>
+    <message>
+        <source>Service report</source>
+        <translation>Rapporto di intervento</translation>
+    </message>
+    <message>
+        <source>e.g. Solar park Nord, roof B</source>
+        <translation>ad es. parco solare Nord, tetto B</translation>
+    </message>
+    <message>
+        <source>optional, printed on the report</source>
+        <translation>facoltativo, stampato nel rapporto</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1195,232 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>something answers at this baud rate, garbled</source>
         <translation>qualcosa risponde a questo baud rate, ma illeggibile</translation>
+    </message>
+    <message>
+        <source>Scan done: %1 device(s) found; the rest was not tried.</source>
+        <translation>Ricerca completata: %1 dispositivo/i trovato/i; il resto non è stato provato.</translation>
+    </message>
+    <message>
+        <source>Scan done: %1 device(s) found.</source>
+        <translation>Ricerca completata: %1 dispositivo/i trovato/i.</translation>
+    </message>
+    <message>
+        <source>Slave addresses must run from %1 to %2, the first not above the last.</source>
+        <translation>Gli indirizzi slave devono andare da %1 a %2, il primo non oltre l&apos;ultimo.</translation>
+    </message>
+    <message>
+        <source>The scan stopped: %1</source>
+        <translation>La ricerca si è interrotta: %1</translation>
+    </message>
+    <message>
+        <source>Port %1 is gone. Plug the adapter back in, then scan again.</source>
+        <translation>La porta %1 non c&apos;è più. Ricollegare l&apos;adattatore, poi ripetere la ricerca.</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened and was skipped. Close any program that uses it, then scan again.</source>
+        <translation>Impossibile aprire la porta %1, saltata. Chiudere ogni programma che la usa, poi ripetere la ricerca.</translation>
+    </message>
+    <message>
+        <source>Answers on %1 at %2 baud come later than a quick sweep waits (a slow device or the adapter&apos;s latency timer): asking the %3 silent address(es) again, more slowly.</source>
+        <translation>Su %1 a %2 baud le risposte arrivano più tardi di quanto attende una scansione rapida (dispositivo lento o timer di latenza dell&apos;adattatore): i %3 indirizzi silenziosi vengono interrogati di nuovo, più lentamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 stopped working (%2). Check that the adapter is plugged in, then scan again.</source>
+        <translation>La porta %1 ha smesso di funzionare (%2). Controllare che l&apos;adattatore sia collegato, poi ripetere la ricerca.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Did not finish: the update window was closed while it ran</source>
+        <translation>Non terminato: la finestra di aggiornamento è stata chiusa durante l&apos;esecuzione</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non letto</translation>
+    </message>
+    <message>
+        <source>Country code: %1 (%2)</source>
+        <translation>Codice paese: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not in the country-code catalogue</source>
+        <translation>non presente nel catalogo dei codici paese</translation>
+    </message>
+    <message>
+        <source>No setting changed in this session.</source>
+        <translation>Nessuna impostazione modificata in questa sessione.</translation>
+    </message>
+    <message>
+        <source>1 setting changed in this session.</source>
+        <translation>1 impostazione modificata in questa sessione.</translation>
+    </message>
+    <message>
+        <source>%1 settings changed in this session.</source>
+        <translation>%1 impostazioni modificate in questa sessione.</translation>
+    </message>
+    <message>
+        <source>No settings were read in this session.</source>
+        <translation>In questa sessione non è stata letta nessuna impostazione.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>At connect</source>
+        <translation>Alla connessione</translation>
+    </message>
+    <message>
+        <source>Last read</source>
+        <translation>Ultima lettura</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>modificato</translation>
+    </message>
+    <message>
+        <source>Power control flags: %1</source>
+        <translation>Controllo della potenza: %1</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Immagine: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Dimensione: %1 byte</translation>
+    </message>
+    <message>
+        <source>CRC-32: %1</source>
+        <translation>CRC-32: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Risultato: %1</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>Registro dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Lintaro service report</source>
+        <translation>Rapporto di intervento Lintaro</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Tool version: Lintaro %1</source>
+        <translation>Versione del programma: Lintaro %1</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Sito: %1</translation>
+    </message>
+    <message>
+        <source>Technician: %1</source>
+        <translation>Tecnico: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Port: %1, %2 baud, slave address %3</source>
+        <translation>Porta: %1, %2 baud, indirizzo slave %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Identification: %1</source>
+        <translation>Identificazione: %1</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation>non comunicata</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>No firmware update ran in this session.</source>
+        <translation>Nessun aggiornamento firmware in questa sessione.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingRows</name>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Slave Address</source>
+        <translation>Indirizzo slave</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Codice paese</translation>
+    </message>
+    <message>
+        <source>Safety regulation version</source>
+        <translation>Versione della norma di sicurezza</translation>
+    </message>
+    <message>
+        <source>Remote on/off</source>
+        <translation>Accensione/spegnimento remoto</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Controllo della potenza</translation>
+    </message>
+    <message>
+        <source>Active power export limit</source>
+        <translation>Limitazione di immissione (potenza attiva)</translation>
+    </message>
+    <message>
+        <source>Active power import limit</source>
+        <translation>Limitazione di prelievo (potenza attiva)</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Potenza reattiva</translation>
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation>Fattore di potenza</translation>
     </message>
 </context>
 <context>

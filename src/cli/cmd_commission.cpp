@@ -74,7 +74,7 @@ int run_commission(const Options& options) {
     InterruptGuard guard(stop);
 
     commission::PlantObserver observer;
-    observer.status = [&live](std::size_t line, const std::string& status) { live.set(line, status); };
+    observer.status = [&live](std::size_t line, const i18n::Sentence& status) { live.set(line, status.english()); };
     if (!terminal) observer.event = [](const std::string& event) { print_result(event); };
     observer.finished = [&](const commission::InverterRecord& record) {
         if (const auto failure = commission::write_record_file(record, inputs, folder.string())) print_error(*failure);

@@ -66,7 +66,7 @@ int run_scan(const Options& options) {
         found.garbled.append(QJsonObject{{"port", QString::fromStdString(port)}, {"baud", static_cast<int>(baudrate)}});
         print_error(garbled_line(port, baudrate));
     };
-    listener.notice = [](const std::string& message) { print_error(message); };
+    listener.notice = [](const i18n::Sentence& notice) { print_error(notice.english()); };
     listener.finished = [&](const scan::ScanEnd& end) {
         const std::lock_guard lock(found.mutex);
         found.end = end;

@@ -53,7 +53,7 @@ private:
     // needs G4: an inverter found in G4 with an update due is updated before
     // its settings are read, which spares it two switches and their waits.
     bool steps() {
-        if (!open_link() || !look("reading")) return false;
+        if (!open_link() || !look(run_status(TRANSLATABLE("PlantRun", "reading")))) return false;
         const std::optional<int> found = read_generation();
         if (!found) return false;
         record_.identification_before = settings::read_identification(*link_, task_.slave);
@@ -88,13 +88,13 @@ private:
         return false;
     }
 
-    bool look(const std::string& doing) {
+    bool look(const i18n::Sentence& doing) {
         status(doing);
         return check_point();
     }
 
-    void status(const std::string& doing) {
-        if (reporter_.status) reporter_.status(fmt::format("slave {}: {}", task_.slave, doing));
+    void status(const i18n::Sentence& doing) {
+        if (reporter_.status) reporter_.status(doing);
     }
 
     void event(const std::string& text) {
@@ -102,7 +102,7 @@ private:
     }
 
     bool fail(const std::string& summary, const std::string& sentence, StepResult* step = nullptr) {
-        if (step) step->text = "failed";
+        if (step) step->text = TRANSLATABLE("PlantRun", "failed");
         record_.outcome = Outcome::failed;
         record_.failure = sentence;
         event(summary + ". " + sentence);
@@ -125,7 +125,7 @@ private:
 
     // The protocol generation the inverter is in: 3 or 4; nothing when it did not answer.
     std::optional<int> read_generation() {
-        status("reading the protocol generation");
+        status(run_status(TRANSLATABLE("PlantRun", "reading the protocol generation")));
         const procedure::Result<int> generation = procedure::read_generation(*link_, task_.slave);
         if (!generation) {
             fail("no answer", generation.failure().diagnosis.text);
@@ -140,7 +140,7 @@ private:
             if (record_.generation.empty()) record_.generation = "G3";
             return true;
         }
-        status("switching to G3");
+        status(run_status(TRANSLATABLE("PlantRun", "switching to G3")));
         const procedure::Result<procedure::Done> switched = procedure::switch_generation(*link_, task_.slave, 3);
         if (!switched) return fail("not switched to G3", switched.failure().diagnosis.text);
         record_.generation = "switched from G4 to G3";
@@ -149,14 +149,14 @@ private:
     }
 
     bool apply(const settings::Readings& now, bool& changed) {
-        status("comparing settings");
+        status(run_status(TRANSLATABLE("PlantRun", "comparing settings")));
         const auto rows = rows_to_write(*inputs_.settings, inputs_.plan.all_rows, now);
         if (rows.empty()) {
-            record_.settings.text = "equal, skipped";
+            record_.settings.text = TRANSLATABLE("PlantRun", "equal, skipped");
             event("settings already equal, skipped");
             return true;
         }
-        status(fmt::format("writing {} settings", rows.size()));
+        status(run_status(TRANSLATABLE("PlantRun", "writing %1 settings"), {std::to_string(rows.size())}));
         const procedure::Result<edits::Plan> plan = procedure::plan_writes(rows, task_.baud, task_.slave, std::nullopt);
         if (!plan) return fail("settings not written", plan.failure().diagnosis.text, &record_.settings);
         const procedure::Result<procedure::Done> written = procedure::write_plan(*link_, task_.slave, plan.value());
@@ -169,12 +169,13 @@ private:
     }
 
     bool clock(bool& changed) {
-        status("setting the clock");
+        status(run_status(TRANSLATABLE("PlantRun", "setting the clock")));
         const procedure::Result<procedure::ClockSet> set = procedure::set_clock(*link_, task_.slave, computer_time());
         if (!set) return fail("clock not set", set.failure().diagnosis.text, &record_.clock);
         record_.clock_difference_s = set->difference_s;
         record_.clock.done = changed = true;
-        record_.clock.text = set->difference_s ? "set, was " + difference_text(*set->difference_s) : "set";
+        record_.clock.text = set->difference_s ? "set, was " + difference_text(*set->difference_s)
+                                               : std::string(TRANSLATABLE("PlantRun", "set"));
         event("clock " + record_.clock.text);
         return true;
     }
@@ -182,7 +183,7 @@ private:
     bool update() {
         const ImageInfo& image = *inputs_.image;
         if (!update_due()) {
-            record_.update.text = "versions equal, skipped";
+            record_.update.text = TRANSLATABLE("PlantRun", "versions equal, skipped");
             event("firmware versions equal the image's, update skipped");
             return true;
         }
@@ -199,28 +200,30 @@ private:
         record_.update_log = outcome ? outcome->log : outcome.failure().log;
         if (!outcome) {
             if (outcome.failure().cause == procedure::Cause::stopped) {
-                record_.update.text = "stopped";
+                record_.update.text = TRANSLATABLE("PlantRun", "stopped");
                 return check_point();
             }
             return fail("update failed", "The firmware update failed; its log is in the record. Check the line "
                                          "and run the plan again.", &record_.update);
         }
         record_.update.done = true;
-        record_.update.text = "updated";
+        record_.update.text = TRANSLATABLE("PlantRun", "updated");
         event("firmware updated");
         return reopen_and_identify();
     }
 
-    static std::string update_status(double percent, std::chrono::steady_clock::duration elapsed) {
+    static i18n::Sentence update_status(double percent, std::chrono::steady_clock::duration elapsed) {
         const double seconds = std::chrono::duration<double>(elapsed).count();
-        if (percent < 1.0) return fmt::format("updating {:.0f}%", percent);
+        const std::string done = fmt::format("{:.0f}", percent);
+        if (percent < 1.0) return run_status(TRANSLATABLE("PlantRun", "updating %1%"), {done});
         const auto left = static_cast<long>(seconds * (100.0 - percent) / percent);
-        return fmt::format("updating {:.0f}%, {}:{:02d} left", percent, left / 60, left % 60);
+        return run_status(TRANSLATABLE("PlantRun", "updating %1%, %2 left"),
+                          {done, fmt::format("{}:{:02d}", left / 60, left % 60)});
     }
 
     // The inverter restarts after an update; ask until it answers again.
     bool reopen_and_identify() {
-        status("identifying after the update");
+        status(run_status(TRANSLATABLE("PlantRun", "identifying after the update")));
         if (!open_link()) return false;
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (;;) {

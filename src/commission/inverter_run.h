@@ -12,6 +12,7 @@
 #include "commission/plan_inputs.h"
 #include "commission/record.h"
 #include "firmware/updater.h"
+#include "log/translatable.h"
 
 namespace modbus {
 class InspectorModbusSerialClient;
@@ -23,10 +24,16 @@ namespace commission {
 using LinkOpener = std::function<std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string>(
     const std::string& port, unsigned baud, int slave)>;
 
+// What the run does now, marked for the plant window (context "PlantRun").
+inline i18n::Sentence run_status(const char* pattern, std::vector<i18n::Sentence> values = {}) {
+    return {"PlantRun", pattern, std::move(values)};
+}
+
 // Called on the line's thread.
 struct Reporter {
-    std::function<void(const std::string& status)> status;  // what the line does now
-    std::function<void(const std::string& event)> event;    // one log line
+    // What the line does now; an inverter's run says it without its slave.
+    std::function<void(const i18n::Sentence& status)> status;
+    std::function<void(const std::string& event)> event;  // one log line
 };
 
 struct InverterTask {

@@ -29,9 +29,9 @@ std::vector<int> scan_line(const PlanLine& line, const firmware::StopFlag& stop,
         std::lock_guard lock(found.mutex);
         found.slaves.push_back(hit.slave);
     };
-    listener.notice = [&found](const std::string& message) {
+    listener.notice = [&found](const i18n::Sentence& notice) {
         std::lock_guard lock(found.mutex);
-        found.notice = message;
+        found.notice = notice.english();
     };
     listener.finished = [&found](const scan::ScanEnd&) {
         {
@@ -40,7 +40,9 @@ std::vector<int> scan_line(const PlanLine& line, const firmware::StopFlag& stop,
         }
         found.changed.notify_all();
     };
-    if (reporter.status) reporter.status(fmt::format("scanning slaves {} to {}", line.scan->first, line.scan->last));
+    if (reporter.status)
+        reporter.status(run_status(TRANSLATABLE("PlantRun", "scanning slaves %1 to %2"),
+                                   {std::to_string(line.scan->first), std::to_string(line.scan->last)}));
     scan::BusScan bus;
     bus.start(scan::ScanPlan{{line.port}, {line.baud}, line.scan->first, line.scan->last}, listener);
     {

@@ -10,22 +10,29 @@ namespace commission {
 
 namespace {
 
-// The inverter run names its slave before what it does; a row of that slave needs only the rest.
-std::string without_slave(const std::string& status, int slave) {
-    const std::string prefix = fmt::format("slave {}: ", slave);
-    return status.rfind(prefix, 0) == 0 ? status.substr(prefix.size()) : status;
+i18n::Sentence finished_status(bool stopped, std::size_t inverters) {
+    if (stopped) return run_status(TRANSLATABLE("PlantRun", "stopped"));
+    if (inverters == 1) return run_status(TRANSLATABLE("PlantRun", "finished, 1 inverter"));
+    return run_status(TRANSLATABLE("PlantRun", "finished, %1 inverters"), {std::to_string(inverters)});
 }
 
 std::vector<InverterRecord> run_line(std::size_t index, const RunInputs& inputs, const LinkOpener& open,
                                      const std::shared_ptr<firmware::StopFlag>& stop, const PlantObserver& observer) {
     const PlanLine& line = inputs.plan.lines[index];
-    const Reporter reporter{[&](const std::string& text) {
-                                if (observer.status) observer.status(index, text);
+    const Reporter reporter{[&](const i18n::Sentence& status) {
+                                if (observer.status) observer.status(index, status);
                             },
                             observer.event};
     std::vector<int> slaves = line.slaves;
     if (line.scan) slaves = scan_line(line, *stop, reporter);
     if (observer.line_slaves) observer.line_slaves(index, slaves);
+    // The line says which of its inverters is at work; that inverter's row, only what it does.
+    auto inverter_status = [&](std::size_t i, const i18n::Sentence& doing) {
+        reporter.status(run_status(TRANSLATABLE("PlantRun", "inverter %1 of %2, slave %3: %4"),
+                                   {std::to_string(i + 1), std::to_string(slaves.size()), std::to_string(slaves[i]),
+                                    doing}));
+        if (observer.inverter_status) observer.inverter_status(index, slaves[i], doing);
+    };
     std::vector<InverterRecord> records;
     for (std::size_t i = 0; i < slaves.size(); ++i) {
         const InverterTask task{index, line.port, line.baud, slaves[i]};
@@ -36,19 +43,13 @@ std::vector<InverterRecord> run_line(std::size_t index, const RunInputs& inputs,
             record.baud = line.baud;
             record.slave = slaves[i];
         } else {
-            const Reporter numbered{[&](const std::string& text) {
-                                        reporter.status(fmt::format("inverter {} of {}, {}", i + 1, slaves.size(), text));
-                                        if (observer.inverter_status)
-                                            observer.inverter_status(index, slaves[i], without_slave(text, slaves[i]));
-                                    },
-                                    reporter.event};
+            const Reporter numbered{[&](const i18n::Sentence& doing) { inverter_status(i, doing); }, reporter.event};
             record = commission_inverter(task, inputs, open, stop, numbered);
         }
         if (observer.finished) observer.finished(record);
         records.push_back(std::move(record));
     }
-    reporter.status(stop->load() ? "stopped" : fmt::format("finished, {} inverter{}", slaves.size(),
-                                                           slaves.size() == 1 ? "" : "s"));
+    reporter.status(finished_status(stop->load(), slaves.size()));
     return records;
 }
 

@@ -12,7 +12,7 @@ namespace commission {
 
 struct PlantObserver {
     // From the line's thread: what the line (by position in the plan) does now.
-    std::function<void(std::size_t line, const std::string& status)> status;
+    std::function<void(std::size_t line, const i18n::Sentence& status)> status;
     // From the line's thread: one log line.
     std::function<void(const std::string& event)> event;
     // From the line's thread: an inverter's record as soon as it is complete.
@@ -22,7 +22,7 @@ struct PlantObserver {
     std::function<void(std::size_t line, const std::vector<int>& slaves)> line_slaves;
     // From the line's thread: what one inverter's run does now, e.g. "setting
     // the clock" or "updating 45%, 0:30 left".
-    std::function<void(std::size_t line, int slave, const std::string& doing)> inverter_status;
+    std::function<void(std::size_t line, int slave, const i18n::Sentence& doing)> inverter_status;
 };
 
 // The records of every inverter the plan named or its scans found, by line

@@ -1,15 +1,16 @@
 #include "commission/record.h"
 
 #include "firmware/version_match.h"
+#include "log/translatable.h"
 
 namespace commission {
 
 std::string outcome_text(Outcome outcome) {
     switch (outcome) {
-        case Outcome::done: return "done";
-        case Outcome::failed: return "failed";
-        case Outcome::stopped: return "stopped";
-        case Outcome::not_started: return "not started";
+        case Outcome::done: return TRANSLATABLE("PlantRun", "done");
+        case Outcome::failed: return TRANSLATABLE("PlantRun", "failed");
+        case Outcome::stopped: return TRANSLATABLE("PlantRun", "stopped");
+        case Outcome::not_started: return TRANSLATABLE("PlantRun", "not started");
     }
     return "";
 }

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "log/translatable.h"
 #include "settings/identification.h"
 #include "settings/settings_json.h"
 #include "utils/version.h"
@@ -32,8 +33,8 @@ std::string csv_cell(const std::string& text) {
 }
 
 std::string step_cell(const StepResult& step) {
-    if (!step.asked) return "not asked";
-    return step.text.empty() ? "not reached" : step.text;
+    if (!step.asked) return TRANSLATABLE("PlantRun", "not asked");
+    return step.text.empty() ? TRANSLATABLE("PlantRun", "not reached") : step.text;
 }
 
 }  // namespace

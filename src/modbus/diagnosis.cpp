@@ -1,9 +1,8 @@
 #include "modbus/diagnosis.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "modbus/register_address.h"
 #include "modbus/rtu.h"
@@ -25,9 +24,43 @@ FailureKind kind_of_port_failure(serial::PortFailure failure) {
     return FailureKind::other;
 }
 
-std::string no_answer(const LinkSettings& s) {
-    return fmt::format("No answer from slave {} at {} baud. Check the slave address, the baud rate and the A/B wiring.",
-                       s.slave, s.baudrate);
+// The sentence with its values put in, kept with its pattern for the window.
+Diagnosis said(Severity severity, const char* pattern, std::vector<i18n::Sentence> values = {}) {
+    i18n::Sentence sentence{"Diagnosis", pattern, std::move(values)};
+    return {severity, sentence.english(), std::move(sentence)};
+}
+
+std::string number(long long value) { return std::to_string(value); }
+
+Diagnosis no_answer(const LinkSettings& s) {
+    return said(Severity::error,
+                TRANSLATABLE("Diagnosis", "No answer from slave %1 at %2 baud. Check the slave address, the baud "
+                                          "rate and the A/B wiring."),
+                {s.slave, number(s.baudrate)});
+}
+
+Diagnosis permission_denied(const std::string& port, const std::string& group) {
+    if (group.empty())
+        return said(Severity::error,
+                    TRANSLATABLE("Diagnosis", "Permission denied on %1. Ask your administrator for access to it, "
+                                              "then log out and log in again."),
+                    {port});
+    // Joining root's group is no answer: the node is open to root alone.
+    if (group == "root" || group == "0")
+        return said(Severity::error,
+                    TRANSLATABLE("Diagnosis", "Permission denied on %1: only root may open it. Unplug the adapter "
+                                              "and plug it in again, or ask your administrator for access."),
+                    {port});
+    return said(Severity::error,
+                TRANSLATABLE("Diagnosis", "Permission denied on %1. Add your user to the %2 group (sudo usermod "
+                                          "-aG %2 $USER), then log out and log in again."),
+                {port, group});
+}
+
+Diagnosis port_gone(const LinkSettings& s) {
+    return said(Severity::error,
+                TRANSLATABLE("Diagnosis", "%1 is not there any more. Plug the adapter in and press Refresh."),
+                {s.port});
 }
 
 }  // namespace
@@ -60,111 +93,117 @@ std::optional<Diagnosis> diagnose_failure(const LinkFailure& f, const LinkSettin
         case FailureKind::cancelled:
             return std::nullopt;
         case FailureKind::no_answer:
-            return Diagnosis{Severity::error, no_answer(s)};
+            return no_answer(s);
         case FailureKind::crc_mismatch:
-            return Diagnosis{Severity::error,
-                             "Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination."};
+            return said(Severity::error, TRANSLATABLE("Diagnosis", "Garbled reply (CRC mismatch). Wrong baud rate, "
+                                                                   "or a noisy line without termination."));
         case FailureKind::bad_reply:
-            return Diagnosis{Severity::error,
-                             fmt::format("Unexpected reply from slave {}. Check that no other device uses this "
-                                         "address and that only one master is on the line.",
-                                         s.slave)};
+            return said(Severity::error,
+                        TRANSLATABLE("Diagnosis", "Unexpected reply from slave %1. Check that no other device uses "
+                                                  "this address and that only one master is on the line."),
+                        {s.slave});
         case FailureKind::port_gone:
-            return Diagnosis{Severity::error, "Adapter unplugged. Disconnected."};
+            return said(Severity::error, TRANSLATABLE("Diagnosis", "Adapter unplugged. Disconnected."));
         case FailureKind::port_busy:
         case FailureKind::port_denied:
         case FailureKind::port_missing:
             return diagnose_open_failure(f, s);
         case FailureKind::bad_input:
-            return Diagnosis{Severity::error, f.text + ". Check the connection settings."};
+            return said(Severity::error, TRANSLATABLE("Diagnosis", "%1. Check the connection settings."), {f.text});
         case FailureKind::other:
             break;
     }
-    return Diagnosis{Severity::error, fmt::format("Link to {} failed: {}. Disconnected.", s.port, f.text)};
+    return said(Severity::error, TRANSLATABLE("Diagnosis", "Link to %1 failed: %2. Disconnected."), {s.port, f.text});
 }
 
 Diagnosis diagnose_open_failure(const LinkFailure& f, const LinkSettings& s) {
     switch (f.kind) {
         case FailureKind::port_busy:
-            return {Severity::error, fmt::format("{} is in use by another program", s.port)};
+            return said(Severity::error, TRANSLATABLE("Diagnosis", "%1 is in use by another program"), {s.port});
         case FailureKind::port_denied:
-            return {Severity::error, permission_denied_text(s.port, f.device_group)};
+            return permission_denied(s.port, f.device_group);
         case FailureKind::port_missing:
         case FailureKind::port_gone:
-            return {Severity::error, fmt::format("{} is not there any more. Plug the adapter in and press Refresh.",
-                                                 s.port)};
+            return port_gone(s);
         default:
             break;
     }
-    const std::string why = f.text.empty() ? std::string("unknown error") : f.text;
-    return {Severity::error, fmt::format("Cannot open {} at {} baud: {}", s.port, s.baudrate, why)};
+    if (f.text.empty())
+        return said(Severity::error, TRANSLATABLE("Diagnosis", "Cannot open %1 at %2 baud: unknown error"),
+                    {s.port, number(s.baudrate)});
+    return said(Severity::error, TRANSLATABLE("Diagnosis", "Cannot open %1 at %2 baud: %3"),
+                {s.port, number(s.baudrate), f.text});
 }
 
 std::string permission_denied_text(const std::string& port, const std::string& group) {
-    if (group.empty())
-        return fmt::format("Permission denied on {}. Ask your administrator for access to it, then log out "
-                           "and log in again.",
-                           port);
-    // Joining root's group is no answer: the node is open to root alone.
-    if (group == "root" || group == "0")
-        return fmt::format("Permission denied on {}: only root may open it. Unplug the adapter and plug it "
-                           "in again, or ask your administrator for access.",
-                           port);
-    return fmt::format("Permission denied on {}. Add your user to the {} group (sudo usermod -aG {} $USER), "
-                       "then log out and log in again.",
-                       port, group, group);
+    return permission_denied(port, group).text;
 }
 
 Diagnosis diagnose_exception(std::uint8_t code, std::uint16_t address, const LinkSettings& s) {
-    return {Severity::warning, fmt::format("Exception {} ({}) from slave {} at {}", code, exception_text(code),
-                                           s.slave, address_text(address))};
+    return said(Severity::warning, TRANSLATABLE("Diagnosis", "Exception %1 (%2) from slave %3 at %4"),
+                {number(code), exception_text(code), s.slave, address_text(address)});
 }
 
 Diagnosis diagnose_connected(const LinkSettings& s, int generation, bool echo) {
-    return {Severity::success,
-            fmt::format("Connected to {} at {} baud, slave {} (G{}){}", s.port, s.baudrate, s.slave, generation,
-                        echo ? std::string("; ") + serial::ECHO_REMOVED_TEXT : std::string())};
+    static_assert(std::string_view(serial::ECHO_REMOVED_TEXT) == "adapter echoes what it sends; echo removed",
+                  "the sentence below repeats it");
+    const std::vector<i18n::Sentence> values{s.port, number(s.baudrate), s.slave, number(generation)};
+    if (echo)
+        return said(Severity::success,
+                    TRANSLATABLE("Diagnosis", "Connected to %1 at %2 baud, slave %3 (G%4); adapter echoes what it "
+                                              "sends; echo removed"),
+                    values);
+    return said(Severity::success, TRANSLATABLE("Diagnosis", "Connected to %1 at %2 baud, slave %3 (G%4)"), values);
 }
 
 Diagnosis diagnose_reconnect(const LinkSettings& s, int seconds) {
-    return {Severity::info, fmt::format("Reconnecting at {} baud, slave {} in {} s…", s.baudrate, s.slave, seconds)};
+    return said(Severity::info, TRANSLATABLE("Diagnosis", "Reconnecting at %1 baud, slave %2 in %3 s…"),
+                {number(s.baudrate), s.slave, number(seconds)});
 }
 
-Diagnosis diagnose_no_confirmation(const LinkSettings& s) { return {Severity::error, no_answer(s)}; }
+Diagnosis diagnose_no_confirmation(const LinkSettings& s) { return no_answer(s); }
 
 Diagnosis diagnose_no_ports() {
-    return {Severity::warning, "No serial port found. Plug in the RS-485 adapter; the list updates by itself."};
+    return said(Severity::warning, TRANSLATABLE("Diagnosis", "No serial port found. Plug in the RS-485 adapter; "
+                                                             "the list updates by itself."));
 }
 
 Diagnosis diagnose_port_not_listed(const LinkSettings& s) {
-    if (s.port.empty()) return {Severity::error, "No serial port found. Plug the adapter in and press Refresh."};
-    return {Severity::error, fmt::format("{} is not there any more. Plug the adapter in and press Refresh.", s.port)};
+    if (s.port.empty())
+        return said(Severity::error,
+                    TRANSLATABLE("Diagnosis", "No serial port found. Plug the adapter in and press Refresh."));
+    return port_gone(s);
 }
 
 Diagnosis diagnose_bad_slave(const LinkSettings& s) {
-    return {Severity::error,
-            fmt::format("Slave address '{}' is not a number from {} to {}. Enter the inverter's Modbus address.",
-                        s.slave, BROADCAST_ADDRESS, LAST_DEVICE_ADDRESS)};
+    return said(Severity::error,
+                TRANSLATABLE("Diagnosis", "Slave address '%1' is not a number from %2 to %3. Enter the inverter's "
+                                          "Modbus address."),
+                {s.slave, number(BROADCAST_ADDRESS), number(LAST_DEVICE_ADDRESS)});
 }
 
 Diagnosis diagnose_connecting(const LinkSettings& s) {
-    return {Severity::info, fmt::format("Connecting to {} at {} baud, slave {}…", s.port, s.baudrate, s.slave)};
+    return said(Severity::info, TRANSLATABLE("Diagnosis", "Connecting to %1 at %2 baud, slave %3…"),
+                {s.port, number(s.baudrate), s.slave});
 }
 
-Diagnosis diagnose_disconnected() { return {Severity::info, "Disconnected."}; }
+Diagnosis diagnose_disconnected() { return said(Severity::info, TRANSLATABLE("Diagnosis", "Disconnected.")); }
 
 Diagnosis diagnose_rs485_rejected(const LinkSettings& s) {
-    return {Severity::warning,
-            fmt::format("Slave {} rejected the new slave address and baud rate; it keeps its current ones.", s.slave)};
+    return said(Severity::warning,
+                TRANSLATABLE("Diagnosis", "Slave %1 rejected the new slave address and baud rate; it keeps its "
+                                          "current ones."),
+                {s.slave});
 }
 
 Diagnosis diagnose_switch_failed(const LinkSettings& s, const std::string& why, int generation) {
-    return {Severity::error,
-            fmt::format("Slave {} did not switch to G{} ({}). Disconnected.", s.slave, generation, why)};
+    return said(Severity::error, TRANSLATABLE("Diagnosis", "Slave %1 did not switch to G%2 (%3). Disconnected."),
+                {s.slave, number(generation), why});
 }
 
 Diagnosis diagnose_switched_to_g4() {
-    return {Severity::info, "Switched the inverter to G4. Disconnected; this window works with G3 only."};
+    return said(Severity::info, TRANSLATABLE("Diagnosis", "Switched the inverter to G4. Disconnected; this window "
+                                                          "works with G3 only."));
 }
 
 std::string exception_text(std::uint8_t code) {

@@ -6,7 +6,7 @@
 #include <exception>
 #include <optional>
 #include <string>
-
+#include "log/translatable.h"
 #include "modbus/modbus.h"
 
 namespace modbus {
@@ -20,10 +20,15 @@ struct LinkSettings {
 
 enum class Severity { info, success, warning, error };
 
+// text is the English sentence, as the command line prints it; a window
+// shows `sentence` in its language. A diagnosis made of text alone (empty
+// sentence) is shown as it is.
 struct Diagnosis {
     Severity severity = Severity::info;
     std::string text;
-    bool operator==(const Diagnosis&) const = default;
+    i18n::Sentence sentence = {};
+    // Two diagnoses that say the same are equal, whichever way they were made.
+    bool operator==(const Diagnosis& other) const { return severity == other.severity && text == other.text; }
 };
 
 // Sorts a failure caught by a link operation.

@@ -25,9 +25,30 @@ constexpr std::size_t PROBE_REQUEST_BYTES = 8;
 constexpr std::chrono::milliseconds SLOW_PASS_EXTRA_WAIT{80};
 
 // The window shows these in the user's language.
-constexpr const char* CANCELLED_TEXT = TRANSLATABLE("ScanText", "Scan cancelled.");
-constexpr const char* NOTHING_FOUND_TEXT =
-    TRANSLATABLE("ScanText", "Scan done: no inverter answered. Check the wiring (A/B) and the port.");
+i18n::Sentence said(const char* pattern, std::vector<i18n::Sentence> values = {})
+{
+    return {"ScanText", pattern, std::move(values)};
+}
+
+ScanEnd ended(ScanEndKind kind, i18n::Sentence sentence)
+{
+    return {kind, sentence.english(), std::move(sentence)};
+}
+
+ScanEnd cancelled()
+{
+    return ended(ScanEndKind::cancelled, said(TRANSLATABLE("ScanText", "Scan cancelled.")));
+}
+
+i18n::Sentence completed(std::size_t hits, bool stopped_here)
+{
+    if (hits == 0)
+        return said(TRANSLATABLE("ScanText", "Scan done: no inverter answered. Check the wiring (A/B) and the port."));
+    if (stopped_here)
+        return said(TRANSLATABLE("ScanText", "Scan done: %1 device(s) found; the rest was not tried."),
+                    {std::to_string(hits)});
+    return said(TRANSLATABLE("ScanText", "Scan done: %1 device(s) found."), {std::to_string(hits)});
+}
 
 std::chrono::microseconds silent_probe_cost(unsigned baudrate)
 {
@@ -47,16 +68,22 @@ std::vector<unsigned> default_baudrates()
 
 std::string check_plan(const ScanPlan& plan)
 {
+    return plan_problem(plan).english();
+}
+
+i18n::Sentence plan_problem(const ScanPlan& plan)
+{
     if (plan.ports.empty())
-        return TRANSLATABLE("ScanText", "No serial port to scan. Plug in the adapter and press Refresh.");
+        return said(TRANSLATABLE("ScanText", "No serial port to scan. Plug in the adapter and press Refresh."));
     if (plan.baudrates.empty())
-        return TRANSLATABLE("ScanText", "No baud rate to scan. Enter at least one, e.g. 115200.");
+        return said(TRANSLATABLE("ScanText", "No baud rate to scan. Enter at least one, e.g. 115200."));
     for (unsigned rate : plan.baudrates)
         if (rate == 0)
-            return TRANSLATABLE("ScanText", "A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200.");
+            return said(
+                TRANSLATABLE("ScanText", "A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200."));
     if (plan.first_slave < FIRST_SLAVE || plan.last_slave > LAST_SLAVE || plan.first_slave > plan.last_slave)
-        return fmt::format("Slave addresses must run from {} to {}, the first not above the last.", FIRST_SLAVE,
-                           LAST_SLAVE);
+        return said(TRANSLATABLE("ScanText", "Slave addresses must run from %1 to %2, the first not above the last."),
+                    {std::to_string(FIRST_SLAVE), std::to_string(LAST_SLAVE)});
     return {};
 }
 
@@ -143,12 +170,9 @@ void BusScan::run()
              port_index_ < plan_.ports.size() && end.kind == ScanEndKind::completed && !stopped_here_; ++port_index_)
             end = run_port(plan_.ports[port_index_]);
     } catch (const std::exception& e) {
-        end = {ScanEndKind::port_vanished, fmt::format("The scan stopped: {}", e.what())};
+        end = ended(ScanEndKind::port_vanished, said(TRANSLATABLE("ScanText", "The scan stopped: %1"), {std::string(e.what())}));
     }
-    if (end.kind == ScanEndKind::completed)
-        end.message = hits_ == 0      ? NOTHING_FOUND_TEXT
-                      : stopped_here_ ? fmt::format("Scan done: {} device(s) found; the rest was not tried.", hits_)
-                                      : fmt::format("Scan done: {} device(s) found.", hits_);
+    if (end.kind == ScanEndKind::completed) end = ended(ScanEndKind::completed, completed(hits_, stopped_here_));
     running_ = false;
     if (listener_.finished) listener_.finished(end);
 }
@@ -162,19 +186,20 @@ ScanEnd BusScan::run_port(const std::string& port)
         ProbeClient client(port, plan_.baudrates[rate_index_]);
         if (!client.connect()) {
             if (opened_once)
-                return {ScanEndKind::port_vanished,
-                        fmt::format("Port {} is gone. Plug the adapter back in, then scan again.", port)};
+                return ended(ScanEndKind::port_vanished,
+                             said(TRANSLATABLE("ScanText", "Port %1 is gone. Plug the adapter back in, then scan again."),
+                                  {port}));
             if (listener_.notice)
-                listener_.notice(fmt::format(
-                    "Port {} could not be opened and was skipped. Close any program that uses it, then scan again.",
-                    port));
+                listener_.notice(said(TRANSLATABLE("ScanText", "Port %1 could not be opened and was skipped. Close any "
+                                                               "program that uses it, then scan again."),
+                                      {port}));
             done_ += slaves * (plan_.baudrates.size() - rate_index_);
             return {};
         }
         opened_once = true;
         {
             std::lock_guard lock(mutex_);
-            if (stop_) return {ScanEndKind::cancelled, CANCELLED_TEXT};
+            if (stop_) return cancelled();
             client_ = &client;
         }
         ScanEnd end = run_rate(client);
@@ -186,7 +211,7 @@ ScanEnd BusScan::run_port(const std::string& port)
         if (end.kind != ScanEndKind::completed) return end;
         if (hits_ == hits_before) continue;
         const Answer answer = ask_after_hits(port, plan_.baudrates[rate_index_]);
-        if (answer == Answer::none) return {ScanEndKind::cancelled, CANCELLED_TEXT};
+        if (answer == Answer::none) return cancelled();
         if (answer == Answer::stop_here) {
             stopped_here_ = true;
             return {};
@@ -217,28 +242,31 @@ ScanEnd BusScan::run_rate(ProbeClient& client)
     RateState state;
     std::vector<int> silent;
     try {
-        if (!probe_slaves(client, slaves, state, silent)) return {ScanEndKind::cancelled, CANCELLED_TEXT};
+        if (!probe_slaves(client, slaves, state, silent)) return cancelled();
         // The last probes' answers may still be on their way.
         if (!silent.empty() && !client.saw_late_answer()) client.listen_for_late_answer(SLOW_PASS_EXTRA_WAIT);
         if (!silent.empty() && client.saw_late_answer()) {
             if (listener_.notice)
-                listener_.notice(fmt::format(
-                    "Answers on {} at {} baud come later than a quick sweep waits (a slow device or the "
-                    "adapter's latency timer): asking the {} silent address(es) again, more slowly.",
-                    client.port_name(), client.baudrate(), silent.size()));
+                listener_.notice(said(TRANSLATABLE("ScanText", "Answers on %1 at %2 baud come later than a quick "
+                                                               "sweep waits (a slow device or the adapter's latency "
+                                                               "timer): asking the %3 silent address(es) again, "
+                                                               "more slowly."),
+                                      {client.port_name(), std::to_string(client.baudrate()),
+                                       std::to_string(silent.size())}));
             client.slow_down(SLOW_PASS_EXTRA_WAIT);
             total_ += silent.size();
             std::vector<int> still_silent;
-            if (!probe_slaves(client, silent, state, still_silent)) return {ScanEndKind::cancelled, CANCELLED_TEXT};
+            if (!probe_slaves(client, silent, state, still_silent)) return cancelled();
         }
     } catch (const serial::OperationCancelled&) {
-        return {ScanEndKind::cancelled, CANCELLED_TEXT};
+        return cancelled();
     } catch (const serial::SerialError& e) {
         std::lock_guard lock(mutex_);
-        if (stop_) return {ScanEndKind::cancelled, CANCELLED_TEXT};
-        return {ScanEndKind::port_vanished,
-                fmt::format("Port {} stopped working ({}). Check that the adapter is plugged in, then scan again.",
-                            client.port_name(), e.what())};
+        if (stop_) return cancelled();
+        return ended(ScanEndKind::port_vanished,
+                     said(TRANSLATABLE("ScanText", "Port %1 stopped working (%2). Check that the adapter is plugged "
+                                                   "in, then scan again."),
+                          {client.port_name(), std::string(e.what())}));
     }
     return {};
 }

@@ -37,8 +37,10 @@ struct ScanPlan {
 
 // The tool's baud rates, the usual ones first: 115200, 9600, 19200, then the rest.
 std::vector<unsigned> default_baudrates();
-// Empty when the plan can be run, else what to fix.
+// Empty when the plan can be run, else what to fix (a window shows the
+// sentence of plan_problem in its language).
 std::string check_plan(const ScanPlan& plan);
+i18n::Sentence plan_problem(const ScanPlan& plan);
 
 struct ScanHit {
     std::string port;
@@ -69,9 +71,11 @@ struct ScanProgress {
 
 enum class ScanEndKind { completed, cancelled, port_vanished };
 
+// message is the English sentence; a window shows `sentence` in its language.
 struct ScanEnd {
     ScanEndKind kind = ScanEndKind::completed;
     std::string message;
+    i18n::Sentence sentence = {};
 };
 
 inline constexpr const char* GARBLED_TEXT =
@@ -82,8 +86,8 @@ struct ScanListener {
     std::function<void(const ScanHit&)> hit;
     // Once per port and baud rate where answers came back garbled.
     std::function<void(const std::string& port, unsigned baudrate)> garbled;
-    // A port that could not be opened and was left out.
-    std::function<void(const std::string& message)> notice;
+    // A port that could not be opened and was left out, or a slower pass.
+    std::function<void(const i18n::Sentence& notice)> notice;
     // Once a scan, when a baud rate has ended with hits and probes remain:
     // the scan then waits for go_on() or stop_here() (or cancel()). Without
     // it the scan goes on at once.

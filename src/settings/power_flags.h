@@ -11,7 +11,7 @@
 namespace settings {
 
 // Bits 0 to 8 of the register, by bit position. The picker shows them in
-// the user's language; the report keeps them English.
+// the user's language, and so does the report the window writes.
 inline constexpr std::array<const char*, 9> POWER_CONTROL_FLAGS{
     TRANSLATABLE("PowerControlFlags", "Active power enable"),
     TRANSLATABLE("PowerControlFlags", "Reactive power enable"),
@@ -25,6 +25,6 @@ inline constexpr std::array<const char*, 9> POWER_CONTROL_FLAGS{
 };
 
 // The names of the flags set in word, "none set" for none.
-std::string power_control_text(std::uint16_t word);
+std::string power_control_text(std::uint16_t word, const i18n::Translate& translate = i18n::as_written);
 
 }  // namespace settings

@@ -16,10 +16,26 @@ namespace {
 
 using Kind = ReportBlock::Kind;
 
-std::string shown(const Readings& readings, std::uint16_t address) {
+// The report's sentences in the reader's language, values put into %1, %2.
+class Wording {
+public:
+    explicit Wording(const i18n::Translate& translate) : translate_(translate) {}
+
+    std::string operator()(const char* english, const std::vector<std::string>& values = {}) const {
+        return i18n::fill_in(translate_(REPORT_CONTEXT, english), values);
+    }
+    std::string label(const SettingRow& row) const { return translate_(ROW_LABELS_CONTEXT, row.label.c_str()); }
+    const i18n::Translate& translate() const { return translate_; }
+
+private:
+    const i18n::Translate& translate_;
+};
+
+std::string shown(const Wording& say, const Readings& readings, std::uint16_t address) {
     for (const RowValues& row : rows_from(readings))
-        if (row.address == address) return row.display.empty() ? "unreadable" : row.display;
-    return "not read";
+        if (row.address == address)
+            return row.display.empty() ? say(TRANSLATABLE("ServiceReport", "unreadable")) : row.display;
+    return say(TRANSLATABLE("ServiceReport", "not read"));
 }
 
 bool changed(const ReportData& data, std::uint16_t address) {
@@ -30,68 +46,89 @@ bool changed(const ReportData& data, std::uint16_t address) {
 }
 
 // The catalogue is read for each report, as the picker reads it at each opening.
-std::string country_code_line(std::uint16_t value) {
+std::string country_code_line(const Wording& say, std::uint16_t value) {
     const auto named = countrycodes::describe_code(countrycodes::load_installed_catalogue().countries, value);
-    return "Country code: " + convert_country_code_to_str(value) + " (" +
-           named.value_or("not in the country-code catalogue") + ")";
+    return say(TRANSLATABLE("ServiceReport", "Country code: %1 (%2)"),
+               {convert_country_code_to_str(value),
+                named.value_or(say(TRANSLATABLE("ServiceReport", "not in the country-code catalogue")))});
+}
+
+std::string changed_count_line(const Wording& say, int count) {
+    if (count == 0) return say(TRANSLATABLE("ServiceReport", "No setting changed in this session."));
+    if (count == 1) return say(TRANSLATABLE("ServiceReport", "1 setting changed in this session."));
+    return say(TRANSLATABLE("ServiceReport", "%1 settings changed in this session."), {std::to_string(count)});
+}
+
+void add_settings(std::vector<ReportBlock>& out, const ReportData& data, const Wording& say) {
+    auto line = [&out](Kind kind, std::string text) { out.push_back({kind, {std::move(text)}}); };
+    if (data.at_connect.empty() && data.last.empty()) {
+        line(Kind::line, say(TRANSLATABLE("ServiceReport", "No settings were read in this session.")));
+        return;
+    }
+    int count = 0;
+    out.push_back({Kind::table_header,
+                   {say(TRANSLATABLE("ServiceReport", "Setting")), say(TRANSLATABLE("ServiceReport", "At connect")),
+                    say(TRANSLATABLE("ServiceReport", "Last read")), ""}});
+    for (const SettingRow& row : setting_rows()) {
+        const bool differs = changed(data, row.address);
+        count += differs ? 1 : 0;
+        out.push_back({differs ? Kind::table_row_changed : Kind::table_row,
+                       {say.label(row), shown(say, data.at_connect, row.address), shown(say, data.last, row.address),
+                        differs ? say(TRANSLATABLE("ServiceReport", "changed")) : ""}});
+    }
+    line(Kind::line, changed_count_line(say, count));
+    if (!data.at_connect_note.empty()) line(Kind::line, data.at_connect_note);
+    if (auto it = data.last.find(address_of(RowKind::country_code)); it != data.last.end() && !it->second.empty())
+        line(Kind::line, country_code_line(say, it->second.front()));
+    const std::uint16_t power_control = row_with_picker(Picker::power_control).address;
+    if (auto it = data.last.find(power_control); it != data.last.end() && !it->second.empty())
+        line(Kind::line, say(TRANSLATABLE("ServiceReport", "Power control flags: %1"),
+                             {power_control_text(it->second.front(), say.translate())}));
+}
+
+void add_update(std::vector<ReportBlock>& out, const UpdateRun& run, const Wording& say) {
+    auto line = [&out](Kind kind, std::string text) { out.push_back({kind, {std::move(text)}}); };
+    line(Kind::line, say(TRANSLATABLE("ServiceReport", "Image: %1"), {run.image_name}));
+    line(Kind::line, say(TRANSLATABLE("ServiceReport", "Size: %1 bytes"), {std::to_string(run.size)}));
+    line(Kind::line, say(TRANSLATABLE("ServiceReport", "CRC-32: %1"), {fmt::format("{:08X}", run.crc32)}));
+    line(Kind::line, say(TRANSLATABLE("ServiceReport", "Result: %1"), {say(run.result.c_str())}));
+    line(Kind::heading, say(TRANSLATABLE("ServiceReport", "Update log")));
+    // The updater's own lines stay as it wrote them.
+    std::istringstream log(run.log);
+    for (std::string text; std::getline(log, text);) line(Kind::log_line, text);
 }
 
 }  // namespace
 
-std::vector<ReportBlock> service_report(const ReportData& data) {
+std::vector<ReportBlock> service_report(const ReportData& data, const i18n::Translate& translate) {
+    const Wording say(translate);
     std::vector<ReportBlock> out;
     auto line = [&out](Kind kind, std::string text) { out.push_back({kind, {std::move(text)}}); };
 
-    line(Kind::title, "Lintaro service report");
-    line(Kind::line, "Date: " + data.date);
-    line(Kind::line, "Tool version: Lintaro " + data.tool_version);
-    if (!data.header.site.empty()) line(Kind::line, "Site: " + data.header.site);
-    if (!data.header.technician.empty()) line(Kind::line, "Technician: " + data.header.technician);
-    if (!data.header.note.empty()) line(Kind::line, "Note: " + data.header.note);
+    line(Kind::title, say(TRANSLATABLE("ServiceReport", "Lintaro service report")));
+    line(Kind::line, say(TRANSLATABLE("ServiceReport", "Date: %1"), {data.date}));
+    line(Kind::line, say(TRANSLATABLE("ServiceReport", "Tool version: Lintaro %1"), {data.tool_version}));
+    if (!data.header.site.empty()) line(Kind::line, say(TRANSLATABLE("ServiceReport", "Site: %1"), {data.header.site}));
+    if (!data.header.technician.empty())
+        line(Kind::line, say(TRANSLATABLE("ServiceReport", "Technician: %1"), {data.header.technician}));
+    if (!data.header.note.empty()) line(Kind::line, say(TRANSLATABLE("ServiceReport", "Note: %1"), {data.header.note}));
 
-    line(Kind::heading, "Inverter");
-    line(Kind::line, fmt::format("Port: {}, {} baud, slave address {}", data.port.empty() ? "none" : data.port,
-                                 data.baudrate, data.slave));
+    line(Kind::heading, say(TRANSLATABLE("ServiceReport", "Inverter")));
+    line(Kind::line, say(TRANSLATABLE("ServiceReport", "Port: %1, %2 baud, slave address %3"),
+                         {data.port.empty() ? say(TRANSLATABLE("ServiceReport", "none")) : data.port,
+                          std::to_string(data.baudrate), std::to_string(data.slave)}));
     const std::string identity = data.identification ? describe(*data.identification) : "";
-    line(Kind::line, "Identification: " + (identity.empty() ? std::string("not reported") : identity));
+    line(Kind::line, say(TRANSLATABLE("ServiceReport", "Identification: %1"),
+                         {identity.empty() ? say(TRANSLATABLE("ServiceReport", "not reported")) : identity}));
 
-    line(Kind::heading, "Settings");
-    if (data.at_connect.empty() && data.last.empty()) {
-        line(Kind::line, "No settings were read in this session.");
-    } else {
-        int count = 0;
-        out.push_back({Kind::table_header, {"Setting", "At connect", "Last read", ""}});
-        for (const SettingRow& row : setting_rows()) {
-            const bool differs = changed(data, row.address);
-            count += differs ? 1 : 0;
-            out.push_back({differs ? Kind::table_row_changed : Kind::table_row,
-                           {row.label, shown(data.at_connect, row.address), shown(data.last, row.address),
-                            differs ? "changed" : ""}});
-        }
-        line(Kind::line, count == 0 ? std::string("No setting changed in this session.")
-                                    : fmt::format("{} setting{} changed in this session.", count,
-                                                  count == 1 ? "" : "s"));
-        if (!data.at_connect_note.empty()) line(Kind::line, data.at_connect_note);
-        if (auto it = data.last.find(address_of(RowKind::country_code)); it != data.last.end() && !it->second.empty())
-            line(Kind::line, country_code_line(it->second.front()));
-        const std::uint16_t power_control = row_with_picker(Picker::power_control).address;
-        if (auto it = data.last.find(power_control); it != data.last.end() && !it->second.empty())
-            line(Kind::line, "Power control flags: " + power_control_text(it->second.front()));
-    }
+    line(Kind::heading, say(TRANSLATABLE("ServiceReport", "Settings")));
+    add_settings(out, data, say);
 
-    line(Kind::heading, "Firmware update");
-    if (!data.update) {
-        line(Kind::line, "No firmware update ran in this session.");
-        return out;
-    }
-    const UpdateRun& run = *data.update;
-    line(Kind::line, "Image: " + run.image_name);
-    line(Kind::line, fmt::format("Size: {} bytes", run.size));
-    line(Kind::line, fmt::format("CRC-32: {:08X}", run.crc32));
-    line(Kind::line, "Result: " + run.result);
-    line(Kind::heading, "Update log");
-    std::istringstream log(run.log);
-    for (std::string text; std::getline(log, text);) line(Kind::log_line, text);
+    line(Kind::heading, say(TRANSLATABLE("ServiceReport", "Firmware update")));
+    if (data.update)
+        add_update(out, *data.update, say);
+    else
+        line(Kind::line, say(TRANSLATABLE("ServiceReport", "No firmware update ran in this session.")));
     return out;
 }
 

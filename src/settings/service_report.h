@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "firmware/device_info.h"
+#include "log/translatable.h"
 #include "settings/settings_file.h"
 
 namespace settings {
@@ -18,7 +19,7 @@ struct UpdateRun {
     std::string image_name;  // file name without its folder
     std::uint64_t size = 0;
     std::uint32_t crc32 = 0;  // of the whole image, as sent to the device
-    std::string result;       // "Succeeded", "Failed", ...
+    std::string result;       // "Succeeded", "Failed", ... (marked as the report's sentences)
     std::string log;          // the whole update log, one line per line
 };
 
@@ -51,6 +52,12 @@ struct ReportBlock {
     std::vector<std::string> cells;  // one for text lines, four for table rows
 };
 
-std::vector<ReportBlock> service_report(const ReportData& data);
+// The report in English, as the command line and commissioning write it;
+// the window hands its catalogue's lookup to write it in its language.
+// The rows' labels are looked up under ROW_LABELS_CONTEXT, the report's own
+// sentences under REPORT_CONTEXT.
+std::vector<ReportBlock> service_report(const ReportData& data, const i18n::Translate& translate = i18n::as_written);
+
+inline constexpr const char* REPORT_CONTEXT = "ServiceReport";
 
 }  // namespace settings

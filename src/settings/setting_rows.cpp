@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "log/translatable.h"
 #include "modbus/register_address.h"
 
 namespace settings {
@@ -29,22 +30,30 @@ const std::vector<SettingRow>& setting_rows() {
     using D = Display;
     using P = Picker;
     static const std::vector<SettingRow> rows = {
-        {0x100C, "Baud Rate", 1, true, K::baud_rate, "4800–115200", {}, D::baud_rate, P::none},
-        {0x100B, "Slave Address", 1, true, K::slave_address, "1–247", {}, D::whole_number, P::none},
-        {0x1004, "Date", 6, true, K::date, "YYYY-MM-DD", {}, D::date_and_time, P::date},
-        {0x1007, "Time", 3, true, K::time, "hh:mm:ss", {}, D::time, P::time},
-        {0x2004, "Country Code", 1, false, K::country_code, "ccc-nnn", {}, D::country_code, P::country_code},
-        {0x2005, "Safety regulation version", 1, false, K::whole_number, "0–65535", {}, D::whole_number, P::none},
-        {0x1104, "Remote on/off", 1, false, K::scaled, "0–1", {0, 1, 1, ""}, D::whole_number, P::none},
-        {0x1105, "Power control", 1, false, K::scaled, "0–318", {0, 318, 1, ""}, D::whole_number,
-         P::power_control},
-        {0x1106, "Active power export limit", 1, false, K::scaled, "0–100 %", {0, 100, 10, " %"}, D::percent,
-         P::none},
-        {0x1107, "Active power import limit", 2, false, K::scaled, "0–100 %", {0, 100, 10, " %"}, D::percent,
-         P::none},
-        {0x1108, "Reactive power", 1, false, K::scaled, "-100–100 %", {-100, 100, 10, " %"}, D::percent,
-         P::none},
-        {0x1109, "Power factor", 1, false, K::scaled, "-1.00–1.00", {-1, 1, 100, ""}, D::per_unit, P::none},
+        {0x100C, TRANSLATABLE("SettingRows", "Baud Rate"),
+         1, true, K::baud_rate, "4800–115200", {}, D::baud_rate, P::none},
+        {0x100B, TRANSLATABLE("SettingRows", "Slave Address"),
+         1, true, K::slave_address, "1–247", {}, D::whole_number, P::none},
+        {0x1004, TRANSLATABLE("SettingRows", "Date"),
+         6, true, K::date, "YYYY-MM-DD", {}, D::date_and_time, P::date},
+        {0x1007, TRANSLATABLE("SettingRows", "Time"),
+         3, true, K::time, "hh:mm:ss", {}, D::time, P::time},
+        {0x2004, TRANSLATABLE("SettingRows", "Country Code"),
+         1, false, K::country_code, "ccc-nnn", {}, D::country_code, P::country_code},
+        {0x2005, TRANSLATABLE("SettingRows", "Safety regulation version"),
+         1, false, K::whole_number, "0–65535", {}, D::whole_number, P::none},
+        {0x1104, TRANSLATABLE("SettingRows", "Remote on/off"),
+         1, false, K::scaled, "0–1", {0, 1, 1, ""}, D::whole_number, P::none},
+        {0x1105, TRANSLATABLE("SettingRows", "Power control"),
+         1, false, K::scaled, "0–318", {0, 318, 1, ""}, D::whole_number, P::power_control},
+        {0x1106, TRANSLATABLE("SettingRows", "Active power export limit"),
+         1, false, K::scaled, "0–100 %", {0, 100, 10, " %"}, D::percent, P::none},
+        {0x1107, TRANSLATABLE("SettingRows", "Active power import limit"),
+         2, false, K::scaled, "0–100 %", {0, 100, 10, " %"}, D::percent, P::none},
+        {0x1108, TRANSLATABLE("SettingRows", "Reactive power"),
+         1, false, K::scaled, "-100–100 %", {-100, 100, 10, " %"}, D::percent, P::none},
+        {0x1109, TRANSLATABLE("SettingRows", "Power factor"),
+         1, false, K::scaled, "-1.00–1.00", {-1, 1, 100, ""}, D::per_unit, P::none},
     };
     return rows;
 }

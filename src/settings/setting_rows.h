@@ -25,9 +25,12 @@ enum class Display { baud_rate, date_and_time, time, country_code, whole_number,
 // What a click on the row's write field opens in the window.
 enum class Picker { none, date, time, country_code, power_control };
 
+// The context under which a window finds the rows' labels in its catalogue.
+inline constexpr const char* ROW_LABELS_CONTEXT = "SettingRows";
+
 struct SettingRow {
     std::uint16_t address = 0;
-    std::string label;
+    std::string label;  // English, as files and the command line name the row
     int count = 1;            // registers a read of the row fetches
     bool per_device = false;  // its bus settings and its clock: one device's, not a plant's
     RowKind kind = RowKind::whole_number;

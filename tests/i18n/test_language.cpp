@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "catalogues.h"
 #include "qstring_print.h"
 
 #include "firmware/update_advice.h"
@@ -25,21 +26,6 @@
 namespace {
 
 QString tr_ctx(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
-// Loads the catalogues of `choice` as the program does at start, and takes
-// them out again at the end of the test.
-class Catalogues {
-public:
-    explicit Catalogues(const QString& choice) {
-        language::remember_choice(choice);
-        install_translations(*QCoreApplication::instance());
-    }
-    ~Catalogues() {
-        for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) delete translator;
-        language::remember_choice({});
-    }
-    static int loaded() { return static_cast<int>(QCoreApplication::instance()->findChildren<QTranslator*>().size()); }
-};
 
 TEST(Language, TheChoiceComesFirstThenTheSystemsLanguagesThenEnglish) {
     struct Case {

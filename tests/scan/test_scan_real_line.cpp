@@ -51,9 +51,9 @@ TEST_P(ScanRealLine, FindsEveryInverter) {
         found.insert(hit.slave);
         EXPECT_TRUE(hit.identification.has_value()) << "slave " << hit.slave;
     };
-    listener.notice = [&](const std::string& text) {
+    listener.notice = [&](const i18n::Sentence& notice) {
         std::lock_guard lock(mutex);
-        notices.push_back(text);
+        notices.push_back(notice.english());
     };
     listener.garbled = [&](const std::string&, unsigned rate) {
         std::lock_guard lock(mutex);

@@ -97,6 +97,37 @@ TEST(ServiceReport, SaysSoWhenNothingWasRead) {
     EXPECT_TRUE(has_line(blocks, "Identification: not reported"));
 }
 
+// Every sentence, heading and label goes through the lookup a window hands
+// in; the values and the update's own log lines do not.
+TEST(ServiceReport, AWindowsLookupReachesEverySentenceButNotTheValues) {
+    settings::ReportData d = data();
+    d.header = {"Site B", "A. Example", "roof"};
+    d.last[0x1105] = {0x0001};
+    d.update = settings::UpdateRun{"v2.vexa", 10, 0xAB, "Succeeded", "[INFO] sent"};
+    const i18n::Translate marked = [](const char* context, const char* english) {
+        return std::string(context) + "<" + english + ">";
+    };
+    const auto blocks = settings::service_report(d, marked);
+    for (const ReportBlock& b : blocks) {
+        if (b.kind == Kind::log_line) {
+            EXPECT_EQ(b.cells.front(), "[INFO] sent");
+            continue;
+        }
+        // The rows' values stay as read; every other cell is a looked-up text.
+        const bool row = b.kind == Kind::table_row || b.kind == Kind::table_row_changed;
+        for (std::size_t i = 0; i < (row ? 1 : b.cells.size()); ++i) {
+            if (b.cells[i].empty()) continue;
+            EXPECT_NE(b.cells[i].find('<'), std::string::npos) << b.cells[i];
+        }
+    }
+    EXPECT_TRUE(has_line(blocks, "ServiceReport<Port: /dev/ttyUSB0, 9600 baud, slave address 3>"));
+    EXPECT_TRUE(has_line(blocks, "ServiceReport<Result: ServiceReport<Succeeded>>"));
+    EXPECT_TRUE(has_line(blocks, "ServiceReport<Power control flags: PowerControlFlags<Active power enable>>"));
+    EXPECT_EQ(row_of(blocks, "SettingRows<Active power export limit>")->cells,
+              (std::vector<std::string>{"SettingRows<Active power export limit>", "50.0%", "60.0%",
+                                        "ServiceReport<changed>"}));
+}
+
 }  // namespace
 
 namespace {

@@ -26,6 +26,11 @@ namespace language {
 
 namespace {
 
+QString& picked() {
+    static QString code = ENGLISH;
+    return code;
+}
+
 bool is_ours(const QString& code) {
     const auto& all = languages();
     return std::any_of(all.begin(), all.end(), [&](const Language& l) { return l.code == code; });
@@ -73,6 +78,8 @@ QString pick(const QString& choice, const QStringList& system_languages) {
     return ENGLISH;
 }
 
+QString in_use() { return picked(); }
+
 }  // namespace language
 
 namespace {
@@ -100,10 +107,13 @@ void tell_next_start(QWidget* parent, const QString& code) {
 
 void install_translations(QCoreApplication& app) {
     const QString code = language::pick(language::remembered_choice(), QLocale::system().uiLanguages());
+    language::picked() = code;
     if (code == ENGLISH) return;
-    if (!load_catalogue(app, "lintaro_" + code, ":/i18n"))
+    if (!load_catalogue(app, "lintaro_" + code, ":/i18n")) {
+        language::picked() = ENGLISH;
         modbus::print_line("The window's catalogue for '" + code.toStdString() + "' is missing; it speaks English.",
                            msglog::Kind::warning);
+    }
     // Qt's dialogs (buttons, the file dialog); without them they stay English.
     load_catalogue(app, "qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

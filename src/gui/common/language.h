@@ -36,6 +36,10 @@ void remember_choice(const QString& code);
 // have, else English.
 QString pick(const QString& choice, const QStringList& system_languages);
 
+// The code of the language the window speaks, as install_translations
+// picked it; "en" before.
+QString in_use();
+
 }  // namespace language
 
 // Loads the catalogues of the picked language (ours and Qt's) into the

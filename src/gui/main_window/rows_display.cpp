@@ -1,6 +1,7 @@
 // Reading every row and turning each answer into its display text.
 
 #include "gui/main_window/rows_editor.h"
+#include "gui/common/shown_number.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/settings_files/connection_record.h"
@@ -20,7 +21,7 @@ void RowsEditor::populate_fields() {
 
 void RowsEditor::set_display(std::uint16_t address, const std::string& text) {
     auto it = reg_read_.find(address);
-    if (it != reg_read_.end()) it->second.set(text);
+    if (it != reg_read_.end()) it->second.set(shown_number(QString::fromStdString(text)).toStdString());
 }
 
 // A result that comes back after the link is gone is not shown: the

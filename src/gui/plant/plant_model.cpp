@@ -1,11 +1,14 @@
 #include "gui/plant/plant_model.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <mutex>
 
 #include "commission/plant_run.h"
 #include "commission/record_files.h"
 #include "commission/run_folder.h"
+#include "gui/common/window_texts.h"
 #include "modbus/client.h"
 #include "modbus/diagnosis.h"
 
@@ -33,7 +36,11 @@ const char* const HEADERS[PlantModel::column_count] = {
     QT_TRANSLATE_NOOP("PlantModel", "Clock"),    QT_TRANSLATE_NOOP("PlantModel", "Update"),
     QT_TRANSLATE_NOOP("PlantModel", "Result"),   QT_TRANSLATE_NOOP("PlantModel", "Why")};
 
-const char* const WAITING = QT_TRANSLATE_NOOP("PlantModel", "waiting");
+const i18n::Sentence WAITING("PlantModel", QT_TRANSLATE_NOOP("PlantModel", "waiting"));
+
+// A step's or the run's word ("skipped", "done"), in the window's language;
+// a text with values stays as the record has it.
+QString run_word(const std::string& text) { return QCoreApplication::translate("PlantRun", text.c_str()); }
 
 }  // namespace
 
@@ -81,7 +88,7 @@ void PlantModel::start(const std::string& plan_path) {
             std::mutex problems_mutex;  // guards problems: the lines' threads add to it
             std::vector<std::string> problems;
             commission::PlantObserver observer;
-            observer.status = [&](std::size_t line, const std::string& status) {
+            observer.status = [&](std::size_t line, const i18n::Sentence& status) {
                 on_gui([line, status](PlantModel* m) { m->set_line_status(line, status); });
             };
             observer.line_slaves = [&](std::size_t line, const std::vector<int>& slaves) {
@@ -90,9 +97,10 @@ void PlantModel::start(const std::string& plan_path) {
             // The update reports every block; the text changes far less often. Each
             // line's slot is written by that line's thread only.
             std::vector<std::pair<int, std::string>> last_doing(inputs.plan.lines.size());
-            observer.inverter_status = [&](std::size_t line, int slave, const std::string& doing) {
-                if (last_doing[line] == std::pair(slave, doing)) return;
-                last_doing[line] = {slave, doing};
+            observer.inverter_status = [&](std::size_t line, int slave, const i18n::Sentence& doing) {
+                const std::string text = doing.english();
+                if (last_doing[line] == std::pair(slave, text)) return;
+                last_doing[line] = {slave, text};
                 on_gui([line, slave, doing](PlantModel* m) { m->show_doing(line, slave, doing); });
             };
             observer.finished = [&](const commission::InverterRecord& record) {
@@ -145,7 +153,7 @@ void PlantModel::add_line_rows(std::size_t line, const std::vector<int>& slaves)
     endInsertRows();
 }
 
-void PlantModel::show_doing(std::size_t line, int slave, const std::string& doing) {
+void PlantModel::show_doing(std::size_t line, int slave, const i18n::Sentence& doing) {
     const int row = row_of(line, slave);
     if (row < 0 || rows_[row].ended) return;
     rows_[row].result = doing;
@@ -165,14 +173,14 @@ void PlantModel::show_record(const commission::InverterRecord& record) {
     row.settings = cells[6];
     row.clock = cells[7];
     row.update = cells[8];
-    row.result = cells[9];
+    row.result = i18n::Sentence("PlantRun", cells[9]);
     row.why = record.failure;
     row.outcome = record.outcome;
     row.ended = true;
     row_changed(index);
 }
 
-void PlantModel::set_line_status(std::size_t line, const std::string& status) {
+void PlantModel::set_line_status(std::size_t line, const i18n::Sentence& status) {
     if (line >= line_statuses_.size()) return;
     line_statuses_[line] = status;
     emit line_status_changed(static_cast<int>(line));
@@ -201,8 +209,6 @@ int PlantModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-QString PlantModel::shown(const std::string& status) { return tr(status.c_str()); }
-
 int PlantModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : column_count; }
 
 QVariant PlantModel::data(const QModelIndex& index, int role) const {
@@ -215,10 +221,10 @@ QVariant PlantModel::data(const QModelIndex& index, int role) const {
         case serial: return q(row.serial);
         case generation: return q(row.generation);
         case firmware: return q(row.firmware);
-        case settings: return q(row.settings);
-        case clock: return q(row.clock);
-        case update: return q(row.update);
-        case result: return shown(row.result);
+        case settings: return run_word(row.settings);
+        case clock: return run_word(row.clock);
+        case update: return run_word(row.update);
+        case result: return sentence_text(row.result);
         case why: return q(row.why);
         default: return {};
     }

@@ -12,6 +12,7 @@
 #include "commission/record.h"
 #include "firmware/updater.h"
 #include "gui/common/gui_thread_calls.h"
+#include "log/translatable.h"
 #include "threads/tracked_thread.h"
 
 struct PlantRow {
@@ -23,7 +24,7 @@ struct PlantRow {
     std::string settings;
     std::string clock;
     std::string update;
-    std::string result;  // what the inverter's run does now, then how it ended
+    i18n::Sentence result;  // what the inverter's run does now, then how it ended
     std::string why;     // the sentence of a failure
     bool ended = false;
     commission::Outcome outcome = commission::Outcome::not_started;
@@ -47,9 +48,7 @@ public:
 
     const std::vector<PlantRow>& plant_rows() const { return rows_; }
     // What each line does now, by position in the plan.
-    const std::vector<std::string>& line_statuses() const { return line_statuses_; }
-    // A status or result as the window shows it: the model's own words translated, the run's as they are.
-    static QString shown(const std::string& status);
+    const std::vector<i18n::Sentence>& line_statuses() const { return line_statuses_; }
     // Set when a run has ended: one sentence, and the problems writing its files.
     const std::string& summary() const { return summary_; }
     const std::vector<std::string>& problems() const { return problems_; }
@@ -77,15 +76,15 @@ private:
     };
     void begin_lines(std::size_t count);
     void add_line_rows(std::size_t line, const std::vector<int>& slaves);
-    void show_doing(std::size_t line, int slave, const std::string& doing);
+    void show_doing(std::size_t line, int slave, const i18n::Sentence& doing);
     void show_record(const commission::InverterRecord& record);
-    void set_line_status(std::size_t line, const std::string& status);
+    void set_line_status(std::size_t line, const i18n::Sentence& status);
     void end_run(Ended ended);
     int row_of(std::size_t line, int slave) const;
     void row_changed(int row);
 
     std::vector<PlantRow> rows_;
-    std::vector<std::string> line_statuses_;
+    std::vector<i18n::Sentence> line_statuses_;
     std::string summary_;
     std::vector<std::string> problems_;
     std::string run_folder_;

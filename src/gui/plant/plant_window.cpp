@@ -25,6 +25,7 @@
 #include <fmt/format.h>
 
 #include "commission/record_files.h"
+#include "gui/common/window_texts.h"
 #include "gui/plant/plant_model.h"
 #include "modbus/baud_rates.h"
 
@@ -370,7 +371,7 @@ void PlantWindow::show_line_status(int line) {
     const std::string port = index < run_ports_.size() ? run_ports_[index] : std::string();
     line_labels_[index]->setText(tr("Line %1 (%2): %3")
                                      .arg(QString::number(line + 1), q(port),
-                                          PlantModel::shown(model_->line_statuses().at(index))));
+                                          sentence_text(model_->line_statuses().at(index))));
 }
 
 void PlantWindow::show_end() {

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include "gui/common/window_texts.h"
+
 namespace {
 
 enum Column { PORT, BAUD, SLAVE, GENERATION, IDENTIFICATION, COLUMNS };
@@ -213,8 +215,8 @@ void ScanDialog::start_scan() {
     }
     plan.first_slave = spin_first->value();
     plan.last_slave = spin_last->value();
-    if (const std::string problem = scan::check_plan(plan); !problem.empty()) {
-        message->setText(shown(problem));
+    if (const i18n::Sentence problem = scan::plan_problem(plan); !problem.empty()) {
+        message->setText(sentence_text(problem));
         return;
     }
     results->setRowCount(0);
@@ -228,7 +230,9 @@ void ScanDialog::start_scan() {
     listener.garbled = [this](const std::string& port_name, unsigned rate) {
         calls_->post([this, port_name, rate] { add_garbled(port_name, rate); });
     };
-    listener.notice = [this](const std::string& text) { calls_->post([this, text] { show_notice(text); }); };
+    listener.notice = [this](const i18n::Sentence& notice) {
+        calls_->post([this, notice] { show_notice(sentence_text(notice)); });
+    };
     listener.hits_at_rate = [this](const std::string& port_name, unsigned rate) {
         calls_->post([this, port_name, rate] { show_offer(port_name, rate); });
     };
@@ -291,9 +295,9 @@ void ScanDialog::add_garbled(const std::string& port, unsigned baudrate) {
                    shown(scan::GARBLED_TEXT)});
 }
 
-void ScanDialog::show_notice(const std::string& text) {
+void ScanDialog::show_notice(const QString& text) {
     notices_.push_back(text);
-    message->setText(shown(text));
+    message->setText(text);
 }
 
 void ScanDialog::show_offer(const std::string& port, unsigned baudrate) {
@@ -314,8 +318,8 @@ void ScanDialog::answer_offer(bool go_on) {
 void ScanDialog::finish(const scan::ScanEnd& end) {
     scan_.wait();
     offer->hide();
-    QString text = shown(end.message);
-    for (const auto& notice : notices_) text += "\n" + shown(notice);
+    QString text = sentence_text(end.sentence);
+    for (const QString& notice : notices_) text += "\n" + notice;
     message->setText(text);
     if (end.kind == scan::ScanEndKind::completed) {
         progress->setValue(progress->maximum());

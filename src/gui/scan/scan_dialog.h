@@ -80,7 +80,7 @@ private:
     void add_garbled(const std::string& port, unsigned baudrate);
     // Inserts the row where listed_before puts it; key.slave 0 for a note.
     void add_row(const scan::ScanHit& key, const QStringList& cells);
-    void show_notice(const std::string& text);
+    void show_notice(const QString& text);
     void finish(const scan::ScanEnd& end);
     void set_running(bool running);
     void show_offer(const std::string& port, unsigned baudrate);
@@ -94,7 +94,7 @@ private:
     std::vector<serial::PortInfo> ports_;
     std::vector<scan::ScanHit> listed_;  // the rows' keys, in the rows' order
     OpenInPlant open_in_plant_;
-    std::vector<std::string> notices_;
+    std::vector<QString> notices_;
     scan::BusScan scan_;
     // The scan thread's calls to this dialog; dropped with it.
     GuiThreadCalls* calls_ = new GuiThreadCalls(this);

@@ -7,18 +7,21 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/common/shown_number.h"
+#include "gui/common/window_texts.h"
+
 OpenSettingsDialog::OpenSettingsDialog(QWidget* parent, const QString& summary,
                                        const std::vector<OpenSettingsRow>& rows)
     : QDialog(parent) {
     setObjectName("open_settings_dialog");
-    setWindowTitle("Open settings");
+    setWindowTitle(tr("Open settings"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(summary, this);
     label->setWordWrap(true);
     layout->addWidget(label);
 
     table_ = new QTableWidget(static_cast<int>(rows.size()), 4, this);
-    table_->setHorizontalHeaderLabels({"Setting", "In the file", "On the device", "Include"});
+    table_->setHorizontalHeaderLabels({tr("Setting"), tr("In the file"), tr("On the device"), tr("Include")});
     table_->verticalHeader()->hide();
     // Compact rows, so all twelve show without scrolling.
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -28,9 +31,9 @@ OpenSettingsDialog::OpenSettingsDialog(QWidget* parent, const QString& summary,
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const OpenSettingsRow& row = rows[static_cast<std::size_t>(i)];
         addresses_.push_back(row.address);
-        table_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(row.label)));
-        table_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(row.in_file)));
-        table_->setItem(i, 2, new QTableWidgetItem(QString::fromStdString(row.on_device)));
+        table_->setItem(i, 0, new QTableWidgetItem(row_label(row.label)));
+        table_->setItem(i, 1, new QTableWidgetItem(shown_number(QString::fromStdString(row.in_file))));
+        table_->setItem(i, 2, new QTableWidgetItem(shown_number(QString::fromStdString(row.on_device))));
         auto* include = new QTableWidgetItem();
         include->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         include->setCheckState(row.per_device ? Qt::Unchecked : Qt::Checked);
@@ -41,7 +44,7 @@ OpenSettingsDialog::OpenSettingsDialog(QWidget* parent, const QString& summary,
     layout->addWidget(table_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("Put into write fields");
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Put into write fields"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

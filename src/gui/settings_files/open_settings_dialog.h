@@ -14,13 +14,14 @@ class QTableWidget;
 
 struct OpenSettingsRow {
     std::uint16_t address = 0;
-    std::string label;
+    std::string label;  // the row's English label, shown in the window's language
     std::string in_file;
     std::string on_device;
     bool per_device = false;
 };
 
 class OpenSettingsDialog : public QDialog {
+    Q_OBJECT
 public:
     OpenSettingsDialog(QWidget* parent, const QString& summary, const std::vector<OpenSettingsRow>& rows);
 

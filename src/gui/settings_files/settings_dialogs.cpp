@@ -1,6 +1,5 @@
 #include "gui/settings_files/settings_dialogs.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -44,8 +43,6 @@ bool SettingsDialogs::confirm_rows(OpenSettingsDialog& dialog) { return dialog.e
 
 namespace {
 
-QString say(const char* text) { return QCoreApplication::translate("MainMenu", text); }
-
 // Room for a site or a name of this many characters, and the note's lines.
 constexpr int FIELD_CHARS = 40;
 constexpr int NOTE_LINES = 4;
@@ -53,15 +50,15 @@ constexpr int NOTE_LINES = 4;
 }  // namespace
 
 ReportHeaderDialog::ReportHeaderDialog(QWidget* parent, const settings::ReportHeader& last) : QDialog(parent) {
-    setWindowTitle(say("Service report"));
+    setWindowTitle(tr("Service report"));
     setObjectName("report_header_dialog");
     auto* form = new QFormLayout(this);
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     entry_site = new QLineEdit(QString::fromStdString(last.site), this);
     entry_technician = new QLineEdit(QString::fromStdString(last.technician), this);
     edit_note = new QPlainTextEdit(this);
-    entry_site->setPlaceholderText(say("e.g. Solar park Nord, roof B"));
-    edit_note->setPlaceholderText(say("optional, printed on the report"));
+    entry_site->setPlaceholderText(tr("e.g. Solar park Nord, roof B"));
+    edit_note->setPlaceholderText(tr("optional, printed on the report"));
     edit_note->setTabChangesFocus(true);
     const QFontMetrics metrics(font());
     const int width = metrics.averageCharWidth() * FIELD_CHARS;
@@ -70,9 +67,9 @@ ReportHeaderDialog::ReportHeaderDialog(QWidget* parent, const settings::ReportHe
         field->setMinimumWidth(width);
     edit_note->setFixedHeight(metrics.lineSpacing() * NOTE_LINES + 2 * edit_note->frameWidth() +
                               static_cast<int>(2 * edit_note->document()->documentMargin()));
-    form->addRow(say("Site"), entry_site);
-    form->addRow(say("Technician"), entry_technician);
-    form->addRow(say("Note"), edit_note);
+    form->addRow(tr("Site"), entry_site);
+    form->addRow(tr("Technician"), entry_technician);
+    form->addRow(tr("Note"), edit_note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -35,6 +35,7 @@ public:
 // The service report's questions; report_header shows it. The note takes
 // several lines.
 class ReportHeaderDialog : public QDialog {
+    Q_OBJECT
 public:
     ReportHeaderDialog(QWidget* parent, const settings::ReportHeader& last);
     settings::ReportHeader header() const;

@@ -25,7 +25,7 @@ void begin_update_record(const std::string& path) {
     const std::vector<std::uint8_t> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     run.size = image.size();
     run.crc32 = firmware::image_crc32(image);
-    run.result = "Did not finish: the update window was closed while it ran";
+    run.result = TRANSLATABLE("ServiceReport", "Did not finish: the update window was closed while it ran");
     record() = std::move(run);
 }
 
@@ -36,7 +36,7 @@ void add_update_log(const std::string& line) {
 }
 
 void end_update_record(bool ok) {
-    if (record()) record()->result = ok ? "Succeeded" : "Failed";
+    if (record()) record()->result = ok ? TRANSLATABLE("ServiceReport", "Succeeded") : TRANSLATABLE("ServiceReport", "Failed");
 }
 
 void clear_update_record() { record().reset(); }

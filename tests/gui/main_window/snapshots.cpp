@@ -14,6 +14,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "gui/common/language.h"
 #include "gui/monitor/monitor_window.h"
 #include "serial/serial_port.h"
 #include "gui/main_window/gui.h"
@@ -34,6 +35,7 @@ using window_test::wait_until;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    install_translations(app);  // LANG=de_DE.UTF-8 shows the German texts and decimal commas
     const QString dir = argc > 1 ? argv[1] : ".";
     // "dark" as second argument: the same windows on a dark palette.
     if (argc > 2 && QString(argv[2]) == "dark") {

@@ -70,7 +70,9 @@ int main(int argc, char* argv[]) {
     window.run();
     auto updating = [&] {
         for (const PlantRow& row : window.model()->plant_rows())
-            if (row.result.rfind("updating", 0) == 0 && row.result.rfind("updating 0%", 0) != 0) return true;
+            if (const std::string doing = row.result.english();
+                doing.rfind("updating", 0) == 0 && doing.rfind("updating 0%", 0) != 0)
+                return true;
         return false;
     };
     if (!QTest::qWaitFor(updating, 120000)) return 1;

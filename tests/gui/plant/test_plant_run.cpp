@@ -110,7 +110,7 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
     std::map<int, std::vector<std::string>> seen;
     QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex&) {
         const PlantRow& row = model.plant_rows()[static_cast<std::size_t>(from.row())];
-        if (!row.ended) seen[row.slave].push_back(row.result);
+        if (!row.ended) seen[row.slave].push_back(row.result.english());
     });
     model.start(write(plan));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }, BOUND_MS));
@@ -119,11 +119,11 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
     const int order[] = {1, 9, 3, 5};  // by line, then in the line's order
     for (int i = 0; i < 4; ++i) EXPECT_EQ(model.plant_rows()[static_cast<std::size_t>(i)].slave, order[i]);
     const PlantRow* silent = row_of(model, 9);
-    EXPECT_EQ(silent->result, "failed");
+    EXPECT_EQ(silent->result.english(), "failed");
     EXPECT_NE(silent->why.find("No answer from slave 9 at 115200 baud"), std::string::npos) << silent->why;
     for (int slave : {1, 3, 5}) {
         const PlantRow* row = row_of(model, slave);
-        EXPECT_EQ(row->result, "done") << slave << ": " << row->why;
+        EXPECT_EQ(row->result.english(), "done") << slave << ": " << row->why;
         EXPECT_EQ(row->settings, "1 row");
         EXPECT_EQ(row->clock.rfind("set", 0), 0u) << row->clock;
         EXPECT_EQ(row->serial, "SN2024030700" + std::to_string(slave));
@@ -133,7 +133,9 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
     }
     EXPECT_EQ(a->get_register(0x1106), 555);
     EXPECT_EQ(b->get_register(0x1106), 555);
-    EXPECT_EQ(model.line_statuses(), (std::vector<std::string>{"finished, 3 inverters", "finished, 1 inverter"}));
+    ASSERT_EQ(model.line_statuses().size(), 2u);
+    EXPECT_EQ(model.line_statuses()[0].english(), "finished, 3 inverters");
+    EXPECT_EQ(model.line_statuses()[1].english(), "finished, 1 inverter");
     EXPECT_EQ(model.summary().rfind("3 of 4 inverters commissioned.", 0), 0u) << model.summary();
     EXPECT_TRUE(model.problems().empty());
     EXPECT_EQ(file_text(model.summary_pdf()).rfind("%PDF", 0), 0u);
@@ -150,9 +152,9 @@ TEST_F(PlantRun, StopEndsEveryLineAtItsNextCheckPoint) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent_update_frames(*a); }, BOUND_MS));
     model.stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }, BOUND_MS));
-    EXPECT_EQ(row_of(model, 1)->result, "stopped");
-    EXPECT_EQ(row_of(model, 2)->result, "not started");
-    EXPECT_EQ(model.line_statuses().front(), "stopped");
+    EXPECT_EQ(row_of(model, 1)->result.english(), "stopped");
+    EXPECT_EQ(row_of(model, 2)->result.english(), "not started");
+    EXPECT_EQ(model.line_statuses().front().english(), "stopped");
     EXPECT_FALSE(a->firmware().start_flash_received());
     EXPECT_EQ(model.summary().rfind("0 of 2 inverters commissioned.", 0), 0u) << model.summary();
 }
@@ -167,7 +169,7 @@ TEST_F(PlantRun, ScannedLineGetsARowPerInverterFound) {
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.plant_rows()[0].slave, 2);
     EXPECT_EQ(model.plant_rows()[1].slave, 4);
-    EXPECT_EQ(model.plant_rows()[1].result, "done");
+    EXPECT_EQ(model.plant_rows()[1].result.english(), "done");
 }
 
 TEST_F(PlantRun, RefusedPlanSendsNothing) {
@@ -231,7 +233,7 @@ TEST_F(PlantRun, PlanSavedByTheWindowRunsTheSameInTheCommandLine) {
     EXPECT_EQ(window.message->text().toStdString().rfind("2 of 3 inverters commissioned.", 0), 0u);
     std::map<int, std::vector<std::string>> in_window;
     for (const PlantRow& row : window.model()->plant_rows())
-        in_window[row.slave] = {row.settings, row.result, row.why};
+        in_window[row.slave] = {row.settings, row.result.english(), row.why};
     EXPECT_EQ(in_window[1], (std::vector<std::string>{"1 row", "done", ""}));
     EXPECT_EQ(in_window[9][1], "failed");
     EXPECT_EQ(in_window, summary_results(fs::path(window.model()->run_folder()) / "summary.csv"));
