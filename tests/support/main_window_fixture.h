@@ -207,15 +207,10 @@ protected:
         QTest::keyClicks(entry, QString::fromStdString(text));
     }
     // Connected as the window shows it: the Connect button reads Disconnect.
-    bool connected() const {
-        const QPushButton* connect = find_named<QPushButton>("Disconnect");
-        return connect != nullptr;
-    }
+    bool connected() const { return find_named<QPushButton>("Disconnect") != nullptr; }
     // A link is open (being confirmed or confirmed): the panel takes no
     // input. Only meaningful while a port is listed.
     bool link_open() const { return !named<QPushButton>("Refresh")->isEnabled(); }
-    // The Write button's text tells how many rows are pending.
-    std::string write_text() const { return button("Write")->text().toStdString(); }
 
     // The rows by the labels a user reads: a write field, its text, and the
     // display of the value as read.
@@ -231,12 +226,6 @@ protected:
     }
     // The row shows the pending mark: its tooltip says it is written with the next Write.
     bool pending(std::uint16_t address) const { return field(address)->toolTip().contains("Changed:"); }
-    bool any_pending() const {
-        for (const settings::SettingRow& row : settings::setting_rows())
-            if (pending(row.address)) return true;
-        return false;
-    }
-
     QLineEdit* line_of(std::uint16_t address) const { return typing_line(field(address)); }
     // Types into a write field key by key, as a user would.
     void type(std::uint16_t address, const std::string& keys) {
