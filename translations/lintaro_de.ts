@@ -103,6 +103,14 @@
         <source>Switched the inverter to G4. Disconnected; this window works with G3 only.</source>
         <translation>Wechselrichter auf G4 umgeschaltet. Verbindung getrennt; dieses Fenster arbeitet nur mit G3.</translation>
     </message>
+    <message>
+        <source>The exchange with slave %1 was cut short: %2.</source>
+        <translation>Der Austausch mit Slave %1 wurde abgebrochen: %2.</translation>
+    </message>
+    <message>
+        <source>The write to slave %1 was cut short: %2.</source>
+        <translation>Das Schreiben an Slave %1 wurde abgebrochen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateWindow</name>

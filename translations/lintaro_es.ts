@@ -103,6 +103,14 @@
         <source>Switched the inverter to G4. Disconnected; this window works with G3 only.</source>
         <translation>Inversor cambiado a G4. Conexión cerrada; esta ventana solo funciona con G3.</translation>
     </message>
+    <message>
+        <source>The exchange with slave %1 was cut short: %2.</source>
+        <translation>El intercambio con el esclavo %1 se interrumpió: %2.</translation>
+    </message>
+    <message>
+        <source>The write to slave %1 was cut short: %2.</source>
+        <translation>La escritura al esclavo %1 se interrumpió: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateWindow</name>

@@ -103,6 +103,14 @@
         <source>Switched the inverter to G4. Disconnected; this window works with G3 only.</source>
         <translation>Onduleur passé en G4. Déconnecté ; cette fenêtre ne fonctionne qu&apos;en G3.</translation>
     </message>
+    <message>
+        <source>The exchange with slave %1 was cut short: %2.</source>
+        <translation>L&apos;échange avec l&apos;esclave %1 a été interrompu : %2.</translation>
+    </message>
+    <message>
+        <source>The write to slave %1 was cut short: %2.</source>
+        <translation>L&apos;écriture vers l&apos;esclave %1 a été interrompue : %2.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateWindow</name>

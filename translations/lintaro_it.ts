@@ -103,6 +103,14 @@
         <source>Switched the inverter to G4. Disconnected; this window works with G3 only.</source>
         <translation>Inverter passato a G4. Disconnesso; questa finestra funziona solo con G3.</translation>
     </message>
+    <message>
+        <source>The exchange with slave %1 was cut short: %2.</source>
+        <translation>Lo scambio con lo slave %1 è stato interrotto: %2.</translation>
+    </message>
+    <message>
+        <source>The write to slave %1 was cut short: %2.</source>
+        <translation>La scrittura verso lo slave %1 è stata interrotta: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateWindow</name>

@@ -26,7 +26,7 @@ FailureKind kind_of_port_failure(serial::PortFailure failure) {
 
 // The sentence with its values put in, kept with its pattern for the window.
 Diagnosis said(Severity severity, const char* pattern, std::vector<i18n::Sentence> values = {}) {
-    i18n::Sentence sentence{"Diagnosis", pattern, std::move(values)};
+    i18n::Sentence sentence{DIAGNOSIS_CONTEXT, pattern, std::move(values)};
     return {severity, sentence.english(), std::move(sentence)};
 }
 

@@ -23,6 +23,9 @@ enum class Severity { info, success, warning, error };
 // text is the English sentence, as the command line prints it; a window
 // shows `sentence` in its language. A diagnosis made of text alone (empty
 // sentence) is shown as it is.
+// Marked sentences of a diagnosis are looked up under this context.
+inline constexpr const char* DIAGNOSIS_CONTEXT = "Diagnosis";
+
 struct Diagnosis {
     Severity severity = Severity::info;
     std::string text;
