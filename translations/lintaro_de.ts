@@ -438,6 +438,393 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <source>About Lintaro</source>
         <translation>Über Lintaro</translation>
     </message>
+    <message>
+        <source>Lintaro guide</source>
+        <translation>Lintaro-Anleitung</translation>
+    </message>
+    <message>
+        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
+
+Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
+
+Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
+
+Service report: File &gt; Service report… writes a PDF of this session.
+
+Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
+
+Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
+
+View &gt; Log shows the messages and the traffic on the line.</source>
+        <translation>Verbinden: Wählen Sie Port, Baudrate und Slave-Adresse, dann Verbinden. Anlage &gt; Suchen… sucht Wechselrichter, wenn Sie diese Werte nicht kennen.
+
+Einstellungen ändern: Tragen Sie die Werte in die Schreibfelder ein (ein Klick öffnet die Auswahl für Datum, Uhrzeit, Ländernorm und Leistungssteuerung), dann Schreiben. Lesen zeigt, was der Wechselrichter jetzt hat.
+
+Einstellungsdateien: Datei &gt; Einstellungen speichern… sichert die gelesenen Einstellungen; Datei &gt; Einstellungen öffnen… übernimmt die Einstellungen einer Datei in die Schreibfelder für das nächste Schreiben.
+
+Servicebericht: Datei &gt; Servicebericht… erstellt ein PDF dieser Sitzung.
+
+Firmware: Wechselrichter &gt; Firmware aktualisieren… gibt den Port frei und öffnet das Update-Fenster.
+
+Mehrere Wechselrichter: Anlage &gt; Inbetriebnahme… richtet eine ganze Anlage ein und nimmt sie in Betrieb.
+
+Ansicht &gt; Protokoll zeigt die Meldungen und den Verkehr auf der Leitung.</translation>
+    </message>
+    <message>
+        <source>Lintaro %1
+Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
+        <translation>Lintaro %1
+Konfiguriert netzgekoppelte Solar-Wechselrichter über RS-485 (Modbus RTU) und aktualisiert ihre Firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Scan for inverters: ports, baud rates and slave addresses</source>
+        <translation>Wechselrichter suchen: Ports, Baudraten und Slave-Adressen</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Connection baud rate</source>
+        <translation>Baudrate der Verbindung</translation>
+    </message>
+    <message>
+        <source>Slave Address</source>
+        <translation>Slave-Adresse</translation>
+    </message>
+    <message>
+        <source>Connection slave address</source>
+        <translation>Slave-Adresse der Verbindung</translation>
+    </message>
+    <message>
+        <source>Port %1 is no longer listed. Plug the adapter back in.</source>
+        <translation>Port %1 ist nicht mehr aufgeführt. Stecken Sie den Adapter wieder ein.</translation>
+    </message>
+    <message>
+        <source>1 changed row is not written to the inverter yet.</source>
+        <translation>1 geänderte Zeile ist noch nicht in den Wechselrichter geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 changed rows are not written to the inverter yet.</source>
+        <translation>%1 geänderte Zeilen sind noch nicht in den Wechselrichter geschrieben.</translation>
+    </message>
+    <message>
+        <source>Write them before closing?</source>
+        <translation>Vor dem Schließen schreiben?</translation>
+    </message>
+    <message>
+        <source>Connect and write them, or close without writing.</source>
+        <translation>Verbinden Sie und schreiben Sie sie, oder schließen Sie ohne Schreiben.</translation>
+    </message>
+    <message>
+        <source>Lintaro</source>
+        <translation>Lintaro</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Messages and traffic on the line</source>
+        <translation>Meldungen und Verkehr auf der Leitung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <source>This application only works with Modbus G3, do you want to switch versions?</source>
+        <translation>Dieses Programm arbeitet nur mit Modbus G3. Möchten Sie die Version umschalten?</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>This application cannot be use in G4, do you want to switch versions?
+You will be forced to disconnect</source>
+        <translation>Dieses Programm kann nicht mit G4 arbeiten. Möchten Sie die Version umschalten?
+Die Verbindung wird dann getrennt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>Kein Port</translation>
+    </message>
+    <message>
+        <source>Please select a serial port first.</source>
+        <translation>Bitte wählen Sie zuerst einen Port.</translation>
+    </message>
+    <message>
+        <source>Invalid slave address</source>
+        <translation>Ungültige Slave-Adresse</translation>
+    </message>
+    <message>
+        <source>Please enter the slave address as a whole number.</source>
+        <translation>Bitte geben Sie die Slave-Adresse als ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Invalid baud rate</source>
+        <translation>Ungültige Baudrate</translation>
+    </message>
+    <message>
+        <source>Please choose a baud rate from the list.</source>
+        <translation>Bitte wählen Sie eine Baudrate aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The firmware update failed. %1</source>
+        <translation>Das Firmware-Update ist fehlgeschlagen. %1</translation>
+    </message>
+    <message>
+        <source>No firmware update was run. Press Connect to connect again.</source>
+        <translation>Es wurde kein Firmware-Update ausgeführt. Drücken Sie Verbinden, um sich wieder zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbunden mit %1</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Change to G4</source>
+        <translation>Auf G4 umschalten</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Wechselrichter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Register %1 (%2)</source>
+        <translation>Register %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Set to PC clock</source>
+        <translation>Auf PC-Uhrzeit setzen</translation>
+    </message>
+    <message>
+        <source>Puts this computer&apos;s date and time into the Date and Time rows; they are written with the next Write.</source>
+        <translation>Übernimmt Datum und Uhrzeit dieses Computers in die Zeilen Datum und Uhrzeit; sie werden beim nächsten Schreiben geschrieben.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>%1 as read</source>
+        <translation>%1, gelesen</translation>
+    </message>
+    <message>
+        <source>Changed: written with the next Write. Escape undoes it.</source>
+        <translation>Geändert: wird beim nächsten Schreiben geschrieben. Esc macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Write (%1)</source>
+        <translation>Schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Nothing was sent.</source>
+        <translation>%1: %2 Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The slave address of the connection panel is no number. Nothing was sent.</source>
+        <translation>Die Slave-Adresse der Verbindung ist keine Zahl. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The inverter will switch to %1 baud, slave %2. The tool will reconnect with these settings.</source>
+        <translation>Der Wechselrichter wechselt auf %1 Baud, Slave %2. Das Programm verbindet sich danach mit diesen Einstellungen neu.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: nothing was sent.</source>
+        <translation>Schreiben abgebrochen: Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Reconnecting at %1 baud, slave %2.</source>
+        <translation>Neu verbinden mit %1 Baud, Slave %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to write: no row was changed.</source>
+        <translation>Nichts zu schreiben: Keine Zeile wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>%1 werden geschrieben…</translation>
+    </message>
+    <message>
+        <source>refused by the inverter, exception code %1</source>
+        <translation>vom Wechselrichter abgelehnt, Ausnahmecode %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2. Not written: %3. Check the values and write again.</source>
+        <translation>%1 von %2 geschrieben. Nicht geschrieben: %3. Prüfen Sie die Werte und schreiben Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Lintaro settings (*.json);;All files (*)</source>
+        <translation>Lintaro-Einstellungen (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Connect to the inverter first: the file holds its settings as read.</source>
+        <translation>Verbinden Sie sich zuerst mit dem Wechselrichter: Die Datei enthält seine gelesenen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1.</source>
+        <translation>Einstellungen in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1; %2 rows could not be read and are left out.</source>
+        <translation>Einstellungen in %1 gespeichert; %2 Zeilen konnten nicht gelesen werden und fehlen.</translation>
+    </message>
+    <message>
+        <source>Connect to the inverter first, then open the settings file.</source>
+        <translation>Verbinden Sie sich zuerst mit dem Wechselrichter, dann öffnen Sie die Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Settings file refused</source>
+        <translation>Einstellungsdatei abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 was saved %2. Tick the settings to put into the write fields; Write sends them.</source>
+        <translation>%1 wurde am %2 gespeichert. Haken Sie die Einstellungen an, die in die Schreibfelder sollen; Schreiben sendet sie.</translation>
+    </message>
+    <message>
+        <source>%1 was saved %2 from %3. Tick the settings to put into the write fields; Write sends them.</source>
+        <translation>%1 wurde am %2 von %3 gespeichert. Haken Sie die Einstellungen an, die in die Schreibfelder sollen; Schreiben sendet sie.</translation>
+    </message>
+    <message>
+        <source>No settings taken from the file.</source>
+        <translation>Keine Einstellungen aus der Datei übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 settings from %2 are in the write fields. Press Write to send them.</source>
+        <translation>%1 Einstellungen aus %2 stehen in den Schreibfeldern. Drücken Sie Schreiben, um sie zu senden.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The service report could not be written to %1: %2. Choose another folder.</source>
+        <translation>Der Servicebericht konnte nicht in %1 geschrieben werden: %2. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Report not written</source>
+        <translation>Bericht nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Service report saved to %1.</source>
+        <translation>Servicebericht in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>New RS-485 settings</source>
+        <translation>Neue RS-485-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Write and reconnect</source>
+        <translation>Schreiben und neu verbinden</translation>
+    </message>
+    <message>
+        <source>Changes not written</source>
+        <translation>Änderungen nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Write, then close</source>
+        <translation>Schreiben, dann schließen</translation>
+    </message>
+    <message>
+        <source>Close without writing</source>
+        <translation>Ohne Schreiben schließen</translation>
+    </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>Fenster offen lassen</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWindow</name>

@@ -438,6 +438,393 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <source>About Lintaro</source>
         <translation>Acerca de Lintaro</translation>
     </message>
+    <message>
+        <source>Lintaro guide</source>
+        <translation>Guía de Lintaro</translation>
+    </message>
+    <message>
+        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
+
+Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
+
+Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
+
+Service report: File &gt; Service report… writes a PDF of this session.
+
+Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
+
+Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
+
+View &gt; Log shows the messages and the traffic on the line.</source>
+        <translation>Conexión: elija el puerto serie, la velocidad en baudios y la dirección de esclavo, y pulse Conectar. Instalación &gt; Buscar… busca los inversores cuando no conoce estos datos.
+
+Cambiar ajustes: escriba en los campos de escritura (un clic abre la selección de fecha, hora, código de país y control de potencia) y pulse Escribir. Leer muestra lo que el inversor tiene ahora.
+
+Archivos de ajustes: Archivo &gt; Guardar ajustes… guarda los ajustes leídos; Archivo &gt; Abrir ajustes… pone los ajustes de un archivo en los campos de escritura para la próxima escritura.
+
+Informe de servicio: Archivo &gt; Informe de servicio… genera un PDF de esta sesión.
+
+Firmware: Inversor &gt; Actualizar firmware… libera el puerto y abre la ventana de actualización.
+
+Varios inversores: Instalación &gt; Puesta en marcha… configura y pone en marcha toda una instalación.
+
+Ver &gt; Registro muestra los mensajes y el tráfico en la línea.</translation>
+    </message>
+    <message>
+        <source>Lintaro %1
+Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
+        <translation>Lintaro %1
+Configura inversores solares conectados a red por RS-485 (Modbus RTU) y actualiza su firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Buscar…</translation>
+    </message>
+    <message>
+        <source>Scan for inverters: ports, baud rates and slave addresses</source>
+        <translation>Buscar inversores: puertos, velocidades en baudios y direcciones de esclavo</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>Connection baud rate</source>
+        <translation>Velocidad en baudios de la conexión</translation>
+    </message>
+    <message>
+        <source>Slave Address</source>
+        <translation>Dirección de esclavo</translation>
+    </message>
+    <message>
+        <source>Connection slave address</source>
+        <translation>Dirección de esclavo de la conexión</translation>
+    </message>
+    <message>
+        <source>Port %1 is no longer listed. Plug the adapter back in.</source>
+        <translation>El puerto %1 ya no aparece. Vuelva a conectar el adaptador.</translation>
+    </message>
+    <message>
+        <source>1 changed row is not written to the inverter yet.</source>
+        <translation>1 fila modificada aún no está escrita en el inversor.</translation>
+    </message>
+    <message>
+        <source>%1 changed rows are not written to the inverter yet.</source>
+        <translation>%1 filas modificadas aún no están escritas en el inversor.</translation>
+    </message>
+    <message>
+        <source>Write them before closing?</source>
+        <translation>¿Escribirlas antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Connect and write them, or close without writing.</source>
+        <translation>Conéctese y escríbalas, o cierre sin escribir.</translation>
+    </message>
+    <message>
+        <source>Lintaro</source>
+        <translation>Lintaro</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Messages and traffic on the line</source>
+        <translation>Mensajes y tráfico en la línea</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>This application only works with Modbus G3, do you want to switch versions?</source>
+        <translation>Este programa solo funciona con Modbus G3. ¿Desea cambiar de versión?</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>This application cannot be use in G4, do you want to switch versions?
+You will be forced to disconnect</source>
+        <translation>Este programa no se puede usar en G4. ¿Desea cambiar de versión?
+La conexión se cerrará</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>Ningún puerto</translation>
+    </message>
+    <message>
+        <source>Please select a serial port first.</source>
+        <translation>Elija primero un puerto serie.</translation>
+    </message>
+    <message>
+        <source>Invalid slave address</source>
+        <translation>Dirección de esclavo no válida</translation>
+    </message>
+    <message>
+        <source>Please enter the slave address as a whole number.</source>
+        <translation>Introduzca la dirección de esclavo como número entero.</translation>
+    </message>
+    <message>
+        <source>Invalid baud rate</source>
+        <translation>Velocidad en baudios no válida</translation>
+    </message>
+    <message>
+        <source>Please choose a baud rate from the list.</source>
+        <translation>Elija una velocidad en baudios de la lista.</translation>
+    </message>
+    <message>
+        <source>The firmware update failed. %1</source>
+        <translation>La actualización de firmware ha fallado. %1</translation>
+    </message>
+    <message>
+        <source>No firmware update was run. Press Connect to connect again.</source>
+        <translation>No se ha realizado ninguna actualización de firmware. Pulse Conectar para volver a conectarse.</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Conectado a %1</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Change to G4</source>
+        <translation>Cambiar a G4</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Inversor</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Register %1 (%2)</source>
+        <translation>Registro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Set to PC clock</source>
+        <translation>Poner la hora del PC</translation>
+    </message>
+    <message>
+        <source>Puts this computer&apos;s date and time into the Date and Time rows; they are written with the next Write.</source>
+        <translation>Pone la fecha y la hora de este ordenador en las filas Fecha y Hora; se escriben con la próxima escritura.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>%1 as read</source>
+        <translation>%1, valor leído</translation>
+    </message>
+    <message>
+        <source>Changed: written with the next Write. Escape undoes it.</source>
+        <translation>Modificado: se escribe con la próxima escritura. Esc lo deshace.</translation>
+    </message>
+    <message>
+        <source>Write (%1)</source>
+        <translation>Escribir (%1)</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Nothing was sent.</source>
+        <translation>%1: %2 No se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>The slave address of the connection panel is no number. Nothing was sent.</source>
+        <translation>La dirección de esclavo de la conexión no es un número. No se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>The inverter will switch to %1 baud, slave %2. The tool will reconnect with these settings.</source>
+        <translation>El inversor pasará a %1 baudios, esclavo %2. El programa se volverá a conectar con estos ajustes.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: nothing was sent.</source>
+        <translation>Escritura cancelada: no se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>Reconnecting at %1 baud, slave %2.</source>
+        <translation>Reconectando a %1 baudios, esclavo %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to write: no row was changed.</source>
+        <translation>Nada que escribir: no se ha cambiado ninguna fila.</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Escribiendo %1…</translation>
+    </message>
+    <message>
+        <source>refused by the inverter, exception code %1</source>
+        <translation>rechazado por el inversor, código de excepción %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>Escrito: %1.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2. Not written: %3. Check the values and write again.</source>
+        <translation>Escritas %1 de %2. No escritas: %3. Compruebe los valores y vuelva a escribir.</translation>
+    </message>
+    <message>
+        <source>Lintaro settings (*.json);;All files (*)</source>
+        <translation>Ajustes de Lintaro (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Connect to the inverter first: the file holds its settings as read.</source>
+        <translation>Conéctese primero al inversor: el archivo guarda sus ajustes leídos.</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Choose another folder.</source>
+        <translation>No se han podido guardar los ajustes en %1: %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Ajustes no guardados</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1.</source>
+        <translation>Ajustes guardados en %1.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1; %2 rows could not be read and are left out.</source>
+        <translation>Ajustes guardados en %1; %2 filas no se han podido leer y se han omitido.</translation>
+    </message>
+    <message>
+        <source>Connect to the inverter first, then open the settings file.</source>
+        <translation>Conéctese primero al inversor y después abra el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>No se puede leer el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Settings file refused</source>
+        <translation>Archivo de ajustes rechazado</translation>
+    </message>
+    <message>
+        <source>%1 was saved %2. Tick the settings to put into the write fields; Write sends them.</source>
+        <translation>%1 se guardó el %2. Marque los ajustes que quiere poner en los campos de escritura; Escribir los envía.</translation>
+    </message>
+    <message>
+        <source>%1 was saved %2 from %3. Tick the settings to put into the write fields; Write sends them.</source>
+        <translation>%1 se guardó el %2 desde %3. Marque los ajustes que quiere poner en los campos de escritura; Escribir los envía.</translation>
+    </message>
+    <message>
+        <source>No settings taken from the file.</source>
+        <translation>No se ha tomado ningún ajuste del archivo.</translation>
+    </message>
+    <message>
+        <source>%1 settings from %2 are in the write fields. Press Write to send them.</source>
+        <translation>%1 ajustes de %2 están en los campos de escritura. Pulse Escribir para enviarlos.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Informe de servicio</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The service report could not be written to %1: %2. Choose another folder.</source>
+        <translation>No se ha podido escribir el informe de servicio en %1: %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Report not written</source>
+        <translation>Informe no escrito</translation>
+    </message>
+    <message>
+        <source>Service report saved to %1.</source>
+        <translation>Informe de servicio guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>New RS-485 settings</source>
+        <translation>Nuevos ajustes RS-485</translation>
+    </message>
+    <message>
+        <source>Write and reconnect</source>
+        <translation>Escribir y reconectar</translation>
+    </message>
+    <message>
+        <source>Changes not written</source>
+        <translation>Cambios no escritos</translation>
+    </message>
+    <message>
+        <source>Write, then close</source>
+        <translation>Escribir y cerrar</translation>
+    </message>
+    <message>
+        <source>Close without writing</source>
+        <translation>Cerrar sin escribir</translation>
+    </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>Dejar la ventana abierta</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWindow</name>

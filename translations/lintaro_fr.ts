@@ -438,6 +438,393 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <source>About Lintaro</source>
         <translation>À propos de Lintaro</translation>
     </message>
+    <message>
+        <source>Lintaro guide</source>
+        <translation>Guide de Lintaro</translation>
+    </message>
+    <message>
+        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
+
+Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
+
+Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
+
+Service report: File &gt; Service report… writes a PDF of this session.
+
+Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
+
+Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
+
+View &gt; Log shows the messages and the traffic on the line.</source>
+        <translation>Connexion : choisissez le port série, le débit et l&apos;adresse esclave, puis Connecter. Installation &gt; Rechercher… cherche les onduleurs si vous ne les connaissez pas.
+
+Modifier les réglages : saisissez les valeurs dans les champs d&apos;écriture (un clic ouvre le choix de la date, de l&apos;heure, du code pays et du contrôle de puissance), puis Écrire. Lire affiche ce que l&apos;onduleur contient maintenant.
+
+Fichiers de réglages : Fichier &gt; Enregistrer les réglages… conserve les réglages lus ; Fichier &gt; Ouvrir des réglages… place les réglages d&apos;un fichier dans les champs d&apos;écriture pour la prochaine écriture.
+
+Rapport d&apos;intervention : Fichier &gt; Rapport d&apos;intervention… crée un PDF de cette session.
+
+Micrologiciel : Onduleur &gt; Mettre à jour le firmware… libère le port et ouvre la fenêtre de mise à jour.
+
+Plusieurs onduleurs : Installation &gt; Mise en service… configure et met en service toute une installation.
+
+Affichage &gt; Journal montre les messages et le trafic sur la ligne.</translation>
+    </message>
+    <message>
+        <source>Lintaro %1
+Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
+        <translation>Lintaro %1
+Configure les onduleurs solaires raccordés au réseau par RS-485 (Modbus RTU) et met à jour leur micrologiciel.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Scan for inverters: ports, baud rates and slave addresses</source>
+        <translation>Rechercher les onduleurs : ports, débits et adresses esclaves</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Débit (bauds)</translation>
+    </message>
+    <message>
+        <source>Connection baud rate</source>
+        <translation>Débit de la connexion</translation>
+    </message>
+    <message>
+        <source>Slave Address</source>
+        <translation>Adresse esclave</translation>
+    </message>
+    <message>
+        <source>Connection slave address</source>
+        <translation>Adresse esclave de la connexion</translation>
+    </message>
+    <message>
+        <source>Port %1 is no longer listed. Plug the adapter back in.</source>
+        <translation>Le port %1 n&apos;est plus listé. Rebranchez l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>1 changed row is not written to the inverter yet.</source>
+        <translation>1 ligne modifiée n&apos;est pas encore écrite dans l&apos;onduleur.</translation>
+    </message>
+    <message>
+        <source>%1 changed rows are not written to the inverter yet.</source>
+        <translation>%1 lignes modifiées ne sont pas encore écrites dans l&apos;onduleur.</translation>
+    </message>
+    <message>
+        <source>Write them before closing?</source>
+        <translation>Les écrire avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Connect and write them, or close without writing.</source>
+        <translation>Connectez-vous et écrivez-les, ou fermez sans écrire.</translation>
+    </message>
+    <message>
+        <source>Lintaro</source>
+        <translation>Lintaro</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Messages and traffic on the line</source>
+        <translation>Messages et trafic sur la ligne</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Basculer</translation>
+    </message>
+    <message>
+        <source>This application only works with Modbus G3, do you want to switch versions?</source>
+        <translation>Ce programme ne fonctionne qu&apos;avec Modbus G3. Voulez-vous changer de version ?</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>This application cannot be use in G4, do you want to switch versions?
+You will be forced to disconnect</source>
+        <translation>Ce programme ne peut pas être utilisé en G4. Voulez-vous changer de version ?
+La connexion sera alors coupée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>Aucun port</translation>
+    </message>
+    <message>
+        <source>Please select a serial port first.</source>
+        <translation>Choisissez d&apos;abord un port série.</translation>
+    </message>
+    <message>
+        <source>Invalid slave address</source>
+        <translation>Adresse esclave non valide</translation>
+    </message>
+    <message>
+        <source>Please enter the slave address as a whole number.</source>
+        <translation>Saisissez l&apos;adresse esclave sous forme de nombre entier.</translation>
+    </message>
+    <message>
+        <source>Invalid baud rate</source>
+        <translation>Débit non valide</translation>
+    </message>
+    <message>
+        <source>Please choose a baud rate from the list.</source>
+        <translation>Choisissez un débit dans la liste.</translation>
+    </message>
+    <message>
+        <source>The firmware update failed. %1</source>
+        <translation>La mise à jour du micrologiciel a échoué. %1</translation>
+    </message>
+    <message>
+        <source>No firmware update was run. Press Connect to connect again.</source>
+        <translation>Aucune mise à jour du micrologiciel n&apos;a été faite. Cliquez sur Connecter pour vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Connecté à %1</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Change to G4</source>
+        <translation>Passer en G4</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Onduleur</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Register %1 (%2)</source>
+        <translation>Registre %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Set to PC clock</source>
+        <translation>Régler sur l’heure du PC</translation>
+    </message>
+    <message>
+        <source>Puts this computer&apos;s date and time into the Date and Time rows; they are written with the next Write.</source>
+        <translation>Place la date et l&apos;heure de cet ordinateur dans les lignes Date et Heure ; elles sont écrites à la prochaine écriture.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>%1 as read</source>
+        <translation>%1, valeur lue</translation>
+    </message>
+    <message>
+        <source>Changed: written with the next Write. Escape undoes it.</source>
+        <translation>Modifié : écrit à la prochaine écriture. Échap l&apos;annule.</translation>
+    </message>
+    <message>
+        <source>Write (%1)</source>
+        <translation>Écrire (%1)</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Nothing was sent.</source>
+        <translation>%1 : %2 Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The slave address of the connection panel is no number. Nothing was sent.</source>
+        <translation>L&apos;adresse esclave de la connexion n&apos;est pas un nombre. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The inverter will switch to %1 baud, slave %2. The tool will reconnect with these settings.</source>
+        <translation>L&apos;onduleur passera à %1 bauds, esclave %2. Le programme se reconnectera avec ces réglages.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: nothing was sent.</source>
+        <translation>Écriture annulée : rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Reconnecting at %1 baud, slave %2.</source>
+        <translation>Reconnexion à %1 bauds, esclave %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to write: no row was changed.</source>
+        <translation>Rien à écrire : aucune ligne n&apos;a été modifiée.</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Écriture de %1…</translation>
+    </message>
+    <message>
+        <source>refused by the inverter, exception code %1</source>
+        <translation>refusé par l&apos;onduleur, code d&apos;exception %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>Écrit : %1.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2. Not written: %3. Check the values and write again.</source>
+        <translation>%1 sur %2 écrites. Non écrites : %3. Vérifiez les valeurs et écrivez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Lintaro settings (*.json);;All files (*)</source>
+        <translation>Réglages Lintaro (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Connect to the inverter first: the file holds its settings as read.</source>
+        <translation>Connectez-vous d&apos;abord à l&apos;onduleur : le fichier contient ses réglages lus.</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1 : %2. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Réglages non enregistrés</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1.</source>
+        <translation>Réglages enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1; %2 rows could not be read and are left out.</source>
+        <translation>Réglages enregistrés dans %1 ; %2 lignes n&apos;ont pas pu être lues et sont omises.</translation>
+    </message>
+    <message>
+        <source>Connect to the inverter first, then open the settings file.</source>
+        <translation>Connectez-vous d&apos;abord à l&apos;onduleur, puis ouvrez le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Ouvrir des réglages</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Le fichier %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Settings file refused</source>
+        <translation>Fichier de réglages refusé</translation>
+    </message>
+    <message>
+        <source>%1 was saved %2. Tick the settings to put into the write fields; Write sends them.</source>
+        <translation>%1 a été enregistré le %2. Cochez les réglages à placer dans les champs d&apos;écriture ; Écrire les envoie.</translation>
+    </message>
+    <message>
+        <source>%1 was saved %2 from %3. Tick the settings to put into the write fields; Write sends them.</source>
+        <translation>%1 a été enregistré le %2 depuis %3. Cochez les réglages à placer dans les champs d&apos;écriture ; Écrire les envoie.</translation>
+    </message>
+    <message>
+        <source>No settings taken from the file.</source>
+        <translation>Aucun réglage repris du fichier.</translation>
+    </message>
+    <message>
+        <source>%1 settings from %2 are in the write fields. Press Write to send them.</source>
+        <translation>%1 réglages de %2 sont dans les champs d&apos;écriture. Cliquez sur Écrire pour les envoyer.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapport d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The service report could not be written to %1: %2. Choose another folder.</source>
+        <translation>Le rapport d&apos;intervention n&apos;a pas pu être écrit dans %1 : %2. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Report not written</source>
+        <translation>Rapport non écrit</translation>
+    </message>
+    <message>
+        <source>Service report saved to %1.</source>
+        <translation>Rapport d&apos;intervention enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>New RS-485 settings</source>
+        <translation>Nouveaux réglages RS-485</translation>
+    </message>
+    <message>
+        <source>Write and reconnect</source>
+        <translation>Écrire et se reconnecter</translation>
+    </message>
+    <message>
+        <source>Changes not written</source>
+        <translation>Modifications non écrites</translation>
+    </message>
+    <message>
+        <source>Write, then close</source>
+        <translation>Écrire, puis fermer</translation>
+    </message>
+    <message>
+        <source>Close without writing</source>
+        <translation>Fermer sans écrire</translation>
+    </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>Garder la fenêtre ouverte</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWindow</name>

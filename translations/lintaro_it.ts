@@ -438,6 +438,393 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <source>About Lintaro</source>
         <translation>Informazioni su Lintaro</translation>
     </message>
+    <message>
+        <source>Lintaro guide</source>
+        <translation>Guida di Lintaro</translation>
+    </message>
+    <message>
+        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
+
+Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
+
+Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
+
+Service report: File &gt; Service report… writes a PDF of this session.
+
+Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
+
+Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
+
+View &gt; Log shows the messages and the traffic on the line.</source>
+        <translation>Connessione: scegliere porta seriale, baud rate e indirizzo slave, poi Connetti. Impianto &gt; Cerca… cerca gli inverter quando non si conoscono questi dati.
+
+Modificare le impostazioni: scrivere nei campi di scrittura (un clic apre la scelta di data, ora, codice paese e controllo della potenza), poi Scrivi. Leggi mostra ciò che l&apos;inverter contiene ora.
+
+File di impostazioni: File &gt; Salva impostazioni… conserva le impostazioni lette; File &gt; Apri impostazioni… inserisce le impostazioni di un file nei campi di scrittura per la prossima scrittura.
+
+Rapporto di intervento: File &gt; Rapporto di intervento… crea un PDF di questa sessione.
+
+Firmware: Inverter &gt; Aggiorna firmware… libera la porta e apre la finestra di aggiornamento.
+
+Più inverter: Impianto &gt; Messa in servizio… configura e mette in servizio un intero impianto.
+
+Visualizza &gt; Registro mostra i messaggi e il traffico sulla linea.</translation>
+    </message>
+    <message>
+        <source>Lintaro %1
+Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
+        <translation>Lintaro %1
+Configura gli inverter solari connessi alla rete tramite RS-485 (Modbus RTU) e ne aggiorna il firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>Porta seriale</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Cerca…</translation>
+    </message>
+    <message>
+        <source>Scan for inverters: ports, baud rates and slave addresses</source>
+        <translation>Cercare gli inverter: porte, baud rate e indirizzi slave</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Connection baud rate</source>
+        <translation>Baud rate della connessione</translation>
+    </message>
+    <message>
+        <source>Slave Address</source>
+        <translation>Indirizzo slave</translation>
+    </message>
+    <message>
+        <source>Connection slave address</source>
+        <translation>Indirizzo slave della connessione</translation>
+    </message>
+    <message>
+        <source>Port %1 is no longer listed. Plug the adapter back in.</source>
+        <translation>La porta %1 non è più elencata. Ricollegare l&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>1 changed row is not written to the inverter yet.</source>
+        <translation>1 riga modificata non è ancora scritta nell&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>%1 changed rows are not written to the inverter yet.</source>
+        <translation>%1 righe modificate non sono ancora scritte nell&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>Write them before closing?</source>
+        <translation>Scriverle prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>Connect and write them, or close without writing.</source>
+        <translation>Connettersi e scriverle, oppure chiudere senza scrivere.</translation>
+    </message>
+    <message>
+        <source>Lintaro</source>
+        <translation>Lintaro</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Messages and traffic on the line</source>
+        <translation>Messaggi e traffico sulla linea</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Passa</translation>
+    </message>
+    <message>
+        <source>This application only works with Modbus G3, do you want to switch versions?</source>
+        <translation>Questo programma funziona solo con Modbus G3. Cambiare versione?</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>This application cannot be use in G4, do you want to switch versions?
+You will be forced to disconnect</source>
+        <translation>Questo programma non può essere usato in G4. Cambiare versione?
+La connessione verrà chiusa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>Nessuna porta</translation>
+    </message>
+    <message>
+        <source>Please select a serial port first.</source>
+        <translation>Scegliere prima una porta seriale.</translation>
+    </message>
+    <message>
+        <source>Invalid slave address</source>
+        <translation>Indirizzo slave non valido</translation>
+    </message>
+    <message>
+        <source>Please enter the slave address as a whole number.</source>
+        <translation>Inserire l&apos;indirizzo slave come numero intero.</translation>
+    </message>
+    <message>
+        <source>Invalid baud rate</source>
+        <translation>Baud rate non valido</translation>
+    </message>
+    <message>
+        <source>Please choose a baud rate from the list.</source>
+        <translation>Scegliere un baud rate dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>The firmware update failed. %1</source>
+        <translation>L&apos;aggiornamento firmware non è riuscito. %1</translation>
+    </message>
+    <message>
+        <source>No firmware update was run. Press Connect to connect again.</source>
+        <translation>Nessun aggiornamento firmware eseguito. Premere Connetti per riconnettersi.</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Connesso a %1</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Change to G4</source>
+        <translation>Passa a G4</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Register %1 (%2)</source>
+        <translation>Registro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Set to PC clock</source>
+        <translation>Imposta l’ora del PC</translation>
+    </message>
+    <message>
+        <source>Puts this computer&apos;s date and time into the Date and Time rows; they are written with the next Write.</source>
+        <translation>Inserisce data e ora di questo computer nelle righe Data e Ora; vengono scritte con la prossima scrittura.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>%1 as read</source>
+        <translation>%1, valore letto</translation>
+    </message>
+    <message>
+        <source>Changed: written with the next Write. Escape undoes it.</source>
+        <translation>Modificato: viene scritto con la prossima scrittura. Esc lo annulla.</translation>
+    </message>
+    <message>
+        <source>Write (%1)</source>
+        <translation>Scrivi (%1)</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 riga</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 righe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Nothing was sent.</source>
+        <translation>%1: %2 Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The slave address of the connection panel is no number. Nothing was sent.</source>
+        <translation>L&apos;indirizzo slave della connessione non è un numero. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The inverter will switch to %1 baud, slave %2. The tool will reconnect with these settings.</source>
+        <translation>L&apos;inverter passerà a %1 baud, slave %2. Il programma si riconnetterà con queste impostazioni.</translation>
+    </message>
+    <message>
+        <source>Write cancelled: nothing was sent.</source>
+        <translation>Scrittura annullata: non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Reconnecting at %1 baud, slave %2.</source>
+        <translation>Riconnessione a %1 baud, slave %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to write: no row was changed.</source>
+        <translation>Niente da scrivere: nessuna riga è stata modificata.</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Scrittura di %1…</translation>
+    </message>
+    <message>
+        <source>refused by the inverter, exception code %1</source>
+        <translation>rifiutato dall&apos;inverter, codice di eccezione %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>Scritto: %1.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2. Not written: %3. Check the values and write again.</source>
+        <translation>Scritte %1 su %2. Non scritte: %3. Controllare i valori e scrivere di nuovo.</translation>
+    </message>
+    <message>
+        <source>Lintaro settings (*.json);;All files (*)</source>
+        <translation>Impostazioni Lintaro (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Connect to the inverter first: the file holds its settings as read.</source>
+        <translation>Connettersi prima all&apos;inverter: il file contiene le sue impostazioni lette.</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Choose another folder.</source>
+        <translation>Impossibile salvare le impostazioni in %1: %2. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Impostazioni non salvate</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1.</source>
+        <translation>Impostazioni salvate in %1.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1; %2 rows could not be read and are left out.</source>
+        <translation>Impostazioni salvate in %1; %2 righe non sono state lette e sono escluse.</translation>
+    </message>
+    <message>
+        <source>Connect to the inverter first, then open the settings file.</source>
+        <translation>Connettersi prima all&apos;inverter, poi aprire il file di impostazioni.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Apri impostazioni</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Settings file refused</source>
+        <translation>File di impostazioni rifiutato</translation>
+    </message>
+    <message>
+        <source>%1 was saved %2. Tick the settings to put into the write fields; Write sends them.</source>
+        <translation>%1 è stato salvato il %2. Spuntare le impostazioni da inserire nei campi di scrittura; Scrivi le invia.</translation>
+    </message>
+    <message>
+        <source>%1 was saved %2 from %3. Tick the settings to put into the write fields; Write sends them.</source>
+        <translation>%1 è stato salvato il %2 da %3. Spuntare le impostazioni da inserire nei campi di scrittura; Scrivi le invia.</translation>
+    </message>
+    <message>
+        <source>No settings taken from the file.</source>
+        <translation>Nessuna impostazione presa dal file.</translation>
+    </message>
+    <message>
+        <source>%1 settings from %2 are in the write fields. Press Write to send them.</source>
+        <translation>%1 impostazioni da %2 sono nei campi di scrittura. Premere Scrivi per inviarle.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapporto di intervento</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The service report could not be written to %1: %2. Choose another folder.</source>
+        <translation>Impossibile scrivere il rapporto di intervento in %1: %2. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Report not written</source>
+        <translation>Rapporto non scritto</translation>
+    </message>
+    <message>
+        <source>Service report saved to %1.</source>
+        <translation>Rapporto di intervento salvato in %1.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>New RS-485 settings</source>
+        <translation>Nuove impostazioni RS-485</translation>
+    </message>
+    <message>
+        <source>Write and reconnect</source>
+        <translation>Scrivi e riconnetti</translation>
+    </message>
+    <message>
+        <source>Changes not written</source>
+        <translation>Modifiche non scritte</translation>
+    </message>
+    <message>
+        <source>Write, then close</source>
+        <translation>Scrivi, poi chiudi</translation>
+    </message>
+    <message>
+        <source>Close without writing</source>
+        <translation>Chiudi senza scrivere</translation>
+    </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>Lascia aperta la finestra</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWindow</name>

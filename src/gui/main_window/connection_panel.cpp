@@ -3,6 +3,7 @@
 #include "gui/main_window/connection_panel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,40 +43,44 @@ ConnectionPanel::ConnectionPanel(QWidget* root, WindowStatus& status, QObject* p
 
 void ConnectionPanel::create(WindowGrid& grid) {
     QWidget* frame = grid.frame();
-    grid.place(new QLabel("Serial Port", frame), grid.row(), 0, 10, 2, Qt::AlignLeft);
+    const QString port_label = QCoreApplication::translate("MainWindow", "Serial Port");
+    grid.place(new QLabel(port_label, frame), grid.row(), 0, 10, 2, Qt::AlignLeft);
     box_serialports_ = new QComboBox(frame);
     box_serialports_->setObjectName("box_serialports");
-    box_serialports_->setAccessibleName("Serial Port");
+    box_serialports_->setAccessibleName(port_label);
     box_serialports_->setMinimumWidth(char_width(box_serialports_, 17, COMBO_EXTRA));
     bind_combo(box_serialports_, conn_serial_, this);
     grid.place(box_serialports_, grid.row(), 1, 5, 2, WindowGrid::STRETCH);
-    btn_refresh_ = new QPushButton("Refresh", frame);
+    btn_refresh_ = new QPushButton(QCoreApplication::translate("MainWindow", "Refresh"), frame);
     btn_refresh_->setObjectName("btn_refresh");
-    btn_refresh_->setAccessibleName("Refresh");
+    btn_refresh_->setAccessibleName(btn_refresh_->text());
     QObject::connect(btn_refresh_, &QPushButton::clicked, this, [this] { refresh_serial_ports(); });
     grid.place(btn_refresh_, 1, 2, 3, 2);
-    btn_find_ = new QPushButton("Find\u2026", frame);
+    btn_find_ = new QPushButton(QCoreApplication::translate("MainWindow", "Find\u2026"), frame);
     btn_find_->setObjectName("btn_find");
-    btn_find_->setAccessibleName("Find\u2026");
-    btn_find_->setToolTip("Scan for inverters: ports, baud rates and slave addresses");
+    btn_find_->setAccessibleName(btn_find_->text());
+    btn_find_->setToolTip(
+        QCoreApplication::translate("MainWindow", "Scan for inverters: ports, baud rates and slave addresses"));
     QObject::connect(btn_find_, &QPushButton::clicked, this, [this] { open_scan_dialog(); });
     grid.place(btn_find_, 1, 3, 3, 2, Qt::AlignLeft);
     grid.row_inc();
 
-    grid.place(new QLabel("Baud Rate", frame), grid.row(), 0, 10, 2, Qt::AlignLeft);
+    grid.place(new QLabel(QCoreApplication::translate("MainWindow", "Baud Rate"), frame), grid.row(), 0, 10, 2,
+               Qt::AlignLeft);
     box_bdrates_ = new QComboBox(frame);
     box_bdrates_->setObjectName("box_bdrates");
-    box_bdrates_->setAccessibleName("Connection baud rate");
+    box_bdrates_->setAccessibleName(QCoreApplication::translate("MainWindow", "Connection baud rate"));
     for (int rate : BAUDRATES) box_bdrates_->addItem(QString::number(rate));
     box_bdrates_->setMinimumWidth(char_width(box_bdrates_, 17, COMBO_EXTRA));
     bind_combo(box_bdrates_, conn_baudrate_.text, this);
     grid.place(box_bdrates_, grid.row(), 1, 5, 2, WindowGrid::STRETCH);
     grid.row_inc();
 
-    grid.place(new QLabel("Slave Address", frame), grid.row(), 0, 10, 2, Qt::AlignLeft);
+    grid.place(new QLabel(QCoreApplication::translate("MainWindow", "Slave Address"), frame), grid.row(), 0, 10, 2,
+               Qt::AlignLeft);
     entry_slave_ = new QLineEdit(frame);
     entry_slave_->setObjectName("entry_slave");
-    entry_slave_->setAccessibleName("Connection slave address");
+    entry_slave_->setAccessibleName(QCoreApplication::translate("MainWindow", "Connection slave address"));
     entry_slave_->setMinimumWidth(char_width(entry_slave_, 20, ENTRY_EXTRA));
     bind_line_edit(entry_slave_, slave_addr_.text, this);
     grid.place(entry_slave_, grid.row(), 1, 5, 2, WindowGrid::STRETCH);

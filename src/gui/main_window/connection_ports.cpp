@@ -1,11 +1,13 @@
 // The port list: Refresh, hot-plug, and the scan dialog's results.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
 
+#include "gui/common/window_texts.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/window_status.h"
 #include "utils/app_settings.h"
@@ -39,7 +41,7 @@ void ConnectionPanel::start_port_watch() {
 // The box shows each port with its description; the bare name is the value.
 void ConnectionPanel::show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice) {
     shown_ports_ = ports;
-    const QString no_ports = QString::fromStdString(modbus::diagnose_no_ports().text);
+    const QString no_ports = diagnosis_text(modbus::diagnose_no_ports());
     if (ports.empty()) {
         conn_serial_.set("");
         disable();
@@ -87,7 +89,10 @@ void ConnectionPanel::use_scan_result(const std::string& port, unsigned baudrate
     refresh_serial_ports();
     if (std::none_of(shown_ports_.begin(), shown_ports_.end(),
                      [&](const serial::PortInfo& p) { return p.name == port; })) {
-        status_.set_status(StatusKind::error, "Port " + port + " is no longer listed. Plug the adapter back in.");
+        status_.set_status(StatusKind::error,
+                           QCoreApplication::translate("MainWindow",
+                                                       "Port %1 is no longer listed. Plug the adapter back in.")
+                               .arg(QString::fromStdString(port)));
         return;
     }
     conn_serial_.set(port);

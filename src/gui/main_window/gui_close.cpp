@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include <string>
-
 #include "gui/main_window/gui.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/main_window/rows_editor.h"
@@ -14,10 +12,15 @@ void GUI::_on_close() {
     const int unwritten = rows_->pending_count();
     if (unwritten > 0) {
         const bool linked = link_->link_exists();
-        const std::string rows = unwritten == 1 ? "1 changed row is" : std::to_string(unwritten) + " changed rows are";
-        const QString text = QString::fromStdString(
-            rows + " not written to the inverter yet." +
-            (linked ? " Write them before closing?" : " Connect and write them, or close without writing."));
+        const QString rows =
+            unwritten == 1
+                ? QCoreApplication::translate("MainWindow", "1 changed row is not written to the inverter yet.")
+                : QCoreApplication::translate("MainWindow", "%1 changed rows are not written to the inverter yet.")
+                      .arg(unwritten);
+        const QString next =
+            linked ? QCoreApplication::translate("MainWindow", "Write them before closing?")
+                   : QCoreApplication::translate("MainWindow", "Connect and write them, or close without writing.");
+        const QString text = rows + ' ' + next;
         switch (write_dialogs().ask_unwritten(root_, text, linked)) {
             case UnwrittenChoice::cancel:
                 return;

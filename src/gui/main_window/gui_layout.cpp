@@ -1,6 +1,7 @@
 // The main window's frame: the parts' widgets in their grid rows, the status
 // strip under them, and the close request.
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
@@ -21,7 +22,7 @@
 
 GUI::GUI(QWidget* root_window) : QObject(root_window), root_(root_window) {
     root_->installEventFilter(this);
-    root_->setWindowTitle("Lintaro");
+    root_->setWindowTitle(QCoreApplication::translate("MainWindow", "Lintaro"));
     auto* frame = new QWidget(root_);
     frame->setObjectName("frame");
     auto* status_line = new StatusLine(root_);
@@ -85,10 +86,10 @@ void GUI::create_gui() {
 }
 
 void GUI::create_log_button() {
-    auto* btn_log = new QPushButton("Log", status_->line());
+    auto* btn_log = new QPushButton(QCoreApplication::translate("MainWindow", "Log"), status_->line());
     btn_log->setObjectName("btn_log");
-    btn_log->setAccessibleName("Log");
-    btn_log->setToolTip("Messages and traffic on the line");
+    btn_log->setAccessibleName(btn_log->text());
+    btn_log->setToolTip(QCoreApplication::translate("MainWindow", "Messages and traffic on the line"));
     connect(btn_log, &QPushButton::clicked, this, [this] { open_monitor(); });
     status_->line()->add_widget(btn_log);
 }

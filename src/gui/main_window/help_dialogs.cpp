@@ -8,8 +8,6 @@
 
 namespace {
 
-QString say(const char* text) { return QCoreApplication::translate("MainMenu", text); }
-
 void show_box(QWidget* parent, const char* object_name, const QString& title, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Close, parent);
     box->setObjectName(object_name);
@@ -21,8 +19,10 @@ void show_box(QWidget* parent, const char* object_name, const QString& title, co
 }  // namespace
 
 void show_guide(QWidget* parent) {
-    show_box(parent, "guide_dialog", say("Lintaro guide"),
-             say("Connect: choose the serial port, baud rate and slave address, then Connect. "
+    show_box(parent, "guide_dialog", QCoreApplication::translate("MainMenu", "Lintaro guide"),
+             QCoreApplication::translate(
+                 "MainMenu",
+                 "Connect: choose the serial port, baud rate and slave address, then Connect. "
                  "Plant > Find\u2026 scans for inverters when you do not know them.\n\n"
                  "Change settings: type into the write fields (a click opens the date, time, country and "
                  "power pickers), then Write. Read shows what the inverter holds now.\n\n"
@@ -35,8 +35,9 @@ void show_guide(QWidget* parent) {
 }
 
 void show_about(QWidget* parent) {
-    show_box(parent, "about_dialog", say("About Lintaro"),
-             say("Lintaro %1\nConfigures grid-connected solar inverters over RS-485 (Modbus RTU) and "
-                 "updates their firmware.")
+    show_box(parent, "about_dialog", QCoreApplication::translate("MainMenu", "About Lintaro"),
+             QCoreApplication::translate("MainMenu",
+                                         "Lintaro %1\nConfigures grid-connected solar inverters over RS-485 "
+                                         "(Modbus RTU) and updates their firmware.")
                  .arg(QString::fromLatin1(TOOL_VERSION)));
 }

@@ -3,6 +3,7 @@
 
 #include "gui/main_window/link_controller.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -68,7 +69,7 @@ QuestionPopup new_question_popup(QWidget* root, int width, int height, const QSt
                                  const QString& other_name) {
     auto* popup = new QWidget(root, Qt::Window);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setWindowTitle("Warning");
+    popup->setWindowTitle(QCoreApplication::translate("MainWindow", "Warning"));
     popup->resize(width, height);
     auto* layout = new QVBoxLayout(popup);
     // A little room at the sides, so a question as wide as the window does
@@ -84,9 +85,9 @@ QuestionPopup new_question_popup(QWidget* root, int width, int height, const QSt
     auto* grid = new QGridLayout(buttons);
     grid->setContentsMargins(0, buttons_margin, 0, buttons_margin);
     grid->setHorizontalSpacing(10);
-    auto* btn_switch = new QPushButton("Switch", buttons);
+    auto* btn_switch = new QPushButton(QCoreApplication::translate("MainWindow", "Switch"), buttons);
     btn_switch->setObjectName("switch");
-    btn_switch->setAccessibleName("Switch");
+    btn_switch->setAccessibleName(btn_switch->text());
     auto* btn_other = new QPushButton(other, buttons);
     btn_other->setObjectName(other_name);
     btn_other->setAccessibleName(other);
@@ -217,8 +218,10 @@ void LinkController::update_gui_ondisconnect() {
 
 void LinkController::popup_setg3() {
     auto [popup, btn_switch, btn_disconnect] = new_question_popup(
-        root_, 460, 105, "This application only works with Modbus G3, do you want to switch versions?", 20, 5,
-        "Disconnect", "disconnect");
+        root_, 460, 105,
+        QCoreApplication::translate("MainWindow",
+                                    "This application only works with Modbus G3, do you want to switch versions?"),
+        20, 5, QCoreApplication::translate("MainWindow", "Disconnect"), "disconnect");
     popup->setObjectName("popup_g3");
 
     QObject::connect(btn_switch, &QPushButton::clicked, this, [this] {
@@ -241,9 +244,10 @@ void LinkController::popup_setg3() {
 void LinkController::popup_setg4() {
     auto [popup, btn_switch, btn_cancel] = new_question_popup(
         root_, 460, 90,
-        "This application cannot be use in G4, do you want to switch versions?\n"
-        "You will be forced to disconnect",
-        5, 10, "Cancel", "cancel");
+        QCoreApplication::translate("MainWindow",
+                                    "This application cannot be use in G4, do you want to switch versions?\n"
+                                    "You will be forced to disconnect"),
+        5, 10, QCoreApplication::translate("MainWindow", "Cancel"), "cancel");
     popup->setObjectName("popup_g4");
 
     // Each button closes its own popup rather than the newest one in

@@ -1,6 +1,7 @@
 // The Update Firmware button: hands the connection panel's settings to a new
 // update window, freeing the port first.
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <limits>
@@ -34,20 +35,22 @@ std::optional<int> panel_int(const NumberVariable& var) {
 void LinkController::_open_firmware_update() {
     const std::string port = panel_.port();
     if (port.empty()) {
-        update_dialogs().warning(root_, "No port", "Please select a serial port first.");
+        update_dialogs().warning(root_, QCoreApplication::translate("MainWindow", "No port"),
+                                 QCoreApplication::translate("MainWindow", "Please select a serial port first."));
         return;
     }
     // Checked before anything changes, so a typing slip leaves the link alone.
     const std::optional<int> slave = panel_int(panel_.slave());
     if (!slave) {
-        update_dialogs().warning(root_, "Invalid slave address",
-                                 "Please enter the slave address as a whole number.");
+        update_dialogs().warning(
+            root_, QCoreApplication::translate("MainWindow", "Invalid slave address"),
+            QCoreApplication::translate("MainWindow", "Please enter the slave address as a whole number."));
         return;
     }
     const std::optional<int> baudrate = panel_int(panel_.baudrate());
     if (!baudrate) {
-        update_dialogs().warning(root_, "Invalid baud rate",
-                                 "Please choose a baud rate from the list.");
+        update_dialogs().warning(root_, QCoreApplication::translate("MainWindow", "Invalid baud rate"),
+                                 QCoreApplication::translate("MainWindow", "Please choose a baud rate from the list."));
         return;
     }
     // A reconnect still pending would take the port from the updater.
@@ -57,8 +60,12 @@ void LinkController::_open_firmware_update() {
     // Owned by the root window and deleted when it closes.
     new FirmwareUpdateWindow(root_, port, *baudrate, *slave, inverter, [this](const UpdateOutcome& outcome) {
         if (outcome.result == UpdateOutcome::Result::succeeded) return modbus_connect();
+        // The advice is one of the updater's marked sentences.
         if (outcome.result == UpdateOutcome::Result::failed)
-            return status_.set_status(StatusKind::error, "The firmware update failed. " + outcome.advice);
-        status_.set_status(StatusKind::info, "No firmware update was run. Press Connect to connect again.");
+            return status_.set_status(
+                StatusKind::error, QCoreApplication::translate("MainWindow", "The firmware update failed. %1")
+                                       .arg(QCoreApplication::translate("UpdateAdvice", outcome.advice.c_str())));
+        status_.set_status(StatusKind::info, QCoreApplication::translate(
+                                                 "MainWindow", "No firmware update was run. Press Connect to connect again."));
     });
 }

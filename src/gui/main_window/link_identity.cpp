@@ -1,6 +1,7 @@
 // Which inverter the link reaches: asked once per connection, behind the
 // connect's reads, and shown above the separator.
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "gui/main_window/connection_panel.h"
@@ -40,5 +41,7 @@ void LinkController::on_identified(session::Ticket ticket, const std::optional<f
 void LinkController::show_identity() {
     if (!isconnected_ || !record_.identification) return;
     const std::string identity = settings::describe(*record_.identification);
-    if (!identity.empty()) label_identity_->setText(QString::fromStdString("Connected to " + identity));
+    if (!identity.empty())
+        label_identity_->setText(
+            QCoreApplication::translate("MainWindow", "Connected to %1").arg(QString::fromStdString(identity)));
 }

@@ -3,6 +3,7 @@
 
 #include "gui/main_window/link_controller.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,21 +43,20 @@ LinkController::~LinkController() = default;
 
 void LinkController::create_buttons(WindowGrid& grid) {
     QWidget* frame = grid.frame();
-    btn_conn_ = new QPushButton("Connect", frame);
+    btn_conn_ = new QPushButton(frame);
     btn_conn_->setObjectName("btn_conn");
-    btn_conn_->setAccessibleName("Connect");
     connect(btn_conn_, &QPushButton::clicked, this, [this] { on_connect_click(); });
     grid.place(btn_conn_, 0, 0, 10, 10, Qt::AlignLeft);
 
-    btn_fw_update_ = new QPushButton("Update Firmware", frame);
+    btn_fw_update_ = new QPushButton(QCoreApplication::translate("MainWindow", "Update Firmware"), frame);
     btn_fw_update_->setObjectName("btn_fw_update");
-    btn_fw_update_->setAccessibleName("Update Firmware");
+    btn_fw_update_->setAccessibleName(btn_fw_update_->text());
     connect(btn_fw_update_, &QPushButton::clicked, this, [this] { _open_firmware_update(); });
     grid.place(btn_fw_update_, 0, 1, 5, 10);
 
-    btn_g4set_ = new QPushButton("Change to G4", frame);
+    btn_g4set_ = new QPushButton(QCoreApplication::translate("MainWindow", "Change to G4"), frame);
     btn_g4set_->setObjectName("btn_g4set");
-    btn_g4set_->setAccessibleName("Change to G4");
+    btn_g4set_->setAccessibleName(btn_g4set_->text());
     btn_g4set_->setEnabled(false);
     connect(btn_g4set_, &QPushButton::clicked, this, [this] { popup_setg4(); });
     grid.place(btn_g4set_, 0, 2, 10, 10, Qt::AlignLeft);
@@ -78,7 +78,7 @@ QWidget* LinkController::create_separator_cell(WindowGrid& grid) {
     auto* cell = new QWidget(frame);
     label_identity_ = new QLabel(cell);
     label_identity_->setObjectName("label_identity");
-    label_identity_->setAccessibleName("Inverter");
+    label_identity_->setAccessibleName(QCoreApplication::translate("MainWindow", "Inverter"));
     // A long identification wraps instead of being cut; the cell grows.
     label_identity_->setWordWrap(true);
     label_identity_->setTextFormat(Qt::PlainText);
@@ -116,15 +116,14 @@ void LinkController::set_buttons_connecting(bool connecting) {
 }
 
 void LinkController::set_connect_action(bool disconnect) {
-    if (disconnect) {
+    if (disconnect)
         conn_action_ = [this] { on_disconnect_click(); };
-        if (btn_conn_) btn_conn_->setText("Disconnect");
-        if (btn_conn_) btn_conn_->setAccessibleName("Disconnect");
-    } else {
+    else
         conn_action_ = [this] { modbus_connect(); };
-        if (btn_conn_) btn_conn_->setText("Connect");
-        if (btn_conn_) btn_conn_->setAccessibleName("Connect");
-    }
+    if (!btn_conn_) return;
+    btn_conn_->setText(disconnect ? QCoreApplication::translate("MainWindow", "Disconnect")
+                                  : QCoreApplication::translate("MainWindow", "Connect"));
+    btn_conn_->setAccessibleName(btn_conn_->text());
 }
 
 // The ports listed decide whether Connect can be pressed.

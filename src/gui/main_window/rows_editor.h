@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -102,7 +104,8 @@ private:
     // The inverter's clock from the date row's read.
     void keep_clock_reading(const modbus::LinkResult& result);
     void refuse_write(std::uint16_t address, const std::string& reason);
-    std::string row_name(std::uint16_t address) const;
+    // The row's label in the window's language.
+    QString row_name(std::uint16_t address) const;
     // Raises the picker already open for address; false when there is none.
     bool raise_open_picker(std::uint16_t address);
     void keep_open_picker(std::uint16_t address, QWidget* picker);
@@ -139,8 +142,8 @@ private:
         int outstanding = 0;
         int rows = 0;
         int rows_failed = 0;
-        std::vector<std::string> failed;
-        std::string after;  // said after the success line
+        QStringList failed;
+        QString after;  // said after the success line
     } batch_;
     // The picker open for each row, so a second click raises it.
     std::map<std::uint16_t, QPointer<QWidget>> open_pickers_;

@@ -4,6 +4,7 @@
 #include "gui/main_window/rows_editor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "gui/common/link_signals.h"
 #include "gui/common/widget_binding.h"
+#include "gui/common/window_texts.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/main_window/window_status.h"
@@ -34,8 +36,8 @@ void describe_write_field(QWidget* field, std::uint16_t address) {
     if (auto* entry = qobject_cast<QLineEdit*>(field)) entry->setPlaceholderText(placeholder);
     if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
         box->lineEdit()->setPlaceholderText(placeholder);
-    const QString tip =
-        QString("Register %1 (%2)").arg(QString::fromStdString(modbus::address_text(address))).arg(address);
+    const QString tip = QCoreApplication::translate("MainWindow", "Register %1 (%2)")
+                            .arg(QString::fromStdString(modbus::address_text(address)), QString::number(address));
     field->setProperty("address_tip", tip);
     field->setToolTip(tip);
     // The pending mark restyles the frame; the row keeps its height.
@@ -73,11 +75,12 @@ void RowsEditor::create_register_fields(WindowGrid& grid) {
     attach_edit_rules();
     if (date_row < 0) return;
     // Beside the Date and Time rows, in the grid's free column.
-    btn_pc_clock_ = new QPushButton("Set to PC clock", grid.frame());
+    btn_pc_clock_ = new QPushButton(QCoreApplication::translate("MainWindow", "Set to PC clock"), grid.frame());
     btn_pc_clock_->setObjectName("btn_pc_clock");
-    btn_pc_clock_->setAccessibleName("Set to PC clock");
-    btn_pc_clock_->setToolTip("Puts this computer's date and time into the Date and Time rows; "
-                              "they are written with the next Write.");
+    btn_pc_clock_->setAccessibleName(btn_pc_clock_->text());
+    btn_pc_clock_->setToolTip(QCoreApplication::translate("MainWindow",
+                                                          "Puts this computer's date and time into the Date and "
+                                                          "Time rows; they are written with the next Write."));
     btn_pc_clock_->setEnabled(false);
     connect(btn_pc_clock_, &QPushButton::clicked, this, [this] { set_to_pc_clock(); });
     auto* cell = new QWidget(grid.frame());
@@ -93,22 +96,22 @@ void RowsEditor::create_register_fields(WindowGrid& grid) {
 }
 
 void RowsEditor::create_buttons(WindowGrid& grid) {
-    btn_write_ = new QPushButton("Write", grid.frame());
+    btn_write_ = new QPushButton(QCoreApplication::translate("MainWindow", "Write"), grid.frame());
     btn_write_->setObjectName("btn_write");
-    btn_write_->setAccessibleName("Write");
+    btn_write_->setAccessibleName(btn_write_->text());
     btn_write_->setEnabled(false);
     connect(btn_write_, &QPushButton::clicked, this, [this] { modbus_write_all(); });
     grid.place(btn_write_, grid.row(), 1, 0, 10);
-    btn_read_ = new QPushButton("Read", grid.frame());
+    btn_read_ = new QPushButton(QCoreApplication::translate("MainWindow", "Read"), grid.frame());
     btn_read_->setObjectName("btn_read");
-    btn_read_->setAccessibleName("Read");
+    btn_read_->setAccessibleName(btn_read_->text());
     btn_read_->setEnabled(false);
     connect(btn_read_, &QPushButton::clicked, this, [this] { populate_fields(); });
     grid.place(btn_read_, grid.row(), 2, 0, 10);
 }
 
 QWidget* RowsEditor::gui_create_reg_label(const Register& reg) {
-    auto* label = new QLabel(QString::fromStdString(reg.name), grid_->frame());
+    auto* label = new QLabel(row_label(reg.name), grid_->frame());
     grid_->place(label, grid_->row(), 0, 10, 2, Qt::AlignLeft);
     return label;
 }
@@ -117,7 +120,7 @@ QWidget* RowsEditor::gui_create_reg_write_entry(const Register& reg) {
     TextVariable& text = reg_write_[reg.address];
     auto* entry = new QLineEdit(grid_->frame());
     entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
-    entry->setAccessibleName(QString::fromStdString(reg.name));
+    entry->setAccessibleName(row_label(reg.name));
     entry->setMinimumWidth(char_width(entry, 20, ENTRY_EXTRA));
     entry->setEnabled(false);
     bind_line_edit(entry, text, this);
@@ -129,7 +132,7 @@ QWidget* RowsEditor::gui_create_reg_write_baudrate(const Register& reg) {
     TextVariable& text = reg_write_[reg.address];
     auto* box = new QComboBox(grid_->frame());
     box->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
-    box->setAccessibleName(QString::fromStdString(reg.name));
+    box->setAccessibleName(row_label(reg.name));
     // Editable: a user may pick a rate or type one.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -145,7 +148,7 @@ QWidget* RowsEditor::gui_create_reg_read_entry(const Register& reg) {
     TextVariable& display = reg_read_.try_emplace(reg.address, "N/A").first->second;
     auto* label = new QLabel(grid_->frame());
     label->setObjectName(QString::fromStdString("read_" + modbus::address_text(reg.address)));
-    label->setAccessibleName(QString::fromStdString(reg.name + " as read"));
+    label->setAccessibleName(QCoreApplication::translate("MainWindow", "%1 as read").arg(row_label(reg.name)));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(char_width(label, 10, 12));
     bind_label(label, display);  // after the name: the value goes to the description

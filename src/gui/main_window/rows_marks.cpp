@@ -3,6 +3,7 @@
 // row, and "Set to PC clock" fills the Date and Time rows.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -47,12 +48,15 @@ void RowsEditor::refresh_pending_marks() {
                              : pending ? frame_style(field, PENDING_COLOUR)
                                        : QString());
         QString tip = field->property("address_tip").toString();
-        if (pending) tip += "\nChanged: written with the next Write. Escape undoes it.";
+        if (pending)
+            tip += '\n' + QCoreApplication::translate("MainWindow",
+                                                       "Changed: written with the next Write. Escape undoes it.");
         field->setToolTip(tip);
     }
     if (btn_write_) {
         const int count = pending_count();
-        btn_write_->setText(count > 0 ? QString("Write (%1)").arg(count) : QString("Write"));
+        btn_write_->setText(count > 0 ? QCoreApplication::translate("MainWindow", "Write (%1)").arg(count)
+                                      : QCoreApplication::translate("MainWindow", "Write"));
     }
 }
 

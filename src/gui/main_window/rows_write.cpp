@@ -2,15 +2,15 @@
 // (edits::plan_writes), checked whole, then sent. A scaled row's field
 // drops characters that cannot make a number as they are typed.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
-
-#include <fmt/format.h>
 
 #include <utility>
 
 #include "edits/decimal.h"
 #include "edits/write_plan.h"
+#include "gui/common/window_texts.h"
 #include "gui/main_window/rows_editor.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/link_controller.h"
@@ -23,7 +23,13 @@
 
 namespace {
 
-std::string rows_word(int rows) { return rows == 1 ? "1 row" : fmt::format("{} rows", rows); }
+QString rows_word(int rows) {
+    return rows == 1 ? QCoreApplication::translate("MainWindow", "1 row")
+                     : QCoreApplication::translate("MainWindow", "%1 rows").arg(rows);
+}
+
+// The edits library's reasons are English: the command line shares them.
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // This computer's local time, for the fields set to the PC clock.
 edits::DateTime pc_now() {
@@ -35,8 +41,8 @@ edits::DateTime pc_now() {
 
 }  // namespace
 
-std::string RowsEditor::row_name(std::uint16_t address) const {
-    return registers_.contains(address) ? registers_.at(address).reg.name : modbus::address_text(address);
+QString RowsEditor::row_name(std::uint16_t address) const {
+    return registers_.contains(address) ? row_label(registers_.at(address).reg.name) : q(modbus::address_text(address));
 }
 
 void RowsEditor::on_scaled_row_write(std::uint16_t address) {
@@ -46,7 +52,8 @@ void RowsEditor::on_scaled_row_write(std::uint16_t address) {
     if (edits::scaled_edit(text.get(), row->scale).kind != edits::ScaledEdit::Kind::trim) return;
     // "1,500" is cut like any unreadable text; the status line says why.
     if (const auto reason = edits::separator_problem(text.get()))
-        status_.set_status(StatusKind::warning, row_name(address) + ": " + *reason);
+        status_.set_status(StatusKind::warning,
+                           QCoreApplication::translate("MainWindow", "%1: %2").arg(row_name(address), q(*reason)));
     // Setting the shorter text runs this rule again on it.
     text.set(text.get().substr(0, text.get().size() - 1));
 }
@@ -63,7 +70,8 @@ void RowsEditor::refuse_write(std::uint16_t address, const std::string& reason) 
     refresh_pending_marks();
     if (QWidget* field = reg_widgets_.count(address) ? reg_widgets_.at(address) : nullptr)
         field->setFocus(Qt::OtherFocusReason);
-    status_.set_status(StatusKind::error, row_name(address) + ": " + reason + " Nothing was sent.");
+    status_.set_status(StatusKind::error, QCoreApplication::translate("MainWindow", "%1: %2 Nothing was sent.")
+                                              .arg(row_name(address), q(reason)));
 }
 
 void RowsEditor::modbus_write_all() { modbus_write_all_started(); }
@@ -89,17 +97,19 @@ bool RowsEditor::start_write() {
     try {
         panel_.slave().get();
     } catch (const ConversionError&) {
-        status_.set_status(StatusKind::error, "The slave address of the connection panel is no number. "
-                                      "Nothing was sent.");
+        status_.set_status(StatusKind::error,
+                           QCoreApplication::translate("MainWindow", "The slave address of the connection panel is "
+                                                                     "no number. Nothing was sent."));
         return false;
     }
     if (plan.rs485) {
-        const QString question = QString::fromStdString(fmt::format(
-            "The inverter will switch to {} baud, slave {}. The tool will reconnect with these "
-            "settings.",
-            plan.rs485->baudrate, plan.rs485->slave));
+        const QString question = QCoreApplication::translate("MainWindow",
+                                                             "The inverter will switch to %1 baud, slave %2. The "
+                                                             "tool will reconnect with these settings.")
+                                     .arg(QString::number(plan.rs485->baudrate), QString::number(plan.rs485->slave));
         if (!write_dialogs().confirm_rs485(root_, question)) {
-            status_.set_status(StatusKind::info, "Write cancelled: nothing was sent.");
+            status_.set_status(StatusKind::info,
+                               QCoreApplication::translate("MainWindow", "Write cancelled: nothing was sent."));
             return false;
         }
         link_.expect_rs485(plan.rs485->slave, plan.rs485->baud_text);
@@ -108,8 +118,8 @@ bool RowsEditor::start_write() {
     link_.clear_queue();
     batch_ = WriteBatch{batch_.id + 1, static_cast<int>(plan.writes.size()), plan.rows, 0, {}, {}};
     if (plan.rs485)
-        batch_.after = fmt::format(" Reconnecting at {} baud, slave {}.", plan.rs485->baudrate,
-                                   plan.rs485->slave);
+        batch_.after = QCoreApplication::translate("MainWindow", "Reconnecting at %1 baud, slave %2.")
+                           .arg(QString::number(plan.rs485->baudrate), QString::number(plan.rs485->slave));
     for (const edits::PlannedWrite& write : plan.writes) {
         const settings::SettingRow* row = settings::row_at(write.address);
         const bool moves_link = row != nullptr && write_moves_link(*row);
@@ -127,9 +137,11 @@ bool RowsEditor::start_write() {
     for (auto& [address, text] : reg_write_) text.set("");
     refresh_pending_marks();
     if (plan.writes.empty())
-        status_.set_status(StatusKind::info, "Nothing to write: no row was changed.");
+        status_.set_status(StatusKind::info,
+                           QCoreApplication::translate("MainWindow", "Nothing to write: no row was changed."));
     else
-        status_.set_status(StatusKind::info, "Writing " + rows_word(plan.rows) + "…");
+        status_.set_status(StatusKind::info,
+                           QCoreApplication::translate("MainWindow", "Writing %1\u2026").arg(rows_word(plan.rows)));
     link_.flush();
     if (!rs485_written) populate_fields();
     return !plan.writes.empty();
@@ -141,23 +153,25 @@ void RowsEditor::on_write_result(int batch, std::uint16_t address, int rows,
     --batch_.outstanding;
     if (!result.response || result.response->is_error) {
         batch_.rows_failed += rows;
-        batch_.failed.push_back(fmt::format(
-            "{} ({})", row_name(address),
-            result.response ? fmt::format("refused by the inverter, exception code {}",
-                                          result.response->exception_code)
-                            : "no answer"));
+        const QString why =
+            result.response
+                ? QCoreApplication::translate("MainWindow", "refused by the inverter, exception code %1")
+                      .arg(result.response->exception_code)
+                : QCoreApplication::translate("MainWindow", "no answer");
+        batch_.failed.push_back(QCoreApplication::translate("MainWindow", "%1 (%2)").arg(row_name(address), why));
     }
     if (batch_.outstanding > 0) return;
     if (batch_.failed.empty()) {
-        status_.set_status(StatusKind::success, "Wrote " + rows_word(batch_.rows) + "." + batch_.after);
+        const QString wrote = QCoreApplication::translate("MainWindow", "Wrote %1.").arg(rows_word(batch_.rows));
+        status_.set_status(StatusKind::success, batch_.after.isEmpty() ? wrote : wrote + ' ' + batch_.after);
         // Behind the write's own completion, which may still arm a reconnect.
         if (after_write_) QTimer::singleShot(0, this, std::exchange(after_write_, nullptr));
         return;
     }
     after_write_ = nullptr;
-    std::string names;
-    for (const auto& name : batch_.failed) names += (names.empty() ? "" : ", ") + name;
     status_.set_status(StatusKind::error,
-               fmt::format("Wrote {} of {}. Not written: {}. Check the values and write again.",
-                           batch_.rows - batch_.rows_failed, rows_word(batch_.rows), names));
+                       QCoreApplication::translate("MainWindow",
+                                                   "Wrote %1 of %2. Not written: %3. Check the values and write again.")
+                           .arg(QString::number(batch_.rows - batch_.rows_failed), rows_word(batch_.rows),
+                                batch_.failed.join(", ")));
 }

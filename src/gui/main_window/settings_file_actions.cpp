@@ -10,9 +10,8 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-#include <fmt/format.h>
-
 #include "gui/main_window/settings_file_actions.h"
+#include "gui/common/window_texts.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/main_window/rows_editor.h"
@@ -32,11 +31,15 @@
 
 namespace {
 
-constexpr const char* SETTINGS_FILTER = "Lintaro settings (*.json);;All files (*)";
+QString settings_filter() {
+    return QCoreApplication::translate("MainWindow", "Lintaro settings (*.json);;All files (*)");
+}
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-std::string file_name(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+QString file_name(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString not_connected() { return QCoreApplication::translate("MainWindow", "Not connected"); }
 
 // The text as the row's own field shows it: the country code as the picker
 // puts it ("ccc-nnn"), the other rows as the file's write text.
@@ -86,13 +89,15 @@ void SettingsFileActions::offer_folder(const QString& saved_file) {
 
 void SettingsFileActions::save_settings() {
     if (!link_.connected() || record_.last.empty()) {
-        settings_dialogs().warning(root_, "Not connected",
-                                   "Connect to the inverter first: the file holds its settings as read.");
+        settings_dialogs().warning(
+            root_, not_connected(),
+            QCoreApplication::translate("MainWindow",
+                                        "Connect to the inverter first: the file holds its settings as read."));
         return;
     }
     const QString suggested = "inverter-settings-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".json";
-    const QString path = settings_dialogs().save_file(root_, QString::fromUtf8("Save settings"), suggested,
-                                                      SETTINGS_FILTER);
+    const QString path = settings_dialogs().save_file(
+        root_, QCoreApplication::translate("MainWindow", "Save settings"), suggested, settings_filter());
     if (path.isEmpty()) return;
     settings::SettingsFile file;
     file.tool_version = TOOL_VERSION;
@@ -107,42 +112,52 @@ void SettingsFileActions::save_settings() {
         const std::string text = settings::write_settings_file(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
             !out.commit()) {
-            const std::string message = fmt::format("The settings could not be saved to {}: {}. Choose another folder.",
-                                                    path.toStdString(), out.errorString().toStdString());
+            const QString message =
+                QCoreApplication::translate("MainWindow",
+                                            "The settings could not be saved to %1: %2. Choose another folder.")
+                    .arg(path, out.errorString());
             status_.set_status(StatusKind::error, message);
-            settings_dialogs().error(root_, "Settings not saved", q(message));
+            settings_dialogs().error(root_, QCoreApplication::translate("MainWindow", "Settings not saved"), message);
             return;
         }
         const std::size_t missing = settings::setting_rows().size() - file.rows.size();
-        status_.set_status(missing == 0 ? StatusKind::success : StatusKind::warning,
-                   missing == 0 ? fmt::format("Settings saved to {}.", file_name(path))
-                                : fmt::format("Settings saved to {}; {} rows could not be read and are left out.",
-                                              file_name(path), missing));
+        if (missing == 0)
+            status_.set_status(StatusKind::success,
+                               QCoreApplication::translate("MainWindow", "Settings saved to %1.").arg(file_name(path)));
+        else
+            status_.set_status(StatusKind::warning,
+                               QCoreApplication::translate(
+                                   "MainWindow", "Settings saved to %1; %2 rows could not be read and are left out.")
+                                   .arg(file_name(path), QString::number(missing)));
         offer_folder(path);
     });
 }
 
 void SettingsFileActions::open_settings() {
     if (!link_.connected()) {
-        settings_dialogs().warning(root_, "Not connected",
-                                   "Connect to the inverter first, then open the settings file.");
+        settings_dialogs().warning(
+            root_, not_connected(),
+            QCoreApplication::translate("MainWindow", "Connect to the inverter first, then open the settings file."));
         return;
     }
-    const QString path = settings_dialogs().open_file(root_, QString::fromUtf8("Open settings"), SETTINGS_FILTER);
+    const QString path = settings_dialogs().open_file(root_, QCoreApplication::translate("MainWindow", "Open settings"),
+                                                      settings_filter());
     if (path.isEmpty()) return;
     QFile in(path);
-    std::string message;
+    QString message;
     std::optional<settings::SettingsFile> file;
     if (!in.open(QIODevice::ReadOnly)) {
-        message = fmt::format("The file {} cannot be read: {}.", file_name(path), in.errorString().toStdString());
+        message = QCoreApplication::translate("MainWindow", "The file %1 cannot be read: %2.")
+                      .arg(file_name(path), in.errorString());
     } else {
         auto outcome = settings::read_settings_file(in.readAll().toStdString());
-        if (auto* error = std::get_if<std::string>(&outcome)) message = *error;
+        // The file reader's reasons are English: the command line shares them.
+        if (auto* error = std::get_if<std::string>(&outcome)) message = q(*error);
         else file = std::get<settings::SettingsFile>(std::move(outcome));
     }
     if (!file) {
         status_.set_status(StatusKind::error, message);
-        settings_dialogs().error(root_, "Settings file refused", q(message));
+        settings_dialogs().error(root_, QCoreApplication::translate("MainWindow", "Settings file refused"), message);
         return;
     }
 
@@ -152,11 +167,15 @@ void SettingsFileActions::open_settings() {
         rows.push_back({values.address, values.label, values.display, rows_.read_text(values.address),
                         row->per_device});
     }
-    std::string source = file->identification ? settings::describe(*file->identification) : "";
-    const QString summary = q(fmt::format("{} was saved {}{}. Tick the settings to put into the write fields; "
-                                          "Write sends them.",
-                                          file_name(path), file->saved_at,
-                                          source.empty() ? "" : " from " + source));
+    const std::string source = file->identification ? settings::describe(*file->identification) : "";
+    const QString summary =
+        source.empty()
+            ? QCoreApplication::translate("MainWindow", "%1 was saved %2. Tick the settings to put into the write "
+                                                        "fields; Write sends them.")
+                  .arg(file_name(path), q(file->saved_at))
+            : QCoreApplication::translate("MainWindow", "%1 was saved %2 from %3. Tick the settings to put into the "
+                                                        "write fields; Write sends them.")
+                  .arg(file_name(path), q(file->saved_at), q(source));
     OpenSettingsDialog dialog(root_, summary, rows);
     if (!settings_dialogs().confirm_rows(dialog) || !link_.connected()) return;
     const std::set<std::uint16_t> included = dialog.included();
@@ -166,10 +185,11 @@ void SettingsFileActions::open_settings() {
         rows_.set_write_text(text.address, field_text(text));
         ++count;
     }
-    status_.set_status(StatusKind::info, count == 0 ? std::string("No settings taken from the file.")
-                                            : fmt::format("{} settings from {} are in the write fields. Press Write "
-                                                          "to send them.",
-                                                          count, file_name(path)));
+    status_.set_status(StatusKind::info,
+                       count == 0 ? QCoreApplication::translate("MainWindow", "No settings taken from the file.")
+                                  : QCoreApplication::translate("MainWindow", "%1 settings from %2 are in the write "
+                                                                              "fields. Press Write to send them.")
+                                        .arg(QString::number(count), file_name(path)));
 }
 
 void SettingsFileActions::service_report() {
@@ -181,8 +201,9 @@ void SettingsFileActions::service_report() {
         const std::string serial = found && found->serial ? "-" + *found->serial : "";
         const QString suggested = "service-report" + q(serial) + "-" +
                                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".pdf";
-        const QString path = settings_dialogs().save_file(root_, QString::fromUtf8("Service report"), suggested,
-                                                          "PDF files (*.pdf)");
+        const QString path =
+            settings_dialogs().save_file(root_, QCoreApplication::translate("MainWindow", "Service report"), suggested,
+                                         QCoreApplication::translate("MainWindow", "PDF files (*.pdf)"));
         if (path.isEmpty()) return;
         settings::ReportData data;
         data.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm t").toStdString();
@@ -195,15 +216,17 @@ void SettingsFileActions::service_report() {
         data.at_connect = record_.at_connect;
         data.last = record_.last;
         data.update = last_update_run();
-        if (auto error = write_report_pdf(settings::service_report(data), path)) {
-            const std::string message = fmt::format("The service report could not be written to {}: {}. Choose "
-                                                    "another folder.",
-                                                    path.toStdString(), error->toStdString());
+        if (auto error = write_report_pdf(settings::service_report(data, window_language()), path)) {
+            const QString message = QCoreApplication::translate("MainWindow",
+                                                                "The service report could not be written to %1: "
+                                                                "%2. Choose another folder.")
+                                        .arg(path, *error);
             status_.set_status(StatusKind::error, message);
-            settings_dialogs().error(root_, "Report not written", q(message));
+            settings_dialogs().error(root_, QCoreApplication::translate("MainWindow", "Report not written"), message);
             return;
         }
-        status_.set_status(StatusKind::success, fmt::format("Service report saved to {}.", file_name(path)));
+        status_.set_status(StatusKind::success,
+                           QCoreApplication::translate("MainWindow", "Service report saved to %1.").arg(file_name(path)));
         offer_folder(path);
     });
 }

@@ -1,5 +1,6 @@
 #include "gui/main_window/status_line.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -30,7 +31,7 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     box_->setContentsMargins(8, 2, 4, 2);
     box_->setSpacing(4);
     label_ = new QLabel(this);
-    label_->setAccessibleName("Status");
+    label_->setAccessibleName(QCoreApplication::translate("MainWindow", "Status"));
     label_->setObjectName("status_text");
     label_->setTextFormat(Qt::PlainText);
     // A long diagnosis is elided by the window's width; its tooltip holds it whole.

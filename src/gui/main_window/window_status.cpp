@@ -1,7 +1,9 @@
 #include "gui/main_window/window_status.h"
 
-void WindowStatus::set_status(StatusKind kind, const std::string& text) {
-    line_->show_message(kind, QString::fromStdString(text));
+#include "gui/common/window_texts.h"
+
+void WindowStatus::set_status(StatusKind kind, const QString& text) {
+    line_->show_message(kind, text);
     if (on_new_line_) on_new_line_();
 }
 
@@ -13,5 +15,5 @@ void WindowStatus::show_diagnosis(const modbus::Diagnosis& diagnosis) {
         case modbus::Severity::warning: kind = StatusKind::warning; break;
         case modbus::Severity::error: kind = StatusKind::error; break;
     }
-    set_status(kind, diagnosis.text);
+    set_status(kind, diagnosis_text(diagnosis));
 }

@@ -2,8 +2,9 @@
 // What every part of the main window says on the status strip: a line of
 // its own or a diagnosis of the link, in plain words.
 
+#include <QString>
+
 #include <functional>
-#include <string>
 
 #include "gui/main_window/status_line.h"
 #include "modbus/diagnosis.h"
@@ -13,7 +14,8 @@ public:
     explicit WindowStatus(StatusLine* line) : line_(line) {}
 
     StatusLine* line() const { return line_; }
-    void set_status(StatusKind kind, const std::string& text);
+    // text in the window's language.
+    void set_status(StatusKind kind, const QString& text);
     void show_diagnosis(const modbus::Diagnosis& diagnosis);
     void clear_message() { line_->clear_message(); }
     QString text() const { return line_->text(); }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,8 @@
 
 #include "gui/common/language.h"
 #include "gui/main_window/gui.h"
+#include "gui/main_window/link_controller.h"
+#include "modbus/register_address.h"
 #include "inverter_sim.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
@@ -28,6 +31,13 @@ bool save(QWidget* window, const QString& dir, const QString& name) {
     const bool ok = window->grab().save(path);
     std::cout << (ok ? "wrote " : "could not write ") << path.toStdString() << std::endl;
     return ok;
+}
+
+// A control of the main window by object name: its accessible names are in
+// the language pictured.
+template <typename T = QWidget>
+T* by_object_name(QWidget* root, const std::string& name) {
+    return root->findChild<T*>(QString::fromStdString(name));
 }
 
 // The one visible window other than root.
@@ -73,20 +83,22 @@ int main(int argc, char** argv) {
     const std::string port = device.port_path();
     set_serial_ports_provider([port] { return std::vector<std::string>{port}; });
     GUI* gui = create_application_window();
-    QWidget* root = gui->root;
+    QWidget* root = gui->root();
     root->move(0, 0);
     root->show();
-    QTest::mouseClick(gui->btn_conn, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return gui->connection_record.identification.has_value(); }, 8000))
+    QTest::mouseClick(by_object_name<QPushButton>(root, "btn_conn"), Qt::LeftButton);
+    // The identification comes behind the read pass: then every row shows its value.
+    auto* identity = by_object_name<QLabel>(root, "label_identity");
+    if (!QTest::qWaitFor([&] { return !identity->text().isEmpty(); }, 8000))
         std::fprintf(stderr, "no answer from the simulated inverter\n");
     bool ok = save(root, dir, "main_window_" + lang);
 
-    QTest::mouseClick(gui->reg_widgets.at(0x2004), Qt::LeftButton);
+    QTest::mouseClick(by_object_name(root, "write_" + modbus::address_text(0x2004)), Qt::LeftButton);
     QWidget* picker = opened(root);
     ok = picker != nullptr && save(picker, dir, "countrycode_" + lang) && ok;
     close_and_wait(root, picker);
 
-    QTest::mouseClick(gui->btn_fw_update, Qt::LeftButton);
+    QTest::mouseClick(by_object_name<QPushButton>(root, "btn_fw_update"), Qt::LeftButton);
     QWidget* update = opened(root);
     ok = update != nullptr && save(update, dir, "update_" + lang) && ok;
     close_and_wait(root, update);
@@ -99,7 +111,7 @@ int main(int argc, char** argv) {
     ok = plant != nullptr && save(plant, dir, "plant_" + lang) && ok;
     close_and_wait(root, plant);
 
-    gui->modbus_disconnect();
+    gui->link().modbus_disconnect();
     delete root;
     set_serial_ports_provider({});
     return ok ? 0 : 1;

@@ -18,6 +18,8 @@
 
 #include "cut_texts.h"
 #include "gui/common/language.h"
+#include "gui/main_window/link_controller.h"
+#include "modbus/register_address.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -52,6 +54,8 @@ protected:
     }
 
     void TearDown() override {
+        // The fixture finds Disconnect by its English name.
+        if (gui != nullptr && root) gui->link().on_disconnect_click();
         GuiTest::TearDown();
         for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) delete translator;
         language::remember_choice({});
@@ -67,6 +71,29 @@ protected:
         const auto cut = scaling::cut_texts(window);
         found_.insert(found_.end(), cut.begin(), cut.end());
         ++checked_;
+    }
+
+    // The window's controls by object name: their accessible names are in
+    // the language under test.
+    template <typename T = QWidget>
+    T* by_object_name(const QString& name) {
+        T* widget = root->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
+        return widget;
+    }
+    QWidget* write_field(std::uint16_t address) {
+        return by_object_name(QString::fromStdString("write_" + modbus::address_text(address)));
+    }
+
+    // Connected, the rows read and the inverter's identification shown.
+    void connect_in_any_language() {
+        click(by_object_name<QPushButton>("btn_conn"));
+        ASSERT_TRUE(window_test::wait_until([this] { return gui->link().connected(); })) << console->text();
+        auto* last_row = by_object_name<QLabel>(
+            QString::fromStdString("read_" + modbus::address_text(settings::setting_rows().back().address)));
+        ASSERT_TRUE(window_test::wait_until([&] { return last_row->text() != "N/A"; })) << console->text();
+        auto* identity = by_object_name<QLabel>("label_identity");
+        ASSERT_TRUE(window_test::wait_until([&] { return !identity->text().isEmpty(); })) << console->text();
     }
 
     // The one window other than the main window that is open.
@@ -95,19 +122,19 @@ TEST_P(UncutWindows, NoWindowShowsACutText) {
     EXPECT_TRUE(screen == QSize(1280, 688)) << "a screen of " << screen.width() << " by " << screen.height()
                                             << "; run under CTest, which gives a laptop's";
     check(root);
-    connect_and_read();
+    connect_in_any_language();
     check(root);
 
     // The pickers, as a click on their row opens them.
     for (std::uint16_t address : {0x2004, 0x1004, 0x1007, 0x1105}) {
         SCOPED_TRACE(address);
-        QTest::mouseClick(gui->reg_widgets.at(address), Qt::LeftButton);
+        QTest::mouseClick(write_field(address), Qt::LeftButton);
         QWidget* picker = opened();
         check(picker);
         close_opened(picker);
     }
 
-    click(gui->btn_fw_update);
+    click(by_object_name<QPushButton>("btn_fw_update"));
     QWidget* update = opened();
     check(update);
     close_opened(update);

@@ -1,0 +1,91 @@
+// The main window in the language chosen at start: its buttons, the rows'
+// labels, the link's diagnoses and the Write's lines, on the line to the
+// simulated inverter. Controls are found by object name here: their
+// accessible names are German too.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <algorithm>
+#include <utility>
+
+#include "gui/common/language.h"
+#include "gui/main_window/link_controller.h"
+#include "main_window_fixture.h"
+
+namespace window_test {
+namespace {
+
+class GermanWindow : public GuiTest {
+protected:
+    void SetUp() override {
+        // As at start: the language first, then the window.
+        language::remember_choice("de");
+        install_translations(*QCoreApplication::instance());
+        GuiTest::SetUp();
+    }
+
+    void TearDown() override {
+        if (gui != nullptr && root) gui->link().on_disconnect_click();
+        GuiTest::TearDown();
+        for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) delete translator;
+        language::remember_choice({});
+    }
+
+    template <typename T>
+    T* object(const char* name) const {
+        T* widget = root->findChild<T*>(name);
+        if (widget == nullptr) ADD_FAILURE() << "no control " << name;
+        return widget;
+    }
+    QString status_text() const { return object<QLabel>("status_text")->text(); }
+    bool shows_label(const QString& text) const {
+        const auto labels = root->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) { return l->text() == text; });
+    }
+};
+
+TEST_F(GermanWindow, ButtonsAndRowLabelsAreGermanAndSaidAsShown) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"btn_conn", "Verbinden"},       {"btn_fw_update", "Firmware aktualisieren"},
+        {"btn_refresh", "Aktualisieren"}, {"btn_write", "Schreiben"},
+        {"btn_read", "Lesen"},            {"btn_log", "Protokoll"},
+    };
+    for (const auto& [name, text] : buttons) {
+        auto* button = object<QPushButton>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(text)) << name;
+        EXPECT_EQ(button->accessibleName(), button->text()) << name;
+    }
+    for (const char* label : {"Leistungsfaktor", "Slave-Adresse", "Serielle Schnittstelle"})
+        EXPECT_TRUE(shows_label(QString::fromUtf8(label))) << label;
+    EXPECT_FALSE(shows_label("Power factor"));
+    EXPECT_EQ(object<QLabel>("read_0x1109")->accessibleName(), QString::fromUtf8("Leistungsfaktor, gelesen"));
+}
+
+TEST_F(GermanWindow, TheLinkAndTheWriteAreToldInGerman) {
+    auto* connect = object<QPushButton>("btn_conn");
+    click(connect);
+    ASSERT_TRUE(wait_until([this] { return gui->link().connected(); })) << console->text();
+    EXPECT_EQ(connect->text(), "Trennen");
+    EXPECT_TRUE(status_text().startsWith("Verbunden mit ")) << status_text().toStdString();
+    auto* read = object<QLabel>("read_0x1109");
+    ASSERT_TRUE(wait_until([&] { return read->text() != "N/A"; })) << console->text();
+
+    auto* power_factor = object<QLineEdit>("write_0x1109");
+    QTest::keyClicks(power_factor, "0,95");
+    EXPECT_EQ(object<QPushButton>("btn_write")->text(), "Schreiben (1)");
+    EXPECT_TRUE(power_factor->toolTip().contains(QString::fromUtf8("Geändert:"))) << power_factor->toolTip().toStdString();
+
+    click(object<QPushButton>("btn_write"));
+    ASSERT_TRUE(wait_until([this] { return status_text() == "1 Zeile geschrieben."; })) << status_text().toStdString();
+    const auto sent = requests();
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const Request& r) {
+        return r.function == 16 && r.address == 0x1109 && r.values == std::vector<int>{95};
+    }));
+}
+
+}  // namespace
+}  // namespace window_test
