@@ -113,6 +113,93 @@
     </message>
 </context>
 <context>
+    <name>EditRules</name>
+    <message>
+        <source>&apos;%1&apos; is no date; type it as YYYY-MM-DD.</source>
+        <translation>„%1“ ist kein Datum; geben Sie es als JJJJ-MM-TT ein.</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside 2000 to 2099.</source>
+        <translation>das Jahr %1 liegt nicht zwischen 2000 und 2099.</translation>
+    </message>
+    <message>
+        <source>the month %1 is outside 1 to 12.</source>
+        <translation>der Monat %1 liegt nicht zwischen 1 und 12.</translation>
+    </message>
+    <message>
+        <source>%1-%2 has no day %3.</source>
+        <translation>%1-%2 hat keinen Tag %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time; type it as hh:mm:ss.</source>
+        <translation>„%1“ ist keine Uhrzeit; geben Sie sie als hh:mm:ss ein.</translation>
+    </message>
+    <message>
+        <source>%1 is outside 00:00:00 to 23:59:59.</source>
+        <translation>%1 liegt nicht zwischen 00:00:00 und 23:59:59.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a comma and a point; type the number with one decimal separator, e.g. 55.5 or 55,5.</source>
+        <translation>„%1“ enthält ein Komma und einen Punkt; geben Sie die Zahl mit nur einem Dezimaltrennzeichen ein, z. B. 55,5 oder 55.5.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than one comma; type the number with one decimal separator, e.g. 55.5 or 55,5.</source>
+        <translation>„%1“ enthält mehr als ein Komma; geben Sie die Zahl mit nur einem Dezimaltrennzeichen ein, z. B. 55,5 oder 55.5.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be %2 or %3; type it without the comma, or with a point.</source>
+        <translation>„%1“ könnte %2 oder %3 bedeuten; geben Sie die Zahl ohne Komma oder mit Punkt ein.</translation>
+    </message>
+    <message>
+        <source>%1 is below the lowest address %2; type one from %3 to %4.</source>
+        <translation>%1 liegt unter der niedrigsten Adresse %2; geben Sie eine von %3 bis %4 ein.</translation>
+    </message>
+    <message>
+        <source>%1 is above the highest address %2; type one from %3 to %4.</source>
+        <translation>%1 liegt über der höchsten Adresse %2; geben Sie eine von %3 bis %4 ein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range; type one from %2.</source>
+        <translation>„%1“ liegt außerhalb des Bereichs; geben Sie einen Wert von %2 ein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number; type one from %2.</source>
+        <translation>„%1“ ist keine Zahl; geben Sie einen Wert von %2 ein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number; type 0 to %2.</source>
+        <translation>„%1“ ist keine ganze Zahl; geben Sie 0 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a register; type 0 to %2.</source>
+        <translation>%1 passt nicht in ein Register; geben Sie 0 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no country code; pick one, or type ccc-nnn with both from 0 to 255.</source>
+        <translation>„%1“ ist keine Ländernorm; wählen Sie eine aus oder geben Sie ccc-nnn ein, beide von 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no slave address; type one from 1 to 247.</source>
+        <translation>„%1“ ist keine Slave-Adresse; geben Sie eine von 1 bis 247 ein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no baud rate the inverter knows; choose one from the list.</source>
+        <translation>„%1“ ist keine Baudrate, die der Wechselrichter kennt; wählen Sie eine aus der Liste.</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s clock is outside 2000 to 2099; type the date and the time.</source>
+        <translation>die Uhr dieses Computers liegt nicht zwischen 2000 und 2099; geben Sie Datum und Uhrzeit ein.</translation>
+    </message>
+    <message>
+        <source>the inverter&apos;s clock has not been read; type the date and the time, or press Read first.</source>
+        <translation>die Uhr des Wechselrichters wurde noch nicht gelesen; geben Sie Datum und Uhrzeit ein oder klicken Sie zuerst auf „Lesen“.</translation>
+    </message>
+    <message>
+        <source>the inverter&apos;s clock reads an impossible date or time; type the date and the time.</source>
+        <translation>die Uhr des Wechselrichters zeigt ein unmögliches Datum oder eine unmögliche Uhrzeit; geben Sie Datum und Uhrzeit ein.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpdateWindow</name>
     <message>
         <source>Firmware Update</source>

@@ -113,6 +113,93 @@
     </message>
 </context>
 <context>
+    <name>EditRules</name>
+    <message>
+        <source>&apos;%1&apos; is no date; type it as YYYY-MM-DD.</source>
+        <translation>«%1» no es una fecha; escríbala como AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside 2000 to 2099.</source>
+        <translation>el año %1 no está entre 2000 y 2099.</translation>
+    </message>
+    <message>
+        <source>the month %1 is outside 1 to 12.</source>
+        <translation>el mes %1 no está entre 1 y 12.</translation>
+    </message>
+    <message>
+        <source>%1-%2 has no day %3.</source>
+        <translation>%1-%2 no tiene día %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time; type it as hh:mm:ss.</source>
+        <translation>«%1» no es una hora; escríbala como hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>%1 is outside 00:00:00 to 23:59:59.</source>
+        <translation>%1 no está entre 00:00:00 y 23:59:59.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a comma and a point; type the number with one decimal separator, e.g. 55.5 or 55,5.</source>
+        <translation>«%1» tiene una coma y un punto; escriba el número con un solo separador decimal, p. ej. 55,5 o 55.5.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than one comma; type the number with one decimal separator, e.g. 55.5 or 55,5.</source>
+        <translation>«%1» tiene más de una coma; escriba el número con un solo separador decimal, p. ej. 55,5 o 55.5.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be %2 or %3; type it without the comma, or with a point.</source>
+        <translation>«%1» puede ser %2 o %3; escriba el número sin la coma, o con un punto.</translation>
+    </message>
+    <message>
+        <source>%1 is below the lowest address %2; type one from %3 to %4.</source>
+        <translation>%1 es menor que la dirección más baja, %2; escriba una de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 is above the highest address %2; type one from %3 to %4.</source>
+        <translation>%1 es mayor que la dirección más alta, %2; escriba una de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range; type one from %2.</source>
+        <translation>«%1» está fuera de rango; escriba un valor de %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number; type one from %2.</source>
+        <translation>«%1» no es un número; escriba un valor de %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number; type 0 to %2.</source>
+        <translation>«%1» no es un número entero; escriba de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a register; type 0 to %2.</source>
+        <translation>%1 no cabe en un registro; escriba de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no country code; pick one, or type ccc-nnn with both from 0 to 255.</source>
+        <translation>«%1» no es un código de país; elija uno, o escriba ccc-nnn, ambos de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no slave address; type one from 1 to 247.</source>
+        <translation>«%1» no es una dirección de esclavo; escriba una de 1 a 247.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no baud rate the inverter knows; choose one from the list.</source>
+        <translation>«%1» no es una velocidad en baudios que el inversor conozca; elija una de la lista.</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s clock is outside 2000 to 2099; type the date and the time.</source>
+        <translation>el reloj de este ordenador no está entre 2000 y 2099; escriba la fecha y la hora.</translation>
+    </message>
+    <message>
+        <source>the inverter&apos;s clock has not been read; type the date and the time, or press Read first.</source>
+        <translation>el reloj del inversor no se ha leído; escriba la fecha y la hora, o pulse antes «Leer».</translation>
+    </message>
+    <message>
+        <source>the inverter&apos;s clock reads an impossible date or time; type the date and the time.</source>
+        <translation>el reloj del inversor marca una fecha u hora imposible; escriba la fecha y la hora.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpdateWindow</name>
     <message>
         <source>Firmware Update</source>

@@ -113,6 +113,93 @@
     </message>
 </context>
 <context>
+    <name>EditRules</name>
+    <message>
+        <source>&apos;%1&apos; is no date; type it as YYYY-MM-DD.</source>
+        <translation>« %1 » n&apos;est pas une date ; saisissez-la au format AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside 2000 to 2099.</source>
+        <translation>l&apos;année %1 n&apos;est pas comprise entre 2000 et 2099.</translation>
+    </message>
+    <message>
+        <source>the month %1 is outside 1 to 12.</source>
+        <translation>le mois %1 n&apos;est pas compris entre 1 et 12.</translation>
+    </message>
+    <message>
+        <source>%1-%2 has no day %3.</source>
+        <translation>%1-%2 n&apos;a pas de jour %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time; type it as hh:mm:ss.</source>
+        <translation>« %1 » n&apos;est pas une heure ; saisissez-la au format hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>%1 is outside 00:00:00 to 23:59:59.</source>
+        <translation>%1 n&apos;est pas compris entre 00:00:00 et 23:59:59.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a comma and a point; type the number with one decimal separator, e.g. 55.5 or 55,5.</source>
+        <translation>« %1 » contient une virgule et un point ; saisissez le nombre avec un seul séparateur décimal, par ex. 55,5 ou 55.5.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than one comma; type the number with one decimal separator, e.g. 55.5 or 55,5.</source>
+        <translation>« %1 » contient plus d&apos;une virgule ; saisissez le nombre avec un seul séparateur décimal, par ex. 55,5 ou 55.5.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be %2 or %3; type it without the comma, or with a point.</source>
+        <translation>« %1 » peut signifier %2 ou %3 ; saisissez le nombre sans la virgule, ou avec un point.</translation>
+    </message>
+    <message>
+        <source>%1 is below the lowest address %2; type one from %3 to %4.</source>
+        <translation>%1 est inférieure à la plus petite adresse, %2 ; saisissez-en une de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1 is above the highest address %2; type one from %3 to %4.</source>
+        <translation>%1 est supérieure à la plus grande adresse, %2 ; saisissez-en une de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range; type one from %2.</source>
+        <translation>« %1 » est hors plage ; saisissez une valeur de %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number; type one from %2.</source>
+        <translation>« %1 » n&apos;est pas un nombre ; saisissez une valeur de %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number; type 0 to %2.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier ; saisissez de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a register; type 0 to %2.</source>
+        <translation>%1 ne tient pas dans un registre ; saisissez de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no country code; pick one, or type ccc-nnn with both from 0 to 255.</source>
+        <translation>« %1 » n&apos;est pas un code pays ; choisissez-en un, ou saisissez ccc-nnn, chacun de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no slave address; type one from 1 to 247.</source>
+        <translation>« %1 » n&apos;est pas une adresse esclave ; saisissez-en une de 1 à 247.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no baud rate the inverter knows; choose one from the list.</source>
+        <translation>« %1 » n&apos;est pas un débit que l&apos;onduleur connaît ; choisissez-en un dans la liste.</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s clock is outside 2000 to 2099; type the date and the time.</source>
+        <translation>l&apos;horloge de cet ordinateur n&apos;est pas entre 2000 et 2099 ; saisissez la date et l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>the inverter&apos;s clock has not been read; type the date and the time, or press Read first.</source>
+        <translation>l&apos;horloge de l&apos;onduleur n&apos;a pas été lue ; saisissez la date et l&apos;heure, ou cliquez d&apos;abord sur « Lire ».</translation>
+    </message>
+    <message>
+        <source>the inverter&apos;s clock reads an impossible date or time; type the date and the time.</source>
+        <translation>l&apos;horloge de l&apos;onduleur indique une date ou une heure impossible ; saisissez la date et l&apos;heure.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpdateWindow</name>
     <message>
         <source>Firmware Update</source>

@@ -113,6 +113,93 @@
     </message>
 </context>
 <context>
+    <name>EditRules</name>
+    <message>
+        <source>&apos;%1&apos; is no date; type it as YYYY-MM-DD.</source>
+        <translation>«%1» non è una data; inserirla come AAAA-MM-GG.</translation>
+    </message>
+    <message>
+        <source>the year %1 is outside 2000 to 2099.</source>
+        <translation>l&apos;anno %1 non è compreso tra 2000 e 2099.</translation>
+    </message>
+    <message>
+        <source>the month %1 is outside 1 to 12.</source>
+        <translation>il mese %1 non è compreso tra 1 e 12.</translation>
+    </message>
+    <message>
+        <source>%1-%2 has no day %3.</source>
+        <translation>%1-%2 non ha il giorno %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time; type it as hh:mm:ss.</source>
+        <translation>«%1» non è un orario; inserirlo come hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>%1 is outside 00:00:00 to 23:59:59.</source>
+        <translation>%1 non è compreso tra 00:00:00 e 23:59:59.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has both a comma and a point; type the number with one decimal separator, e.g. 55.5 or 55,5.</source>
+        <translation>«%1» contiene una virgola e un punto; inserire il numero con un solo separatore decimale, ad es. 55,5 o 55.5.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than one comma; type the number with one decimal separator, e.g. 55.5 or 55,5.</source>
+        <translation>«%1» contiene più di una virgola; inserire il numero con un solo separatore decimale, ad es. 55,5 o 55.5.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be %2 or %3; type it without the comma, or with a point.</source>
+        <translation>«%1» può significare %2 o %3; inserire il numero senza la virgola, o con un punto.</translation>
+    </message>
+    <message>
+        <source>%1 is below the lowest address %2; type one from %3 to %4.</source>
+        <translation>%1 è inferiore all&apos;indirizzo più basso, %2; inserirne uno da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 is above the highest address %2; type one from %3 to %4.</source>
+        <translation>%1 è superiore all&apos;indirizzo più alto, %2; inserirne uno da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range; type one from %2.</source>
+        <translation>«%1» è fuori intervallo; inserire un valore da %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number; type one from %2.</source>
+        <translation>«%1» non è un numero; inserire un valore da %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number; type 0 to %2.</source>
+        <translation>«%1» non è un numero intero; inserire da 0 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a register; type 0 to %2.</source>
+        <translation>%1 non entra in un registro; inserire da 0 a %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no country code; pick one, or type ccc-nnn with both from 0 to 255.</source>
+        <translation>«%1» non è un codice paese; sceglierne uno, o inserire ccc-nnn, entrambi da 0 a 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no slave address; type one from 1 to 247.</source>
+        <translation>«%1» non è un indirizzo slave; inserirne uno da 1 a 247.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no baud rate the inverter knows; choose one from the list.</source>
+        <translation>«%1» non è un baud rate noto all&apos;inverter; sceglierne uno dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s clock is outside 2000 to 2099; type the date and the time.</source>
+        <translation>l&apos;orologio di questo computer non è tra il 2000 e il 2099; inserire data e ora.</translation>
+    </message>
+    <message>
+        <source>the inverter&apos;s clock has not been read; type the date and the time, or press Read first.</source>
+        <translation>l&apos;orologio dell&apos;inverter non è stato letto; inserire data e ora, o premere prima «Leggi».</translation>
+    </message>
+    <message>
+        <source>the inverter&apos;s clock reads an impossible date or time; type the date and the time.</source>
+        <translation>l&apos;orologio dell&apos;inverter indica una data o un&apos;ora impossibile; inserire data e ora.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpdateWindow</name>
     <message>
         <source>Firmware Update</source>

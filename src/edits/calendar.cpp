@@ -46,27 +46,34 @@ std::optional<std::array<long long, 3>> three_numbers(const std::string& text, c
 std::variant<Date, Problem> check_date(const std::string& text) {
     const auto values = three_numbers(text, '-');
     if (!values)
-        return Problem{fmt::format("'{}' is no date; type it as YYYY-MM-DD.", escape_control(text))};
+        return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "'%1' is no date; type it as YYYY-MM-DD."),
+                           {escape_control(text)}});
     Date date{(*values)[0], (*values)[1], (*values)[2]};
     if (date.year >= 0 && date.year <= 99) date.year += FIRST_YEAR;
     if (date.year < FIRST_YEAR || date.year > LAST_YEAR)
-        return Problem{fmt::format("the year {} is outside 2000 to 2099.", (*values)[0])};
+        return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "the year %1 is outside 2000 to 2099."),
+                           {std::to_string((*values)[0])}});
     if (date.month < 1 || date.month > 12)
-        return Problem{fmt::format("the month {} is outside 1 to 12.", date.month)};
+        return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "the month %1 is outside 1 to 12."),
+                           {std::to_string(date.month)}});
     const long long last_day = days_in_month(date.year, date.month);
     if (date.day < 1 || date.day > last_day)
-        return Problem{fmt::format("{}-{:02d} has no day {}.", date.year, date.month, date.day)};
+        return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "%1-%2 has no day %3."),
+                           {std::to_string(date.year), fmt::format("{:02d}", date.month),
+                            std::to_string(date.day)}});
     return date;
 }
 
 std::variant<TimeOfDay, Problem> check_time(const std::string& text) {
     const auto values = three_numbers(text, ':');
     if (!values)
-        return Problem{fmt::format("'{}' is no time; type it as hh:mm:ss.", escape_control(text))};
+        return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "'%1' is no time; type it as hh:mm:ss."),
+                           {escape_control(text)}});
     const TimeOfDay time{(*values)[0], (*values)[1], (*values)[2]};
     if (time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59 ||
         time.second < 0 || time.second > 59)
-        return Problem{fmt::format("{} is outside 00:00:00 to 23:59:59.", escape_control(text))};
+        return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "%1 is outside 00:00:00 to 23:59:59."),
+                           {escape_control(text)}});
     return time;
 }
 

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "edits/problem.h"
+
 namespace edits {
 
 // A full date and time of day: year (2000 to 2099), month, day, hour,
@@ -20,11 +22,6 @@ struct Date {
 };
 struct TimeOfDay {
     long long hour = 0, minute = 0, second = 0;
-};
-
-// Why a text was not taken, in words for the status line.
-struct Problem {
-    std::string reason;
 };
 
 // "YYYY-MM-DD" (or a two-digit year for 2000 to 2099): a real calendar date.

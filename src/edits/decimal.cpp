@@ -4,8 +4,6 @@
 #include <cctype>
 #include <regex>
 
-#include <fmt/format.h>
-
 #include "utils/utils.h"
 
 namespace edits {
@@ -69,25 +67,29 @@ bool looks_numeric(const std::string& trimmed) {
 
 }  // namespace
 
-std::optional<std::string> separator_problem(const std::string& text) {
+std::optional<Problem> separator_problem(const std::string& text) {
     const std::string trimmed = trim(text);
     const auto commas = std::count(trimmed.begin(), trimmed.end(), ',');
     if (commas == 0 || !looks_numeric(trimmed)) return std::nullopt;
     const std::string shown = escape_control(trimmed);
     if (trimmed.find('.') != std::string::npos)
-        return fmt::format("'{}' has both a comma and a point; type the number with one decimal "
-                           "separator, e.g. 55.5 or 55,5.",
-                           shown);
+        return problem_of({EDITS_CONTEXT,
+                           TRANSLATABLE("EditRules", "'%1' has both a comma and a point; type the number with one "
+                                                     "decimal separator, e.g. 55.5 or 55,5."),
+                           {shown}});
     if (commas > 1)
-        return fmt::format("'{}' has more than one comma; type the number with one decimal "
-                           "separator, e.g. 55.5 or 55,5.",
-                           shown);
+        return problem_of({EDITS_CONTEXT,
+                           TRANSLATABLE("EditRules", "'%1' has more than one comma; type the number with one "
+                                                     "decimal separator, e.g. 55.5 or 55,5."),
+                           {shown}});
     if (looks_grouped(trimmed)) {
         std::string whole = trimmed, point = trimmed;
         whole.erase(whole.find(','), 1);
         point[point.find(',')] = '.';
-        return fmt::format("'{}' could be {} or {}; type it without the comma, or with a point.",
-                           shown, whole, point);
+        return problem_of({EDITS_CONTEXT,
+                           TRANSLATABLE("EditRules", "'%1' could be %2 or %3; type it without the comma, or with "
+                                                     "a point."),
+                           {shown, whole, point}});
     }
     return std::nullopt;
 }

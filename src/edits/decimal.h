@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "edits/problem.h"
+
 namespace edits {
 
 // A decimal number exactly as typed: sign × digits × 10^exponent, or one of
@@ -26,7 +28,7 @@ std::optional<Decimal> parse_decimal(const std::string& text);
 // Why a typed number's decimal separator is unclear, or nothing: a comma
 // and a point together ("1,000.5"), several commas, or a comma before three
 // digits ("1,500": fifteen hundred or one and a half).
-std::optional<std::string> separator_problem(const std::string& text);
+std::optional<Problem> separator_problem(const std::string& text);
 
 // The number cut toward zero to a whole number, and whether a fraction was
 // cut off. Nothing when it does not fit 18 digits (or is no finite number).

@@ -1,7 +1,5 @@
 #include "edits/row_rules.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -24,6 +22,21 @@ std::string trimmed(const std::string& text) {
 
 std::string shown(const std::string& text) { return escape_control(trimmed(text)); }
 
+Problem slave_out_of_range(long long slave) {
+    const std::vector<i18n::Sentence> values{std::to_string(slave),
+                                             std::to_string(slave < FIRST_DEVICE_ADDRESS ? FIRST_DEVICE_ADDRESS
+                                                                                         : LAST_DEVICE_ADDRESS),
+                                             std::to_string(FIRST_DEVICE_ADDRESS),
+                                             std::to_string(LAST_DEVICE_ADDRESS)};
+    if (slave < FIRST_DEVICE_ADDRESS)
+        return problem_of({EDITS_CONTEXT,
+                           TRANSLATABLE("EditRules", "%1 is below the lowest address %2; type one from %3 to %4."),
+                           values});
+    return problem_of({EDITS_CONTEXT,
+                       TRANSLATABLE("EditRules", "%1 is above the highest address %2; type one from %3 to %4."),
+                       values});
+}
+
 }  // namespace
 
 ScaledEdit scaled_edit(const std::string& text, const settings::Scale& scale) {
@@ -45,33 +58,37 @@ ScaledEdit scaled_edit(const std::string& text, const settings::Scale& scale) {
     return edit;
 }
 
-std::string scaled_problem(const std::string& text, const settings::SettingRow& row) {
+std::optional<Problem> scaled_problem(const std::string& text, const settings::SettingRow& row) {
     switch (scaled_edit(text, row.scale).kind) {
         case ScaledEdit::Kind::value:
         case ScaledEdit::Kind::nothing:
-            return {};
+            return std::nullopt;
         case ScaledEdit::Kind::out_of_range:
-            return fmt::format("'{}' is out of range; type one from {}.", shown(text), row.placeholder);
+            return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "'%1' is out of range; type one from %2."),
+                               {shown(text), std::string(row.placeholder)}});
         case ScaledEdit::Kind::trim:
             break;
     }
-    if (auto reason = separator_problem(text)) return *reason;
-    return fmt::format("'{}' is no number; type one from {}.", shown(text), row.placeholder);
+    if (auto problem = separator_problem(text)) return problem;
+    return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "'%1' is no number; type one from %2."),
+                       {shown(text), std::string(row.placeholder)}});
 }
 
-std::variant<modbus::ValueList, std::string> whole_number_values(const std::string& text) {
+std::variant<modbus::ValueList, Problem> whole_number_values(const std::string& text) {
     long long value = 0;
     try {
         value = parse_whole_number(text);
     } catch (const ConversionError&) {
-        return fmt::format("'{}' is no whole number; type 0 to {}.", shown(text), REGISTER_MAX);
+        return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "'%1' is no whole number; type 0 to %2."),
+                           {shown(text), std::to_string(REGISTER_MAX)}});
     }
     if (value < 0 || value > REGISTER_MAX)
-        return fmt::format("{} does not fit a register; type 0 to {}.", value, REGISTER_MAX);
+        return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "%1 does not fit a register; type 0 to %2."),
+                           {std::to_string(value), std::to_string(REGISTER_MAX)}});
     return modbus::ValueList{false, {value}};
 }
 
-std::variant<modbus::ValueList, std::string> country_code_values(const std::string& text) {
+std::variant<modbus::ValueList, Problem> country_code_values(const std::string& text) {
     if (text.find('-') == std::string::npos) return whole_number_values(text);
     const auto cut = text.find('-');
     try {
@@ -81,27 +98,27 @@ std::variant<modbus::ValueList, std::string> country_code_values(const std::stri
             return modbus::ValueList{true, {country * 256 + norm}};
     } catch (const ConversionError&) {
     }
-    return fmt::format("'{}' is no country code; pick one, or type ccc-nnn with both from 0 to 255.",
-                       shown(text));
+    return problem_of({EDITS_CONTEXT,
+                       TRANSLATABLE("EditRules", "'%1' is no country code; pick one, or type ccc-nnn with both "
+                                                 "from 0 to 255."),
+                       {shown(text)}});
 }
 
 std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
                                                const std::string& baud_text) {
+    const std::uint16_t slave_row = settings::address_of(settings::RowKind::slave_address);
     Rs485 settings;
     long long slave = 0;
     try {
         slave = parse_whole_number(slave_text);
     } catch (const ConversionError&) {
-        return RowProblem{settings::address_of(settings::RowKind::slave_address),
-                          fmt::format("'{}' is no slave address; type one from 1 to 247.", shown(slave_text))};
+        return row_problem(slave_row,
+                           problem_of({EDITS_CONTEXT,
+                                       TRANSLATABLE("EditRules", "'%1' is no slave address; type one from 1 to 247."),
+                                       {shown(slave_text)}}));
     }
     if (slave < FIRST_DEVICE_ADDRESS || slave > LAST_DEVICE_ADDRESS)
-        return RowProblem{settings::address_of(settings::RowKind::slave_address),
-                          fmt::format("{} is {} {}; type one from {} to {}.", slave,
-                                      slave < FIRST_DEVICE_ADDRESS ? "below the lowest address"
-                                                                   : "above the highest address",
-                                      slave < FIRST_DEVICE_ADDRESS ? FIRST_DEVICE_ADDRESS : LAST_DEVICE_ADDRESS,
-                                      FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS)};
+        return row_problem(slave_row, slave_out_of_range(slave));
     settings.slave = slave;
     long long rate = 0;
     try {
@@ -111,9 +128,11 @@ std::variant<Rs485, RowProblem> rs485_settings(const std::string& slave_text,
     }
     const auto it = std::find(BAUDRATES.begin(), BAUDRATES.end(), rate);
     if (it == BAUDRATES.end())
-        return RowProblem{settings::address_of(settings::RowKind::baud_rate),
-                          fmt::format("'{}' is no baud rate the inverter knows; choose one from the list.",
-                                      shown(baud_text))};
+        return row_problem(settings::address_of(settings::RowKind::baud_rate),
+                           problem_of({EDITS_CONTEXT,
+                                       TRANSLATABLE("EditRules", "'%1' is no baud rate the inverter knows; choose "
+                                                                 "one from the list."),
+                                       {shown(baud_text)}}));
     settings.baudrate = rate;
     settings.code = it - BAUDRATES.begin();
     settings.baud_text = baud_text;
@@ -133,18 +152,23 @@ std::variant<DateTime, RowProblem> base_clock(const std::string& date_text, cons
     const std::uint16_t time_row = settings::address_of(settings::RowKind::time);
     if (is_pc_clock(date_text) || is_pc_clock(time_text)) {
         if (!pc_now || !is_valid(*pc_now))
-            return RowProblem{is_pc_clock(date_text) ? date_row : time_row,
-                              "this computer's clock is outside 2000 to 2099; type the date and the time."};
+            return row_problem(is_pc_clock(date_text) ? date_row : time_row,
+                               problem_of({EDITS_CONTEXT,
+                                           TRANSLATABLE("EditRules", "this computer's clock is outside 2000 to "
+                                                                     "2099; type the date and the time.")}));
         if (!date_text.empty() && !time_text.empty()) return *pc_now;
     }
     if (!date_text.empty() && !time_text.empty()) return DateTime{};
     const std::uint16_t missing = date_text.empty() ? date_row : time_row;
     if (!clock)
-        return RowProblem{missing, "the inverter's clock has not been read; type the date and "
-                                   "the time, or press Read first."};
+        return row_problem(missing, problem_of({EDITS_CONTEXT,
+                                                TRANSLATABLE("EditRules", "the inverter's clock has not been read; "
+                                                                          "type the date and the time, or press Read "
+                                                                          "first.")}));
     if (!is_valid(clock->value))
-        return RowProblem{missing, "the inverter's clock reads an impossible date or time; "
-                                   "type the date and the time."};
+        return row_problem(missing, problem_of({EDITS_CONTEXT,
+                                                TRANSLATABLE("EditRules", "the inverter's clock reads an impossible "
+                                                                          "date or time; type the date and the time.")}));
     return advance(clock->value, std::max(0LL, clock->seconds_since));
 }
 
@@ -161,7 +185,7 @@ std::variant<modbus::ValueList, RowProblem> date_time_values(
     } else if (!date_text.empty()) {
         const auto date = check_date(date_text);
         if (const auto* problem = std::get_if<Problem>(&date))
-            return RowProblem{settings::address_of(settings::RowKind::date), problem->reason};
+            return row_problem(settings::address_of(settings::RowKind::date), *problem);
         const Date& d = std::get<Date>(date);
         value[0] = d.year;
         value[1] = d.month;
@@ -172,7 +196,7 @@ std::variant<modbus::ValueList, RowProblem> date_time_values(
     } else if (!time_text.empty()) {
         const auto time = check_time(time_text);
         if (const auto* problem = std::get_if<Problem>(&time))
-            return RowProblem{settings::address_of(settings::RowKind::time), problem->reason};
+            return row_problem(settings::address_of(settings::RowKind::time), *problem);
         const TimeOfDay& t = std::get<TimeOfDay>(time);
         value[3] = t.hour;
         value[4] = t.minute;

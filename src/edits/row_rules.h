@@ -13,11 +13,16 @@
 
 namespace edits {
 
-// A refusal: the row at fault and the reason, in words.
+// A refusal: the row at fault and the reason, in English and as a sentence
+// for the window (see Problem).
 struct RowProblem {
     std::uint16_t address = 0;
     std::string reason;
+    i18n::Sentence sentence = {};
 };
+inline RowProblem row_problem(std::uint16_t address, const Problem& problem) {
+    return RowProblem{address, problem.reason, problem.sentence};
+}
 
 // A scaled row's text as the user types it.
 struct ScaledEdit {
@@ -31,14 +36,14 @@ struct ScaledEdit {
     long long word = 0;
 };
 ScaledEdit scaled_edit(const std::string& text, const settings::Scale& scale);
-// Why a scaled row's text is refused, with the range to type from; empty
+// Why a scaled row's text is refused, with the range to type from; nothing
 // when the text is a value or writes nothing.
-std::string scaled_problem(const std::string& text, const settings::SettingRow& row);
+std::optional<Problem> scaled_problem(const std::string& text, const settings::SettingRow& row);
 
 // A typed whole number for one register (0 to 65535); the country code
 // also as "ccc-nnn", written as the picker writes it.
-std::variant<modbus::ValueList, std::string> whole_number_values(const std::string& text);
-std::variant<modbus::ValueList, std::string> country_code_values(const std::string& text);
+std::variant<modbus::ValueList, Problem> whole_number_values(const std::string& text);
+std::variant<modbus::ValueList, Problem> country_code_values(const std::string& text);
 
 // The RS-485 settings from the slave-address and baud-rate texts (each the
 // field's text, or its display when the field is empty). A slave address

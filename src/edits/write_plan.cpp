@@ -78,16 +78,14 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
                 break;
             }
             case settings::RowKind::scaled: {
-                const std::string problem = scaled_problem(row.text, *rule);
-                if (!problem.empty()) return RowProblem{row.address, problem};
+                if (const auto problem = scaled_problem(row.text, *rule)) return row_problem(row.address, *problem);
                 plan.writes.push_back({row.address, {true, {scaled_edit(row.text, rule->scale).word}}, 1});
                 break;
             }
             default: {
                 const auto values = kind == settings::RowKind::country_code ? country_code_values(row.text)
                                                                             : whole_number_values(row.text);
-                if (const auto* reason = std::get_if<std::string>(&values))
-                    return RowProblem{row.address, *reason};
+                if (const auto* problem = std::get_if<Problem>(&values)) return row_problem(row.address, *problem);
                 plan.writes.push_back({row.address, std::get<modbus::ValueList>(values), 1});
                 break;
             }

@@ -66,8 +66,10 @@ TEST(DecimalComma, UnclearSeparatorsAreRefusedWithTheReason) {
         {"a,b.c", nullptr},
     };
     for (const Case& c : cases) {
-        const auto reason = edits::separator_problem(c.text);
-        EXPECT_EQ(reason, c.reason ? std::optional<std::string>(c.reason) : std::nullopt) << c.text;
+        const auto problem = edits::separator_problem(c.text);
+        EXPECT_EQ(problem ? std::optional(problem->reason) : std::nullopt,
+                  c.reason ? std::optional<std::string>(c.reason) : std::nullopt)
+            << c.text;
         if (c.reason) {
             // A refused text reads as no number, so the window cuts it back as any unreadable text.
             EXPECT_FALSE(edits::parse_decimal(c.text).has_value()) << c.text;

@@ -78,8 +78,10 @@ TEST(ScaledEdit, RefusalSaysWhyAndTheRange) {
         {0x1106, "100", ""},
         {0x1106, "-", ""},
     };
-    for (const Case& c : table)
-        EXPECT_EQ(edits::scaled_problem(c.text, *settings::row_at(c.address)), c.problem) << c.text;
+    for (const Case& c : table) {
+        const auto problem = edits::scaled_problem(c.text, *settings::row_at(c.address));
+        EXPECT_EQ(problem ? problem->reason : "", c.problem) << c.text;
+    }
 }
 
 TEST(CalendarChecks, RealDatesOf2000To2099Only) {

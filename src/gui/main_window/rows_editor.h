@@ -103,7 +103,7 @@ private:
     bool accept_result(const modbus::LinkResult& result);
     // The inverter's clock from the date row's read.
     void keep_clock_reading(const modbus::LinkResult& result);
-    void refuse_write(std::uint16_t address, const std::string& reason);
+    void refuse_write(std::uint16_t address, const i18n::Sentence& reason);
     // The row's label in the window's language.
     QString row_name(std::uint16_t address) const;
     // Raises the picker already open for address; false when there is none.

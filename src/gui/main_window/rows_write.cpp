@@ -28,7 +28,6 @@ QString rows_word(int rows) {
                      : QCoreApplication::translate("MainWindow", "%1 rows").arg(rows);
 }
 
-// The edits library's reasons are English: the command line shares them.
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // This computer's local time, for the fields set to the PC clock.
@@ -51,9 +50,9 @@ void RowsEditor::on_scaled_row_write(std::uint16_t address) {
     if (row == nullptr) return;
     if (edits::scaled_edit(text.get(), row->scale).kind != edits::ScaledEdit::Kind::trim) return;
     // "1,500" is cut like any unreadable text; the status line says why.
-    if (const auto reason = edits::separator_problem(text.get()))
-        status_.set_status(StatusKind::warning,
-                           QCoreApplication::translate("MainWindow", "%1: %2").arg(row_name(address), q(*reason)));
+    if (const auto problem = edits::separator_problem(text.get()))
+        status_.set_status(StatusKind::warning, QCoreApplication::translate("MainWindow", "%1: %2")
+                                                    .arg(row_name(address), sentence_text(problem->sentence)));
     // Setting the shorter text runs this rule again on it.
     text.set(text.get().substr(0, text.get().size() - 1));
 }
@@ -65,13 +64,13 @@ std::optional<edits::ClockReading> RowsEditor::clock_reading() const {
                                std::chrono::duration_cast<std::chrono::seconds>(since).count()};
 }
 
-void RowsEditor::refuse_write(std::uint16_t address, const std::string& reason) {
+void RowsEditor::refuse_write(std::uint16_t address, const i18n::Sentence& reason) {
     refused_row_ = address;
     refresh_pending_marks();
     if (QWidget* field = reg_widgets_.count(address) ? reg_widgets_.at(address) : nullptr)
         field->setFocus(Qt::OtherFocusReason);
     status_.set_status(StatusKind::error, QCoreApplication::translate("MainWindow", "%1: %2 Nothing was sent.")
-                                              .arg(row_name(address), q(reason)));
+                                              .arg(row_name(address), sentence_text(reason)));
 }
 
 void RowsEditor::modbus_write_all() { modbus_write_all_started(); }
@@ -90,7 +89,7 @@ bool RowsEditor::start_write() {
         rows.push_back({address, reg_write_.at(address).get(), reg_read_.at(address).get()});
     const auto checked = edits::plan_writes(rows, clock_reading(), pc_now());
     if (const auto* problem = std::get_if<edits::RowProblem>(&checked)) {
-        refuse_write(problem->address, problem->reason);
+        refuse_write(problem->address, problem->sentence);
         return false;
     }
     const edits::Plan& plan = std::get<edits::Plan>(checked);

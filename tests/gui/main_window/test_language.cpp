@@ -87,5 +87,22 @@ TEST_F(GermanWindow, TheLinkAndTheWriteAreToldInGerman) {
     }));
 }
 
+TEST_F(GermanWindow, ARefusedValueIsToldInGermanAndNothingIsSent) {
+    click(object<QPushButton>("btn_conn"));
+    ASSERT_TRUE(wait_until([this] { return gui->link().connected(); })) << console->text();
+    auto* read = object<QLabel>("read_0x1106");
+    ASSERT_TRUE(wait_until([&] { return read->text() != "N/A"; })) << console->text();
+
+    QTest::keyClicks(object<QLineEdit>("write_0x1106"), "150");
+    click(object<QPushButton>("btn_write"));
+    EXPECT_EQ(status_text(), QString::fromUtf8("Einspeisebegrenzung (Wirkleistung): „150“ liegt außerhalb des "
+                                               "Bereichs; geben Sie einen Wert von 0–100 % ein. Es wurde nichts "
+                                               "gesendet."));
+    const auto sent = requests();
+    EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const Request& r) {
+        return r.function == 6 || r.function == 16;
+    }));
+}
+
 }  // namespace
 }  // namespace window_test
