@@ -116,7 +116,7 @@
     <name>EditRules</name>
     <message>
         <source>&apos;%1&apos; is no date; type it as YYYY-MM-DD.</source>
-        <translation>«%1» non è una data; inserirla come AAAA-MM-GG.</translation>
+        <translation>«%1» non è una data; inserirla come YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>the year %1 is outside 2000 to 2099.</source>
