@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTranslator>
 
 #include <algorithm>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "gui/common/language.h"
 #include "gui/main_window/link_controller.h"
 #include "main_window_fixture.h"
+#include "window_language.h"
 
 namespace window_test {
 namespace {
@@ -22,16 +22,14 @@ class GermanWindow : public GuiTest {
 protected:
     void SetUp() override {
         // As at start: the language first, then the window.
-        language::remember_choice("de");
-        install_translations(*QCoreApplication::instance());
+        use_window_language("de");
         GuiTest::SetUp();
     }
 
     void TearDown() override {
         if (gui != nullptr && root) gui->link().on_disconnect_click();
         GuiTest::TearDown();
-        for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) delete translator;
-        language::remember_choice({});
+        back_to_system_language();
     }
 
     template <typename T>

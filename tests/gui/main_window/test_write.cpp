@@ -123,7 +123,7 @@ TEST_F(WriteTest, WriteSendsFunction16AndReadsAllRows) {
     EXPECT_EQ(sent[0].values, std::vector<int>{555});
     EXPECT_EQ(sent[1].function, 3);
     EXPECT_EQ(sent[1].address, 0x100C);
-    ASSERT_TRUE(wait_until([this] { return display(0x1106) == "55.5%"; }));
+    ASSERT_TRUE(wait_until([this] { return display(0x1106) == "55.5%"; })) << display(0x1106) << "\n" << console->text();
     EXPECT_TRUE(console->contains("modbus_write debug  ['0x10', 555]"));
 }
 

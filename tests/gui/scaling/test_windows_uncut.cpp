@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QScreen>
 #include <QTest>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include "gui/main_window/link_controller.h"
 #include "modbus/register_address.h"
 #include "main_window_fixture.h"
+#include "window_language.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ class UncutWindows : public window_test::GuiTest, public ::testing::WithParamInt
 protected:
     void SetUp() override {
         // As at start: the language first, then the windows.
-        language::remember_choice(GetParam().language);
-        install_translations(*QCoreApplication::instance());
+        window_test::use_window_language(GetParam().language);
         design_font_ = QApplication::font();
         QFont font = design_font_;
         font.setPointSizeF(font.pointSizeF() * GetParam().font_scale);
@@ -57,8 +56,7 @@ protected:
         // The fixture finds Disconnect by its English name.
         if (gui != nullptr && root) gui->link().on_disconnect_click();
         GuiTest::TearDown();
-        for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) delete translator;
-        language::remember_choice({});
+        window_test::back_to_system_language();
         QApplication::setFont(design_font_);
     }
 
