@@ -51,10 +51,11 @@ SlaveOutcome write_slave(procedure::Client& client, const Options& options, int 
     if (!plan) return {refuse(plan.failure()), "refused, nothing sent"};
 
     const auto written = procedure::write_plan(client, slave, plan.value());
-    if (!written) {
-        print_failure(written.failure());
-        print_error(fmt::format("Slave {}: 1 of {} write(s) failed. Check the values and write again.", slave,
-                                plan->writes.size()));
+    if (!written.all_written()) {
+        for (const procedure::WriteOutcome& write : written.writes)
+            if (write.failure) print_failure(*write.failure);
+        print_error(fmt::format("Slave {}: {} of {} write(s) failed. Check the values and write again.", slave,
+                                written.writes_failed(), plan->writes.size()));
         return {EXIT_DEVICE_FAILURE, "write failed"};
     }
     std::string done = fmt::format("Slave {}: wrote {} row(s).", slave, plan->rows);

@@ -159,8 +159,9 @@ private:
         status(run_status(TRANSLATABLE("PlantRun", "writing %1 settings"), {std::to_string(rows.size())}));
         const procedure::Result<edits::Plan> plan = procedure::plan_writes(rows, task_.baud, task_.slave, std::nullopt);
         if (!plan) return fail("settings not written", plan.failure().diagnosis.text, &record_.settings);
-        const procedure::Result<procedure::Done> written = procedure::write_plan(*link_, task_.slave, plan.value());
-        if (!written) return fail("settings not written", written.failure().diagnosis.text, &record_.settings);
+        const procedure::PlanWritten written = procedure::write_plan(*link_, task_.slave, plan.value());
+        if (const procedure::Failure* failure = written.first_failure())
+            return fail("settings not written", failure->diagnosis.text, &record_.settings);
         record_.written = written_rows(rows);
         record_.settings.done = changed = true;
         record_.settings.text = fmt::format("{} row{}", rows.size(), rows.size() == 1 ? "" : "s");

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "modbus/register_address.h"
 #include "procedure/failures.h"
 #include "settings/read_rows.h"
@@ -72,12 +74,52 @@ Result<edits::Plan> plan_writes(const std::vector<RowText>& rows, unsigned baud,
     return std::move(std::get<edits::Plan>(checked));
 }
 
-Result<Done> write_plan(Client& client, int slave, const edits::Plan& plan) {
+bool PlanWritten::all_written() const { return writes_failed() == 0; }
+
+int PlanWritten::rows_failed() const {
+    int rows = 0;
+    for (const WriteOutcome& w : writes)
+        if (w.is != WriteOutcome::Is::written) rows += w.write.rows;
+    return rows;
+}
+
+int PlanWritten::writes_failed() const {
+    return static_cast<int>(std::count_if(writes.begin(), writes.end(), [](const WriteOutcome& w) {
+        return w.is != WriteOutcome::Is::written;
+    }));
+}
+
+const Failure* PlanWritten::first_failure() const {
+    for (const WriteOutcome& w : writes)
+        if (w.failure) return &*w.failure;
+    return nullptr;
+}
+
+PlanWritten write_plan(Client& client, int slave, const edits::Plan& plan,
+                       const std::function<void(const WriteOutcome&)>& each) {
+    using Is = WriteOutcome::Is;
+    PlanWritten done;
+    bool line_gone = false;
     for (const edits::PlannedWrite& write : plan.writes) {
-        const modbus::LinkResult result = modbus::modbus_write(client, write.address, write.values, slave);
-        if (!result.response || result.response->is_error) return result_failure(result, link_of(client, slave));
+        WriteOutcome outcome;
+        outcome.write = write;
+        const bool moves_link = plan.rs485 && &write == &plan.writes.back();
+        if (line_gone || (moves_link && !done.all_written())) {
+            done.writes.push_back(std::move(outcome));
+            continue;
+        }
+        outcome.result = modbus::modbus_write(client, write.address, write.values, slave);
+        if (outcome.result.response && !outcome.result.response->is_error) {
+            outcome.is = Is::written;
+        } else {
+            outcome.is = outcome.result.response ? Is::refused : Is::no_answer;
+            outcome.failure = result_failure(outcome.result, link_of(client, slave));
+            line_gone = outcome.is == Is::no_answer;
+        }
+        if (each) each(outcome);
+        done.writes.push_back(std::move(outcome));
     }
-    return Done{};
+    return done;
 }
 
 }  // namespace procedure

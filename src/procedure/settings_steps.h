@@ -3,6 +3,7 @@
 // through the window's edit rules, and write the plan.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,9 +47,38 @@ struct RowText {
 Result<edits::Plan> plan_writes(const std::vector<RowText>& rows, unsigned baud, int slave,
                                 const std::optional<edits::ClockReading>& clock);
 
-// Sends the plan's writes in order and stops at the first that fails: the
-// RS-485 write goes last and must not follow a failed one.
-Result<Done> write_plan(Client& client, int slave, const edits::Plan& plan);
+// What became of one write of a plan.
+struct WriteOutcome {
+    enum class Is {
+        written,
+        refused,    // the inverter answered with an exception response
+        no_answer,  // the line failed; the plan ended here
+        not_sent,   // after no answer, or the RS-485 write after any failure
+    };
+    edits::PlannedWrite write;
+    Is is = Is::not_sent;
+    modbus::LinkResult result;       // as it came back; empty when not sent
+    std::optional<Failure> failure;  // refused or no_answer: what to show
+};
+
+struct PlanWritten {
+    std::vector<WriteOutcome> writes;  // every write of the plan, in plan order
+
+    bool all_written() const;
+    // The rows of the writes that were not written.
+    int rows_failed() const;
+    int writes_failed() const;
+    // The first refusal or silence; null when every write was written.
+    const Failure* first_failure() const;
+};
+
+// Sends the plan's writes in order. A refused write is told and the next
+// goes on; no answer ends the plan, since the line is gone. The RS-485
+// write goes last and only after every other was written: the link must
+// not move while the technician still has rows to mend. `each` hears every
+// write sent as it ends, on the calling thread.
+PlanWritten write_plan(Client& client, int slave, const edits::Plan& plan,
+                       const std::function<void(const WriteOutcome&)>& each = {});
 
 // A row's label, or its address text for a register without a row.
 std::string row_name(std::uint16_t address);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 #include "link_support.h"
 #include "procedure/connect.h"
@@ -56,7 +58,7 @@ TEST_F(ProcedureSteps, AFailedStepCarriesItsDiagnosis) {
          },
          [&](procedure::Client& c) {
              const auto plan = procedure::plan_writes({{limit, "50"}}, 115200, 1, std::nullopt);
-             return procedure::write_plan(c, 1, plan.value()).failure();
+             return *procedure::write_plan(c, 1, plan.value()).first_failure();
          },
          procedure::Cause::device_refused, modbus::Severity::warning, "Exception 2 (illegal data address) from slave 1", 1},
         {"refused text", [](sim::InverterSim&) {},
@@ -76,12 +78,60 @@ TEST_F(ProcedureSteps, AFailedStepCarriesItsDiagnosis) {
     }
 }
 
+TEST_F(ProcedureSteps, AWriteGoesOnPastARefusedRowAndEndsWhereTheLineDoes) {
+    using Is = procedure::WriteOutcome::Is;
+    const std::uint16_t limit = settings::find_row("Active power export limit")->address;
+    const std::uint16_t power_factor = settings::find_row("Power factor")->address;
+    const std::uint16_t address_row = settings::address_of(settings::RowKind::slave_address);
+    auto refuse_limit = [&](sim::InverterSim& s) {
+        s.add_exception({0x06, limit, sim::ILLEGAL_DATA_VALUE});
+        s.add_exception({0x10, limit, sim::ILLEGAL_DATA_VALUE});
+    };
+    struct Case {
+        const char* name;
+        std::function<void(sim::InverterSim&)> fault;
+        std::vector<procedure::RowText> rows;
+        std::vector<Is> outcomes;  // in plan order
+        std::size_t frames;
+    };
+    const Case cases[] = {
+        {"refused, then the next row", refuse_limit, {{limit, "50"}, {power_factor, "0.9"}},
+         {Is::refused, Is::written}, 2},
+        {"silence ends the plan", [](sim::InverterSim& s) { s.set_silent(true); },
+         {{limit, "50"}, {power_factor, "0.9"}}, {Is::no_answer, Is::not_sent}, 1},
+        {"no new address after a refusal", refuse_limit, {{limit, "50"}, {address_row, "7"}},
+         {Is::refused, Is::not_sent}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.clear_frames();
+        c.fault(sim);
+        const auto plan = procedure::plan_writes(c.rows, 115200, 1, std::nullopt);
+        ASSERT_TRUE(plan) << plan.failure().diagnosis.text;
+        std::vector<Is> heard;
+        const procedure::PlanWritten written = procedure::write_plan(
+            *connection.client, 1, plan.value(), [&](const procedure::WriteOutcome& w) { heard.push_back(w.is); });
+        std::vector<Is> outcomes;
+        for (const auto& w : written.writes) outcomes.push_back(w.is);
+        EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_EQ(heard.size(), c.frames) << "each write sent is heard as it ends";
+        EXPECT_EQ(sim.frames_received(), c.frames);
+        EXPECT_FALSE(written.all_written());
+        ASSERT_NE(written.first_failure(), nullptr);
+        EXPECT_EQ(written.first_failure()->cause,
+                  c.outcomes[0] == Is::refused ? procedure::Cause::device_refused : procedure::Cause::link);
+        EXPECT_EQ(written.rows_failed(), static_cast<int>(c.rows.size()) - (c.outcomes[1] == Is::written));
+        EXPECT_EQ(sim.slave_address(), 1);
+        sim.set_silent(false);
+    }
+}
+
 TEST_F(ProcedureSteps, ANewSlaveAddressIsReachedByAReconnect) {
     const std::uint16_t address_row = settings::address_of(settings::RowKind::slave_address);
     const auto plan = procedure::plan_writes({{address_row, "7"}}, 115200, 1, std::nullopt);
     ASSERT_TRUE(plan) << plan.failure().diagnosis.text;
     ASSERT_TRUE(plan->rs485.has_value());
-    ASSERT_TRUE(procedure::write_plan(*connection.client, 1, plan.value()));
+    ASSERT_TRUE(procedure::write_plan(*connection.client, 1, plan.value()).all_written());
     EXPECT_EQ(sim.slave_address(), 7);
 
     const auto again = procedure::reconnect(connection, {sim.port_path(), 115200, 7}, window_client());
