@@ -912,6 +912,10 @@ Die Verbindung wird dann getrennt</translation>
         <source>Keep the window open</source>
         <translation>Fenster offen lassen</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWindow</name>

@@ -912,6 +912,10 @@ La conexión se cerrará</translation>
         <source>Keep the window open</source>
         <translation>Dejar la ventana abierta</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWindow</name>

@@ -912,6 +912,10 @@ La connexion sera alors coupée</translation>
         <source>Keep the window open</source>
         <translation>Garder la fenêtre ouverte</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>non envoyé</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWindow</name>

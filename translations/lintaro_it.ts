@@ -912,6 +912,10 @@ La connessione verrà chiusa</translation>
         <source>Keep the window open</source>
         <translation>Lascia aperta la finestra</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>non inviato</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWindow</name>

@@ -10,7 +10,7 @@ namespace {
 modbus::Diagnosis error(std::string text) { return {modbus::Severity::error, std::move(text)}; }
 
 // cut_short: a marked sentence with the slave as %1 and the failure's text as %2.
-Failure link_failure(const modbus::LinkFailure& failure, const modbus::LinkSettings& link, const char* cut_short) {
+Failure failure_with_sentence(const modbus::LinkFailure& failure, const modbus::LinkSettings& link, const char* cut_short) {
     Failure out{Cause::link, failure.kind, std::nullopt, {}, {}};
     if (auto diagnosis = modbus::diagnose_failure(failure, link)) {
         out.diagnosis = std::move(*diagnosis);
@@ -48,8 +48,11 @@ modbus::LinkSettings link_of(const modbus::ModbusRtuClient& client, int slave) {
 }
 
 Failure exchange_failure(std::exception_ptr failure, const modbus::LinkSettings& link) {
-    return link_failure(modbus::classify_failure(failure), link,
-                        TRANSLATABLE("Diagnosis", "The exchange with slave %1 was cut short: %2."));
+    return link_failure(modbus::classify_failure(failure), link);
+}
+
+Failure link_failure(const modbus::LinkFailure& failure, const modbus::LinkSettings& link) {
+    return failure_with_sentence(failure, link, TRANSLATABLE("Diagnosis", "The exchange with slave %1 was cut short: %2."));
 }
 
 Failure result_failure(const modbus::LinkResult& result, const modbus::LinkSettings& link) {
@@ -58,7 +61,7 @@ Failure result_failure(const modbus::LinkResult& result, const modbus::LinkSetti
         return Failure{Cause::device_refused, modbus::FailureKind::none, code,
                        modbus::diagnose_exception(code, result.address, link), {}};
     }
-    return link_failure(result.failure, link, TRANSLATABLE("Diagnosis", "The write to slave %1 was cut short: %2."));
+    return failure_with_sentence(result.failure, link, TRANSLATABLE("Diagnosis", "The write to slave %1 was cut short: %2."));
 }
 
 Failure input_failure(const std::string& sentence) {

@@ -6,7 +6,6 @@
 
 #include "modbus/register_address.h"
 #include "procedure/failures.h"
-#include "settings/read_rows.h"
 #include "settings/setting_rows.h"
 #include "utils/utils.h"
 
@@ -41,16 +40,23 @@ std::string row_name(std::uint16_t address) {
     return row ? row->label : modbus::address_text(address);
 }
 
-Result<SettingsRead> read_settings(Client& client, int slave) {
+Result<SettingsRead> read_settings(Client& client, int slave, const RowReadSeen& each) {
     const modbus::LinkSettings link = link_of(client, slave);
     SettingsRead read;
-    try {
-        read.readings = settings::read_rows(client, slave, [&](std::uint16_t address, int code) {
-            read.refused.push_back(
-                {address, modbus::diagnose_exception(static_cast<std::uint8_t>(code), address, link)});
-        });
-    } catch (...) {
-        return exchange_failure(std::current_exception(), link);
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        // One register and several are logged differently when they fail.
+        const modbus::LinkResult result = row.count == 1
+                                              ? modbus::modbus_read(client, row.address, slave)
+                                              : modbus::modbus_read_multiple(client, row.address, slave, row.count);
+        if (each) each(row, result);
+        if (!result.response) return link_failure(result.failure, link);
+        if (result.response->is_error) {
+            read.refused.push_back({row.address, modbus::diagnose_exception(result.response->exception_code,
+                                                                            row.address, link)});
+            continue;
+        }
+        for (auto& [address, registers] : settings::row_registers(row.address, result.response->registers))
+            read.readings[address] = std::move(registers);
     }
     return read;
 }

@@ -10,6 +10,7 @@
 
 #include "edits/write_plan.h"
 #include "procedure/connect.h"
+#include "settings/setting_rows.h"
 #include "settings/settings_file.h"
 
 namespace procedure {
@@ -25,9 +26,13 @@ struct SettingsRead {
     std::vector<Refusal> refused;  // in row order
 };
 
+// A row's read as it ended, answered or not.
+using RowReadSeen = std::function<void(const settings::SettingRow&, const modbus::LinkResult&)>;
+
 // One read per setting row; refused rows are listed and the read goes on,
-// silence or a broken link fails it.
-Result<SettingsRead> read_settings(Client& client, int slave);
+// silence or a broken link fails it. `each` hears every row read as it
+// ends, on the calling thread.
+Result<SettingsRead> read_settings(Client& client, int slave, const RowReadSeen& each = {});
 
 // The inverter's clock as its registers hold it (not checked for a real
 // date); null when it refuses the read.

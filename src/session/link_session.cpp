@@ -4,6 +4,7 @@
 
 #include "modbus/console.h"
 #include "modbus/generation.h"
+#include "procedure/settings_steps.h"
 #include "settings/identification.h"
 
 namespace session {
@@ -69,6 +70,15 @@ void LinkSession::read_row(const settings::SettingRow& row, long long slave) {
         if (report) report(row, result);
     };
     queue(std::move(run), std::move(done));
+}
+
+void LinkSession::read_settings(int slave) {
+    auto seen = [events = events_](const settings::SettingRow& row, const modbus::LinkResult& result) {
+        const auto& report = told(result).response ? events->row_read : events->link_lost;
+        if (report) report(row, result);
+    };
+    // The rows were reported as they came; the pass itself has nothing to add.
+    queue_job([seen, slave](procedure::Client& client) { procedure::read_settings(client, slave, seen); }, [] {});
 }
 
 void LinkSession::read_generation(long long slave) {

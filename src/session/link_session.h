@@ -63,6 +63,9 @@ public:
     // Queue one operation for the slave; ignored before open() succeeded and
     // after close(). row is one of settings::setting_rows(), which never go.
     void read_row(const settings::SettingRow& row, long long slave);
+    // One pass of procedure::read_settings, each row reported as it ends
+    // (row_read, or link_lost where the pass stops).
+    void read_settings(int slave);
     void read_generation(long long slave);
     Ticket write(std::uint16_t address, const modbus::ValueList& values, long long slave);
     Ticket identify(int slave);

@@ -4,6 +4,8 @@
 
 LinkSignals::LinkSignals(QObject* parent) : QObject(parent), calls_(new GuiThreadCalls(this)) {}
 
+GuiThreadCalls::Poster LinkSignals::poster() const { return calls_->poster(); }
+
 // The calls run only while calls_, and so this object, is alive.
 session::SessionEvents LinkSignals::events() {
     const GuiThreadCalls::Poster post = calls_->poster();

@@ -8,11 +8,10 @@
 #include <optional>
 
 #include "firmware/device_info.h"
+#include "gui/common/gui_thread_calls.h"
 #include "modbus/modbus.h"
 #include "session/link_session.h"
 #include "settings/setting_rows.h"
-
-class GuiThreadCalls;
 
 class LinkSignals : public QObject {
     Q_OBJECT
@@ -22,6 +21,8 @@ public:
     // For a session: each result crosses to this object's thread, where the
     // matching signal is emitted.
     session::SessionEvents events();
+    // Posts a call to this object's thread, in order with the results above.
+    GuiThreadCalls::Poster poster() const;
 
 signals:
     void row_read(const settings::SettingRow& row, const modbus::LinkResult& result);

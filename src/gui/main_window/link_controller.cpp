@@ -340,8 +340,10 @@ void LinkController::shut_down() {
     QObject::disconnect(link_signals_, nullptr, nullptr, nullptr);
 }
 
-void LinkController::read_row(const settings::SettingRow& row) {
-    if (link_exists()) link_->read_row(row, panel_.slave().get());
+long long LinkController::panel_slave() const { return panel_.slave().get(); }
+
+void LinkController::read_settings() {
+    if (link_exists()) link_->read_settings(static_cast<int>(panel_slave()));
 }
 
 void LinkController::flush() {

@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
+#include "gui/common/link_signals.h"
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
 #include "session/link_session.h"
 
 class ConnectionPanel;
-class LinkSignals;
 class PresenceCheck;
 class QLabel;
 class QPushButton;
@@ -89,9 +89,9 @@ public:
     // The Update Firmware button (link_firmware.cpp).
     void _open_firmware_update();
 
-    // Queues a read of row with the panel's slave address; throws
-    // ConversionError when it is no whole number.
-    void read_row(const settings::SettingRow& row);
+    // Queues a read of every row with the panel's slave address, each
+    // shown as it comes; throws ConversionError when it is no whole number.
+    void read_settings();
     // Sends what is queued now; drops what is queued and not yet sent.
     void flush();
     void clear_queue();
@@ -100,6 +100,15 @@ public:
     // Throws ConversionError when the slave address is no whole number.
     using WriteDone = std::function<void(const modbus::LinkResult&)>;
     void modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done);
+
+    // Runs a step of the procedure on the link with the panel's slave
+    // address, behind what is queued; done runs on the GUI thread with its
+    // result, in order with the link's other results, also after a
+    // disconnect. Nothing happens without a link. Throws ConversionError
+    // when the slave address is no whole number.
+    template <class T>
+    void run_step(std::function<procedure::Result<T>(procedure::Client&, int slave)> step,
+                  std::function<void(procedure::Result<T>)> done);
 
     // Runs then once the identification of this connection is known (asked
     // on the worker when it is not), or at once without a link.
@@ -113,6 +122,8 @@ private:
     void arm_reconnect();
     void on_write_done(session::Ticket ticket, const modbus::LinkResult& result);
     void on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found);
+    // The panel's slave address; throws ConversionError when it is no whole number.
+    long long panel_slave() const;
 
     QWidget* root_;
     ConnectionPanel& panel_;
@@ -153,3 +164,18 @@ private:
     // What the Connect button runs now: modbus_connect or on_disconnect_click.
     std::function<void()> conn_action_;
 };
+
+template <class T>
+void LinkController::run_step(std::function<procedure::Result<T>(procedure::Client&, int slave)> step,
+                              std::function<void(procedure::Result<T>)> done) {
+    if (!link_exists()) return;
+    const int slave = static_cast<int>(panel_slave());
+    auto on_worker = [post = link_signals_->poster(), done = std::move(done)](session::Ticket,
+                                                                               procedure::Result<T> result) {
+        // The result crosses under the poster's lock, not inside Qt's event.
+        auto crossing = std::make_shared<procedure::Result<T>>(std::move(result));
+        post([done, crossing] { done(std::move(*crossing)); });
+    };
+    link_->template run_step<T>([step = std::move(step), slave](procedure::Client& c) { return step(c, slave); },
+                                std::move(on_worker));
+}

@@ -12,8 +12,7 @@ void RowsEditor::populate_fields() {
     if (!link_exists()) return;
     link_.flush();
     try {
-        panel_.slave().get();
-        for (const settings::SettingRow& row : settings::setting_rows()) link_.read_row(row);
+        link_.read_settings();
     } catch (const std::exception&) {
         // A slave address that is no number: nothing is read.
     }

@@ -20,6 +20,7 @@
 #include "gui/main_window/register_map.h"
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
+#include "procedure/settings_steps.h"
 
 class ConnectionPanel;
 class LinkController;
@@ -75,8 +76,8 @@ public:
     void set_to_pc_clock();
     // The inverter's clock as last read, with the seconds since.
     std::optional<edits::ClockReading> clock_reading() const;
-    // A write of the batch sent by the last Write has been answered.
-    void on_write_result(int batch, std::uint16_t address, int rows, const modbus::LinkResult& result);
+    // The plan sent by Write number `batch` has ended, each write told.
+    void on_plan_written(int batch, const procedure::PlanWritten& written);
 
     // The click actions of the rows with a picker.
     void on_countrycode_click(std::uint16_t address);
@@ -104,6 +105,8 @@ private:
     // The inverter's clock from the date row's read.
     void keep_clock_reading(const modbus::LinkResult& result);
     void refuse_write(std::uint16_t address, const i18n::Sentence& reason);
+    // After the plan: the RS-485 write moves the link, or the link stays.
+    void follow_rs485_write(const procedure::WriteOutcome& write);
     // The row's label in the window's language.
     QString row_name(std::uint16_t address) const;
     // Raises the picker already open for address; false when there is none.
@@ -136,14 +139,13 @@ private:
     // showed it, and when that read came in.
     std::optional<edits::DateTime> clock_value_;
     std::chrono::steady_clock::time_point clock_read_at_;
-    // The writes of the last Write: how many are still out, what failed.
+    // The last Write: its number, whether it moves the link, and what the
+    // success line adds.
     struct WriteBatch {
         int id = 0;
-        int outstanding = 0;
         int rows = 0;
-        int rows_failed = 0;
-        QStringList failed;
-        QString after;  // said after the success line
+        bool moves_link = false;
+        QString after;
     } batch_;
     // The picker open for each row, so a second click raises it.
     std::map<std::uint16_t, QPointer<QWidget>> open_pickers_;

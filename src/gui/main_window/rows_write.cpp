@@ -115,21 +115,20 @@ bool RowsEditor::start_write() {
     }
 
     link_.clear_queue();
-    batch_ = WriteBatch{batch_.id + 1, static_cast<int>(plan.writes.size()), plan.rows, 0, {}, {}};
+    batch_ = WriteBatch{batch_.id + 1, plan.rows, plan.rs485.has_value(), {}};
     if (plan.rs485)
         batch_.after = QCoreApplication::translate("MainWindow", "Reconnecting at %1 baud, slave %2.")
                            .arg(QString::number(plan.rs485->baudrate), QString::number(plan.rs485->slave));
-    for (const edits::PlannedWrite& write : plan.writes) {
-        const settings::SettingRow* row = settings::row_at(write.address);
-        const bool moves_link = row != nullptr && write_moves_link(*row);
-        const int id = batch_.id;
-        const int rows_of_write = write.rows;
-        const std::uint16_t address = write.address;
-        auto done = [this, id, address, rows_of_write, moves_link](const modbus::LinkResult& r) {
-            on_write_result(id, address, rows_of_write, r);
-            if (moves_link) link_.reconnect_with_new_rs485_config(r);
+    if (!plan.writes.empty()) {
+        auto step = [plan](procedure::Client& client, int slave) {
+            // Each write's console lines as it ends, before the next goes out.
+            return procedure::Result<procedure::PlanWritten>(procedure::write_plan(
+                client, slave, plan, [](const procedure::WriteOutcome& w) { modbus::print_console(w.result); }));
         };
-        link_.modbus_write(write.address, write.values, std::move(done));
+        auto done = [this, id = batch_.id](procedure::Result<procedure::PlanWritten> written) {
+            on_plan_written(id, written.value());
+        };
+        link_.run_step<procedure::PlanWritten>(std::move(step), std::move(done));
     }
     const bool rs485_written = plan.rs485.has_value();
 
@@ -146,31 +145,52 @@ bool RowsEditor::start_write() {
     return !plan.writes.empty();
 }
 
-void RowsEditor::on_write_result(int batch, std::uint16_t address, int rows,
-                          const modbus::LinkResult& result) {
-    if (batch != batch_.id || batch_.outstanding <= 0) return;
-    --batch_.outstanding;
-    if (!result.response || result.response->is_error) {
-        batch_.rows_failed += rows;
-        const QString why =
-            result.response
-                ? QCoreApplication::translate("MainWindow", "refused by the inverter, exception code %1")
-                      .arg(result.response->exception_code)
-                : QCoreApplication::translate("MainWindow", "no answer");
-        batch_.failed.push_back(QCoreApplication::translate("MainWindow", "%1 (%2)").arg(row_name(address), why));
+namespace {
+
+QString why_not_written(const procedure::WriteOutcome& write) {
+    using Is = procedure::WriteOutcome::Is;
+    switch (write.is) {
+        case Is::refused:
+            return QCoreApplication::translate("MainWindow", "refused by the inverter, exception code %1")
+                .arg(write.result.response->exception_code);
+        case Is::no_answer:
+            return QCoreApplication::translate("MainWindow", "no answer");
+        case Is::not_sent:
+        case Is::written:
+            break;
     }
-    if (batch_.outstanding > 0) return;
-    if (batch_.failed.empty()) {
+    return QCoreApplication::translate("MainWindow", "not sent");
+}
+
+}  // namespace
+
+void RowsEditor::on_plan_written(int batch, const procedure::PlanWritten& written) {
+    if (batch != batch_.id) return;
+    QStringList failed;
+    for (const procedure::WriteOutcome& write : written.writes)
+        if (write.is != procedure::WriteOutcome::Is::written)
+            failed.push_back(QCoreApplication::translate("MainWindow", "%1 (%2)")
+                                 .arg(row_name(write.write.address), why_not_written(write)));
+    if (failed.empty()) {
         const QString wrote = QCoreApplication::translate("MainWindow", "Wrote %1.").arg(rows_word(batch_.rows));
         status_.set_status(StatusKind::success, batch_.after.isEmpty() ? wrote : wrote + ' ' + batch_.after);
-        // Behind the write's own completion, which may still arm a reconnect.
-        if (after_write_) QTimer::singleShot(0, this, std::exchange(after_write_, nullptr));
+    } else {
+        after_write_ = nullptr;
+        status_.set_status(
+            StatusKind::error,
+            QCoreApplication::translate("MainWindow", "Wrote %1 of %2. Not written: %3. Check the values and write again.")
+                .arg(QString::number(batch_.rows - written.rows_failed()), rows_word(batch_.rows), failed.join(", ")));
+    }
+    if (batch_.moves_link) follow_rs485_write(written.writes.back());
+    // Behind the write's own completion, which may still arm a reconnect.
+    if (after_write_) QTimer::singleShot(0, this, std::exchange(after_write_, nullptr));
+}
+
+void RowsEditor::follow_rs485_write(const procedure::WriteOutcome& write) {
+    // Not sent after another row failed: the link stays, the rows show what the inverter holds.
+    if (write.is == procedure::WriteOutcome::Is::not_sent) {
+        populate_fields();
         return;
     }
-    after_write_ = nullptr;
-    status_.set_status(StatusKind::error,
-                       QCoreApplication::translate("MainWindow",
-                                                   "Wrote %1 of %2. Not written: %3. Check the values and write again.")
-                           .arg(QString::number(batch_.rows - batch_.rows_failed), rows_word(batch_.rows),
-                                batch_.failed.join(", ")));
+    link_.reconnect_with_new_rs485_config(write.result);
 }

@@ -227,6 +227,26 @@ TEST_F(WritePath, AWriteTheInverterRefusesIsNamed) {
                         "inverter, exception code 3). Check the values and write again.");
 }
 
+TEST_F(WritePath, NewLinkSettingsWaitUntilEveryOtherRowIsWritten) {
+    connect_and_read();
+    device->add_exception({6, 0x2005, sim::ILLEGAL_DATA_VALUE});
+    type(0x2005, "7");
+    type(0x100B, "7");
+    device->clear_frames();
+    click(button("Write"));
+    ASSERT_TRUE(wait_until([this] { return status().rfind("Wrote 0 of 2 rows.", 0) == 0; }, 5000)) << status();
+    EXPECT_EQ(status(), "Wrote 0 of 2 rows. Not written: Safety regulation version (refused by the inverter, "
+                        "exception code 3), Slave Address (not sent). Check the values and write again.");
+    ASSERT_TRUE(wait_until([this] { return display(0x100B) == "1"; })) << "the rows are read again";
+    const auto sent = requests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].function, 6);
+    EXPECT_EQ(sent[0].address, 0x2005);
+    for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_EQ(sent[i].function, 3) << "only reads after the refusal";
+    EXPECT_EQ(device->slave_address(), 1);
+    EXPECT_TRUE(connected());
+}
+
 TEST_F(WritePath, DisplaysFitTheirText) {
     // Ten characters of "0" fit a date of ten characters.
     auto* date = root->findChild<QLabel*>("read_0x1004");
