@@ -4,6 +4,7 @@
 
 #include "crc/crc16.h"
 #include "modbus/answer_length.h"
+#include "modbus/exchange.h"
 #include "modbus/rtu.h"
 #include "scan/probe_timing.h"
 
@@ -29,19 +30,8 @@ std::chrono::milliseconds end_of_answer_silence(unsigned baudrate)
 std::optional<std::size_t> find_answer(std::span<const std::uint8_t> request,
                                        std::span<const std::uint8_t> bytes)
 {
-    using modbus::RESPONSE_HEADER_LENGTH;
-    for (std::size_t start = 0; start + RESPONSE_HEADER_LENGTH <= bytes.size(); ++start) {
-        if (bytes[start] != request[0]) continue;
-        std::size_t length = 0;
-        try {
-            length = RESPONSE_HEADER_LENGTH +
-                     modbus::remaining_response_length(request, bytes.subspan(start, RESPONSE_HEADER_LENGTH));
-        } catch (const modbus::MalformedResponseError&) {
-            continue;
-        }
-        if (start + length <= bytes.size() && crc::crc16_ok(bytes.subspan(start, length))) return start;
-    }
-    return std::nullopt;
+    // The register link's own search: past noise, other slaves and garbled frames.
+    return modbus::search_answer(request, bytes).start;
 }
 
 bool holds_read_answer(std::span<const std::uint8_t> bytes)
