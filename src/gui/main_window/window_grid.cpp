@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QWidget>
 
-WindowGrid::WindowGrid(QWidget* frame) : frame_(frame), grid_(new QGridLayout(frame)) {
-    grid_->setContentsMargins(10, 10, 10, 10);
+WindowGrid::WindowGrid(QWidget* frame, const QMargins& margins) : frame_(frame), grid_(new QGridLayout(frame)) {
+    grid_->setContentsMargins(margins);
     grid_->setSpacing(0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The main frame's grid, filled top to bottom: every part of the window puts
-// its widgets into the row it is at, each in a padded cell.
+// One section of the main frame's grid, filled top to bottom: every part of
+// the window puts its widgets into the row it is at, each in a padded cell.
 
+#include <QMargins>
 #include <Qt>
 
 class QGridLayout;
@@ -12,7 +13,9 @@ public:
     // place(): the widget takes the whole width of its cell.
     static constexpr Qt::Alignment STRETCH = Qt::AlignJustify;
 
-    explicit WindowGrid(QWidget* frame);
+    // The main frame keeps 10 pixels on every side; a section of it keeps
+    // those of its edges that are the frame's.
+    explicit WindowGrid(QWidget* frame, const QMargins& margins = {10, 10, 10, 10});
 
     QWidget* frame() const { return frame_; }
     QGridLayout* layout() const { return grid_; }
