@@ -57,6 +57,10 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root_(root_window) {
     connection_grid_ = std::make_unique<WindowGrid>(connection_frame, QMargins(10, 10, 10, 0));
     rows_grid_ = std::make_unique<WindowGrid>(rows_frame, QMargins(10, 0, 10, 0));
     buttons_grid_ = std::make_unique<WindowGrid>(buttons_frame, QMargins(10, 0, 10, 10));
+    rows_area->on_scroll_bar_width([this](int width) {
+        connection_grid_->set_right_room(width);
+        buttons_grid_->set_right_room(width);
+    });
     columns_ = new MatchedColumns({connection_grid_->layout(), rows_grid_->layout(), buttons_grid_->layout()}, this);
     status_ = std::make_unique<WindowStatus>(status_line);
     panel_ = new ConnectionPanel(root_, *status_, this);

@@ -32,9 +32,29 @@ QSize RowsScrollArea::sizeHint() const {
 
 QSize RowsScrollArea::minimumSizeHint() const {
     const int frame = 2 * frameWidth();
-    const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
+    // The bar's room only while it shows: where all rows fit, the window keeps its usual width.
+    const int bar = scroll_bar_shown_ ? verticalScrollBar()->sizeHint().width() : 0;
+    const int width = widget()->minimumSizeHint().width() + bar;
     const int height = std::min(widget()->sizeHint().height(), LEAST_LINES * fontMetrics().height());
     return QSize(width + frame, height + frame);
+}
+
+void RowsScrollArea::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    // The bar shows or hides as the rows' height and the area's compare.
+    const bool shown = verticalScrollBar()->isVisibleTo(this);
+    if (shown != scroll_bar_shown_) on_scroll_bar_shown(shown);
+}
+
+void RowsScrollArea::on_scroll_bar_shown(bool shown) {
+    scroll_bar_shown_ = shown;
+    if (scroll_bar_width_hook_) scroll_bar_width_hook_(shown ? verticalScrollBar()->width() : 0);
+    updateGeometry();
+    // The window's least width is set by hand (its usual size): it grows by
+    // the bar where the rows would be cut otherwise, and stays so.
+    QWidget* window = this->window();
+    const int needed = window->minimumSizeHint().width();
+    if (shown && window->minimumWidth() < needed) window->setMinimumWidth(needed);
 }
 
 void RowsScrollArea::show_focused(QWidget* focused) {

@@ -22,11 +22,15 @@ public:
     int row() const { return row_; }
     void row_inc(int step = 1) { row_ += step; }
 
+    // Room at the right beyond the margin, e.g. over a scroll bar below.
+    void set_right_room(int pixels);
+
     void place(QWidget* widget, int grid_row, int column, int padx, int pady, Qt::Alignment align = {},
                int column_span = 1);
 
 private:
     QWidget* frame_;
     QGridLayout* grid_;
+    QMargins margins_;
     int row_ = 1;
 };

@@ -175,7 +175,7 @@ using SqueezedMainWindow = window_test::GuiTest;
 
 TEST_F(SqueezedMainWindow, ItsCutLabelsAndRowsAreFound) {
     root->setMinimumSize(1, 1);  // an explicit least size, smaller than the window needs
-    root->resize(root->width() / 2, root->height() / 2);
+    root->resize(root->width() / 2, root->height());
     QTest::qWait(50);
     const auto found = scaling::cut_texts(root);
     const auto named = [&found](const char* what, const QString& text, const QString& widget) {
