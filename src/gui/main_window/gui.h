@@ -13,6 +13,7 @@
 
 class ConnectionPanel;
 class LinkController;
+class MatchedColumns;
 class QPushButton;
 class QWidget;
 class RowsEditor;
@@ -58,7 +59,11 @@ private:
     void create_log_button();
 
     QWidget* root_;
-    std::unique_ptr<WindowGrid> grid_;
+    // The frame's sections, top to bottom; their columns line up.
+    std::unique_ptr<WindowGrid> connection_grid_;
+    std::unique_ptr<WindowGrid> rows_grid_;
+    std::unique_ptr<WindowGrid> buttons_grid_;
+    MatchedColumns* columns_ = nullptr;
     std::unique_ptr<WindowStatus> status_;
     // The readings and identification of this connection.
     ConnectionRecord record_;

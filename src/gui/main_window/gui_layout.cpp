@@ -1,5 +1,5 @@
 // The main window's frame: the parts' widgets in their grid rows, the status
-// strip under them, and the close request.
+// strip under them, the window's size on its screen, and the close request.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,11 +8,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "gui/common/screen_fit.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/gui.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/main_window/main_menu.h"
+#include "gui/main_window/matched_columns.h"
 #include "gui/main_window/rows_editor.h"
+#include "gui/main_window/rows_scroll_area.h"
 #include "gui/main_window/settings_file_actions.h"
 #include "gui/main_window/status_line.h"
 #include "gui/main_window/window_grid.h"
@@ -23,13 +26,25 @@
 GUI::GUI(QWidget* root_window) : QObject(root_window), root_(root_window) {
     root_->installEventFilter(this);
     root_->setWindowTitle(QCoreApplication::translate("MainWindow", "Lintaro"));
-    auto* frame = new QWidget(root_);
-    frame->setObjectName("frame");
+    // One frame in three sections that line up as one grid: the connection
+    // panel, the rows (which scroll on a low screen), Write and Read.
+    auto* connection_frame = new QWidget(root_);
+    connection_frame->setObjectName("connection_frame");
+    auto* rows_frame = new QWidget;
+    rows_frame->setObjectName("rows_frame");
+    auto* buttons_frame = new QWidget(root_);
+    buttons_frame->setObjectName("rows_buttons_frame");
+    auto* rows_area = new RowsScrollArea(rows_frame, root_);
+    rows_area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* status_line = new StatusLine(root_);
     auto* outer = new QVBoxLayout(root_);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(frame);
+    outer->addWidget(connection_frame);
+    outer->addWidget(rows_area);
+    outer->addWidget(buttons_frame);
+    // A taller window leaves its room below the buttons.
+    outer->addStretch(1);
     outer->addWidget(status_line);
     // The status strip adds its height under the rows. The window starts at
     // its usual size and may grow; the layout keeps it from shrinking below
@@ -39,7 +54,14 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root_(root_window) {
 #elif defined(Q_OS_LINUX)
     root_->resize(480, 550 + StatusLine::HEIGHT);
 #endif
-    grid_ = std::make_unique<WindowGrid>(frame);
+    connection_grid_ = std::make_unique<WindowGrid>(connection_frame, QMargins(10, 10, 10, 0));
+    rows_grid_ = std::make_unique<WindowGrid>(rows_frame, QMargins(10, 0, 10, 0));
+    buttons_grid_ = std::make_unique<WindowGrid>(buttons_frame, QMargins(10, 0, 10, 10));
+    rows_area->on_scroll_bar_width([this](int width) {
+        connection_grid_->set_right_room(width);
+        buttons_grid_->set_right_room(width);
+    });
+    columns_ = new MatchedColumns({connection_grid_->layout(), rows_grid_->layout(), buttons_grid_->layout()}, this);
     status_ = std::make_unique<WindowStatus>(status_line);
     panel_ = new ConnectionPanel(root_, *status_, this);
     link_ = new LinkController(root_, *panel_, *status_, record_, this);
@@ -59,23 +81,22 @@ void GUI::wire_parts() {
 }
 
 void GUI::create_gui() {
-    link_->create_buttons(*grid_);
-    panel_->create(*grid_);
-    QGridLayout* grid = grid_->layout();
-    grid->addWidget(link_->create_separator_cell(*grid_), grid_->row(), 0, 1, 3);
-    grid_->row_inc();
+    link_->create_buttons(*connection_grid_);
+    panel_->create(*connection_grid_);
+    connection_grid_->layout()->addWidget(link_->create_separator_cell(*connection_grid_), connection_grid_->row(),
+                                          0, 1, 3);
+    connection_grid_->row_inc();
 
-    rows_->create_register_fields(*grid_);
-    rows_->create_buttons(*grid_);
+    rows_->create_register_fields(*rows_grid_);
+    rows_->create_buttons(*buttons_grid_);
 
     files_->create_open_folder_button();
     create_log_button();
 
-    // A wider window gives the write fields and the displays the room; a
-    // taller one leaves it below the buttons.
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 2);
-    grid->setRowStretch(grid_->row() + 1, 1);
+    // A wider window gives the write fields and the displays the room.
+    columns_->set_column_stretch(1, 3);
+    columns_->set_column_stretch(2, 2);
+    columns_->match();
 
     create_main_menu(*this);
     panel_->start();
@@ -83,6 +104,9 @@ void GUI::create_gui() {
     // The usual size is the least; longer texts or a wider font make it larger.
     root_->setMinimumSize(root_->size().expandedTo(root_->minimumSizeHint()));
 #endif
+    // A screen lower than that (a laptop at 200 % scaling) gets a window
+    // within it, whose rows scroll.
+    fit_within_screen_at_show(root_);
 }
 
 void GUI::create_log_button() {

@@ -4,10 +4,13 @@
 #include <QHBoxLayout>
 #include <QWidget>
 
-WindowGrid::WindowGrid(QWidget* frame) : frame_(frame), grid_(new QGridLayout(frame)) {
-    grid_->setContentsMargins(10, 10, 10, 10);
+WindowGrid::WindowGrid(QWidget* frame, const QMargins& margins)
+    : frame_(frame), grid_(new QGridLayout(frame)), margins_(margins) {
+    grid_->setContentsMargins(margins);
     grid_->setSpacing(0);
 }
+
+void WindowGrid::set_right_room(int pixels) { grid_->setContentsMargins(margins_ + QMargins(0, 0, pixels, 0)); }
 
 void WindowGrid::place(QWidget* widget, int grid_row, int column, int padx, int pady, Qt::Alignment align,
                        int column_span) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
@@ -25,6 +26,7 @@
 #include <fmt/format.h>
 
 #include "commission/record_files.h"
+#include "gui/common/screen_fit.h"
 #include "gui/common/window_texts.h"
 #include "gui/plant/plant_model.h"
 #include "modbus/baud_rates.h"
@@ -110,7 +112,13 @@ PlantWindow::PlantWindow(QWidget* parent, const std::vector<PlantHit>& hits) : P
 void PlantWindow::build_layout() {
     auto* root = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(build_setup());
+    // The setup scrolls on a screen too low for it (a laptop at 200 % scaling).
+    auto* setup_area = new QScrollArea(splitter);
+    setup_area->setFrameShape(QFrame::NoFrame);
+    setup_area->setWidgetResizable(true);
+    QWidget* setup = build_setup();
+    setup_area->setWidget(setup);
+    splitter->addWidget(setup_area);
 
     auto* run_box = new QWidget(splitter);
     auto* run_layout = new QVBoxLayout(run_box);
@@ -145,7 +153,8 @@ void PlantWindow::build_layout() {
     run_layout->addLayout(end_row);
     splitter->addWidget(run_box);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({360, 440});
+    // The setup as high as it needs, where the window has the room.
+    splitter->setSizes({std::max(360, setup->minimumSizeHint().height()), 440});
     root->addWidget(splitter);
 
     connect(btn_open_folder, &QPushButton::clicked, this,
@@ -155,6 +164,8 @@ void PlantWindow::build_layout() {
     // Within the screen: at 150 % a laptop's screen has room for about 1280 by 690.
     const QSize usual(1240, 800);
     resize(screen() != nullptr ? usual.boundedTo(screen()->availableSize()) : usual);
+    // Its frame too.
+    fit_within_screen_at_show(this);
 }
 
 QWidget* PlantWindow::build_setup() {

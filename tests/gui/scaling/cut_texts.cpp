@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -222,6 +223,28 @@ bool in_scrolled_view(const QWidget* widget) {
     return false;
 }
 
+// The widget a scroll area shows in its view, or null.
+const QAbstractScrollArea* scrolled_by(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr) return nullptr;
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    return area != nullptr && area->viewport() == parent ? area : nullptr;
+}
+
+// A scroll area's content that reaches past its view where the area shows
+// no scroll bar: the user cannot scroll to the part outside.
+std::optional<CutText> unscrollable_cut(const QWidget* widget) {
+    const QAbstractScrollArea* area = scrolled_by(widget);
+    if (area == nullptr || widget->size().isEmpty()) return std::nullopt;
+    const QRect view = area->viewport()->rect();
+    const QRect place = widget->geometry();
+    if (place.bottom() > view.bottom() && !area->verticalScrollBar()->isVisible())
+        return CutText{name_of(widget), {}, "bottom edge", place.bottom() + 1, view.height()};
+    if (place.right() > view.right() && !area->horizontalScrollBar()->isVisible())
+        return CutText{name_of(widget), {}, "right edge", place.right() + 1, view.width()};
+    return std::nullopt;
+}
+
 // A widget that reaches past its parent's bottom or right edge: the part
 // outside is not drawn. Each level is checked against its own parent, so a
 // cut is named once, where it happens.
@@ -238,17 +261,23 @@ std::optional<CutText> edge_cut(const QWidget* widget) {
     return std::nullopt;
 }
 
-// A window taller or wider than the screen has room for, and than it needs:
-// the screen cuts what it could have shown.
+// A window that reaches past its screen's free room, being larger than it
+// or placed partly outside it: the screen cuts what lies outside, even when
+// the window could not be smaller. Each finding spans from the window's
+// edge to the room's far edge.
 std::optional<CutText> screen_cut(const QWidget* window) {
     const QScreen* screen = window->screen();
     if (screen == nullptr) return std::nullopt;
-    const QSize room = screen->availableGeometry().size();
-    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
-    if (window->height() > std::max(room.height(), least.height()))
-        return CutText{name_of(window), {}, "screen's bottom edge", window->height(), room.height()};
-    if (window->width() > std::max(room.width(), least.width()))
-        return CutText{name_of(window), {}, "screen's right edge", window->width(), room.width()};
+    const QRect room = screen->availableGeometry();
+    const QRect place = window->frameGeometry();
+    if (place.bottom() > room.bottom())
+        return CutText{name_of(window), {}, "screen's bottom edge", place.bottom() + 1 - room.top(), room.height()};
+    if (place.right() > room.right())
+        return CutText{name_of(window), {}, "screen's right edge", place.right() + 1 - room.left(), room.width()};
+    if (place.top() < room.top())
+        return CutText{name_of(window), {}, "screen's top edge", room.bottom() + 1 - place.top(), room.height()};
+    if (place.left() < room.left())
+        return CutText{name_of(window), {}, "screen's left edge", room.right() + 1 - place.left(), room.width()};
     return std::nullopt;
 }
 
@@ -257,6 +286,7 @@ void check_widget(const QWidget* widget, std::vector<CutText>& found) {
     if (const auto* bar = qobject_cast<const QTabBar*>(widget)) tab_bar_cuts(bar, found);
     if (const auto* header = qobject_cast<const QHeaderView*>(widget)) header_cuts(header, found);
     if (auto cut = edge_cut(widget)) found.push_back(*cut);
+    if (auto cut = unscrollable_cut(widget)) found.push_back(*cut);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // Finds the texts a window shows cut: a label, button, check box, group box
 // title, combo or spin box text, tab or header text wider than the room its widget
 // gives it, a label or button lower than its text, a widget that reaches
-// past its window's (or parent's) edge, and a window larger than its screen
-// that could be smaller.
+// past its window's (or parent's) edge, a scroll area's content past its
+// view where it cannot scroll, and a window that reaches past its screen's
+// free room.
 
 #include <QString>
 

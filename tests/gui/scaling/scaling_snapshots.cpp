@@ -1,6 +1,7 @@
 // Pictures of the windows in one language at the display scaling of the
 // environment, for a look by eye (not a test):
 //   QT_SCALE_FACTOR=1.5 scaling_snapshots <output dir> <en|de|fr|it|es>
+//       -platform offscreen:configfile=laptop_screen.json
 // writes main_window_<lang>.png, countrycode_<lang>.png, update_<lang>.png
 // and plant_<lang>.png. Any Qt platform (offscreen, or xcb under xvfb-run).
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -116,12 +117,30 @@ const std::vector<Case>& cases() {
              button->setGeometry(250, 10, 100, 30);
              return button;
          }, "right edge", ""},
+        {"content wider than a scroll area that cannot scroll sideways", [](QWidget* w) {
+             auto* area = new QScrollArea(w);
+             area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             auto* content = new QWidget;
+             content->setFixedSize(400, 50);
+             area->setWidget(content);
+             area->setGeometry(0, 0, 200, 150);
+             return content;
+         }, "right edge", ""},
         {"window taller than the screen", [](QWidget* w) {
              w->setMinimumSize(0, 0);
              w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
              w->resize(300, w->screen()->availableGeometry().height() + 100);
              return w;
          }, "screen's bottom edge", ""},
+        {"window that cannot be as low as the screen", [](QWidget* w) {
+             w->setMinimumSize(0, w->screen()->availableGeometry().height() + 100);
+             w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+             return w;
+         }, "screen's bottom edge", ""},
+        {"window placed past the screen's right edge", [](QWidget* w) {
+             w->move(w->screen()->availableGeometry().right() - 100, w->screen()->availableGeometry().top());
+             return w;
+         }, "screen's right edge", ""},
     };
     return all;
 }

@@ -1,12 +1,14 @@
-// No text of the windows is cut, in each language, at the display scaling
-// CTest gives this program (150 %), also with a wider font: Wine and
-// systems without the design's font put wider ones in its place.
+// No text of the windows is cut and no window reaches past the screen, in
+// each language, at the display scaling CTest gives this program (150 % and
+// 200 %), also with a wider font: Wine and systems without the design's
+// font put wider ones in its place.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
+#include <QSizeF>
 #include <QTest>
 
 #include <algorithm>
@@ -36,6 +38,9 @@ void PrintTo(const Look& look, std::ostream* out) {
 std::string look_name(const ::testing::TestParamInfo<Look>& info) {
     return std::string(info.param.language) + (info.param.font_scale > 1.0 ? "_wide_font" : "");
 }
+
+// The laptop's screen in pixels, less its task bar (laptop_screen.json).
+const QSizeF LAPTOP_SCREEN(1920, 1032);
 
 // A stand-in font a fifth wider than the design's.
 constexpr double WIDE_FONT = 1.2;
@@ -115,10 +120,12 @@ private:
 TEST_P(UncutWindows, NoWindowShowsACutText) {
     // The scale factor and the laptop's screen come from CTest; without them
     // this would check 100 % on a screen of no size in particular.
-    EXPECT_DOUBLE_EQ(root->devicePixelRatioF(), 1.5) << "run under CTest, which sets QT_SCALE_FACTOR=1.5";
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    ASSERT_TRUE(scale == 1.5 || scale == 2.0) << "run under CTest, which sets QT_SCALE_FACTOR to 1.5 or 2";
+    EXPECT_DOUBLE_EQ(root->devicePixelRatioF(), scale);
     const QSize screen = root->screen()->availableSize();
-    EXPECT_TRUE(screen == QSize(1280, 688)) << "a screen of " << screen.width() << " by " << screen.height()
-                                            << "; run under CTest, which gives a laptop's";
+    EXPECT_TRUE(screen == (LAPTOP_SCREEN / scale).toSize())
+        << "a screen of " << screen.width() << " by " << screen.height() << "; run under CTest, which gives a laptop's";
     check(root);
     connect_in_any_language();
     check(root);
@@ -160,20 +167,24 @@ INSTANTIATE_TEST_SUITE_P(Languages, UncutWindows,
 
 namespace {
 
-// The finder on the real window: forced below the size its rows need, as a
-// fixed window size once did, the main window cuts its row labels, and the
-// finder names them.
+// The finder on the real window: forced below the size it needs, as a fixed
+// window size once did, the main window cuts the connection panel's labels,
+// and its rows reach past their view, which cannot scroll sideways. The
+// finder names both.
 using SqueezedMainWindow = window_test::GuiTest;
 
-TEST_F(SqueezedMainWindow, ItsCutRowLabelsAreFound) {
-    root->setMinimumSize(1, 1);  // an explicit least size, smaller than the rows need
-    root->resize(root->width() / 2, root->height() / 2);
+TEST_F(SqueezedMainWindow, ItsCutLabelsAndRowsAreFound) {
+    root->setMinimumSize(1, 1);  // an explicit least size, smaller than the window needs
+    root->resize(root->width() / 2, root->height());
     QTest::qWait(50);
     const auto found = scaling::cut_texts(root);
-    const bool label_cut = std::any_of(found.begin(), found.end(), [](const scaling::CutText& cut) {
-        return cut.what == "text width" && cut.text == "Safety regulation version" && cut.needed > cut.shown;
-    });
-    EXPECT_TRUE(label_cut) << scaling::describe(found);
+    const auto named = [&found](const char* what, const QString& text, const QString& widget) {
+        return std::any_of(found.begin(), found.end(), [&](const scaling::CutText& cut) {
+            return cut.what == what && cut.text == text && cut.widget.contains(widget) && cut.needed > cut.shown;
+        });
+    };
+    EXPECT_TRUE(named("text width", "Slave Address", "QLabel")) << scaling::describe(found);
+    EXPECT_TRUE(named("right edge", "", "\"rows_frame\"")) << scaling::describe(found);
 }
 
 }  // namespace
