@@ -113,4 +113,14 @@ TEST_F(CliWrite, AnyRefusedValueSendsNothingAndExitsTwo) {
     EXPECT_EQ(sim.frames_received(), 0u) << "a refused write must send nothing";
 }
 
+TEST_F(CliWrite, ARowTheInverterRefusesIsNamedAndTheOthersAreWritten) {
+    sim.add_exception({0x06, 0x2005, sim::ILLEGAL_DATA_VALUE});
+    const auto r = run_cli({"write", "--port", port, "Safety regulation version=7", "0x1106=42.5"});
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("Exception 3"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Slave 1: 1 of 2 write(s) failed. Check the values and write again."), std::string::npos)
+        << r.err;
+    EXPECT_EQ(sim.get_register(0x1106), 425) << "the row after the refused one is written";
+}
+
 }  // namespace
