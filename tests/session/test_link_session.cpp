@@ -97,13 +97,12 @@ protected:
     std::unique_ptr<session::LinkSession> link;
 };
 
-TEST_F(LinkSessionTest, EveryRowGetsItsOwnAnswerInQueueOrder) {
+TEST_F(LinkSessionTest, TheReadPassReportsEveryRowInOrder) {
     ASSERT_TRUE(link->open());
     Lines expected;
-    for (const settings::SettingRow& row : settings::setting_rows()) {
-        link->read_row(row, 1);
+    for (const settings::SettingRow& row : settings::setting_rows())
         expected.push_back("row " + modbus::address_text(row.address));
-    }
+    link->read_settings(1);
     ASSERT_TRUE(reports.wait_for(expected.size(), 20s));
     EXPECT_EQ(reports.kinds_and_addresses(), expected);
     const auto all = reports.all();
@@ -114,6 +113,18 @@ TEST_F(LinkSessionTest, EveryRowGetsItsOwnAnswerInQueueOrder) {
         EXPECT_EQ(all[i].response->registers.size(), static_cast<std::size_t>(row.count));
         EXPECT_EQ(all[i].response->registers.front(), sim.get_register(row.address));
     }
+}
+
+TEST_F(LinkSessionTest, TheReadPassEndsAtTheFirstRowWithoutAnAnswer) {
+    ASSERT_TRUE(link->open());
+    sim.set_silent(true);
+    link->read_settings(1);
+    const settings::SettingRow& first = settings::setting_rows().front();
+    link->read_row(first, 1);  // queued behind the pass: shows the pass has ended
+    ASSERT_TRUE(reports.wait_for(2, 10s));
+    EXPECT_EQ(reports.kinds_and_addresses(),
+              (Lines{"lost " + modbus::address_text(first.address), "lost " + modbus::address_text(first.address)}));
+    EXPECT_EQ(sim.frames_received(), 2u);
 }
 
 TEST_F(LinkSessionTest, AnExceptionAnswerIsTheRowsReadAndNoAnswerIsALostLink) {
