@@ -1370,6 +1370,18 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <source>%1 of %2 inverters commissioned. Records in %3.</source>
         <translation>%1 von %2 Wechselrichtern in Betrieb genommen. Datensätze in %3.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>keine gemeldet</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>PlantWindow</name>

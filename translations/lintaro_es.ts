@@ -1370,6 +1370,18 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <source>%1 of %2 inverters commissioned. Records in %3.</source>
         <translation>%1 de %2 inversores puestos en marcha. Registros en %3.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocidas</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>ninguna indicada</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>PlantWindow</name>

@@ -1370,6 +1370,18 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <source>%1 of %2 inverters commissioned. Records in %3.</source>
         <translation>%1 onduleurs sur %2 mis en service. Enregistrements dans %3.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnues</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>aucune indiquée</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>PlantWindow</name>

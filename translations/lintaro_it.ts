@@ -1370,6 +1370,18 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <source>%1 of %2 inverters commissioned. Records in %3.</source>
         <translation>%1 inverter su %2 messi in servizio. Record in %3.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciute</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>nessuna indicata</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>PlantWindow</name>

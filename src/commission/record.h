@@ -63,5 +63,7 @@ std::string serial_of(const InverterRecord& record);
 
 // The versions before or after, "ARM V1.0, DSP-Sub V2.1"; "unknown" without identification.
 std::string versions_text(const std::optional<firmware::DeviceInfo>& info);
+// The same, for a window to show in its language.
+i18n::Sentence versions_sentence(const std::optional<firmware::DeviceInfo>& info);
 
 }  // namespace commission

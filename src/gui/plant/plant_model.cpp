@@ -40,6 +40,14 @@ const i18n::Sentence WAITING("PlantModel", QT_TRANSLATE_NOOP("PlantModel", "wait
 // "G3" stays.
 QString run_word(const std::string& text) { return QCoreApplication::translate("PlantRun", text.c_str()); }
 
+// The versions before, and after when they changed.
+i18n::Sentence firmware_cell(const commission::InverterRecord& record) {
+    const i18n::Sentence before = commission::versions_sentence(record.identification_before);
+    const i18n::Sentence after = commission::versions_sentence(record.identification_after);
+    if (before.english() == after.english()) return before;
+    return {"PlantRun", QT_TRANSLATE_NOOP("PlantRun", "%1 → %2"), {before, after}};
+}
+
 }  // namespace
 
 PlantModel::PlantModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -167,7 +175,7 @@ void PlantModel::show_record(const commission::InverterRecord& record) {
     const bool reached = record.outcome != commission::Outcome::not_started;
     row.serial = cells[3];
     row.generation = record.generation;
-    row.firmware = reached ? (cells[4] == cells[5] ? cells[4] : cells[4] + " → " + cells[5]) : "";
+    row.firmware = reached ? firmware_cell(record) : i18n::Sentence();
     row.settings = reached ? commission::step_sentence(record.settings) : i18n::Sentence();
     row.clock = reached ? commission::step_sentence(record.clock) : i18n::Sentence();
     row.update = reached ? commission::step_sentence(record.update) : i18n::Sentence();
@@ -218,7 +226,7 @@ QVariant PlantModel::data(const QModelIndex& index, int role) const {
         case slave: return row.slave;
         case serial: return q(row.serial);
         case generation: return run_word(row.generation);
-        case firmware: return q(row.firmware);
+        case firmware: return sentence_text(row.firmware);
         case settings: return sentence_text(row.settings);
         case clock: return sentence_text(row.clock);
         case update: return sentence_text(row.update);

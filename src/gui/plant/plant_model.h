@@ -20,7 +20,7 @@ struct PlantRow {
     int slave = 0;
     std::string serial;
     std::string generation;
-    std::string firmware;  // "before → after"
+    i18n::Sentence firmware;  // "before → after"
     i18n::Sentence settings;
     i18n::Sentence clock;
     i18n::Sentence update;

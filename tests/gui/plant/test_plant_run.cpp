@@ -147,18 +147,19 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
     struct {
         const char* code;
         const char* settings;
+        const char* unknown;  // the versions of an inverter that never answered
         const char* clock;    // how it begins
         const char* why;      // how it begins
         const char* summary;  // how it begins
     } const languages[] = {
-        {"en", "1 row", "set", "No answer from slave 9 at 115200 baud.", "3 of 4 inverters commissioned."},
-        {"de", "1 Zeile", "gestellt", "Keine Antwort von Slave 9 bei 115200 Baud.",
+        {"en", "1 row", "unknown", "set", "No answer from slave 9 at 115200 baud.", "3 of 4 inverters commissioned."},
+        {"de", "1 Zeile", "unbekannt", "gestellt", "Keine Antwort von Slave 9 bei 115200 Baud.",
          "3 von 4 Wechselrichtern in Betrieb genommen."},
-        {"fr", "1 ligne", "réglée", "Pas de réponse de l'esclave 9 à 115200 bauds.",
+        {"fr", "1 ligne", "inconnues", "réglée", "Pas de réponse de l'esclave 9 à 115200 bauds.",
          "3 onduleurs sur 4 mis en service."},
-        {"it", "1 riga", "impostato", "Nessuna risposta dallo slave 9 a 115200 baud.",
+        {"it", "1 riga", "sconosciute", "impostato", "Nessuna risposta dallo slave 9 a 115200 baud.",
          "3 inverter su 4 messi in servizio."},
-        {"es", "1 fila", "ajustado", "El esclavo 9 no responde a 115200 baudios.",
+        {"es", "1 fila", "desconocidas", "ajustado", "El esclavo 9 no responde a 115200 baudios.",
          "3 de 4 inversores puestos en marcha."},
     };
     auto shown = [&](int slave, PlantModel::Column column) {
@@ -173,6 +174,7 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
     for (const auto& language : languages) {
         window_test::use_window_language(language.code);
         EXPECT_EQ(shown(1, PlantModel::settings), QString::fromUtf8(language.settings)) << language.code;
+        EXPECT_EQ(shown(9, PlantModel::firmware), QString::fromUtf8(language.unknown)) << language.code;
         EXPECT_TRUE(shown(3, PlantModel::clock).startsWith(QString::fromUtf8(language.clock))) << language.code;
         EXPECT_TRUE(shown(9, PlantModel::why).startsWith(QString::fromUtf8(language.why))) << language.code;
         EXPECT_TRUE(sentence_text(model.summary()).startsWith(QString::fromUtf8(language.summary))) << language.code;
