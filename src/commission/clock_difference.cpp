@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include <fmt/format.h>
-
 namespace commission {
 
 std::string difference_text(long long difference_s) { return difference_sentence(difference_s).english(); }

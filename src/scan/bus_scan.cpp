@@ -1,7 +1,5 @@
 #include "scan/bus_scan.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 

@@ -12,8 +12,6 @@
 #include <cmath>
 #include <set>
 
-#include <fmt/format.h>
-
 #include "settings/display_format.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
