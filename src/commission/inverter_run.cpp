@@ -128,7 +128,7 @@ private:
 
     bool open_link() {
         auto opened = open_(task_.port, task_.baud, task_.slave);
-        if (auto* message = std::get_if<std::string>(&opened)) return fail("port not opened", *message);
+        if (auto* message = std::get_if<i18n::Sentence>(&opened)) return fail("port not opened", *message);
         link_ = std::move(std::get<Link>(opened));
         return true;
     }

@@ -17,11 +17,12 @@ namespace {
 // The register link the main window uses: its frames go to the program's log.
 commission::LinkOpener serial_links() {
     return [](const std::string& port, unsigned baud, int slave)
-               -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string> {
+               -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, i18n::Sentence> {
         auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud, modbus::READ_TIMEOUT_S);
         if (client->connect()) return client;
         const modbus::LinkSettings link{port, static_cast<long long>(baud), std::to_string(slave)};
-        return modbus::diagnose_open_failure(client->open_failure(), link).text;
+        const modbus::Diagnosis why = modbus::diagnose_open_failure(client->open_failure(), link);
+        return why.sentence.empty() ? i18n::Sentence(why.text) : why.sentence;
     };
 }
 
