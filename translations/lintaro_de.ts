@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>DeviceInfo</name>
+    <message>
+        <source>model %1</source>
+        <translation>Modell %1</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>safety %1</source>
+        <translation>Sicherheitsnorm %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Diagnosis</name>
     <message>
         <source>No answer from slave %1 at %2 baud. Check the slave address, the baud rate and the A/B wiring.</source>
@@ -110,6 +129,10 @@
     <message>
         <source>The write to slave %1 was cut short: %2.</source>
         <translation>Das Schreiben an Slave %1 wurde abgebrochen: %2.</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>Ausnahme %1: %2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +941,49 @@ Die Verbindung wird dann getrennt</translation>
     </message>
 </context>
 <context>
+    <name>ModbusException</name>
+    <message>
+        <source>unknown exception</source>
+        <translation>unbekannte Ausnahme</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>ungültige Funktion</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>ungültige Datenadresse</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>ungültiger Datenwert</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>Bestätigung, in Bearbeitung</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>Gerät beschäftigt</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>Speicher-Paritätsfehler</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>Gateway-Pfad nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>Zielgerät hinter dem Gateway antwortet nicht</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWindow</name>
     <message>
         <source>Save log</source>
@@ -1247,6 +1313,74 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>not reached</source>
         <translation>nicht erreicht</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>%1 s behind</source>
+        <translation>%1 s nach</translation>
+    </message>
+    <message>
+        <source>%1 s ahead</source>
+        <translation>%1 s vor</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s behind</source>
+        <translation>%1 min %2 s nach</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s ahead</source>
+        <translation>%1 min %2 s vor</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h behind</source>
+        <translation>%1 d %2 h nach</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h ahead</source>
+        <translation>%1 d %2 h vor</translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl-C before the next step. Run the plan again to finish.</source>
+        <translation>Vor dem nächsten Schritt angehalten. Führen Sie den Plan erneut aus, um ihn abzuschließen.</translation>
+    </message>
+    <message>
+        <source>switched from G4 to G3</source>
+        <translation>von G4 auf G3 umgeschaltet</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>set, was %1</source>
+        <translation>gestellt, ging %1</translation>
+    </message>
+    <message>
+        <source>The firmware update failed; its log is in the record. Check the line and run the plan again.</source>
+        <translation>Das Firmware-Update ist fehlgeschlagen; sein Protokoll steht im Datensatz. Prüfen Sie die Leitung und führen Sie den Plan erneut aus.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inverters commissioned. Records in %3.</source>
+        <translation>%1 von %2 Wechselrichtern in Betrieb genommen. Datensätze in %3.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>keine gemeldet</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1848,14 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <source>Port %1 stopped working (%2). Check that the adapter is plugged in, then scan again.</source>
         <translation>Port %1 funktioniert nicht mehr (%2). Prüfen Sie, ob der Adapter eingesteckt ist, und suchen Sie erneut.</translation>
     </message>
+    <message>
+        <source>exception %1</source>
+        <translation>Ausnahme %1</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>Wert %1</translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -1907,6 +2049,125 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>Power factor</source>
         <translation>Leistungsfaktor</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file is damaged: %1. Save the settings again from an inverter.</source>
+        <translation>Die Einstellungsdatei ist beschädigt: %1. Speichern Sie die Einstellungen erneut von einem Wechselrichter.</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>Die Datei</translation>
+    </message>
+    <message>
+        <source>%1 has no text &quot;%2&quot;</source>
+        <translation>%1 hat keinen Text „%2“</translation>
+    </message>
+    <message>
+        <source>%1 has no whole number &quot;%2&quot;</source>
+        <translation>%1 hat keine ganze Zahl „%2“</translation>
+    </message>
+    <message>
+        <source>a register value is missing</source>
+        <translation>Ein Registerwert fehlt</translation>
+    </message>
+    <message>
+        <source>register value %1 is out of range %2 to %3</source>
+        <translation>Registerwert %1 liegt außerhalb des Bereichs %2 bis %3</translation>
+    </message>
+    <message>
+        <source>&quot;identification&quot; is not an object</source>
+        <translation>„identification“ ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>the identification</source>
+        <translation>Die Kennung</translation>
+    </message>
+    <message>
+        <source>the identification&apos;s &quot;versions&quot; is not an object</source>
+        <translation>„versions“ der Kennung ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>a version in the identification is no text</source>
+        <translation>Eine Version in der Kennung ist kein Text</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1 names no setting of this inverter (address &quot;%2&quot;)</source>
+        <translation>%1 nennt keine Einstellung dieses Wechselrichters (Adresse „%2“)</translation>
+    </message>
+    <message>
+        <source>%1 has address %2 but the label &quot;%3&quot; instead of &quot;%4&quot;</source>
+        <translation>%1 hat die Adresse %2, aber die Bezeichnung „%3“ statt „%4“</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no list &quot;registers&quot;</source>
+        <translation>%1 (%2) hat keine Liste „registers“</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in the file: a register value is not a whole number from 0 to 65535. Nothing was changed. Correct the file or save it again.</source>
+        <translation>%1 (%2) in der Datei: Ein Registerwert ist keine ganze Zahl von 0 bis 65535. Es wurde nichts geändert. Korrigieren Sie die Datei oder speichern Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has %3 register values instead of %4</source>
+        <translation>%1 (%2) hat %3 Registerwerte statt %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in the file: %3. Nothing was changed. Correct the file or save it again.</source>
+        <translation>%1 (%2) in der Datei: %3. Es wurde nichts geändert. Korrigieren Sie die Datei oder speichern Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>This JSON file is not a Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Diese JSON-Datei ist keine Lintaro-Einstellungsdatei. Wählen Sie eine mit „Einstellungen speichern…“ erstellte Datei.</translation>
+    </message>
+    <message>
+        <source>This settings file has format version %1; this Lintaro reads format version %2 only. Open it with the Lintaro that saved it, or save the settings again.</source>
+        <translation>Diese Einstellungsdatei hat Formatversion %1; dieses Lintaro liest nur Formatversion %2. Öffnen Sie sie mit dem Lintaro, das sie gespeichert hat, oder speichern Sie die Einstellungen erneut.</translation>
+    </message>
+    <message>
+        <source>This settings file has format version %1 (saved by Lintaro %2); this Lintaro reads format version %3 only. Open it with the Lintaro that saved it, or save the settings again.</source>
+        <translation>Diese Einstellungsdatei hat Formatversion %1 (gespeichert von Lintaro %2); dieses Lintaro liest nur Formatversion %3. Öffnen Sie sie mit dem Lintaro, das sie gespeichert hat, oder speichern Sie die Einstellungen erneut.</translation>
+    </message>
+    <message>
+        <source>it has no object &quot;connection&quot;</source>
+        <translation>Die Datei hat kein Objekt „connection“</translation>
+    </message>
+    <message>
+        <source>the connection</source>
+        <translation>Die Verbindung</translation>
+    </message>
+    <message>
+        <source>it has no list &quot;rows&quot;</source>
+        <translation>Die Datei hat keine Liste „rows“</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is in it twice</source>
+        <translation>%1 (%2) steht zweimal darin</translation>
+    </message>
+    <message>
+        <source>it holds no settings</source>
+        <translation>Sie enthält keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings file is empty. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Die Einstellungsdatei ist leer. Wählen Sie eine mit „Einstellungen speichern…“ erstellte Datei.</translation>
+    </message>
+    <message>
+        <source>The settings file ends too early: it was cut short. Nothing was changed. Save the settings again.</source>
+        <translation>Die Einstellungsdatei endet zu früh: Sie wurde abgeschnitten. Es wurde nichts geändert. Speichern Sie die Einstellungen erneut.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Die Datei ist kein gültiges JSON (%1 bei Byte %2) und damit keine Lintaro-Einstellungsdatei. Wählen Sie eine mit „Einstellungen speichern…“ erstellte Datei.</translation>
     </message>
 </context>
 <context>

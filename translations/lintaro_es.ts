@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>DeviceInfo</name>
+    <message>
+        <source>model %1</source>
+        <translation>modelo %1</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n.º de serie %1</translation>
+    </message>
+    <message>
+        <source>safety %1</source>
+        <translation>norma de seguridad %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Diagnosis</name>
     <message>
         <source>No answer from slave %1 at %2 baud. Check the slave address, the baud rate and the A/B wiring.</source>
@@ -110,6 +129,10 @@
     <message>
         <source>The write to slave %1 was cut short: %2.</source>
         <translation>La escritura al esclavo %1 se interrumpió: %2.</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>excepción %1: %2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +941,49 @@ La conexión se cerrará</translation>
     </message>
 </context>
 <context>
+    <name>ModbusException</name>
+    <message>
+        <source>unknown exception</source>
+        <translation>excepción desconocida</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>función no válida</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>dirección de datos no válida</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>valor de datos no válido</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>fallo del dispositivo</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>confirmación, en proceso</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>dispositivo ocupado</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>error de paridad de memoria</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>ruta de pasarela no disponible</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>el dispositivo de destino tras la pasarela no responde</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWindow</name>
     <message>
         <source>Save log</source>
@@ -1247,6 +1313,74 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>not reached</source>
         <translation>no alcanzado</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>en hora</translation>
+    </message>
+    <message>
+        <source>%1 s behind</source>
+        <translation>%1 s de retraso</translation>
+    </message>
+    <message>
+        <source>%1 s ahead</source>
+        <translation>%1 s de adelanto</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s behind</source>
+        <translation>%1 min %2 s de retraso</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s ahead</source>
+        <translation>%1 min %2 s de adelanto</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h behind</source>
+        <translation>%1 d %2 h de retraso</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h ahead</source>
+        <translation>%1 d %2 h de adelanto</translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl-C before the next step. Run the plan again to finish.</source>
+        <translation>Detenido antes del paso siguiente. Ejecute el plan de nuevo para terminarlo.</translation>
+    </message>
+    <message>
+        <source>switched from G4 to G3</source>
+        <translation>cambiado de G4 a G3</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>set, was %1</source>
+        <translation>ajustado, antes %1</translation>
+    </message>
+    <message>
+        <source>The firmware update failed; its log is in the record. Check the line and run the plan again.</source>
+        <translation>La actualización de firmware ha fallado; su registro está en el registro de la instalación. Compruebe la línea y ejecute el plan de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inverters commissioned. Records in %3.</source>
+        <translation>%1 de %2 inversores puestos en marcha. Registros en %3.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocidas</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>ninguna indicada</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1848,14 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <source>Port %1 stopped working (%2). Check that the adapter is plugged in, then scan again.</source>
         <translation>El puerto %1 dejó de funcionar (%2). Compruebe que el adaptador está conectado y busque de nuevo.</translation>
     </message>
+    <message>
+        <source>exception %1</source>
+        <translation>excepción %1</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>valor %1</translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -1907,6 +2049,125 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>Power factor</source>
         <translation>Factor de potencia</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file is damaged: %1. Save the settings again from an inverter.</source>
+        <translation>El archivo de ajustes está dañado: %1. Guarde de nuevo los ajustes desde un inversor.</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>el archivo</translation>
+    </message>
+    <message>
+        <source>%1 has no text &quot;%2&quot;</source>
+        <translation>%1 no tiene un texto «%2»</translation>
+    </message>
+    <message>
+        <source>%1 has no whole number &quot;%2&quot;</source>
+        <translation>%1 no tiene un número entero «%2»</translation>
+    </message>
+    <message>
+        <source>a register value is missing</source>
+        <translation>falta un valor de registro</translation>
+    </message>
+    <message>
+        <source>register value %1 is out of range %2 to %3</source>
+        <translation>el valor de registro %1 está fuera del rango de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;identification&quot; is not an object</source>
+        <translation>«identification» no es un objeto</translation>
+    </message>
+    <message>
+        <source>the identification</source>
+        <translation>la identificación</translation>
+    </message>
+    <message>
+        <source>the identification&apos;s &quot;versions&quot; is not an object</source>
+        <translation>«versions» de la identificación no es un objeto</translation>
+    </message>
+    <message>
+        <source>a version in the identification is no text</source>
+        <translation>una versión de la identificación no es un texto</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la fila %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 no es un objeto</translation>
+    </message>
+    <message>
+        <source>%1 names no setting of this inverter (address &quot;%2&quot;)</source>
+        <translation>%1 no designa ningún ajuste de este inversor (dirección «%2»)</translation>
+    </message>
+    <message>
+        <source>%1 has address %2 but the label &quot;%3&quot; instead of &quot;%4&quot;</source>
+        <translation>%1 tiene la dirección %2 pero la etiqueta «%3» en lugar de «%4»</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no list &quot;registers&quot;</source>
+        <translation>%1 (%2) no tiene una lista «registers»</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in the file: a register value is not a whole number from 0 to 65535. Nothing was changed. Correct the file or save it again.</source>
+        <translation>%1 (%2) en el archivo: un valor de registro no es un número entero de 0 a 65535. No se ha cambiado nada. Corrija el archivo o guárdelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has %3 register values instead of %4</source>
+        <translation>%1 (%2) tiene %3 valores de registro en lugar de %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in the file: %3. Nothing was changed. Correct the file or save it again.</source>
+        <translation>%1 (%2) en el archivo: %3. No se ha cambiado nada. Corrija el archivo o guárdelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This JSON file is not a Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Este archivo JSON no es un archivo de ajustes de Lintaro. Elija un archivo creado con «Guardar ajustes…».</translation>
+    </message>
+    <message>
+        <source>This settings file has format version %1; this Lintaro reads format version %2 only. Open it with the Lintaro that saved it, or save the settings again.</source>
+        <translation>Este archivo de ajustes tiene la versión de formato %1; este Lintaro solo lee la versión de formato %2. Ábralo con el Lintaro que lo guardó, o guarde de nuevo los ajustes.</translation>
+    </message>
+    <message>
+        <source>This settings file has format version %1 (saved by Lintaro %2); this Lintaro reads format version %3 only. Open it with the Lintaro that saved it, or save the settings again.</source>
+        <translation>Este archivo de ajustes tiene la versión de formato %1 (guardado por Lintaro %2); este Lintaro solo lee la versión de formato %3. Ábralo con el Lintaro que lo guardó, o guarde de nuevo los ajustes.</translation>
+    </message>
+    <message>
+        <source>it has no object &quot;connection&quot;</source>
+        <translation>el archivo no tiene un objeto «connection»</translation>
+    </message>
+    <message>
+        <source>the connection</source>
+        <translation>la conexión</translation>
+    </message>
+    <message>
+        <source>it has no list &quot;rows&quot;</source>
+        <translation>el archivo no tiene una lista «rows»</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is in it twice</source>
+        <translation>%1 (%2) aparece dos veces</translation>
+    </message>
+    <message>
+        <source>it holds no settings</source>
+        <translation>no contiene ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file is empty. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>El archivo de ajustes está vacío. Elija un archivo creado con «Guardar ajustes…».</translation>
+    </message>
+    <message>
+        <source>The settings file ends too early: it was cut short. Nothing was changed. Save the settings again.</source>
+        <translation>El archivo de ajustes termina demasiado pronto: se cortó. No se ha cambiado nada. Guarde de nuevo los ajustes.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>El archivo no es JSON válido (%1 en el byte %2), así que no es un archivo de ajustes de Lintaro. Elija un archivo creado con «Guardar ajustes…».</translation>
     </message>
 </context>
 <context>

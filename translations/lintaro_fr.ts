@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>DeviceInfo</name>
+    <message>
+        <source>model %1</source>
+        <translation>modèle %1</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n° de série %1</translation>
+    </message>
+    <message>
+        <source>safety %1</source>
+        <translation>norme de sécurité %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Diagnosis</name>
     <message>
         <source>No answer from slave %1 at %2 baud. Check the slave address, the baud rate and the A/B wiring.</source>
@@ -110,6 +129,10 @@
     <message>
         <source>The write to slave %1 was cut short: %2.</source>
         <translation>L&apos;écriture vers l&apos;esclave %1 a été interrompue : %2.</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>exception %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +941,49 @@ La connexion sera alors coupée</translation>
     </message>
 </context>
 <context>
+    <name>ModbusException</name>
+    <message>
+        <source>unknown exception</source>
+        <translation>exception inconnue</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>fonction non autorisée</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>adresse de données non autorisée</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>valeur de données non autorisée</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>défaillance de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>acquittement, traitement en cours</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>appareil occupé</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>erreur de parité mémoire</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>chemin de passerelle indisponible</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>l&apos;appareil cible derrière la passerelle ne répond pas</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWindow</name>
     <message>
         <source>Save log</source>
@@ -1247,6 +1313,74 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>not reached</source>
         <translation>non atteint</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>%1 s behind</source>
+        <translation>%1 s de retard</translation>
+    </message>
+    <message>
+        <source>%1 s ahead</source>
+        <translation>%1 s d&apos;avance</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s behind</source>
+        <translation>%1 min %2 s de retard</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s ahead</source>
+        <translation>%1 min %2 s d&apos;avance</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h behind</source>
+        <translation>%1 j %2 h de retard</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h ahead</source>
+        <translation>%1 j %2 h d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl-C before the next step. Run the plan again to finish.</source>
+        <translation>Arrêté avant l&apos;étape suivante. Relancez le plan pour le terminer.</translation>
+    </message>
+    <message>
+        <source>switched from G4 to G3</source>
+        <translation>passé de G4 à G3</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>set, was %1</source>
+        <translation>réglée ; avant : %1</translation>
+    </message>
+    <message>
+        <source>The firmware update failed; its log is in the record. Check the line and run the plan again.</source>
+        <translation>La mise à jour du micrologiciel a échoué ; son journal est dans l&apos;enregistrement. Vérifiez la ligne et relancez le plan.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inverters commissioned. Records in %3.</source>
+        <translation>%1 onduleurs sur %2 mis en service. Enregistrements dans %3.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnues</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>aucune indiquée</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1848,14 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <source>Port %1 stopped working (%2). Check that the adapter is plugged in, then scan again.</source>
         <translation>Le port %1 a cessé de fonctionner (%2). Vérifiez que l&apos;adaptateur est branché, puis relancez la recherche.</translation>
     </message>
+    <message>
+        <source>exception %1</source>
+        <translation>exception %1</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>valeur %1</translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -1907,6 +2049,125 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>Power factor</source>
         <translation>Facteur de puissance</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file is damaged: %1. Save the settings again from an inverter.</source>
+        <translation>Le fichier de réglages est endommagé : %1. Enregistrez à nouveau les réglages depuis un onduleur.</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>%1 has no text &quot;%2&quot;</source>
+        <translation>%1 n&apos;a pas de texte « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 has no whole number &quot;%2&quot;</source>
+        <translation>%1 n&apos;a pas de nombre entier « %2 »</translation>
+    </message>
+    <message>
+        <source>a register value is missing</source>
+        <translation>une valeur de registre manque</translation>
+    </message>
+    <message>
+        <source>register value %1 is out of range %2 to %3</source>
+        <translation>la valeur de registre %1 est hors de la plage %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;identification&quot; is not an object</source>
+        <translation>« identification » n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>the identification</source>
+        <translation>l&apos;identification</translation>
+    </message>
+    <message>
+        <source>the identification&apos;s &quot;versions&quot; is not an object</source>
+        <translation>« versions » de l&apos;identification n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>a version in the identification is no text</source>
+        <translation>une version de l&apos;identification n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1 names no setting of this inverter (address &quot;%2&quot;)</source>
+        <translation>%1 ne désigne aucun réglage de cet onduleur (adresse « %2 »)</translation>
+    </message>
+    <message>
+        <source>%1 has address %2 but the label &quot;%3&quot; instead of &quot;%4&quot;</source>
+        <translation>%1 a l&apos;adresse %2 mais le libellé « %3 » au lieu de « %4 »</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no list &quot;registers&quot;</source>
+        <translation>%1 (%2) n&apos;a pas de liste « registers »</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in the file: a register value is not a whole number from 0 to 65535. Nothing was changed. Correct the file or save it again.</source>
+        <translation>%1 (%2) dans le fichier : une valeur de registre n&apos;est pas un nombre entier de 0 à 65535. Rien n&apos;a été modifié. Corrigez le fichier ou enregistrez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has %3 register values instead of %4</source>
+        <translation>%1 (%2) a %3 valeurs de registre au lieu de %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in the file: %3. Nothing was changed. Correct the file or save it again.</source>
+        <translation>%1 (%2) dans le fichier : %3. Rien n&apos;a été modifié. Corrigez le fichier ou enregistrez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>This JSON file is not a Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Ce fichier JSON n&apos;est pas un fichier de réglages Lintaro. Choisissez un fichier créé avec « Enregistrer les réglages… ».</translation>
+    </message>
+    <message>
+        <source>This settings file has format version %1; this Lintaro reads format version %2 only. Open it with the Lintaro that saved it, or save the settings again.</source>
+        <translation>Ce fichier de réglages est au format version %1 ; ce Lintaro ne lit que le format version %2. Ouvrez-le avec le Lintaro qui l&apos;a enregistré, ou enregistrez à nouveau les réglages.</translation>
+    </message>
+    <message>
+        <source>This settings file has format version %1 (saved by Lintaro %2); this Lintaro reads format version %3 only. Open it with the Lintaro that saved it, or save the settings again.</source>
+        <translation>Ce fichier de réglages est au format version %1 (enregistré par Lintaro %2) ; ce Lintaro ne lit que le format version %3. Ouvrez-le avec le Lintaro qui l&apos;a enregistré, ou enregistrez à nouveau les réglages.</translation>
+    </message>
+    <message>
+        <source>it has no object &quot;connection&quot;</source>
+        <translation>le fichier n&apos;a pas d&apos;objet « connection »</translation>
+    </message>
+    <message>
+        <source>the connection</source>
+        <translation>la connexion</translation>
+    </message>
+    <message>
+        <source>it has no list &quot;rows&quot;</source>
+        <translation>le fichier n&apos;a pas de liste « rows »</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is in it twice</source>
+        <translation>%1 (%2) y figure deux fois</translation>
+    </message>
+    <message>
+        <source>it holds no settings</source>
+        <translation>il ne contient aucun réglage</translation>
+    </message>
+    <message>
+        <source>The settings file is empty. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Le fichier de réglages est vide. Choisissez un fichier créé avec « Enregistrer les réglages… ».</translation>
+    </message>
+    <message>
+        <source>The settings file ends too early: it was cut short. Nothing was changed. Save the settings again.</source>
+        <translation>Le fichier de réglages se termine trop tôt : il a été tronqué. Rien n&apos;a été modifié. Enregistrez à nouveau les réglages.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Le fichier n&apos;est pas du JSON valide (%1 à l&apos;octet %2) ; ce n&apos;est donc pas un fichier de réglages Lintaro. Choisissez un fichier créé avec « Enregistrer les réglages… ».</translation>
     </message>
 </context>
 <context>

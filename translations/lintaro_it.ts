@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>DeviceInfo</name>
+    <message>
+        <source>model %1</source>
+        <translation>modello %1</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n. di serie %1</translation>
+    </message>
+    <message>
+        <source>safety %1</source>
+        <translation>norma di sicurezza %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Diagnosis</name>
     <message>
         <source>No answer from slave %1 at %2 baud. Check the slave address, the baud rate and the A/B wiring.</source>
@@ -110,6 +129,10 @@
     <message>
         <source>The write to slave %1 was cut short: %2.</source>
         <translation>La scrittura verso lo slave %1 è stata interrotta: %2.</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>eccezione %1: %2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +941,49 @@ La connessione verrà chiusa</translation>
     </message>
 </context>
 <context>
+    <name>ModbusException</name>
+    <message>
+        <source>unknown exception</source>
+        <translation>eccezione sconosciuta</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>funzione non valida</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>indirizzo dati non valido</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>valore dati non valido</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>guasto del dispositivo</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>conferma, elaborazione in corso</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>dispositivo occupato</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>errore di parità della memoria</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>percorso del gateway non disponibile</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>il dispositivo di destinazione dietro il gateway non risponde</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWindow</name>
     <message>
         <source>Save log</source>
@@ -1247,6 +1313,74 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>not reached</source>
         <translation>non raggiunto</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>esatto</translation>
+    </message>
+    <message>
+        <source>%1 s behind</source>
+        <translation>%1 s indietro</translation>
+    </message>
+    <message>
+        <source>%1 s ahead</source>
+        <translation>%1 s avanti</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s behind</source>
+        <translation>%1 min %2 s indietro</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s ahead</source>
+        <translation>%1 min %2 s avanti</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h behind</source>
+        <translation>%1 g %2 h indietro</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h ahead</source>
+        <translation>%1 g %2 h avanti</translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl-C before the next step. Run the plan again to finish.</source>
+        <translation>Interrotto prima del passo successivo. Eseguire di nuovo il piano per completarlo.</translation>
+    </message>
+    <message>
+        <source>switched from G4 to G3</source>
+        <translation>passato da G4 a G3</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 riga</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 righe</translation>
+    </message>
+    <message>
+        <source>set, was %1</source>
+        <translation>impostato, prima %1</translation>
+    </message>
+    <message>
+        <source>The firmware update failed; its log is in the record. Check the line and run the plan again.</source>
+        <translation>L&apos;aggiornamento firmware non è riuscito; il suo registro è nel record. Controllare la linea ed eseguire di nuovo il piano.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inverters commissioned. Records in %3.</source>
+        <translation>%1 inverter su %2 messi in servizio. Record in %3.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciute</translation>
+    </message>
+    <message>
+        <source>none reported</source>
+        <translation>nessuna indicata</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1848,14 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <source>Port %1 stopped working (%2). Check that the adapter is plugged in, then scan again.</source>
         <translation>La porta %1 ha smesso di funzionare (%2). Controllare che l&apos;adattatore sia collegato, poi ripetere la ricerca.</translation>
     </message>
+    <message>
+        <source>exception %1</source>
+        <translation>eccezione %1</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>valore %1</translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -1907,6 +2049,125 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>Power factor</source>
         <translation>Fattore di potenza</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file is damaged: %1. Save the settings again from an inverter.</source>
+        <translation>Il file di impostazioni è danneggiato: %1. Salvare di nuovo le impostazioni da un inverter.</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>il file</translation>
+    </message>
+    <message>
+        <source>%1 has no text &quot;%2&quot;</source>
+        <translation>%1 non ha un testo «%2»</translation>
+    </message>
+    <message>
+        <source>%1 has no whole number &quot;%2&quot;</source>
+        <translation>%1 non ha un numero intero «%2»</translation>
+    </message>
+    <message>
+        <source>a register value is missing</source>
+        <translation>manca un valore di registro</translation>
+    </message>
+    <message>
+        <source>register value %1 is out of range %2 to %3</source>
+        <translation>il valore di registro %1 è fuori dall&apos;intervallo da %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;identification&quot; is not an object</source>
+        <translation>«identification» non è un oggetto</translation>
+    </message>
+    <message>
+        <source>the identification</source>
+        <translation>l&apos;identificazione</translation>
+    </message>
+    <message>
+        <source>the identification&apos;s &quot;versions&quot; is not an object</source>
+        <translation>«versions» dell&apos;identificazione non è un oggetto</translation>
+    </message>
+    <message>
+        <source>a version in the identification is no text</source>
+        <translation>una versione nell&apos;identificazione non è un testo</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la riga %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 non è un oggetto</translation>
+    </message>
+    <message>
+        <source>%1 names no setting of this inverter (address &quot;%2&quot;)</source>
+        <translation>%1 non indica alcuna impostazione di questo inverter (indirizzo «%2»)</translation>
+    </message>
+    <message>
+        <source>%1 has address %2 but the label &quot;%3&quot; instead of &quot;%4&quot;</source>
+        <translation>%1 ha l&apos;indirizzo %2 ma l&apos;etichetta «%3» invece di «%4»</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no list &quot;registers&quot;</source>
+        <translation>%1 (%2) non ha una lista «registers»</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in the file: a register value is not a whole number from 0 to 65535. Nothing was changed. Correct the file or save it again.</source>
+        <translation>%1 (%2) nel file: un valore di registro non è un numero intero da 0 a 65535. Non è stato modificato nulla. Correggere il file o salvarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has %3 register values instead of %4</source>
+        <translation>%1 (%2) ha %3 valori di registro invece di %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in the file: %3. Nothing was changed. Correct the file or save it again.</source>
+        <translation>%1 (%2) nel file: %3. Non è stato modificato nulla. Correggere il file o salvarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>This JSON file is not a Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Questo file JSON non è un file di impostazioni Lintaro. Scegliere un file creato con «Salva impostazioni…».</translation>
+    </message>
+    <message>
+        <source>This settings file has format version %1; this Lintaro reads format version %2 only. Open it with the Lintaro that saved it, or save the settings again.</source>
+        <translation>Questo file di impostazioni ha la versione di formato %1; questo Lintaro legge solo la versione di formato %2. Aprirlo con il Lintaro che lo ha salvato, oppure salvare di nuovo le impostazioni.</translation>
+    </message>
+    <message>
+        <source>This settings file has format version %1 (saved by Lintaro %2); this Lintaro reads format version %3 only. Open it with the Lintaro that saved it, or save the settings again.</source>
+        <translation>Questo file di impostazioni ha la versione di formato %1 (salvato da Lintaro %2); questo Lintaro legge solo la versione di formato %3. Aprirlo con il Lintaro che lo ha salvato, oppure salvare di nuovo le impostazioni.</translation>
+    </message>
+    <message>
+        <source>it has no object &quot;connection&quot;</source>
+        <translation>il file non ha un oggetto «connection»</translation>
+    </message>
+    <message>
+        <source>the connection</source>
+        <translation>la connessione</translation>
+    </message>
+    <message>
+        <source>it has no list &quot;rows&quot;</source>
+        <translation>il file non ha una lista «rows»</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is in it twice</source>
+        <translation>%1 (%2) compare due volte</translation>
+    </message>
+    <message>
+        <source>it holds no settings</source>
+        <translation>non contiene impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings file is empty. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Il file di impostazioni è vuoto. Scegliere un file creato con «Salva impostazioni…».</translation>
+    </message>
+    <message>
+        <source>The settings file ends too early: it was cut short. Nothing was changed. Save the settings again.</source>
+        <translation>Il file di impostazioni finisce troppo presto: è stato troncato. Non è stato modificato nulla. Salvare di nuovo le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
+        <translation>Il file non è JSON valido (%1 al byte %2), quindi non è un file di impostazioni Lintaro. Scegliere un file creato con «Salva impostazioni…».</translation>
     </message>
 </context>
 <context>

@@ -170,9 +170,9 @@ struct Run {
 
 Run run(const Plant& plant) {
     const commission::LinkOpener open = [](const std::string& port, unsigned baud, int slave)
-        -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string> {
+        -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, i18n::Sentence> {
         auto opened = cli::try_open_link(port, baud, slave, false);
-        if (auto* message = std::get_if<std::string>(&opened)) return *message;
+        if (auto* message = std::get_if<std::string>(&opened)) return i18n::Sentence(*message);
         return std::unique_ptr<modbus::InspectorModbusSerialClient>(std::move(std::get<0>(opened)));
     };
     auto stop = std::make_shared<firmware::StopFlag>(false);

@@ -36,9 +36,9 @@ protected:
 
 commission::LinkOpener opener() {
     return [](const std::string& port, unsigned baud, int slave)
-               -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string> {
+               -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, i18n::Sentence> {
         auto opened = try_open_link(port, baud, slave, false);
-        if (auto* message = std::get_if<std::string>(&opened)) return *message;
+        if (auto* message = std::get_if<std::string>(&opened)) return i18n::Sentence(*message);
         return std::unique_ptr<modbus::InspectorModbusSerialClient>(std::move(std::get<0>(opened)));
     };
 }

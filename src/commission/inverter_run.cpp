@@ -23,6 +23,17 @@ namespace {
 
 using Link = std::unique_ptr<modbus::InspectorModbusSerialClient>;
 
+// A diagnosis as the window shows it: its sentence, or its text when it has none.
+i18n::Sentence said_of(const modbus::Diagnosis& diagnosis) {
+    return diagnosis.sentence.empty() ? i18n::Sentence(diagnosis.text) : diagnosis.sentence;
+}
+
+// A step's few words, written for the files and kept for the window.
+void tell(StepResult& step, const i18n::Sentence& words) {
+    step.text = words.english();
+    step.said = words;
+}
+
 class InverterRun {
 public:
     InverterRun(const InverterTask& task, const RunInputs& inputs, const LinkOpener& open,
@@ -84,7 +95,8 @@ private:
     bool check_point() {
         if (!stop_->load()) return true;
         record_.outcome = Outcome::stopped;
-        record_.failure = "Stopped by Ctrl-C before the next step. Run the plan again to finish.";
+        set_failure(run_status(
+            TRANSLATABLE("PlantRun", "Stopped by Ctrl-C before the next step. Run the plan again to finish.")));
         return false;
     }
 
@@ -101,24 +113,29 @@ private:
         if (reporter_.event) reporter_.event(fmt::format("{} slave {}: {}", task_.port, task_.slave, text));
     }
 
-    bool fail(const std::string& summary, const std::string& sentence, StepResult* step = nullptr) {
-        if (step) step->text = TRANSLATABLE("PlantRun", "failed");
+    bool fail(const std::string& summary, const i18n::Sentence& sentence, StepResult* step = nullptr) {
+        if (step) tell(*step, run_status(TRANSLATABLE("PlantRun", "failed")));
         record_.outcome = Outcome::failed;
-        record_.failure = sentence;
-        event(summary + ". " + sentence);
+        set_failure(sentence);
+        event(summary + ". " + record_.failure);
         return false;
+    }
+
+    void set_failure(const i18n::Sentence& sentence) {
+        record_.failure = sentence.english();
+        record_.why = sentence;
     }
 
     bool open_link() {
         auto opened = open_(task_.port, task_.baud, task_.slave);
-        if (auto* message = std::get_if<std::string>(&opened)) return fail("port not opened", *message);
+        if (auto* message = std::get_if<i18n::Sentence>(&opened)) return fail("port not opened", *message);
         link_ = std::move(std::get<Link>(opened));
         return true;
     }
 
     bool read_settings(settings::Readings& into) {
         procedure::Result<procedure::SettingsRead> read = procedure::read_settings(*link_, task_.slave);
-        if (!read) return fail("no answer", read.failure().diagnosis.text);
+        if (!read) return fail("no answer", said_of(read.failure().diagnosis));
         into = std::move(read->readings);
         return true;
     }
@@ -128,7 +145,7 @@ private:
         status(run_status(TRANSLATABLE("PlantRun", "reading the protocol generation")));
         const procedure::Result<int> generation = procedure::read_generation(*link_, task_.slave);
         if (!generation) {
-            fail("no answer", generation.failure().diagnosis.text);
+            fail("no answer", said_of(generation.failure().diagnosis));
             return std::nullopt;
         }
         return generation.value();
@@ -142,8 +159,8 @@ private:
         }
         status(run_status(TRANSLATABLE("PlantRun", "switching to G3")));
         const procedure::Result<procedure::Done> switched = procedure::switch_generation(*link_, task_.slave, 3);
-        if (!switched) return fail("not switched to G3", switched.failure().diagnosis.text);
-        record_.generation = "switched from G4 to G3";
+        if (!switched) return fail("not switched to G3", said_of(switched.failure().diagnosis));
+        record_.generation = TRANSLATABLE("PlantRun", "switched from G4 to G3");
         event("inverter was in G4, switched to G3");
         return check_point();
     }
@@ -152,19 +169,21 @@ private:
         status(run_status(TRANSLATABLE("PlantRun", "comparing settings")));
         const auto rows = rows_to_write(*inputs_.settings, inputs_.plan.all_rows, now);
         if (rows.empty()) {
-            record_.settings.text = TRANSLATABLE("PlantRun", "equal, skipped");
+            tell(record_.settings, run_status(TRANSLATABLE("PlantRun", "equal, skipped")));
             event("settings already equal, skipped");
             return true;
         }
         status(run_status(TRANSLATABLE("PlantRun", "writing %1 settings"), {std::to_string(rows.size())}));
         const procedure::Result<edits::Plan> plan = procedure::plan_writes(rows, task_.baud, task_.slave, std::nullopt);
-        if (!plan) return fail("settings not written", plan.failure().diagnosis.text, &record_.settings);
+        if (!plan) return fail("settings not written", said_of(plan.failure().diagnosis), &record_.settings);
         const procedure::PlanWritten written = procedure::write_plan(*link_, task_.slave, plan.value());
         if (const procedure::Failure* failure = written.first_failure())
-            return fail("settings not written", failure->diagnosis.text, &record_.settings);
+            return fail("settings not written", said_of(failure->diagnosis), &record_.settings);
         record_.written = written_rows(rows);
         record_.settings.done = changed = true;
-        record_.settings.text = fmt::format("{} row{}", rows.size(), rows.size() == 1 ? "" : "s");
+        tell(record_.settings, rows.size() == 1 ? run_status(TRANSLATABLE("PlantRun", "1 row"))
+                                                : run_status(TRANSLATABLE("PlantRun", "%1 rows"),
+                                                             {std::to_string(rows.size())}));
         event(fmt::format("settings applied ({})", record_.settings.text));
         return true;
     }
@@ -172,11 +191,12 @@ private:
     bool clock(bool& changed) {
         status(run_status(TRANSLATABLE("PlantRun", "setting the clock")));
         const procedure::Result<procedure::ClockSet> set = procedure::set_clock(*link_, task_.slave, computer_time());
-        if (!set) return fail("clock not set", set.failure().diagnosis.text, &record_.clock);
+        if (!set) return fail("clock not set", said_of(set.failure().diagnosis), &record_.clock);
         record_.clock_difference_s = set->difference_s;
         record_.clock.done = changed = true;
-        record_.clock.text = set->difference_s ? "set, was " + difference_text(*set->difference_s)
-                                               : std::string(TRANSLATABLE("PlantRun", "set"));
+        tell(record_.clock, set->difference_s ? run_status(TRANSLATABLE("PlantRun", "set, was %1"),
+                                                           {difference_sentence(*set->difference_s)})
+                                              : run_status(TRANSLATABLE("PlantRun", "set")));
         event("clock " + record_.clock.text);
         return true;
     }
@@ -184,7 +204,7 @@ private:
     bool update() {
         const ImageInfo& image = *inputs_.image;
         if (!update_due()) {
-            record_.update.text = TRANSLATABLE("PlantRun", "versions equal, skipped");
+            tell(record_.update, run_status(TRANSLATABLE("PlantRun", "versions equal, skipped")));
             event("firmware versions equal the image's, update skipped");
             return true;
         }
@@ -201,14 +221,16 @@ private:
         record_.update_log = outcome ? outcome->log : outcome.failure().log;
         if (!outcome) {
             if (outcome.failure().cause == procedure::Cause::stopped) {
-                record_.update.text = TRANSLATABLE("PlantRun", "stopped");
+                tell(record_.update, run_status(TRANSLATABLE("PlantRun", "stopped")));
                 return check_point();
             }
-            return fail("update failed", "The firmware update failed; its log is in the record. Check the line "
-                                         "and run the plan again.", &record_.update);
+            return fail("update failed",
+                        run_status(TRANSLATABLE("PlantRun", "The firmware update failed; its log is in the record. "
+                                                            "Check the line and run the plan again.")),
+                        &record_.update);
         }
         record_.update.done = true;
-        record_.update.text = TRANSLATABLE("PlantRun", "updated");
+        tell(record_.update, run_status(TRANSLATABLE("PlantRun", "updated")));
         event("firmware updated");
         return reopen_and_identify();
     }

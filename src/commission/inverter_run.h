@@ -21,7 +21,7 @@ class InspectorModbusSerialClient;
 namespace commission {
 
 // Opens the register link to a port; a sentence saying why when it cannot.
-using LinkOpener = std::function<std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string>(
+using LinkOpener = std::function<std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, i18n::Sentence>(
     const std::string& port, unsigned baud, int slave)>;
 
 // What the run does now, marked for the plant window (context "PlantRun").

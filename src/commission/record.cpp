@@ -21,12 +21,15 @@ std::string serial_of(const InverterRecord& record) {
     return "";
 }
 
-std::string versions_text(const std::optional<firmware::DeviceInfo>& info) {
-    if (!info) return "unknown";
+std::string versions_text(const std::optional<firmware::DeviceInfo>& info) { return versions_sentence(info).english(); }
+
+i18n::Sentence versions_sentence(const std::optional<firmware::DeviceInfo>& info) {
+    if (!info) return {"PlantRun", TRANSLATABLE("PlantRun", "unknown")};
     std::string text;
     for (const auto& [component, version] : firmware::device_versions(*info))
         text += (text.empty() ? "" : ", ") + component + " " + version;
-    return text.empty() ? "none reported" : text;
+    if (text.empty()) return {"PlantRun", TRANSLATABLE("PlantRun", "none reported")};
+    return text;
 }
 
 }  // namespace commission

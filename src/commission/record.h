@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "firmware/device_info.h"
+#include "log/translatable.h"
 #include "settings/settings_file.h"
 
 namespace commission {
@@ -21,6 +22,7 @@ struct StepResult {
     bool asked = false;  // the plan asked for the step
     bool done = false;   // it changed something on the inverter
     std::string text;    // a few words for the summary, e.g. "4 rows", "equal", "failed"
+    i18n::Sentence said;  // the same words, for a window to show in its language
 };
 
 struct InverterRecord {
@@ -50,6 +52,7 @@ struct InverterRecord {
 
     Outcome outcome = Outcome::not_started;
     std::string failure;  // the sentence that says what went wrong and what to check
+    i18n::Sentence why;   // the same, for a window to show in its language
 };
 
 // "done", "failed", "stopped", "not started".
@@ -60,5 +63,7 @@ std::string serial_of(const InverterRecord& record);
 
 // The versions before or after, "ARM V1.0, DSP-Sub V2.1"; "unknown" without identification.
 std::string versions_text(const std::optional<firmware::DeviceInfo>& info);
+// The same, for a window to show in its language.
+i18n::Sentence versions_sentence(const std::optional<firmware::DeviceInfo>& info);
 
 }  // namespace commission

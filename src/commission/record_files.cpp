@@ -32,12 +32,15 @@ std::string csv_cell(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string step_cell(const StepResult& step) {
-    if (!step.asked) return TRANSLATABLE("PlantRun", "not asked");
-    return step.text.empty() ? TRANSLATABLE("PlantRun", "not reached") : step.text;
-}
+std::string step_cell(const StepResult& step) { return step_sentence(step).english(); }
 
 }  // namespace
+
+i18n::Sentence step_sentence(const StepResult& step) {
+    if (!step.asked) return {"PlantRun", TRANSLATABLE("PlantRun", "not asked")};
+    if (step.text.empty()) return {"PlantRun", TRANSLATABLE("PlantRun", "not reached")};
+    return step.said.empty() ? i18n::Sentence(step.text) : step.said;
+}
 
 std::string record_json(const InverterRecord& record, const RunInputs& inputs) {
     QJsonObject root;

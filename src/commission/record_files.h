@@ -24,6 +24,8 @@ std::string record_name(const InverterRecord& record);
 // The summary's columns, and each record's cells in that order.
 const std::vector<std::string>& summary_columns();
 std::vector<std::string> summary_cells(const InverterRecord& record);
+// A step's cell ("4 rows", "not asked"), for a window to show in its language.
+i18n::Sentence step_sentence(const StepResult& step);
 
 // The summary as CSV text, one row per record.
 std::string summary_csv(const std::vector<InverterRecord>& records);

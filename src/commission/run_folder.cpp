@@ -66,9 +66,14 @@ std::vector<std::string> write_run_pages(const std::vector<InverterRecord>& reco
 std::string summary_pdf_path(const std::string& folder) { return (fs::path(folder) / "summary.pdf").string(); }
 
 std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder) {
+    return plant_summary_sentence(records, folder).english();
+}
+
+i18n::Sentence plant_summary_sentence(const std::vector<InverterRecord>& records, const std::string& folder) {
     const auto done = std::count_if(records.begin(), records.end(),
                                     [](const InverterRecord& r) { return r.outcome == Outcome::done; });
-    return fmt::format("{} of {} inverters commissioned. Records in {}.", done, records.size(), folder);
+    return {"PlantRun", TRANSLATABLE("PlantRun", "%1 of %2 inverters commissioned. Records in %3."),
+            {std::to_string(done), std::to_string(records.size()), folder}};
 }
 
 }  // namespace commission

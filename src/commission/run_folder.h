@@ -34,5 +34,7 @@ std::string summary_pdf_path(const std::string& folder);
 
 // "38 of 40 inverters commissioned. Records in <folder>."
 std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder);
+// The same, for a window to show in its language.
+i18n::Sentence plant_summary_sentence(const std::vector<InverterRecord>& records, const std::string& folder);
 
 }  // namespace commission

@@ -155,17 +155,23 @@ std::optional<DeviceInfo> _parse_mei_frame(std::span<const std::uint8_t> data) {
     return info;
 }
 
-std::string describe(const DeviceInfo& info) {
-    std::string text;
-    auto add = [&text](const std::string& part) {
-        if (!text.empty()) text += ", ";
-        text += part;
+std::string describe(const DeviceInfo& info) { return identification_sentence(info).english(); }
+
+i18n::Sentence identification_sentence(const DeviceInfo& info) {
+    std::vector<i18n::Sentence> parts;
+    auto part = [&parts](const char* pattern, const std::string& value) {
+        parts.push_back({"DeviceInfo", pattern, {value}});
     };
-    if (info.model) add("model " + *info.model);
-    if (info.serial) add("serial " + *info.serial);
-    if (info.safety_version) add("safety " + *info.safety_version);
-    for (const auto& [component, version] : info.versions) add(component + " " + version);
-    return text;
+    if (info.model) part(TRANSLATABLE("DeviceInfo", "model %1"), *info.model);
+    if (info.serial) part(TRANSLATABLE("DeviceInfo", "serial %1"), *info.serial);
+    if (info.safety_version) part(TRANSLATABLE("DeviceInfo", "safety %1"), *info.safety_version);
+    // Component names are the firmware's own ("ARM", "DSP-C").
+    for (const auto& [component, version] : info.versions) parts.push_back(component + " " + version);
+    if (parts.empty()) return {};
+    i18n::Sentence listed = parts.back();
+    for (auto it = parts.rbegin() + 1; it != parts.rend(); ++it)
+        listed = {"DeviceInfo", TRANSLATABLE("DeviceInfo", "%1, %2"), {*it, listed}};
+    return listed;
 }
 
 Manifest _parse_manifest(std::span<const std::uint8_t> fw) {

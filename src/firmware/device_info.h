@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "firmware/frames.h"
+#include "log/translatable.h"
 
 namespace serial {
 class SerialPort;
@@ -42,6 +43,9 @@ std::optional<DeviceInfo> _parse_mei_frame(std::span<const std::uint8_t> data);
 // The identification as every front end prints it: "model X, serial Y,
 // safety Z, ARM 1.2, DSP-C 3.4"; parts the device did not report are left out.
 std::string describe(const DeviceInfo& info);
+// The same, for a window to show in its language: the words ("model") are
+// marked, the values are not. Empty when nothing was reported.
+i18n::Sentence identification_sentence(const DeviceInfo& info);
 // Component versions from the manifest strings in the image's last 8192 bytes.
 Manifest _parse_manifest(std::span<const std::uint8_t> fw);
 

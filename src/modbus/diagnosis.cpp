@@ -196,7 +196,7 @@ Diagnosis diagnose_rs485_rejected(const LinkSettings& s) {
                 {s.slave});
 }
 
-Diagnosis diagnose_switch_failed(const LinkSettings& s, const std::string& why, int generation) {
+Diagnosis diagnose_switch_failed(const LinkSettings& s, const i18n::Sentence& why, int generation) {
     return said(Severity::error, TRANSLATABLE("Diagnosis", "Slave %1 did not switch to G%2 (%3). Disconnected."),
                 {s.slave, number(generation), why});
 }
@@ -211,6 +211,27 @@ std::string exception_text(std::uint8_t code) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+i18n::Sentence exception_sentence(std::uint8_t code) {
+    // exception_text's words, marked one by one so that a window finds them.
+    static const char* const words[] = {
+        TRANSLATABLE("ModbusException", "unknown exception"),
+        TRANSLATABLE("ModbusException", "illegal function"),
+        TRANSLATABLE("ModbusException", "illegal data address"),
+        TRANSLATABLE("ModbusException", "illegal data value"),
+        TRANSLATABLE("ModbusException", "server device failure"),
+        TRANSLATABLE("ModbusException", "acknowledge"),
+        TRANSLATABLE("ModbusException", "server device busy"),
+        TRANSLATABLE("ModbusException", "memory parity error"),
+        TRANSLATABLE("ModbusException", "gateway path unavailable"),
+        TRANSLATABLE("ModbusException", "gateway target device failed to respond"),
+    };
+    const std::string english = exception_text(code);
+    const auto* word = std::find(std::begin(words), std::end(words), english);
+    const i18n::Sentence name = word == std::end(words) ? i18n::Sentence(english)
+                                                        : i18n::Sentence("ModbusException", *word);
+    return {DIAGNOSIS_CONTEXT, TRANSLATABLE("Diagnosis", "exception %1: %2"), {number(code), name}};
 }
 
 }  // namespace modbus

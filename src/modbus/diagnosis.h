@@ -62,11 +62,14 @@ Diagnosis diagnose_connecting(const LinkSettings& settings);
 Diagnosis diagnose_disconnected();
 // The device refused the new slave address and baud rate.
 Diagnosis diagnose_rs485_rejected(const LinkSettings& settings);
-// The switch to G3 failed; failure is empty for an exception response.
-Diagnosis diagnose_switch_failed(const LinkSettings& settings, const std::string& why, int generation = 3);
+// The switch to G3 (or G4) failed, and why: the link's failure, or the
+// device's refusal as exception_sentence words it.
+Diagnosis diagnose_switch_failed(const LinkSettings& settings, const i18n::Sentence& why, int generation = 3);
 Diagnosis diagnose_switched_to_g4();
 
 // "illegal data address" for 2.
 std::string exception_text(std::uint8_t code);
+// "exception 2: illegal data address", for a window to show in its language.
+i18n::Sentence exception_sentence(std::uint8_t code);
 
 }  // namespace modbus

@@ -1,7 +1,5 @@
 #include "scan/bus_scan.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -96,14 +94,27 @@ bool listed_before(const ScanHit& a, const ScanHit& b)
 
 std::string generation_text(const ScanHit& hit)
 {
-    if (hit.exception_code) return fmt::format("exception {}", *hit.exception_code);
-    if (!hit.generation_value) return "?";
+    return generation_sentence(hit).english();
+}
+
+i18n::Sentence generation_sentence(const ScanHit& hit)
+{
+    if (hit.exception_code)
+        return said(TRANSLATABLE("ScanText", "exception %1"), {std::to_string(*hit.exception_code)});
+    if (!hit.generation_value) return std::string("?");
+    if (!modbus::generation_of_value(*hit.generation_value))
+        return said(TRANSLATABLE("ScanText", "value %1"), {std::to_string(*hit.generation_value)});
     return modbus::generation_text(*hit.generation_value);
 }
 
 std::string identification_text(const std::optional<firmware::DeviceInfo>& info)
 {
-    return info ? firmware::describe(*info) : TRANSLATABLE("ScanText", "no identification");
+    return identification_sentence(info).english();
+}
+
+i18n::Sentence identification_sentence(const std::optional<firmware::DeviceInfo>& info)
+{
+    return info ? firmware::identification_sentence(*info) : said(TRANSLATABLE("ScanText", "no identification"));
 }
 
 BusScan::~BusScan()

@@ -57,8 +57,10 @@ bool listed_before(const ScanHit& a, const ScanHit& b);
 
 // "G3", "G4", "value 7", or "exception 2" for a device that refused the read.
 std::string generation_text(const ScanHit& hit);
+i18n::Sentence generation_sentence(const ScanHit& hit);
 // The identification as identify prints it; "no identification" without.
 std::string identification_text(const std::optional<firmware::DeviceInfo>& info);
+i18n::Sentence identification_sentence(const std::optional<firmware::DeviceInfo>& info);
 
 struct ScanProgress {
     std::string port;

@@ -20,5 +20,6 @@ std::optional<firmware::DeviceInfo> read_identification(modbus::ModbusRtuClient&
 // The one printed form of an identification, under the name the settings
 // file, the report and the window know it by.
 using firmware::describe;
+using firmware::identification_sentence;
 
 }  // namespace settings

@@ -19,22 +19,25 @@ using Kind = ReportBlock::Kind;
 // The report's sentences in the reader's language, values put into %1, %2.
 class Wording {
 public:
-    explicit Wording(const i18n::Translate& translate) : translate_(translate) {}
+    Wording(const i18n::Translate& translate, const ShowValue& show_value)
+        : translate_(translate), show_value_(show_value) {}
 
     std::string operator()(const char* english, const std::vector<std::string>& values = {}) const {
         return i18n::fill_in(translate_(REPORT_CONTEXT, english), values);
     }
     std::string label(const SettingRow& row) const { return translate_(ROW_LABELS_CONTEXT, row.label.c_str()); }
+    std::string value(const std::string& read) const { return show_value_(read); }
     const i18n::Translate& translate() const { return translate_; }
 
 private:
     const i18n::Translate& translate_;
+    const ShowValue& show_value_;
 };
 
 std::string shown(const Wording& say, const Readings& readings, std::uint16_t address) {
     for (const RowValues& row : rows_from(readings))
         if (row.address == address)
-            return row.display.empty() ? say(TRANSLATABLE("ServiceReport", "unreadable")) : row.display;
+            return row.display.empty() ? say(TRANSLATABLE("ServiceReport", "unreadable")) : say.value(row.display);
     return say(TRANSLATABLE("ServiceReport", "not read"));
 }
 
@@ -100,8 +103,11 @@ void add_update(std::vector<ReportBlock>& out, const UpdateRun& run, const Wordi
 
 }  // namespace
 
-std::vector<ReportBlock> service_report(const ReportData& data, const i18n::Translate& translate) {
-    const Wording say(translate);
+std::string as_read(const std::string& value) { return value; }
+
+std::vector<ReportBlock> service_report(const ReportData& data, const i18n::Translate& translate,
+                                        const ShowValue& show_value) {
+    const Wording say(translate, show_value);
     std::vector<ReportBlock> out;
     auto line = [&out](Kind kind, std::string text) { out.push_back({kind, {std::move(text)}}); };
 
@@ -117,7 +123,7 @@ std::vector<ReportBlock> service_report(const ReportData& data, const i18n::Tran
     line(Kind::line, say(TRANSLATABLE("ServiceReport", "Port: %1, %2 baud, slave address %3"),
                          {data.port.empty() ? say(TRANSLATABLE("ServiceReport", "none")) : data.port,
                           std::to_string(data.baudrate), std::to_string(data.slave)}));
-    const std::string identity = data.identification ? describe(*data.identification) : "";
+    const std::string identity = data.identification ? identification_sentence(*data.identification).in(translate) : "";
     line(Kind::line, say(TRANSLATABLE("ServiceReport", "Identification: %1"),
                          {identity.empty() ? say(TRANSLATABLE("ServiceReport", "not reported")) : identity}));
 

@@ -4,6 +4,7 @@
 // exists and the command line could print it.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,11 +53,16 @@ struct ReportBlock {
     std::vector<std::string> cells;  // one for text lines, four for table rows
 };
 
+// Writes a read value ("50.0%") as the reader's language writes numbers.
+using ShowValue = std::function<std::string(const std::string&)>;
+std::string as_read(const std::string& value);
+
 // The report in English, as the command line and commissioning write it;
-// the window hands its catalogue's lookup to write it in its language.
-// The rows' labels are looked up under ROW_LABELS_CONTEXT, the report's own
-// sentences under REPORT_CONTEXT.
-std::vector<ReportBlock> service_report(const ReportData& data, const i18n::Translate& translate = i18n::as_written);
+// the window hands its catalogue's lookup and its way of writing numbers to
+// write it in its language. The rows' labels are looked up under
+// ROW_LABELS_CONTEXT, the report's own sentences under REPORT_CONTEXT.
+std::vector<ReportBlock> service_report(const ReportData& data, const i18n::Translate& translate = i18n::as_written,
+                                        const ShowValue& show_value = as_read);
 
 inline constexpr const char* REPORT_CONTEXT = "ServiceReport";
 

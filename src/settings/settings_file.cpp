@@ -12,8 +12,6 @@
 #include <cmath>
 #include <set>
 
-#include <fmt/format.h>
-
 #include "settings/display_format.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
@@ -65,46 +63,71 @@ std::optional<long long> whole(const QJsonValue& value) {
     return static_cast<long long>(d);
 }
 
-// Thrown inside the reader only; read_settings_file turns it into its message.
-struct Refusal {
-    std::string message;
-};
-
-[[noreturn]] void damaged(const std::string& what) {
-    throw Refusal{fmt::format("The settings file is damaged: {}. Save the settings again from an inverter.",
-                              what)};
+// The reader's sentences, for the window to show in its language.
+i18n::Sentence said(const char* pattern, std::vector<i18n::Sentence> values = {}) {
+    return {FILE_CONTEXT, pattern, std::move(values)};
 }
 
-std::string string_field(const QJsonObject& object, const char* key, const std::string& where) {
+// A row named by its label, in the reader's language; the label was checked to be the row's.
+i18n::Sentence label_of(const std::string& label) { return {ROW_LABELS_CONTEXT, label}; }
+
+// Thrown inside the reader only; read_settings_file turns it into its message.
+struct Refusal {
+    i18n::Sentence message;
+};
+
+[[noreturn]] void damaged(const i18n::Sentence& what) {
+    throw Refusal{said(TRANSLATABLE("SettingsFile", "The settings file is damaged: %1. Save the settings again from "
+                                                    "an inverter."),
+                       {what})};
+}
+
+// Where in the file a field is missing: "it", "the connection", "row 2".
+const i18n::Sentence THE_FILE = said(TRANSLATABLE("SettingsFile", "it"));
+
+std::string string_field(const QJsonObject& object, const char* key, const i18n::Sentence& where) {
     const QJsonValue value = object.value(key);
-    if (!value.isString()) damaged(fmt::format("{} has no text \"{}\"", where, key));
+    if (!value.isString()) damaged(said(TRANSLATABLE("SettingsFile", "%1 has no text \"%2\""), {where, std::string(key)}));
     return value.toString().toStdString();
 }
 
-long long whole_field(const QJsonObject& object, const char* key, const std::string& where) {
+long long whole_field(const QJsonObject& object, const char* key, const i18n::Sentence& where) {
     const auto value = whole(object.value(key));
-    if (!value) damaged(fmt::format("{} has no whole number \"{}\"", where, key));
+    if (!value) damaged(said(TRANSLATABLE("SettingsFile", "%1 has no whole number \"%2\""), {where, std::string(key)}));
     return *value;
+}
+
+std::optional<i18n::Sentence> register_problem(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
+    for (const Limit& limit : limits_of(address)) {
+        if (limit.index >= registers.size()) return said(TRANSLATABLE("SettingsFile", "a register value is missing"));
+        const long value = limit.is_signed ? as_signed(registers[limit.index]) : registers[limit.index];
+        if (value < limit.lo || value > limit.hi)
+            return said(TRANSLATABLE("SettingsFile", "register value %1 is out of range %2 to %3"),
+                        {std::to_string(value), std::to_string(limit.lo), std::to_string(limit.hi)});
+    }
+    return std::nullopt;
 }
 
 std::optional<firmware::DeviceInfo> read_identification_json(const QJsonValue& value) {
     if (value.isNull() || value.isUndefined()) return std::nullopt;
-    if (!value.isObject()) damaged("\"identification\" is not an object");
+    if (!value.isObject()) damaged(said(TRANSLATABLE("SettingsFile", "\"identification\" is not an object")));
     const QJsonObject object = value.toObject();
     firmware::DeviceInfo info;
     auto optional_text = [&](const char* key) -> std::optional<std::string> {
         if (!object.contains(key)) return std::nullopt;
-        return string_field(object, key, "the identification");
+        return string_field(object, key, said(TRANSLATABLE("SettingsFile", "the identification")));
     };
     info.model = optional_text("model");
     info.serial = optional_text("serial");
     info.safety_version = optional_text("safety_version");
     const QJsonValue versions = object.value("versions");
     if (!versions.isUndefined()) {
-        if (!versions.isObject()) damaged("the identification's \"versions\" is not an object");
+        if (!versions.isObject())
+            damaged(said(TRANSLATABLE("SettingsFile", "the identification's \"versions\" is not an object")));
         const QJsonObject map = versions.toObject();
         for (auto it = map.begin(); it != map.end(); ++it) {
-            if (!it.value().isString()) damaged("a version in the identification is no text");
+            if (!it.value().isString())
+                damaged(said(TRANSLATABLE("SettingsFile", "a version in the identification is no text")));
             info.versions[it.key().toStdString()] = it.value().toString().toStdString();
         }
     }
@@ -112,78 +135,95 @@ std::optional<firmware::DeviceInfo> read_identification_json(const QJsonValue& v
 }
 
 RowValues read_row(const QJsonValue& value, std::size_t position) {
-    const std::string where = fmt::format("row {}", position + 1);
-    if (!value.isObject()) damaged(where + " is not an object");
+    const i18n::Sentence where = said(TRANSLATABLE("SettingsFile", "row %1"), {std::to_string(position + 1)});
+    if (!value.isObject()) damaged(said(TRANSLATABLE("SettingsFile", "%1 is not an object"), {where}));
     const QJsonObject object = value.toObject();
     const std::string address = string_field(object, "address", where);
     const std::string label = string_field(object, "label", where);
     // Only the address as this tool writes it names a row.
     const SettingRow* row = find_row(address);
     if (row == nullptr || modbus::address_text(row->address) != address)
-        damaged(fmt::format("{} names no setting of this inverter (address \"{}\")", where, address));
+        damaged(said(TRANSLATABLE("SettingsFile", "%1 names no setting of this inverter (address \"%2\")"),
+                     {where, address}));
     if (label != row->label)
-        damaged(fmt::format("{} has address {} but the label \"{}\" instead of \"{}\"", where, address,
-                            label, row->label));
+        damaged(said(TRANSLATABLE("SettingsFile", "%1 has address %2 but the label \"%3\" instead of \"%4\""),
+                     {where, address, label, row->label}));
+    const i18n::Sentence named = label_of(label);
     const QJsonValue registers = object.value("registers");
-    if (!registers.isArray()) damaged(fmt::format("{} ({}) has no list \"registers\"", label, address));
+    if (!registers.isArray())
+        damaged(said(TRANSLATABLE("SettingsFile", "%1 (%2) has no list \"registers\""), {named, address}));
     RowValues out{row->address, label, {}, {}};
     for (const QJsonValue& word : registers.toArray()) {
         const auto number = whole(word);
         if (!number || *number < 0 || *number > 0xFFFF)
-            throw Refusal{fmt::format("{} ({}) in the file: a register value is not a whole number from 0 "
-                                      "to 65535. Nothing was changed. Correct the file or save it again.",
-                                      label, address)};
+            throw Refusal{said(TRANSLATABLE("SettingsFile", "%1 (%2) in the file: a register value is not a whole "
+                                                            "number from 0 to 65535. Nothing was changed. Correct "
+                                                            "the file or save it again."),
+                               {named, address})};
         out.registers.push_back(static_cast<std::uint16_t>(*number));
     }
     if (out.registers.size() != static_cast<std::size_t>(row->count))
-        damaged(fmt::format("{} ({}) has {} register values instead of {}", label, address,
-                            out.registers.size(), row->count));
-    if (auto problem = check_registers(row->address, out.registers))
-        throw Refusal{fmt::format("{} ({}) in the file: {}. Nothing was changed. Correct the file or save it "
-                                  "again.",
-                                  label, address, *problem)};
-    string_field(object, "display", label);
+        damaged(said(TRANSLATABLE("SettingsFile", "%1 (%2) has %3 register values instead of %4"),
+                     {named, address, std::to_string(out.registers.size()), std::to_string(row->count)}));
+    if (auto problem = register_problem(row->address, out.registers))
+        throw Refusal{said(TRANSLATABLE("SettingsFile", "%1 (%2) in the file: %3. Nothing was changed. Correct the "
+                                                        "file or save it again."),
+                           {named, address, *problem})};
+    string_field(object, "display", named);
     // Shown as this tool reads the registers, so the text always fits the value.
     out.display = display_of(row->address, out.registers);
     return out;
 }
 
+i18n::Sentence not_settings() {
+    return said(TRANSLATABLE("SettingsFile", "This JSON file is not a Lintaro settings file. Choose a file made with "
+                                             "\"Save settings…\"."));
+}
+
+i18n::Sentence other_version(long long version, const std::string& tool) {
+    const std::string reads = std::to_string(SETTINGS_FORMAT_VERSION);
+    if (tool.empty())
+        return said(TRANSLATABLE("SettingsFile", "This settings file has format version %1; this Lintaro reads format "
+                                                 "version %2 only. Open it with the Lintaro that saved it, or save "
+                                                 "the settings again."),
+                    {std::to_string(version), reads});
+    return said(TRANSLATABLE("SettingsFile", "This settings file has format version %1 (saved by Lintaro %2); this "
+                                             "Lintaro reads format version %3 only. Open it with the Lintaro that "
+                                             "saved it, or save the settings again."),
+                {std::to_string(version), tool, reads});
+}
+
 SettingsFile read_document(const QJsonObject& root) {
     if (root.value("format").toString().toStdString() != SETTINGS_FILE_KIND)
-        throw Refusal{"This JSON file is not a Lintaro settings file. Choose a file made with "
-                      "\"Save settings…\"."};
-    const auto version = whole(root.value("format_version"));
-    if (!version) damaged("it has no whole number \"format_version\"");
+        throw Refusal{not_settings()};
+    const auto version = whole_field(root, "format_version", THE_FILE);
     const std::string tool = root.value("tool_version").toString().toStdString();
-    if (*version != SETTINGS_FORMAT_VERSION)
-        throw Refusal{fmt::format(
-            "This settings file has format version {}{}; this Lintaro reads format version {} only. "
-            "Open it with the Lintaro that saved it, or save the settings again.",
-            *version, tool.empty() ? "" : fmt::format(" (saved by Lintaro {})", tool),
-            SETTINGS_FORMAT_VERSION)};
+    if (version != SETTINGS_FORMAT_VERSION) throw Refusal{other_version(version, tool)};
 
     SettingsFile file;
-    file.format_version = static_cast<int>(*version);
-    file.tool_version = string_field(root, "tool_version", "it");
-    file.saved_at = string_field(root, "saved_at", "it");
+    file.format_version = static_cast<int>(version);
+    file.tool_version = string_field(root, "tool_version", THE_FILE);
+    file.saved_at = string_field(root, "saved_at", THE_FILE);
     const QJsonValue connection = root.value("connection");
-    if (!connection.isObject()) damaged("it has no object \"connection\"");
-    file.port = string_field(connection.toObject(), "port", "the connection");
-    file.baudrate = static_cast<int>(whole_field(connection.toObject(), "baudrate", "the connection"));
-    file.slave = static_cast<int>(whole_field(connection.toObject(), "slave", "the connection"));
+    if (!connection.isObject()) damaged(said(TRANSLATABLE("SettingsFile", "it has no object \"connection\"")));
+    const i18n::Sentence the_connection = said(TRANSLATABLE("SettingsFile", "the connection"));
+    file.port = string_field(connection.toObject(), "port", the_connection);
+    file.baudrate = static_cast<int>(whole_field(connection.toObject(), "baudrate", the_connection));
+    file.slave = static_cast<int>(whole_field(connection.toObject(), "slave", the_connection));
     file.identification = read_identification_json(root.value("identification"));
 
     const QJsonValue rows = root.value("rows");
-    if (!rows.isArray()) damaged("it has no list \"rows\"");
+    if (!rows.isArray()) damaged(said(TRANSLATABLE("SettingsFile", "it has no list \"rows\"")));
     std::set<std::uint16_t> seen;
     const QJsonArray array = rows.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         RowValues row = read_row(array.at(i), static_cast<std::size_t>(i));
         if (!seen.insert(row.address).second)
-            damaged(fmt::format("{} ({}) is in it twice", row.label, modbus::address_text(row.address)));
+            damaged(said(TRANSLATABLE("SettingsFile", "%1 (%2) is in it twice"),
+                         {label_of(row.label), modbus::address_text(row.address)}));
         file.rows.push_back(std::move(row));
     }
-    if (file.rows.empty()) damaged("it holds no settings");
+    if (file.rows.empty()) damaged(said(TRANSLATABLE("SettingsFile", "it holds no settings")));
     return file;
 }
 
@@ -221,12 +261,7 @@ std::vector<RowValues> rows_from(const Readings& readings) {
 }
 
 std::optional<std::string> check_registers(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
-    for (const Limit& limit : limits_of(address)) {
-        if (limit.index >= registers.size()) return "a register value is missing";
-        const long value = limit.is_signed ? as_signed(registers[limit.index]) : registers[limit.index];
-        if (value < limit.lo || value > limit.hi)
-            return fmt::format("register value {} is out of range {} to {}", value, limit.lo, limit.hi);
-    }
+    if (auto problem = register_problem(address, registers)) return problem->english();
     return std::nullopt;
 }
 
@@ -243,22 +278,27 @@ std::string write_settings_file(const SettingsFile& file) {
 }
 
 ReadOutcome read_settings_file(const std::string& text) {
+    auto outcome = read_settings_file_said(text);
+    if (auto* refusal = std::get_if<i18n::Sentence>(&outcome)) return refusal->english();
+    return std::get<SettingsFile>(std::move(outcome));
+}
+
+std::variant<SettingsFile, i18n::Sentence> read_settings_file_said(const std::string& text) {
     const QByteArray bytes = QByteArray::fromStdString(text);
     if (bytes.trimmed().isEmpty())
-        return std::string("The settings file is empty. Choose a file made with \"Save settings…\".");
+        return said(TRANSLATABLE("SettingsFile", "The settings file is empty. Choose a file made with \"Save "
+                                                 "settings…\"."));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         if (cut_short(bytes, error))
-            return std::string("The settings file ends too early: it was cut short. Nothing was changed. "
-                               "Save the settings again.");
-        return fmt::format("The file is not valid JSON ({} at byte {}), so it is no Lintaro settings file. "
-                           "Choose a file made with \"Save settings…\".",
-                           error.errorString().toStdString(), error.offset);
+            return said(TRANSLATABLE("SettingsFile", "The settings file ends too early: it was cut short. Nothing "
+                                                     "was changed. Save the settings again."));
+        return said(TRANSLATABLE("SettingsFile", "The file is not valid JSON (%1 at byte %2), so it is no Lintaro "
+                                                 "settings file. Choose a file made with \"Save settings…\"."),
+                    {error.errorString().toStdString(), std::to_string(error.offset)});
     }
-    if (!document.isObject())
-        return std::string("This JSON file is not a Lintaro settings file. Choose a file made with "
-                           "\"Save settings…\".");
+    if (!document.isObject()) return not_settings();
     try {
         return read_document(document.object());
     } catch (const Refusal& refusal) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "firmware/device_info.h"
+#include "log/translatable.h"
 
 namespace settings {
 
@@ -63,6 +64,10 @@ std::string write_settings_file(const SettingsFile& file);
 // The file's contents, or a message naming the problem and what to do.
 using ReadOutcome = std::variant<SettingsFile, std::string>;
 ReadOutcome read_settings_file(const std::string& text);
+// The same, the message as a sentence for a window to show in its language
+// (looked up under FILE_CONTEXT, a row's label under ROW_LABELS_CONTEXT).
+std::variant<SettingsFile, i18n::Sentence> read_settings_file_said(const std::string& text);
+inline constexpr const char* FILE_CONTEXT = "SettingsFile";
 
 // What opening a file puts into one row's write field: the text the row's
 // edit rule reads, and the registers the file holds for it.

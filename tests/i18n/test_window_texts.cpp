@@ -6,6 +6,8 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <iterator>
+#include <variant>
 
 #include "catalogues.h"
 #include "qstring_print.h"
@@ -13,9 +15,13 @@
 #include "gui/common/shown_number.h"
 #include "gui/common/window_texts.h"
 #include "gui/settings_files/open_settings_dialog.h"
+#include "commission/clock_difference.h"
+#include "commission/run_folder.h"
+#include "firmware/device_info.h"
 #include "log/translatable.h"
 #include "modbus/diagnosis.h"
 #include "settings/service_report.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -104,6 +110,122 @@ TEST(WindowTexts, ASentenceInsideASentenceIsTranslatedToo) {
     EXPECT_EQ(line.english(), "inverter 2 of 5, slave /dev/x%4: writing 3 settings");
 }
 
+TEST(WindowTexts, WriteFieldHintsWriteTheirNumbersAsTheLanguageDoes) {
+    const struct {
+        std::uint16_t address;
+        const char* english;
+        const char* comma;  // as de, fr, it and es show it
+    } cases[] = {
+        {0x1109, "-1.00–1.00", "-1,00–1,00"}, {0x1106, "0–100 %", "0–100 %"},  {0x1108, "-100–100 %", "-100–100 %"},
+        {0x100C, "4800–115200", "4800–115200"}, {0x1004, "YYYY-MM-DD", "YYYY-MM-DD"}, {0x1007, "hh:mm:ss", "hh:mm:ss"},
+        {0x2004, "ccc-nnn", "ccc-nnn"},
+    };
+    for (const auto& c : cases) {
+        const settings::SettingRow& row = *settings::row_at(c.address);
+        EXPECT_EQ(row.placeholder, std::string(c.english));
+        EXPECT_EQ(placeholder_text(row), QString::fromUtf8(c.english));
+    }
+    for (const char* code : {"de", "fr", "it", "es"}) {
+        Catalogues language(code);
+        for (const auto& c : cases)
+            EXPECT_EQ(placeholder_text(*settings::row_at(c.address)), QString::fromUtf8(c.comma)) << code;
+    }
+}
+
+// What the libraries below the windows say, as the window shows it in each
+// language; the English is what the command line prints, byte for byte.
+TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
+    const firmware::DeviceInfo info{"VX-1", "SN1", "S-1.05", {{"ARM", "V1.0"}}};
+    const auto refusal = [](const std::string& file) {
+        return std::pair(std::get<i18n::Sentence>(settings::read_settings_file_said(file)),
+                         std::get<std::string>(settings::read_settings_file(file)));
+    };
+    const std::string head = R"({"format": "lintaro-settings", "format_version": 1, "tool_version": "t",
+        "saved_at": "s", "connection": {"port": "p", "baudrate": 9600, "slave": 1}, "rows": )";
+    std::vector<commission::InverterRecord> records(2);
+    records[0].outcome = commission::Outcome::done;
+    const auto switch_refused =
+        modbus::diagnose_switch_failed({"/dev/ttyUSB0", 9600, "9"}, modbus::exception_sentence(3), 4);
+
+    const char* const languages[] = {"en", "de", "fr", "it", "es"};
+    struct Case {
+        std::pair<i18n::Sentence, std::string> said;  // the window's sentence, the command line's text
+        const char* in[std::size(languages)];         // as each language shows it
+    };
+    const Case cases[] = {
+        {{switch_refused.sentence, switch_refused.text},
+         "Slave 9 did not switch to G4 (exception 3: illegal data value). Disconnected.",
+         "Slave 9 hat nicht auf G4 umgeschaltet (Ausnahme 3: ungültiger Datenwert). Verbindung getrennt.",
+         "L'esclave 9 n'est pas passé en G4 (exception 3 : valeur de données non autorisée). Déconnecté.",
+         "Lo slave 9 non è passato a G4 (eccezione 3: valore dati non valido). Disconnesso.",
+         "El esclavo 9 no cambió a G4 (excepción 3: valor de datos no válido). Conexión cerrada."},
+        {{firmware::identification_sentence(info), firmware::describe(info)},
+         "model VX-1, serial SN1, safety S-1.05, ARM V1.0",
+         "Modell VX-1, Seriennummer SN1, Sicherheitsnorm S-1.05, ARM V1.0",
+         "modèle VX-1, n° de série SN1, norme de sécurité S-1.05, ARM V1.0",
+         "modello VX-1, n. di serie SN1, norma di sicurezza S-1.05, ARM V1.0",
+         "modelo VX-1, n.º de serie SN1, norma de seguridad S-1.05, ARM V1.0"},
+        {refusal(head + R"([{"address": "0x1109", "label": "Power factor", "display": "1.00"}]})"),
+         "The settings file is damaged: Power factor (0x1109) has no list \"registers\". Save the settings again "
+         "from an inverter.",
+         "Die Einstellungsdatei ist beschädigt: Leistungsfaktor (0x1109) hat keine Liste „registers“. Speichern Sie "
+         "die Einstellungen erneut von einem Wechselrichter.",
+         "Le fichier de réglages est endommagé : Facteur de puissance (0x1109) n'a pas de liste « registers ». "
+         "Enregistrez à nouveau les réglages depuis un onduleur.",
+         "Il file di impostazioni è danneggiato: Fattore di potenza (0x1109) non ha una lista «registers». Salvare "
+         "di nuovo le impostazioni da un inverter.",
+         "El archivo de ajustes está dañado: Factor de potencia (0x1109) no tiene una lista «registers». Guarde de "
+         "nuevo los ajustes desde un inversor."},
+        {refusal(head + "[]}"),
+         "The settings file is damaged: it holds no settings. Save the settings again from an inverter.",
+         "Die Einstellungsdatei ist beschädigt: Sie enthält keine Einstellungen. Speichern Sie die Einstellungen "
+         "erneut von einem Wechselrichter.",
+         "Le fichier de réglages est endommagé : il ne contient aucun réglage. Enregistrez à nouveau les réglages "
+         "depuis un onduleur.",
+         "Il file di impostazioni è danneggiato: non contiene impostazioni. Salvare di nuovo le impostazioni da un "
+         "inverter.",
+         "El archivo de ajustes está dañado: no contiene ajustes. Guarde de nuevo los ajustes desde un inversor."},
+        {refusal(R"({"format": "lintaro-settings", "format_version": 2, "tool_version": "9.9"})"),
+         "This settings file has format version 2 (saved by Lintaro 9.9); this Lintaro reads format version 1 only. "
+         "Open it with the Lintaro that saved it, or save the settings again.",
+         "Diese Einstellungsdatei hat Formatversion 2 (gespeichert von Lintaro 9.9); dieses Lintaro liest nur "
+         "Formatversion 1. Öffnen Sie sie mit dem Lintaro, das sie gespeichert hat, oder speichern Sie die "
+         "Einstellungen erneut.",
+         "Ce fichier de réglages est au format version 2 (enregistré par Lintaro 9.9) ; ce Lintaro ne lit que le "
+         "format version 1. Ouvrez-le avec le Lintaro qui l'a enregistré, ou enregistrez à nouveau les réglages.",
+         "Questo file di impostazioni ha la versione di formato 2 (salvato da Lintaro 9.9); questo Lintaro legge "
+         "solo la versione di formato 1. Aprirlo con il Lintaro che lo ha salvato, oppure salvare di nuovo le "
+         "impostazioni.",
+         "Este archivo de ajustes tiene la versión de formato 2 (guardado por Lintaro 9.9); este Lintaro solo lee la "
+         "versión de formato 1. Ábralo con el Lintaro que lo guardó, o guarde de nuevo los ajustes."},
+        {{commission::plant_summary_sentence(records, "/tmp/run-1"), commission::plant_summary(records, "/tmp/run-1")},
+         "1 of 2 inverters commissioned. Records in /tmp/run-1.",
+         "1 von 2 Wechselrichtern in Betrieb genommen. Datensätze in /tmp/run-1.",
+         "1 onduleurs sur 2 mis en service. Enregistrements dans /tmp/run-1.",
+         "1 inverter su 2 messi in servizio. Record in /tmp/run-1.",
+         "1 de 2 inversores puestos en marcha. Registros en /tmp/run-1."},
+        {{commission::difference_sentence(-65), commission::difference_text(-65)},
+         "1 min 5 s behind", "1 min 5 s nach", "1 min 5 s de retard", "1 min 5 s indietro", "1 min 5 s de retraso"},
+    };
+    for (std::size_t i = 0; i < std::size(languages); ++i) {
+        Catalogues language(languages[i]);
+        for (const Case& c : cases) {
+            EXPECT_EQ(sentence_text(c.said.first), QString::fromUtf8(c.in[i])) << languages[i] << ": " << c.in[0];
+            EXPECT_EQ(c.said.first.english(), c.in[0]);
+            EXPECT_EQ(c.said.second, c.in[0]);
+        }
+    }
+}
+
+// The device's refusal carries the same words as the traffic decoder's.
+TEST(WindowTexts, AnExceptionSentenceIsTheDecodersTextInEnglish) {
+    for (int code = 0; code <= 255; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        EXPECT_EQ(modbus::exception_sentence(byte).english(),
+                  "exception " + std::to_string(code) + ": " + modbus::exception_text(byte));
+    }
+}
+
 TEST(WindowTexts, RowLabelsInEachLanguage) {
     const settings::SettingRow& row = settings::row_of_kind(settings::RowKind::baud_rate);
     EXPECT_EQ(row_label(row), "Baud Rate");
@@ -128,6 +250,7 @@ settings::ReportData report_data() {
     d.at_connect = {{0x1106, {500}}};
     d.last = {{0x1106, {600}}, {0x1105, {0}}};
     d.update = settings::UpdateRun{"v2.vexa", 10, 0xAB, "Succeeded", "[INFO] sent"};
+    d.identification = firmware::DeviceInfo{"VX-1", "SN1", std::nullopt, {{"ARM", "V1.0"}}};
     return d;
 }
 
@@ -139,10 +262,10 @@ std::vector<std::vector<std::string>> cells(const std::vector<settings::ReportBl
 
 TEST(WindowTexts, TheWindowsReportSpeaksGermanAndTheCommandLinesStaysEnglish) {
     const auto english = cells(settings::service_report(report_data()));
-    EXPECT_EQ(cells(settings::service_report(report_data(), window_language())), english);
+    EXPECT_EQ(cells(settings::service_report(report_data(), window_language(), window_numbers())), english);
 
     Catalogues german("de");
-    const auto window = cells(settings::service_report(report_data(), window_language()));
+    const auto window = cells(settings::service_report(report_data(), window_language(), window_numbers()));
     auto holds = [&](const std::vector<std::string>& wanted) {
         return std::find(window.begin(), window.end(), wanted) != window.end();
     };
@@ -151,7 +274,8 @@ TEST(WindowTexts, TheWindowsReportSpeaksGermanAndTheCommandLinesStaysEnglish) {
     EXPECT_TRUE(holds({"Einstellungen"}));
     EXPECT_TRUE(holds({"Port: /dev/ttyUSB0, 9600 Baud, Slave-Adresse 3"}));
     EXPECT_TRUE(holds({"Ergebnis: Erfolgreich"}));
-    EXPECT_TRUE(holds({"Einspeisebegrenzung (Wirkleistung)", "50.0%", "60.0%", "geändert"}));
+    EXPECT_TRUE(holds({"Einspeisebegrenzung (Wirkleistung)", "50,0%", "60,0%", "geändert"}));
+    EXPECT_TRUE(holds({"Kennung: Modell VX-1, Seriennummer SN1, ARM V1.0"}));
     EXPECT_TRUE(holds({"[INFO] sent"}));
     // The command line's report in the same process is untouched by the catalogue.
     EXPECT_EQ(cells(settings::service_report(report_data())), english);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 #include "log/translatable.h"
@@ -19,6 +20,14 @@ i18n::Translate window_language();
 // record carries for it.
 QString row_label(const settings::SettingRow& row);
 QString row_label(const std::string& english_label);
+
+// A write field's hint, its range's numbers as the window writes them:
+// "-1,00–1,00" in German; "YYYY-MM-DD" and "0–100 %" as they are.
+QString placeholder_text(const settings::SettingRow& row);
+
+// Values as the window's language writes numbers, for a library that takes
+// one (the service report).
+std::function<std::string(const std::string&)> window_numbers();
 
 // A marked sentence (and each marked value) looked up, its values put in.
 QString sentence_text(const i18n::Sentence& sentence);

@@ -42,10 +42,9 @@ std::string readable(const std::optional<modbus::Response>& response) {
 }
 
 // Why a write failed, in the diagnosis's words.
-std::string write_failure(const modbus::LinkResult& result) {
+i18n::Sentence write_failure(const modbus::LinkResult& result) {
     if (!result.response) return result.failure.text;
-    const auto code = result.response->exception_code;
-    return "exception " + std::to_string(code) + ": " + modbus::exception_text(code);
+    return modbus::exception_sentence(result.response->exception_code);
 }
 
 // The slave address as the panel holds it: the number when it reads as one.
@@ -281,7 +280,7 @@ bool LinkController::switch_failed(const modbus::LinkResult& result, int generat
     print("Error writing register at address " + modbus::address_text(result.address) + ": " +
               readable(result.response),
           msglog::Kind::error);
-    const std::string why = write_failure(result);
+    const i18n::Sentence why = write_failure(result);
     modbus_disconnect();
     status_.show_diagnosis(modbus::diagnose_switch_failed(panel_.link_settings(), why, generation));
     return true;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "gui/common/window_texts.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/settings_files/connection_record.h"
@@ -40,8 +41,7 @@ void LinkController::on_identified(session::Ticket ticket, const std::optional<f
 
 void LinkController::show_identity() {
     if (!isconnected_ || !record_.identification) return;
-    const std::string identity = settings::describe(*record_.identification);
+    const i18n::Sentence identity = settings::identification_sentence(*record_.identification);
     if (!identity.empty())
-        label_identity_->setText(
-            QCoreApplication::translate("MainWindow", "Connected to %1").arg(QString::fromStdString(identity)));
+        label_identity_->setText(QCoreApplication::translate("MainWindow", "Connected to %1").arg(sentence_text(identity)));
 }

@@ -32,7 +32,7 @@ constexpr int ENTRY_EXTRA = 10;
 // Unit and range in the empty field; the register address in its tooltip.
 void describe_write_field(QWidget* field, std::uint16_t address) {
     const settings::SettingRow* row = settings::row_at(address);
-    const QString placeholder = row != nullptr ? QString::fromUtf8(row->placeholder) : QString();
+    const QString placeholder = row != nullptr ? placeholder_text(*row) : QString();
     if (auto* entry = qobject_cast<QLineEdit*>(field)) entry->setPlaceholderText(placeholder);
     if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
         box->lineEdit()->setPlaceholderText(placeholder);

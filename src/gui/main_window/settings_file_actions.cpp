@@ -150,9 +150,8 @@ void SettingsFileActions::open_settings() {
         message = QCoreApplication::translate("MainWindow", "The file %1 cannot be read: %2.")
                       .arg(file_name(path), in.errorString());
     } else {
-        auto outcome = settings::read_settings_file(in.readAll().toStdString());
-        // The file reader's reasons are English: the command line shares them.
-        if (auto* error = std::get_if<std::string>(&outcome)) message = q(*error);
+        auto outcome = settings::read_settings_file_said(in.readAll().toStdString());
+        if (auto* error = std::get_if<i18n::Sentence>(&outcome)) message = sentence_text(*error);
         else file = std::get<settings::SettingsFile>(std::move(outcome));
     }
     if (!file) {
@@ -167,15 +166,16 @@ void SettingsFileActions::open_settings() {
         rows.push_back({values.address, values.label, values.display, rows_.read_text(values.address),
                         row->per_device});
     }
-    const std::string source = file->identification ? settings::describe(*file->identification) : "";
+    const QString source =
+        file->identification ? sentence_text(settings::identification_sentence(*file->identification)) : QString();
     const QString summary =
-        source.empty()
+        source.isEmpty()
             ? QCoreApplication::translate("MainWindow", "%1 was saved %2. Tick the settings to put into the write "
                                                         "fields; Write sends them.")
                   .arg(file_name(path), q(file->saved_at))
             : QCoreApplication::translate("MainWindow", "%1 was saved %2 from %3. Tick the settings to put into the "
                                                         "write fields; Write sends them.")
-                  .arg(file_name(path), q(file->saved_at), q(source));
+                  .arg(file_name(path), q(file->saved_at), source);
     OpenSettingsDialog dialog(root_, summary, rows);
     if (!settings_dialogs().confirm_rows(dialog) || !link_.connected()) return;
     const std::set<std::uint16_t> included = dialog.included();
@@ -216,7 +216,7 @@ void SettingsFileActions::service_report() {
         data.at_connect = record_.at_connect;
         data.last = record_.last;
         data.update = last_update_run();
-        if (auto error = write_report_pdf(settings::service_report(data, window_language()), path)) {
+        if (auto error = write_report_pdf(settings::service_report(data, window_language(), window_numbers()), path)) {
             const QString message = QCoreApplication::translate("MainWindow",
                                                                 "The service report could not be written to %1: "
                                                                 "%2. Choose another folder.")

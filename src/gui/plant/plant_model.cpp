@@ -17,11 +17,12 @@ namespace {
 // The register link the main window uses: its frames go to the program's log.
 commission::LinkOpener serial_links() {
     return [](const std::string& port, unsigned baud, int slave)
-               -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, std::string> {
+               -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, i18n::Sentence> {
         auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud, modbus::READ_TIMEOUT_S);
         if (client->connect()) return client;
         const modbus::LinkSettings link{port, static_cast<long long>(baud), std::to_string(slave)};
-        return modbus::diagnose_open_failure(client->open_failure(), link).text;
+        const modbus::Diagnosis why = modbus::diagnose_open_failure(client->open_failure(), link);
+        return why.sentence.empty() ? i18n::Sentence(why.text) : why.sentence;
     };
 }
 
@@ -36,9 +37,17 @@ const char* const HEADERS[PlantModel::column_count] = {
 
 const i18n::Sentence WAITING("PlantModel", QT_TRANSLATE_NOOP("PlantModel", "waiting"));
 
-// A step's or the run's word ("skipped", "done"), in the window's language;
-// a text with values stays as the record has it.
+// The generation's words ("switched from G4 to G3") in the window's language;
+// "G3" stays.
 QString run_word(const std::string& text) { return QCoreApplication::translate("PlantRun", text.c_str()); }
+
+// The versions before, and after when they changed.
+i18n::Sentence firmware_cell(const commission::InverterRecord& record) {
+    const i18n::Sentence before = commission::versions_sentence(record.identification_before);
+    const i18n::Sentence after = commission::versions_sentence(record.identification_after);
+    if (before.english() == after.english()) return before;
+    return {"PlantRun", QT_TRANSLATE_NOOP("PlantRun", "%1 → %2"), {before, after}};
+}
 
 }  // namespace
 
@@ -56,7 +65,7 @@ void PlantModel::start(const std::string& plan_path) {
     rows_.clear();
     endResetModel();
     line_statuses_.clear();
-    summary_.clear();
+    summary_ = {};
     problems_.clear();
     run_folder_.clear();
     summary_pdf_.clear();
@@ -72,13 +81,13 @@ void PlantModel::start(const std::string& plan_path) {
         try {
             auto loaded = commission::load_plan(plan_path);
             if (const auto* message = std::get_if<std::string>(&loaded)) {
-                on_gui([message = *message](PlantModel* m) { m->end_run({message, {}, {}, {}}); });
+                on_gui([message = *message](PlantModel* m) { m->end_run({i18n::Sentence(message), {}, {}, {}}); });
                 return;
             }
             const commission::RunInputs inputs = std::get<commission::RunInputs>(std::move(loaded));
             const commission::RunFolder folder = commission::make_run_folder(inputs.plan.report_folder);
             if (folder.path.empty()) {
-                on_gui([message = folder.failure](PlantModel* m) { m->end_run({message, {}, {}, {}}); });
+                on_gui([message = folder.failure](PlantModel* m) { m->end_run({i18n::Sentence(message), {}, {}, {}}); });
                 return;
             }
             on_gui([n = inputs.plan.lines.size()](PlantModel* m) { m->begin_lines(n); });
@@ -112,12 +121,12 @@ void PlantModel::start(const std::string& plan_path) {
             // The lines have ended; nothing else adds to problems now.
             for (std::string& failure : commission::write_run_pages(records, inputs, folder.path))
                 problems.push_back(std::move(failure));
-            on_gui([ended = Ended{commission::plant_summary(records, folder.path), problems, folder.path,
+            on_gui([ended = Ended{commission::plant_summary_sentence(records, folder.path), problems, folder.path,
                                   commission::summary_pdf_path(folder.path)}](PlantModel* m) { m->end_run(ended); });
         } catch (const std::exception& e) {
             on_gui([what = std::string(e.what())](PlantModel* m) {
                 const QString text = tr("The plant's run ended early: %1. Run the plan again.").arg(q(what));
-                m->end_run({text.toStdString(), {}, {}, {}});
+                m->end_run({i18n::Sentence(text.toStdString()), {}, {}, {}});
             });
         }
     };
@@ -167,12 +176,12 @@ void PlantModel::show_record(const commission::InverterRecord& record) {
     const bool reached = record.outcome != commission::Outcome::not_started;
     row.serial = cells[3];
     row.generation = record.generation;
-    row.firmware = reached ? (cells[4] == cells[5] ? cells[4] : cells[4] + " → " + cells[5]) : "";
-    row.settings = cells[6];
-    row.clock = cells[7];
-    row.update = cells[8];
+    row.firmware = reached ? firmware_cell(record) : i18n::Sentence();
+    row.settings = reached ? commission::step_sentence(record.settings) : i18n::Sentence();
+    row.clock = reached ? commission::step_sentence(record.clock) : i18n::Sentence();
+    row.update = reached ? commission::step_sentence(record.update) : i18n::Sentence();
     row.result = i18n::Sentence("PlantRun", cells[9]);
-    row.why = record.failure;
+    row.why = record.why.empty() ? i18n::Sentence(record.failure) : record.why;
     row.outcome = record.outcome;
     row.ended = true;
     row_changed(index);
@@ -217,13 +226,13 @@ QVariant PlantModel::data(const QModelIndex& index, int role) const {
         case line: return static_cast<int>(row.line + 1);
         case slave: return row.slave;
         case serial: return q(row.serial);
-        case generation: return q(row.generation);
-        case firmware: return q(row.firmware);
-        case settings: return run_word(row.settings);
-        case clock: return run_word(row.clock);
-        case update: return run_word(row.update);
+        case generation: return run_word(row.generation);
+        case firmware: return sentence_text(row.firmware);
+        case settings: return sentence_text(row.settings);
+        case clock: return sentence_text(row.clock);
+        case update: return sentence_text(row.update);
         case result: return sentence_text(row.result);
-        case why: return q(row.why);
+        case why: return sentence_text(row.why);
         default: return {};
     }
 }

@@ -20,12 +20,12 @@ struct PlantRow {
     int slave = 0;
     std::string serial;
     std::string generation;
-    std::string firmware;  // "before → after"
-    std::string settings;
-    std::string clock;
-    std::string update;
+    i18n::Sentence firmware;  // "before → after"
+    i18n::Sentence settings;
+    i18n::Sentence clock;
+    i18n::Sentence update;
     i18n::Sentence result;  // what the inverter's run does now, then how it ended
-    std::string why;     // the sentence of a failure
+    i18n::Sentence why;     // the sentence of a failure
     bool ended = false;
     commission::Outcome outcome = commission::Outcome::not_started;
 };
@@ -50,7 +50,7 @@ public:
     // What each line does now, by position in the plan.
     const std::vector<i18n::Sentence>& line_statuses() const { return line_statuses_; }
     // Set when a run has ended: one sentence, and the problems writing its files.
-    const std::string& summary() const { return summary_; }
+    const i18n::Sentence& summary() const { return summary_; }
     const std::vector<std::string>& problems() const { return problems_; }
     // Empty when the plan was refused before anything was sent.
     const std::string& run_folder() const { return run_folder_; }
@@ -69,7 +69,7 @@ signals:
 
 private:
     struct Ended {
-        std::string summary;
+        i18n::Sentence summary;
         std::vector<std::string> problems;
         std::string folder;
         std::string pdf;
@@ -85,7 +85,7 @@ private:
 
     std::vector<PlantRow> rows_;
     std::vector<i18n::Sentence> line_statuses_;
-    std::string summary_;
+    i18n::Sentence summary_;
     std::vector<std::string> problems_;
     std::string run_folder_;
     std::string summary_pdf_;

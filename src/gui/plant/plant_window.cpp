@@ -386,8 +386,8 @@ void PlantWindow::show_line_status(int line) {
 }
 
 void PlantWindow::show_end() {
-    std::string text = model_->summary();
-    for (const std::string& problem : model_->problems()) text += "\n" + problem;
+    QString text = sentence_text(model_->summary());
+    for (const std::string& problem : model_->problems()) text += "\n" + q(problem);
     show_message(text);
     set_running(false);
 }

@@ -279,7 +279,8 @@ void ScanDialog::add_row(const scan::ScanHit& key, const QStringList& cells) {
 
 void ScanDialog::add_hit(const scan::ScanHit& hit) {
     add_row(hit, {qt(hit.port), QString::number(hit.baudrate), QString::number(hit.slave),
-                  qt(scan::generation_text(hit)), shown(scan::identification_text(hit.identification))});
+                  sentence_text(scan::generation_sentence(hit)),
+                  sentence_text(scan::identification_sentence(hit.identification))});
     if (results->currentRow() < 0) {
         const auto first = std::find_if(listed_.begin(), listed_.end(), [](const auto& h) { return h.slave > 0; });
         results->selectRow(static_cast<int>(first - listed_.begin()));

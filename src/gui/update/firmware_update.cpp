@@ -28,6 +28,7 @@
 
 #include "firmware/image_file.h"
 #include "firmware/update_advice.h"
+#include "gui/common/window_texts.h"
 #include "utils/app_settings.h"
 
 // ---- dialogs ----------------------------------------------------------------
@@ -408,7 +409,7 @@ void FirmwareUpdateWindow::wait_for_answer() {
                           .arg(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
     });
     connect(_answer_wait, &AnswerWait::answered, this, [this](const firmware::DeviceInfo& info) {
-        append_log(tr("The inverter answers again: %1").arg(QString::fromStdString(firmware::describe(info))));
+        append_log(tr("The inverter answers again: %1").arg(sentence_text(firmware::identification_sentence(info))));
         finish_success(info);
     });
     connect(_answer_wait, &AnswerWait::gave_up, this, [this] {

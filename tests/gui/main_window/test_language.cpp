@@ -13,6 +13,7 @@
 #include "gui/common/language.h"
 #include "gui/main_window/link_controller.h"
 #include "main_window_fixture.h"
+#include "modbus/generation_registers.h"
 #include "window_language.h"
 
 namespace window_test {
@@ -100,6 +101,29 @@ TEST_F(GermanWindow, ARefusedValueIsToldInGermanAndNothingIsSent) {
     EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const Request& r) {
         return r.function == 6 || r.function == 16;
     }));
+}
+
+TEST_F(GermanWindow, RangesInverterWordsAndARefusedSwitchAreGerman) {
+    const std::pair<const char*, const char*> placeholders[] = {{"write_0x1109", "-1,00–1,00"},
+                                                                {"write_0x1106", "0–100 %"}};
+    for (const auto& [name, text] : placeholders)
+        EXPECT_EQ(object<QLineEdit>(name)->placeholderText(), QString::fromUtf8(text)) << name;
+
+    click(object<QPushButton>("btn_conn"));
+    ASSERT_TRUE(wait_until([this] { return gui->link().connected(); })) << console->text();
+    auto* identity = object<QLabel>("label_identity");
+    ASSERT_TRUE(wait_until([&] { return !identity->text().isEmpty(); })) << console->text();
+    EXPECT_TRUE(identity->text().startsWith("Verbunden mit Modell VX-5000TL, Seriennummer SN20240307001, "))
+        << identity->text().toStdString();
+
+    device->add_exception({16, generation_switch_reg, sim::ILLEGAL_DATA_VALUE});
+    click(object<QPushButton>("btn_g4set"));
+    auto* popup = root->findChild<QWidget*>("popup_g4");
+    ASSERT_NE(popup, nullptr);
+    click(popup->findChild<QPushButton*>("switch"));
+    ASSERT_TRUE(wait_until([this] { return !gui->link().connected(); })) << console->text();
+    EXPECT_EQ(status_text(), QString::fromUtf8("Slave 1 hat nicht auf G4 umgeschaltet (Ausnahme 3: ungültiger "
+                                               "Datenwert). Verbindung getrennt."));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "gui/plant/plant_model.h"
+#include "gui/common/language.h"
 #include "gui/plant/plant_window.h"
 #include "inverter_sim.h"
 #include "settings/settings_file.h"
@@ -40,6 +41,7 @@ void snapshot(QWidget* window, const QString& dir, const char* name) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    install_translations(app);  // LANG=de_DE.UTF-8 shows the German window
     const QString dir = argc > 1 ? argv[1] : ".";
     auto a = line_of({1, 2, 3});
     auto b = line_of({5});

@@ -21,10 +21,12 @@
 #include <unistd.h>
 
 #include "commission/plan_file.h"
+#include "gui/common/window_texts.h"
 #include "gui/plant/plant_model.h"
 #include "gui/plant/plant_window.h"
 #include "inverter_sim.h"
 #include "settings/settings_file.h"
+#include "window_language.h"
 
 namespace {
 
@@ -120,12 +122,13 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(model.plant_rows()[static_cast<std::size_t>(i)].slave, order[i]);
     const PlantRow* silent = row_of(model, 9);
     EXPECT_EQ(silent->result.english(), "failed");
-    EXPECT_NE(silent->why.find("No answer from slave 9 at 115200 baud"), std::string::npos) << silent->why;
+    EXPECT_NE(silent->why.english().find("No answer from slave 9 at 115200 baud"), std::string::npos)
+        << silent->why.english();
     for (int slave : {1, 3, 5}) {
         const PlantRow* row = row_of(model, slave);
-        EXPECT_EQ(row->result.english(), "done") << slave << ": " << row->why;
-        EXPECT_EQ(row->settings, "1 row");
-        EXPECT_EQ(row->clock.rfind("set", 0), 0u) << row->clock;
+        EXPECT_EQ(row->result.english(), "done") << slave << ": " << row->why.english();
+        EXPECT_EQ(row->settings.english(), "1 row");
+        EXPECT_EQ(row->clock.english().rfind("set", 0), 0u) << row->clock.english();
         EXPECT_EQ(row->serial, "SN2024030700" + std::to_string(slave));
         EXPECT_EQ(row->generation, "G3");
         for (const char* step : {"reading the protocol generation", "writing 1 settings", "setting the clock"})
@@ -136,10 +139,46 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
     ASSERT_EQ(model.line_statuses().size(), 2u);
     EXPECT_EQ(model.line_statuses()[0].english(), "finished, 3 inverters");
     EXPECT_EQ(model.line_statuses()[1].english(), "finished, 1 inverter");
-    EXPECT_EQ(model.summary().rfind("3 of 4 inverters commissioned.", 0), 0u) << model.summary();
+    EXPECT_EQ(model.summary().english().rfind("3 of 4 inverters commissioned.", 0), 0u) << model.summary().english();
     EXPECT_TRUE(model.problems().empty());
     EXPECT_EQ(file_text(model.summary_pdf()).rfind("%PDF", 0), 0u);
     EXPECT_TRUE(fs::exists(fs::path(model.run_folder()) / "line1-slave3-SN20240307003.json"));
+    // The cells and the summary as the window shows them in each language.
+    struct {
+        const char* code;
+        const char* settings;
+        const char* unknown;  // the versions of an inverter that never answered
+        const char* clock;    // how it begins
+        const char* why;      // how it begins
+        const char* summary;  // how it begins
+    } const languages[] = {
+        {"en", "1 row", "unknown", "set", "No answer from slave 9 at 115200 baud.", "3 of 4 inverters commissioned."},
+        {"de", "1 Zeile", "unbekannt", "gestellt", "Keine Antwort von Slave 9 bei 115200 Baud.",
+         "3 von 4 Wechselrichtern in Betrieb genommen."},
+        {"fr", "1 ligne", "inconnues", "réglée", "Pas de réponse de l'esclave 9 à 115200 bauds.",
+         "3 onduleurs sur 4 mis en service."},
+        {"it", "1 riga", "sconosciute", "impostato", "Nessuna risposta dallo slave 9 a 115200 baud.",
+         "3 inverter su 4 messi in servizio."},
+        {"es", "1 fila", "desconocidas", "ajustado", "El esclavo 9 no responde a 115200 baudios.",
+         "3 de 4 inversores puestos en marcha."},
+    };
+    auto shown = [&](int slave, PlantModel::Column column) {
+        const auto at = std::find_if(model.plant_rows().begin(), model.plant_rows().end(),
+                                     [&](const PlantRow& row) { return row.slave == slave; });
+        return model.data(model.index(static_cast<int>(at - model.plant_rows().begin()), column), Qt::DisplayRole)
+            .toString();
+    };
+    struct SystemLanguageAtTheEnd {
+        ~SystemLanguageAtTheEnd() { window_test::back_to_system_language(); }
+    } restore;
+    for (const auto& language : languages) {
+        window_test::use_window_language(language.code);
+        EXPECT_EQ(shown(1, PlantModel::settings), QString::fromUtf8(language.settings)) << language.code;
+        EXPECT_EQ(shown(9, PlantModel::firmware), QString::fromUtf8(language.unknown)) << language.code;
+        EXPECT_TRUE(shown(3, PlantModel::clock).startsWith(QString::fromUtf8(language.clock))) << language.code;
+        EXPECT_TRUE(shown(9, PlantModel::why).startsWith(QString::fromUtf8(language.why))) << language.code;
+        EXPECT_TRUE(sentence_text(model.summary()).startsWith(QString::fromUtf8(language.summary))) << language.code;
+    }
 }
 
 TEST_F(PlantRun, StopEndsEveryLineAtItsNextCheckPoint) {
@@ -156,7 +195,7 @@ TEST_F(PlantRun, StopEndsEveryLineAtItsNextCheckPoint) {
     EXPECT_EQ(row_of(model, 2)->result.english(), "not started");
     EXPECT_EQ(model.line_statuses().front().english(), "stopped");
     EXPECT_FALSE(a->firmware().start_flash_received());
-    EXPECT_EQ(model.summary().rfind("0 of 2 inverters commissioned.", 0), 0u) << model.summary();
+    EXPECT_EQ(model.summary().english().rfind("0 of 2 inverters commissioned.", 0), 0u) << model.summary().english();
 }
 
 TEST_F(PlantRun, ScannedLineGetsARowPerInverterFound) {
@@ -179,7 +218,8 @@ TEST_F(PlantRun, RefusedPlanSendsNothing) {
     PlantModel model;
     model.start(write(plan));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }, BOUND_MS));
-    EXPECT_NE(model.summary().find("Cannot find the settings file"), std::string::npos) << model.summary();
+    EXPECT_NE(model.summary().english().find("Cannot find the settings file"), std::string::npos)
+        << model.summary().english();
     EXPECT_TRUE(model.run_folder().empty());
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_TRUE(a->frames().empty());
@@ -233,7 +273,7 @@ TEST_F(PlantRun, PlanSavedByTheWindowRunsTheSameInTheCommandLine) {
     EXPECT_EQ(window.message->text().toStdString().rfind("2 of 3 inverters commissioned.", 0), 0u);
     std::map<int, std::vector<std::string>> in_window;
     for (const PlantRow& row : window.model()->plant_rows())
-        in_window[row.slave] = {row.settings, row.result.english(), row.why};
+        in_window[row.slave] = {row.settings.english(), row.result.english(), row.why.english()};
     EXPECT_EQ(in_window[1], (std::vector<std::string>{"1 row", "done", ""}));
     EXPECT_EQ(in_window[9][1], "failed");
     EXPECT_EQ(in_window, summary_results(fs::path(window.model()->run_folder()) / "summary.csv"));

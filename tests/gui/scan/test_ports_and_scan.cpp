@@ -6,6 +6,8 @@
 
 #include "gui/scan/scan_dialog.h"
 #include "main_window_fixture.h"
+#include "modbus/generation_registers.h"
+#include "window_language.h"
 
 namespace window_test {
 namespace {
@@ -273,6 +275,40 @@ TEST_F(ScanDialogTest, CancelStopsTheScanAndClosingWaitsForIt) {
     ASSERT_TRUE(dialog->scanning());
     dialog->reject();  // closing with a scan running ends it first
     EXPECT_FALSE(dialog && dialog->scanning());
+}
+
+// The cells a device fills, in each of the window's languages.
+TEST_F(ScanDialogTest, ARefusedReadAndTheIdentificationInTheWindowsLanguage) {
+    device->add_exception({3, generation_reg, sim::ILLEGAL_DATA_ADDRESS});
+    struct Case {
+        const char* code;
+        const char* generation;
+        const char* identification;  // how it begins
+    };
+    const Case cases[] = {
+        {"en", "exception 2", "model VX-5000TL, serial SN20240307001, "},
+        {"de", "Ausnahme 2", "Modell VX-5000TL, Seriennummer SN20240307001, "},
+        {"fr", "exception 2", "modèle VX-5000TL, n° de série SN20240307001, "},
+        {"it", "eccezione 2", "modello VX-5000TL, n. di serie SN20240307001, "},
+        {"es", "excepción 2", "modelo VX-5000TL, n.º de serie SN20240307001, "},
+    };
+    struct SystemLanguageAtTheEnd {
+        ~SystemLanguageAtTheEnd() { back_to_system_language(); }
+    } restore;
+    for (const Case& c : cases) {
+        use_window_language(c.code);
+        QPointer<ScanDialog> dialog = open_dialog();
+        ASSERT_TRUE(dialog);
+        dialog->entry_baudrates->setText("9600");
+        dialog->spin_first->setValue(3);
+        dialog->spin_last->setValue(3);
+        scan(dialog);
+        ASSERT_EQ(dialog->results->rowCount(), 1) << c.code;
+        EXPECT_EQ(cell(dialog, 0, 3), c.generation) << c.code;
+        EXPECT_EQ(cell(dialog, 0, 4).rfind(c.identification, 0), 0u) << c.code << ": " << cell(dialog, 0, 4);
+        dialog->reject();
+        delete dialog.data();
+    }
 }
 
 }  // namespace

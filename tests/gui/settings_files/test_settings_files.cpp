@@ -25,6 +25,7 @@
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/update_record.h"
 #include "main_window_fixture.h"
+#include "window_language.h"
 #include "settings/setting_rows.h"
 #include "utils/version.h"
 
@@ -213,6 +214,45 @@ std::string replace_once(std::string text, const std::string& from, const std::s
     const auto at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
+}
+
+// The reader's refusal as the window says it, in each of its languages.
+TEST_F(SettingsFilesTest, ARefusedFileIsToldInTheWindowsLanguage) {
+    connect_and_read();
+    save_to("good.json");
+    QFile good(path("good.json"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const std::string damaged = replace_once(good.readAll().toStdString(), "\"registers\": [\n                1000\n",
+                                             "\"registers\": [\n                1001\n");
+    QFile bad(path("bad.json"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write(damaged.data(), static_cast<qint64>(damaged.size()));
+    bad.close();
+    const std::pair<const char*, const char*> languages[] = {
+        {"en", "Active power export limit (0x1106) in the file: register value 1001 is out of range 0 to 1000. "
+               "Nothing was changed. Correct the file or save it again."},
+        {"de", "Einspeisebegrenzung (Wirkleistung) (0x1106) in der Datei: Registerwert 1001 liegt außerhalb des "
+               "Bereichs 0 bis 1000. Es wurde nichts geändert. Korrigieren Sie die Datei oder speichern Sie sie "
+               "erneut."},
+        {"fr", "Limitation d'injection (puissance active) (0x1106) dans le fichier : la valeur de registre 1001 est "
+               "hors de la plage 0 à 1000. Rien n'a été modifié. Corrigez le fichier ou enregistrez-le à nouveau."},
+        {"it", "Limitazione di immissione (potenza attiva) (0x1106) nel file: il valore di registro 1001 è fuori "
+               "dall'intervallo da 0 a 1000. Non è stato modificato nulla. Correggere il file o salvarlo di nuovo."},
+        {"es", "Limitación de inyección (potencia activa) (0x1106) en el archivo: el valor de registro 1001 está "
+               "fuera del rango de 0 a 1000. No se ha cambiado nada. Corrija el archivo o guárdelo de nuevo."},
+    };
+    struct SystemLanguageAtTheEnd {
+        ~SystemLanguageAtTheEnd() { back_to_system_language(); }
+    } restore;
+    for (const auto& [code, message] : languages) {
+        use_window_language(code);
+        dialogs.errors.clear();
+        dialogs.open_path = path("bad.json");
+        trigger("action_open_settings");
+        ASSERT_EQ(dialogs.errors.size(), 1u) << code;
+        EXPECT_EQ(dialogs.errors.front(), message) << code;
+        EXPECT_TRUE(nothing_pending()) << code;
+    }
 }
 
 TEST_F(SettingsFilesTest, BadFilesAreRefusedWithTheirMessageAndNothingBecomesPending) {
