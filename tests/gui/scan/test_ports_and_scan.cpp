@@ -94,10 +94,13 @@ protected:
         return dialog;
     }
 
+    // Runs a scan to its end. A scan of one address may be over before the
+    // click returns on a busy machine, so its end is what is checked: the
+    // Start button back and the bar full, which only a completed scan sets.
     void scan(ScanDialog* dialog) {
         click(dialog->btn_start);
-        ASSERT_TRUE(dialog->scanning());
-        ASSERT_TRUE(wait_until([&] { return !dialog->scanning(); }, 20000));
+        ASSERT_TRUE(wait_until([&] { return !dialog->scanning() && dialog->btn_start->isEnabled(); }, 20000));
+        ASSERT_EQ(dialog->progress->value(), dialog->progress->maximum()) << dialog->message->text().toStdString();
         QTest::qWait(20);  // the last posted results
     }
 
