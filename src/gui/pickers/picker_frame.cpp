@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "gui/common/screen_fit.h"
 #include "modbus/console.h"
 
 QWidget* make_picker_frame(QWidget* root, const QString& title, int width, int height) {
@@ -36,6 +37,8 @@ void show_picker_frame(QWidget* frame) {
         const QRect over = parent->window()->frameGeometry();
         frame->move(over.center() - QPoint(frame->width() / 2, frame->height() / 2));
     }
+    // A main window near the screen's edge must not push the picker past it.
+    fit_within_screen_at_show(frame);
     frame->show();
     frame->raise();
     frame->activateWindow();

@@ -2,6 +2,8 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
@@ -52,6 +54,22 @@ TEST_F(DatePicker, SubmitUntouchedGivesToday) {
     EXPECT_EQ(console.text(), "Selected Date-Time: " + expected + "\n");
     EXPECT_EQ(text_changes, 1);
     EXPECT_TRUE(destroyed(window));
+}
+
+TEST_F(DatePicker, OverAWindowAtTheScreensCornerItStaysOnTheScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    root->resize(200, 100);
+    root->show();
+    // Half of the main window past the bottom-right corner: centred over it,
+    // the picker would reach past the screen.
+    root->move(room.bottomRight() - QPoint(100, 50));
+    window = show_date_popup(root.get(), pair);
+    ASSERT_TRUE(window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(room.contains(window->frameGeometry())) << "picker at " << window->frameGeometry().x() << ","
+                                                        << window->frameGeometry().y() << " on a screen of "
+                                                        << room.width() << "x" << room.height();
+    window->close();
 }
 
 TEST_F(DatePicker, SubmitsTheChosenDay) {
