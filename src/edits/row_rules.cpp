@@ -65,13 +65,13 @@ std::optional<Problem> scaled_problem(const std::string& text, const settings::S
             return std::nullopt;
         case ScaledEdit::Kind::out_of_range:
             return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "'%1' is out of range; type one from %2."),
-                               {shown(text), std::string(row.placeholder)}});
+                               {shown(text), i18n::Sentence::number(row.placeholder)}});
         case ScaledEdit::Kind::trim:
             break;
     }
     if (auto problem = separator_problem(text)) return problem;
     return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "'%1' is no number; type one from %2."),
-                       {shown(text), std::string(row.placeholder)}});
+                       {shown(text), i18n::Sentence::number(row.placeholder)}});
 }
 
 std::variant<modbus::ValueList, Problem> whole_number_values(const std::string& text) {

@@ -24,6 +24,11 @@ std::string as_written(const char* context, const char* english);
 // all values at once does: a value that holds "%2" is left alone.
 std::string fill_in(std::string_view pattern, const std::vector<std::string>& values);
 
+// The context of a value that is a number, or a range of numbers parted by
+// an en dash ("-1.00–1.00"): a window writes it with its language's decimal
+// separator; the command line keeps it as it is.
+inline constexpr const char* NUMBER_CONTEXT = "Number";
+
 // A marked sentence and the values for its %1, %2, so that a window can
 // translate the sentence before it puts the values in. A value is plain text
 // (a port, a number), or a marked sentence of its own, as in "slave %1: %2"
@@ -35,6 +40,9 @@ public:
     Sentence(std::string text) : pattern_(std::move(text)) {}
     Sentence(const char* context, std::string pattern, std::vector<Sentence> values = {})
         : context_(context), pattern_(std::move(pattern)), values_(std::move(values)) {}
+
+    // A number value (NUMBER_CONTEXT), the same digits in every language.
+    static Sentence number(std::string text) { return Sentence(NUMBER_CONTEXT, std::move(text)); }
 
     // As the command line and the records print it.
     std::string english() const { return in(as_written); }

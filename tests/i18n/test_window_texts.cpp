@@ -13,6 +13,7 @@
 #include "qstring_print.h"
 
 #include "gui/common/shown_number.h"
+#include "edits/row_rules.h"
 #include "gui/common/window_texts.h"
 #include "gui/settings_files/open_settings_dialog.h"
 #include "commission/clock_difference.h"
@@ -146,6 +147,7 @@ TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
     records[0].outcome = commission::Outcome::done;
     const auto switch_refused =
         modbus::diagnose_switch_failed({"/dev/ttyUSB0", 9600, "9"}, modbus::exception_sentence(3), 4);
+    const edits::Problem out_of_range = *edits::scaled_problem("5", *settings::row_at(0x1109));
 
     const char* const languages[] = {"en", "de", "fr", "it", "es"};
     struct Case {
@@ -204,6 +206,12 @@ TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
          "1 onduleurs sur 2 mis en service. Enregistrements dans /tmp/run-1.",
          "1 inverter su 2 messi in servizio. Record in /tmp/run-1.",
          "1 de 2 inversores puestos en marcha. Registros en /tmp/run-1."},
+        {{out_of_range.sentence, out_of_range.reason},
+         "'5' is out of range; type one from -1.00–1.00.",
+         "„5“ liegt außerhalb des Bereichs; geben Sie einen Wert von -1,00–1,00 ein.",
+         "« 5 » est hors plage ; saisissez une valeur de -1,00–1,00.",
+         "«5» è fuori intervallo; inserire un valore da -1,00–1,00.",
+         "«5» está fuera de rango; escriba un valor de -1,00–1,00."},
         {{commission::difference_sentence(-65), commission::difference_text(-65)},
          "1 min 5 s behind", "1 min 5 s nach", "1 min 5 s de retard", "1 min 5 s indietro", "1 min 5 s de retraso"},
     };

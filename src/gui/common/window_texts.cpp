@@ -3,10 +3,26 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <string_view>
+
 #include "gui/common/shown_number.h"
+
+namespace {
+
+// The range's ends are numbers of their own, parted by an en dash.
+QString numbers_shown(const QString& text) {
+    static const QString dash = QStringLiteral("\u2013");
+    QStringList ends = text.split(dash);
+    for (QString& end : ends) end = shown_number(end);
+    return ends.join(dash);
+}
+
+}  // namespace
 
 i18n::Translate window_language() {
     return [](const char* context, const char* english) {
+        if (std::string_view(context) == i18n::NUMBER_CONTEXT)
+            return numbers_shown(QString::fromUtf8(english)).toStdString();
         return QCoreApplication::translate(context, english).toStdString();
     };
 }
@@ -17,13 +33,7 @@ QString row_label(const std::string& english_label) {
     return QCoreApplication::translate(settings::ROW_LABELS_CONTEXT, english_label.c_str());
 }
 
-QString placeholder_text(const settings::SettingRow& row) {
-    // The range's ends are numbers of their own, parted by an en dash.
-    static const QString dash = QStringLiteral("\u2013");
-    QStringList ends = QString::fromUtf8(row.placeholder).split(dash);
-    for (QString& end : ends) end = shown_number(end);
-    return ends.join(dash);
-}
+QString placeholder_text(const settings::SettingRow& row) { return numbers_shown(QString::fromUtf8(row.placeholder)); }
 
 std::function<std::string(const std::string&)> window_numbers() {
     return [](const std::string& value) { return shown_number(QString::fromStdString(value)).toStdString(); };
