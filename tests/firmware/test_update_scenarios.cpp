@@ -361,8 +361,17 @@ std::vector<Scenario> scenarios()
 
     // Stop requests, one per phase. Before and during the transfer they end
     // the run with "Cancelled."; once FINALIZE has begun the run completes.
-    t.push_back(cancel_in("cancel_in_mode_check", "\n─── G4 mode check ───", false,
-                          {"  Inverter already in G4 mode", "Cancelled."}, {"\n─── Device & Firmware Info ───"}));
+    {
+        // A G3 device: the switch's wait keeps the mode check long enough for
+        // a stop set on its heading to land inside it. A device already in G4
+        // answers within milliseconds, and the run may be past the check
+        // before the stop is set.
+        Scenario s = cancel_in("cancel_in_mode_check", "\n─── G4 mode check ───", false,
+                               {"  Inverter in G3 – switching to G4…", "Cancelled."},
+                               {"\n─── Device & Firmware Info ───"});
+        s.generation = 3;
+        t.push_back(s);
+    }
     t.push_back(cancel_in("cancel_in_device_info", "\n─── Device & Firmware Info ───", false,
                           {"  Model  : VX-5000TL", "Cancelled."}, {"\n═══ Phase 1 – ANNOUNCE ═══"}));
     t.push_back(cancel_in("cancel_in_announce", "\n═══ Phase 1 – ANNOUNCE ═══", false,
