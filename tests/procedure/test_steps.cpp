@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "link_support.h"
@@ -132,6 +133,11 @@ TEST_F(ProcedureSteps, ANewSlaveAddressIsReachedByAReconnect) {
     ASSERT_TRUE(plan) << plan.failure().diagnosis.text;
     ASSERT_TRUE(plan->rs485.has_value());
     ASSERT_TRUE(procedure::write_plan(*connection.client, 1, plan.value()).all_written());
+    // Like the device, the simulator moves only once its answer is out, a
+    // moment after we read that answer.
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (sim.slave_address() != 7 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
     EXPECT_EQ(sim.slave_address(), 7);
 
     const auto again = procedure::reconnect(connection, {sim.port_path(), 115200, 7}, window_client());
