@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "crc.h"
+#include "modbus/function_codes.h"
 #include "serial/serial_port.h"
 #include "update_harness.h"
 
@@ -30,6 +31,15 @@ struct Env {
     void stop_on(const std::string& line)
     {
         options.triggers.push_back({line, [s = stop] { s->store(true); }});
+    }
+
+    // For a phase too short for a stop set from the log to land inside it:
+    // the stop is set as the device receives the phase's request.
+    void stop_at_request(std::uint8_t function, std::uint8_t sub)
+    {
+        sim.on_request([s = stop, function, sub](const std::vector<std::uint8_t>& request) {
+            if (request.size() > 2 && request[1] == function && request[2] == sub) s->store(true);
+        });
     }
 };
 
@@ -372,10 +382,18 @@ std::vector<Scenario> scenarios()
         s.generation = 3;
         t.push_back(s);
     }
-    t.push_back(cancel_in("cancel_in_device_info", "\n─── Device & Firmware Info ───", false,
-                          {"  Model  : VX-5000TL", "Cancelled."}, {"\n═══ Phase 1 – ANNOUNCE ═══"}));
-    t.push_back(cancel_in("cancel_in_announce", "\n═══ Phase 1 – ANNOUNCE ═══", false,
-                          {"  Response: OK – ready", "Cancelled."}, {"\n═══ Phase 2 – ARM ═══"}));
+    {
+        Scenario s = cancel_in("cancel_in_device_info", "", false, {"  Model  : VX-5000TL", "Cancelled."},
+                               {"\n═══ Phase 1 – ANNOUNCE ═══"});
+        s.setup = [](Env& e) { e.stop_at_request(modbus::ENCAPSULATED_INTERFACE, modbus::MEI_DEVICE_IDENTIFICATION); };
+        t.push_back(s);
+    }
+    {
+        Scenario s = cancel_in("cancel_in_announce", "", false, {"  Response: OK – ready", "Cancelled."},
+                               {"\n═══ Phase 2 – ARM ═══"});
+        s.setup = [](Env& e) { e.stop_at_request(modbus::UPDATE_TRANSFER, modbus::TRANSFER_ANNOUNCE); };
+        t.push_back(s);
+    }
     t.push_back(cancel_in("cancel_in_arm", "\n═══ Phase 2 – ARM ═══", false, {"  Waiting 1500 ms…", "Cancelled."},
                           {"\n═══ Phase 3 – DATA*"}));
     t.push_back(cancel_in("cancel_in_data", "  Block     1/40*", false, {"  Block     1/40*", "Cancelled."},

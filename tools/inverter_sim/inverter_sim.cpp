@@ -87,6 +87,7 @@ struct InverterSim::Impl {
     std::map<std::uint8_t, RegisterMap> others;  // further inverters by address
     unsigned baudrate;
     Faults faults;
+    std::function<void(const std::vector<std::uint8_t>&)> request_hook;
     bool wire_time;
 
     BlockTiming block_timing;  // sim thread only
@@ -206,6 +207,12 @@ void InverterSim::Impl::handle(CutFrame frame)
         if (cut_now) cut_line();
         return;
     }
+    std::function<void(const std::vector<std::uint8_t>&)> hook;
+    {
+        std::lock_guard lock(mutex);
+        hook = request_hook;
+    }
+    if (hook) hook(frame.bytes);
     bool settings_written = false;
     const auto replies = replies_for(frame.bytes, settings_written);
     rec.answered = !replies.empty();
@@ -396,6 +403,12 @@ bool InverterSim::has_register(std::uint16_t address) const
 {
     std::lock_guard lock(impl_->mutex);
     return impl_->registers.contains(address);
+}
+
+void InverterSim::on_request(std::function<void(const std::vector<std::uint8_t>&)> hook)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->request_hook = std::move(hook);
 }
 
 std::uint8_t InverterSim::slave_address() const

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,6 +135,11 @@ public:
     void set_wire_time(bool on);
     // True once the line has been cut.
     bool line_cut() const;
+
+    // Called on the simulator's thread with each request it is about to
+    // answer, before the answer goes out: a test can act at an exact point of
+    // the master's run, which watching the master's own reports cannot do.
+    void on_request(std::function<void(const std::vector<std::uint8_t>& request)> hook);
 
     // The firmware-update side; its own switches reach its faults.
     FirmwareDevice& firmware();
