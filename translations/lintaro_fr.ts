@@ -510,7 +510,7 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
     </message>
     <message>
         <source>Update firmware…</source>
-        <translation>Mettre à jour le firmware…</translation>
+        <translation>Mettre à jour le micrologiciel…</translation>
     </message>
     <message>
         <source>Change to G4</source>

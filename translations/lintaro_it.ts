@@ -482,7 +482,7 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
     </message>
     <message>
         <source>Service report…</source>
-        <translation>Rapporto di assistenza…</translation>
+        <translation>Rapporto di intervento…</translation>
     </message>
     <message>
         <source>Quit</source>
