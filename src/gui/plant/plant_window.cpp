@@ -37,6 +37,9 @@ enum LineColumn { port_column, baud_column, kind_column, slaves_column };
 // The plan's words for a line's kind; the box shows them translated.
 const char* const LIST_KIND = QT_TRANSLATE_NOOP("PlantWindow", "list");
 const char* const SCAN_KIND = QT_TRANSLATE_NOOP("PlantWindow", "scan range");
+// The results' share of a low window: the table's header and about five
+// rows, the message and the buttons below it.
+constexpr int RESULTS_MIN_HEIGHT = 270;
 
 // A folder's name, the same in every language: plans refer to it.
 const char* const DEFAULT_REPORT_FOLDER = "records";
@@ -126,6 +129,7 @@ void PlantWindow::build_layout() {
     line_status_box_ = new QVBoxLayout();
     run_layout->addLayout(line_status_box_);
     results = new QTableView(run_box);
+    results->setObjectName("results");
     results->setAccessibleName(tr("Inverters"));
     results->setModel(model_);
     results->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -153,8 +157,6 @@ void PlantWindow::build_layout() {
     run_layout->addLayout(end_row);
     splitter->addWidget(run_box);
     splitter->setStretchFactor(1, 1);
-    // The setup as high as it needs, where the window has the room.
-    splitter->setSizes({std::max(360, setup->minimumSizeHint().height()), 440});
     root->addWidget(splitter);
 
     connect(btn_open_folder, &QPushButton::clicked, this,
@@ -164,6 +166,11 @@ void PlantWindow::build_layout() {
     // Within the screen: at 150 % a laptop's screen has room for about 1280 by 690.
     const QSize usual(1240, 800);
     resize(screen() != nullptr ? usual.boundedTo(screen()->availableSize()) : usual);
+    // The setup as high as it needs where the window has the room; on a low
+    // screen it scrolls, and the results keep room for a few rows.
+    const int setup_height = std::max(360, setup->minimumSizeHint().height());
+    const int results_height = std::max(RESULTS_MIN_HEIGHT, height() - setup_height);
+    splitter->setSizes({std::max(0, height() - results_height), results_height});
     // Its frame too.
     fit_within_screen_at_show(this);
 }

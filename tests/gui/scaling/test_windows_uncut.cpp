@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
+#include <QHeaderView>
 #include <QSizeF>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -151,6 +153,11 @@ TEST_P(UncutWindows, NoWindowShowsACutText) {
     for (auto* button : plant->findChildren<QPushButton*>())
         if (button->text() == QCoreApplication::translate("PlantWindow", "Add line")) click(button);
     check(plant);
+    // On the low screen the setup scrolls, so the results keep room to follow a run.
+    auto* results = plant->findChild<QTableView*>("results");
+    ASSERT_NE(results, nullptr);
+    EXPECT_GE(results->viewport()->height(), 5 * results->verticalHeader()->defaultSectionSize())
+        << "the results show fewer than five rows";
     close_opened(plant);
 
     EXPECT_EQ(checked_, 8);
