@@ -106,9 +106,11 @@ struct InverterSim::Impl {
     void handle(CutFrame frame);
     std::vector<std::vector<std::uint8_t>> replies_for(const std::vector<std::uint8_t>& frame, bool& settings_written);
     // When the reply's last bytes went to the line; nothing when it did not
-    // go out (none, asked to stop, line failed).
+    // go out (none, asked to stop, line failed). The request's record
+    // (frame_number) is stamped before those bytes go, so whoever has read
+    // the reply finds the stamp.
     std::optional<std::chrono::steady_clock::time_point> send(const std::vector<std::vector<std::uint8_t>>& replies,
-                                                              std::size_t request_size,
+                                                              std::size_t request_size, std::size_t frame_number,
                                                               std::chrono::milliseconds processing = {});
     bool dropped_while_busy(const ReceivedFrame& rec);
     // Returns the frame's number, for stamp_reply.
@@ -219,10 +221,8 @@ void InverterSim::Impl::handle(CutFrame frame)
     const std::size_t number = record(std::move(rec));
     const bool block = BlockTiming::is_data_block(frame.bytes);
     const auto processing = block ? block_timing.delay_before_reply() : std::chrono::milliseconds(0);
-    if (const auto sent = send(replies, frame.bytes.size(), processing)) {
-        stamp_reply(number, *sent);
-        if (block) block_timing.replied(std::chrono::steady_clock::now());
-    }
+    if (send(replies, frame.bytes.size(), number, processing) && block)
+        block_timing.replied(std::chrono::steady_clock::now());
     if (settings_written) adopt_settings(frame.bytes[0]);
 }
 
@@ -265,7 +265,7 @@ bool InverterSim::Impl::dropped_while_busy(const ReceivedFrame& rec)
 }
 
 std::optional<std::chrono::steady_clock::time_point> InverterSim::Impl::send(
-    const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size,
+    const std::vector<std::vector<std::uint8_t>>& replies, std::size_t request_size, std::size_t frame_number,
     std::chrono::milliseconds processing)
 {
     if (replies.empty()) return std::nullopt;
@@ -305,6 +305,7 @@ std::optional<std::chrono::steady_clock::time_point> InverterSim::Impl::send(
         out.erase(out.begin(), split);
     }
     const auto sent = std::chrono::steady_clock::now();
+    stamp_reply(frame_number, sent);
     if (!writer.write(out)) return std::nullopt;
     if (cut_at) cut_line();
     return sent;
