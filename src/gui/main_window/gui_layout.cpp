@@ -50,9 +50,9 @@ GUI::GUI(QWidget* root_window) : QObject(root_window), root_(root_window) {
     // its usual size and may grow; the layout keeps it from shrinking below
     // what its rows need.
 #if defined(Q_OS_WIN)
-    root_->resize(405, 505 + StatusLine::HEIGHT);
+    root_->resize(405, 505 + status_line->height());
 #elif defined(Q_OS_LINUX)
-    root_->resize(480, 550 + StatusLine::HEIGHT);
+    root_->resize(480, 550 + status_line->height());
 #endif
     connection_grid_ = std::make_unique<WindowGrid>(connection_frame, QMargins(10, 10, 10, 0));
     rows_grid_ = std::make_unique<WindowGrid>(rows_frame, QMargins(10, 0, 10, 0));

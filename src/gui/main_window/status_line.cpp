@@ -1,6 +1,9 @@
 #include "gui/main_window/status_line.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -9,6 +12,11 @@
 #include <QPalette>
 
 namespace {
+
+// A message wider than the strip wraps to two lines in this share of the font size.
+constexpr double SMALL_FONT = 0.8;
+constexpr int MARGIN_TOP = 2;
+constexpr int MARGIN_BOTTOM = 2;
 
 // Colours that read on light and dark backgrounds alike; info keeps the
 // theme's own text colour.
@@ -26,9 +34,8 @@ QString colour_of(StatusKind kind) {
 
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     setObjectName("status_line");
-    setFixedHeight(HEIGHT);
     box_ = new QHBoxLayout(this);
-    box_->setContentsMargins(8, 2, 4, 2);
+    box_->setContentsMargins(8, MARGIN_TOP, 4, MARGIN_BOTTOM);
     box_->setSpacing(4);
     label_ = new QLabel(this);
     label_->setAccessibleName(QCoreApplication::translate("MainWindow", "Status"));
@@ -39,6 +46,19 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label_->setWordWrap(true);
     box_->addWidget(label_, 1);
+    fit_height();
+}
+
+void StatusLine::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) fit_height();
+    QWidget::changeEvent(event);
+}
+
+void StatusLine::fit_height() {
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * SMALL_FONT);
+    const int two_lines = 2 * QFontMetrics(small).lineSpacing() + MARGIN_TOP + MARGIN_BOTTOM;
+    setFixedHeight(std::max(HEIGHT, two_lines));
 }
 
 void StatusLine::show_message(StatusKind kind, const QString& text) {
@@ -49,7 +69,7 @@ void StatusLine::show_message(StatusKind kind, const QString& text) {
     // that the advice at its end is not cut off; its tooltip holds it whole.
     QFont font = this->font();
     const int room = label_->width() > 1 ? label_->width() : width() - 80;
-    if (QFontMetrics(font).horizontalAdvance(text) > room) font.setPointSizeF(font.pointSizeF() * 0.8);
+    if (QFontMetrics(font).horizontalAdvance(text) > room) font.setPointSizeF(font.pointSizeF() * SMALL_FONT);
     label_->setFont(font);
     label_->setText(text);
     label_->setToolTip(text);

@@ -13,7 +13,8 @@ enum class StatusKind { info, success, warning, error };
 
 class StatusLine : public QWidget {
 public:
-    // Height the strip adds to the main window.
+    // Least height the strip adds to the main window; a font whose two
+    // small lines need more (a wider stand-in font) gets more.
     static constexpr int HEIGHT = 28;
 
     explicit StatusLine(QWidget* parent);
@@ -26,7 +27,13 @@ public:
     // Puts a widget at the strip's right end, after those already there.
     void add_widget(QWidget* widget);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Room for two lines of the smaller font a long message takes.
+    void fit_height();
+
     QLabel* label_;
     QHBoxLayout* box_;
     StatusKind kind_ = StatusKind::info;

@@ -21,7 +21,10 @@
 
 #include "cut_texts.h"
 #include "gui/common/language.h"
+#include "gui/common/window_texts.h"
+#include "gui/main_window/status_line.h"
 #include "gui/main_window/link_controller.h"
+#include "modbus/diagnosis.h"
 #include "modbus/register_address.h"
 #include "main_window_fixture.h"
 #include "window_language.h"
@@ -131,6 +134,16 @@ TEST_P(UncutWindows, NoWindowShowsACutText) {
     check(root);
     connect_in_any_language();
     check(root);
+    // Diagnoses that take the status line's two lines.
+    auto* status = root->findChild<StatusLine*>("status_line");
+    ASSERT_NE(status, nullptr);
+    const modbus::LinkSettings settings{"/dev/ttyUSB0", 115200, "247"};
+    for (const modbus::Diagnosis& diagnosis :
+         {modbus::diagnose_no_confirmation(settings), modbus::diagnose_exception(2, 0x1106, settings),
+          modbus::diagnose_rs485_rejected(settings)}) {
+        status->show_message(StatusKind::error, diagnosis_text(diagnosis));
+        check(root);
+    }
 
     // The pickers, as a click on their row opens them.
     for (std::uint16_t address : {0x2004, 0x1004, 0x1007, 0x1105}) {
@@ -160,7 +173,7 @@ TEST_P(UncutWindows, NoWindowShowsACutText) {
         << "the results show fewer than five rows";
     close_opened(plant);
 
-    EXPECT_EQ(checked_, 8);
+    EXPECT_EQ(checked_, 11);
     EXPECT_TRUE(found_.empty()) << scaling::describe(found_);
 }
 
