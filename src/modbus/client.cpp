@@ -101,13 +101,13 @@ Response ModbusRtuClient::write_registers(std::uint16_t address, const std::vect
     return transact(build_write_registers(slave, address, values));
 }
 
+void ModbusRtuClient::discard_stale_input() { port_.discard_input(); }
+
 Response ModbusRtuClient::transact(const std::vector<std::uint8_t>& request) {
     std::lock_guard lock(link_lock_);
     if (closing_) throw serial::OperationCancelled(fmt::format("Serial port {} is not open", port_name_));
     if (!port_.is_open()) throw serial::SerialError(fmt::format("Serial port {} is not open", port_name_));
-    // Bytes left over from an earlier, late or broken answer would be taken
-    // for this one.
-    port_.discard_input();
+    discard_stale_input();
     std::vector<std::uint8_t> seen;  // kept here too: a receive hook may throw
     AnswerLine line;
     line.send = [&](std::span<const std::uint8_t>) {

@@ -72,6 +72,9 @@ protected:
     virtual std::vector<std::uint8_t> recv(std::size_t size);
     // The whole answer (or what came of it before the transaction failed).
     virtual void received(const std::vector<std::uint8_t>& frame) { (void)frame; }
+    // Right before a request goes out: bytes left over from an earlier, late
+    // or broken answer would be taken for this one's; they are dropped.
+    virtual void discard_stale_input();
 
 private:
     // Sends the request and reads its answer as it comes (modbus/exchange.h).

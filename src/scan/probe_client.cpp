@@ -58,7 +58,6 @@ void ProbeClient::slow_down(std::chrono::milliseconds extra)
 
 ProbeResult ProbeClient::read(std::uint8_t slave, std::uint16_t address, std::uint16_t count)
 {
-    listen_for_late_answer(std::chrono::milliseconds::zero());
     hunt_late_ = false;
     try {
         return {ProbeOutcome::answered, read_holding_registers(address, count, slave)};
@@ -101,10 +100,21 @@ std::vector<std::uint8_t> ProbeClient::recv(std::size_t size)
     return chunk;
 }
 
+void ProbeClient::discard_stale_input()
+{
+    stale_ = serial_port().read(MAX_COLLECTED, std::chrono::milliseconds::zero());
+    serial_port().discard_input();
+}
+
 void ProbeClient::hunt()
 {
-    std::vector<std::uint8_t> bytes = ModbusRtuClient::recv(modbus::RESPONSE_HEADER_LENGTH);
-    if (bytes.empty()) return;
+    // What came before the request: a late answer whole, or its beginning.
+    std::vector<std::uint8_t> bytes = std::move(stale_);
+    stale_.clear();
+    if (holds_read_answer(bytes)) late_ = true;
+    const std::vector<std::uint8_t> fresh = ModbusRtuClient::recv(modbus::RESPONSE_HEADER_LENGTH);
+    if (fresh.empty()) return;
+    bytes.insert(bytes.end(), fresh.begin(), fresh.end());
     const std::chrono::milliseconds silence = end_of_answer_silence(baudrate());
     std::optional<std::size_t> start = collect(bytes, silence);
     // Bytes that are no answer yet may be an answer the line paused in.

@@ -54,6 +54,9 @@ public:
 protected:
     std::size_t send(const std::vector<std::uint8_t>& request) override;
     std::vector<std::uint8_t> recv(std::size_t size) override;
+    // Keeps what came before the request for the hunt: an earlier probe's
+    // late answer may have begun there and end after the request.
+    void discard_stale_input() override;
 
 private:
     // Collects what the line brings until the answer is complete or the line
@@ -65,6 +68,7 @@ private:
 
     std::vector<std::uint8_t> request_;  // the request in flight
     std::vector<std::uint8_t> pending_;  // received bytes not yet handed out
+    std::vector<std::uint8_t> stale_;    // what came before the request in flight
     bool hunted_ = false;
     bool late_ = false;       // scan thread only
     bool slowed_ = false;     // scan thread only
