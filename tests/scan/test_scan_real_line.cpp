@@ -9,9 +9,11 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "inverter_sim.h"
 #include "scan/bus_scan.h"
+#include "scan/probe_client.h"
 
 namespace {
 
@@ -78,6 +80,30 @@ TEST_P(ScanRealLine, FindsEveryInverter) {
     if (line.slower_pass) {
         EXPECT_NE(notices[0].find("more slowly"), std::string::npos) << notices[0];
     }
+}
+
+// A late answer whose first bytes come before the next probe's request and
+// whose rest comes after it is still heard whole as a late answer: the bytes
+// that came first are not dropped with the stale input.
+TEST(ProbeClientLateAnswer, OneThatStraddlesTheNextRequestIsHeardWhole) {
+    sim::SimConfig config;
+    config.slave = 3;
+    sim::InverterSim inverter(config);
+    inverter.start();
+    sim::Faults faults;
+    faults.reply_delay = 60ms;  // far past the probe's 21 ms wait
+    faults.pause_inside_reply = sim::ReplyPause{2, 300ms};
+    inverter.set_faults(faults);
+
+    scan::ProbeClient client(inverter.port_path(), 115200);
+    ASSERT_TRUE(client.connect());
+    EXPECT_EQ(client.read(3, 0x4E20).outcome, scan::ProbeOutcome::silent);
+    // The answer's first two bytes are in; its rest comes about 300 ms later,
+    // while the next probe waits for its own answer.
+    std::this_thread::sleep_for(150ms);
+    client.slow_down(1000ms);
+    EXPECT_EQ(client.read(4, 0x4E20).outcome, scan::ProbeOutcome::silent);
+    EXPECT_TRUE(client.saw_late_answer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScanRealLine,
