@@ -32,9 +32,12 @@ std::vector<std::string> write_run_pages(const std::vector<InverterRecord>& reco
 
 std::string summary_pdf_path(const std::string& folder);
 
-// "38 of 40 inverters commissioned. Records in <folder>."
-std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder);
+// "38 of 40 inverters commissioned. Records in <folder>."; unwritten counts
+// the files that could not be written, which the sentence then names.
+std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder,
+                          std::size_t unwritten = 0);
 // The same, for a window to show in its language.
-i18n::Sentence plant_summary_sentence(const std::vector<InverterRecord>& records, const std::string& folder);
+i18n::Sentence plant_summary_sentence(const std::vector<InverterRecord>& records, const std::string& folder,
+                                      std::size_t unwritten = 0);
 
 }  // namespace commission

@@ -60,8 +60,15 @@ struct TestDialogs : SettingsDialogs {
         last_header = last;
         return header;
     }
+    // How the dialog's summary showed the file's source.
+    QString summary;
+    Qt::TextFormat summary_format = Qt::AutoText;
     bool confirm_rows(OpenSettingsDialog& dialog) override {
         shown.clear();
+        if (auto* label = dialog.findChild<QLabel*>("open_settings_summary")) {
+            summary = label->text();
+            summary_format = label->textFormat();
+        }
         const std::set<std::uint16_t> ticked = dialog.included();
         QTableWidget* table = dialog.table();
         for (int i = 0; i < table->rowCount(); ++i) {
@@ -253,6 +260,24 @@ TEST_F(SettingsFilesTest, ARefusedFileIsToldInTheWindowsLanguage) {
         EXPECT_EQ(dialogs.errors.front(), message) << code;
         EXPECT_TRUE(nothing_pending()) << code;
     }
+}
+
+TEST_F(SettingsFilesTest, AFilesIdentificationIsShownAsPlainText) {
+    connect_and_read();
+    save_to("good.json");
+    QFile good(path("good.json"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const std::string marked = replace_once(good.readAll().toStdString(), "SN20240307001", "<b>SN</b><img src=x>");
+    QFile file(path("marked.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(marked.data(), static_cast<qint64>(marked.size()));
+    file.close();
+    dialogs.take = false;
+    dialogs.open_path = path("marked.json");
+    trigger("action_open_settings");
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.summary.contains("<b>SN</b><img src=x>")) << dialogs.summary.toStdString();
+    EXPECT_EQ(dialogs.summary_format, Qt::PlainText);
 }
 
 TEST_F(SettingsFilesTest, BadFilesAreRefusedWithTheirMessageAndNothingBecomesPending) {
