@@ -25,15 +25,22 @@ using namespace std::string_literals;
 struct Hostile {
     const char* name;
     std::string serial;
+    std::string shown;  // what the terminal shows of it
 };
 
 const Hostile HOSTILE[] = {
-    {"formula", "=2+5*cmd|' /C calc'!A0"},
-    {"control bytes", "SN\x1b[2J\x1b[31m\x07\rX\0Y"s},
-    {"markup", "<b>SN</b><img src=x>"},
-    {"240 characters", std::string(240, 'S')},
-    {"path characters", "../../etc/x\\..\\y:z"},
+    {"formula", "=2+5*cmd|' /C calc'!A0", "=2+5*cmd|' /C calc'!A0"},
+    {"control bytes", "SN\x1b[2J\x1b[31m\x07\rX\0Y"s, "SN\\x1b[2J\\x1b[31m\\x07\\rX\\x00Y"},
+    {"markup", "<b>SN</b><img src=x>", "<b>SN</b><img src=x>"},
+    {"240 characters", std::string(240, 'S'), std::string(240, 'S')},
+    {"path characters", "../../etc/x\\..\\y:z", "../../etc/x\\..\\y:z"},
 };
+
+// A long serial in one short object with its model: an object holds 255 bytes.
+std::vector<std::string> identification(const std::string& serial) {
+    if (serial.size() > 100) return {"1=VX;6=1;5=" + serial};
+    return {"1=VX-5000TL;6=1;2=V1.04.07", "6=1;5=" + serial, "6=2;2=V2.11.00"};
+}
 
 std::string file_text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,7 +86,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         sim::SimConfig config;
-        config.identification = {"1=VX-5000TL;6=1;2=V1.04.07", "6=1;5=" + GetParam().serial, "6=2;2=V2.11.00"};
+        config.identification = identification(GetParam().serial);
         device = std::make_unique<sim::InverterSim>(config);
         device->start();
     }
@@ -92,7 +99,7 @@ protected:
 TEST_P(DeviceText, TheTerminalGetsEscapes) {
     const auto r = run_cli({"identify", "--port", QString::fromStdString(device->port_path())});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NE(r.out.find("VX-5000TL"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(GetParam().shown), std::string::npos) << r.out;
     EXPECT_FALSE(has_raw_control(r.out + r.err)) << r.out;
 }
 
@@ -131,11 +138,15 @@ TEST_P(DeviceText, RecordsSummaryAndReportsKeepItAsData) {
     EXPECT_EQ(std::string("=+-@\t\r").find(cell.front()), std::string::npos) << cell;
     EXPECT_EQ(cell.find('\0'), std::string::npos) << cell;
     EXPECT_EQ(cell.find('\x1b'), std::string::npos) << cell;
-    if (GetParam().serial.front() == '=') EXPECT_EQ(cell, "'" + GetParam().serial);
+    if (GetParam().serial.front() == '=') {
+        EXPECT_EQ(cell, "'" + GetParam().serial);
+    }
 
     const std::string report = pdf_text(pages[0]);
-    EXPECT_NE(report.find("VX-5000TL"), std::string::npos) << report;
-    if (GetParam().serial.front() == '<') EXPECT_NE(report.find("<b>SN</b>"), std::string::npos) << report;
+    EXPECT_EQ(report.find("not reported"), std::string::npos) << report;
+    if (GetParam().serial.front() == '<') {
+        EXPECT_NE(report.find("<b>SN</b>"), std::string::npos) << report;
+    }
     EXPECT_NE(pdf_text(run / "summary.pdf").find("line1-slave1"), std::string::npos);
 }
 
