@@ -28,6 +28,8 @@ struct Hostile {
     std::string shown;  // what the terminal shows of it
 };
 
+void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
+
 const Hostile HOSTILE[] = {
     {"formula", "=2+5*cmd|' /C calc'!A0", "=2+5*cmd|' /C calc'!A0"},
     {"control bytes", "SN\x1b[2J\x1b[31m\x07\rX\0Y"s, "SN\\x1b[2J\\x1b[31m\\x07\\rX\\x00Y"},

@@ -111,6 +111,8 @@ TEST_F(WritePath, APastedHugeNumberIsCutToTheLongestValue) {
     QTest::qWait(300);
     EXPECT_EQ(device->frames_received(), 0u);
     EXPECT_EQ(field(0x1106)->property("edit_state").toString(), "refused");
+    for (const settings::SettingRow& row : settings::setting_rows())
+        EXPECT_EQ(line_of(row.address)->maxLength(), static_cast<int>(edits::LONGEST_ROW_TEXT)) << row.address;
 }
 
 TEST_F(WritePath, DateAloneTakesTheTimeFromTheRunningClock) {
