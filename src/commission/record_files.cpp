@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cctype>
 #include <cmath>
 #include <string_view>
 

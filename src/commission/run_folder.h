@@ -13,7 +13,8 @@
 namespace commission {
 
 struct RunFolder {
-    std::string path;     // "<report folder>/run-YYYYMMDD-HHMMSS", made; empty when it could not be
+    // "<report folder>/run-YYYYMMDD-HHMMSS" (or "...-2" and so on), made; empty when it could not be
+    std::string path;
     std::string failure;  // why it could not be made, and what to do
 };
 

@@ -81,7 +81,8 @@ TEST_F(FullDisk, SaveKeepsTheOlderFile) {
 }
 
 TEST_F(FullDisk, CommissioningSaysWhatItCouldNotWrite) {
-    const fs::path plan = fs::temp_directory_path() / ("lintaro_full_disk_plan_" + std::to_string(::getpid()) + ".json");
+    const fs::path plan =
+        fs::temp_directory_path() / ("lintaro_full_disk_plan_" + std::to_string(::getpid()) + ".json");
     std::ofstream(plan) << R"({"format": "lintaro-plan", "format_version": 1, "report_folder": ")"
                         << (disk / "records").string() << R"(", "clock": true, "lines": [{"port": ")"
                         << device.port_path() << R"(", "slaves": [1]}]})";
