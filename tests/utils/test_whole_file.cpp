@@ -53,7 +53,10 @@ TEST_F(WholeFile, ReplacesTheFileAndLeavesNothingBeside) {
 TEST_F(WholeFile, AMissingFolderIsToldWithTheSystemsReason) {
     const auto failure = write_whole_file((dir / "no-such-folder" / "a.txt").string(), "text");
     ASSERT_TRUE(failure);
+#ifndef _WIN32
     EXPECT_NE(failure->find("No such file or directory"), std::string::npos) << *failure;
+#endif
+    EXPECT_EQ(entries(), 1u);
 }
 
 #ifndef _WIN32
