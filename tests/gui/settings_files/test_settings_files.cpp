@@ -386,6 +386,25 @@ bool has_line_matching(const std::string& text, const std::string& pattern) {
     return std::regex_search(text, std::regex(pattern));
 }
 
+// A serial number with path characters and of 240 characters names no other folder and no overlong file.
+TEST_F(SettingsFilesTest, TheReportsSuggestedNameTakesASafePartOfTheSerial) {
+    device->stop();
+    sim::SimConfig config;
+    config.identification = {"1=VX;6=1;5=../../x/" + std::string(230, 'S')};
+    device = std::make_unique<sim::InverterSim>(config);
+    device->start();
+    ports = {device->port_path()};
+    click(button("Refresh"));
+    connect_and_read();
+    ASSERT_TRUE(wait_until([&] { return shown("Inverter").find("VX") != std::string::npos; })) << shown("Inverter");
+    dialogs.save_path = path("report.pdf");
+    trigger("action_service_report");
+    ASSERT_TRUE(wait_until([&] { return QFile::exists(path("report.pdf")); })) << status();
+    EXPECT_TRUE(dialogs.suggested_name.startsWith("service-report-______x_SSS"))
+        << dialogs.suggested_name.toStdString();
+    EXPECT_LE(dialogs.suggested_name.size(), 100) << dialogs.suggested_name.toStdString();
+}
+
 TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
     connect_and_read();
     type(0x1106, "60");
