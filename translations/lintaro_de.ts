@@ -221,6 +221,10 @@
         <source>the inverter&apos;s clock reads an impossible date or time; type the date and the time.</source>
         <translation>die Uhr des Wechselrichters zeigt ein unmögliches Datum oder eine unmögliche Uhrzeit; geben Sie Datum und Uhrzeit ein.</translation>
     </message>
+    <message>
+        <source>&apos;%1…&apos; is too long for a value; type at most %2 characters.</source>
+        <translation>&apos;%1…&apos; ist zu lang für einen Wert; geben Sie höchstens %2 Zeichen ein.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateWindow</name>
@@ -1381,6 +1385,10 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inverters commissioned, but %3 of the run&apos;s files could not be written (see why above). Records in %4.</source>
+        <translation>%1 von %2 Wechselrichtern in Betrieb genommen, aber %3 Dateien des Laufs konnten nicht geschrieben werden (Gründe siehe oben). Datensätze in %4.</translation>
     </message>
 </context>
 <context>

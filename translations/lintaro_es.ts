@@ -221,6 +221,10 @@
         <source>the inverter&apos;s clock reads an impossible date or time; type the date and the time.</source>
         <translation>el reloj del inversor marca una fecha u hora imposible; escriba la fecha y la hora.</translation>
     </message>
+    <message>
+        <source>&apos;%1…&apos; is too long for a value; type at most %2 characters.</source>
+        <translation>&apos;%1…&apos; es demasiado largo para un valor; escriba como máximo %2 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateWindow</name>
@@ -1381,6 +1385,10 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inverters commissioned, but %3 of the run&apos;s files could not be written (see why above). Records in %4.</source>
+        <translation>%1 de %2 inversores puestos en marcha, pero %3 archivos de la ejecución no se pudieron escribir (vea el motivo arriba). Registros en %4.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,10 @@
         <source>the inverter&apos;s clock reads an impossible date or time; type the date and the time.</source>
         <translation>l&apos;horloge de l&apos;onduleur indique une date ou une heure impossible ; saisissez la date et l&apos;heure.</translation>
     </message>
+    <message>
+        <source>&apos;%1…&apos; is too long for a value; type at most %2 characters.</source>
+        <translation>&apos;%1…&apos; est trop long pour une valeur ; saisissez au plus %2 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateWindow</name>
@@ -1381,6 +1385,10 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inverters commissioned, but %3 of the run&apos;s files could not be written (see why above). Records in %4.</source>
+        <translation>%1 onduleurs sur %2 mis en service, mais %3 fichiers de l&apos;exécution n&apos;ont pas pu être écrits (voir pourquoi ci-dessus). Enregistrements dans %4.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,10 @@
         <source>the inverter&apos;s clock reads an impossible date or time; type the date and the time.</source>
         <translation>l&apos;orologio dell&apos;inverter indica una data o un&apos;ora impossibile; inserire data e ora.</translation>
     </message>
+    <message>
+        <source>&apos;%1…&apos; is too long for a value; type at most %2 characters.</source>
+        <translation>&apos;%1…&apos; è troppo lungo per un valore; digitare al massimo %2 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateWindow</name>
@@ -1381,6 +1385,10 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inverters commissioned, but %3 of the run&apos;s files could not be written (see why above). Records in %4.</source>
+        <translation>%1 inverter su %2 messi in servizio, ma %3 file dell&apos;esecuzione non sono stati scritti (vedere il motivo sopra). Record in %4.</translation>
     </message>
 </context>
 <context>

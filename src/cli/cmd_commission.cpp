@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -76,8 +77,12 @@ int run_commission(const Options& options) {
     commission::PlantObserver observer;
     observer.status = [&live](std::size_t line, const i18n::Sentence& status) { live.set(line, status.english()); };
     if (!terminal) observer.event = [](const std::string& event) { print_result(event); };
+    std::atomic<std::size_t> unwritten = 0;  // files that could not be written; lines add from their threads
     observer.finished = [&](const commission::InverterRecord& record) {
-        if (const auto failure = commission::write_record_file(record, inputs, folder.string())) print_error(*failure);
+        if (const auto failure = commission::write_record_file(record, inputs, folder.string())) {
+            print_error(*failure);
+            ++unwritten;
+        }
     };
 
     std::mutex mutex;  // guards ended
@@ -103,15 +108,18 @@ int run_commission(const Options& options) {
     if (console != nullptr) modbus::swap_console_buffer(console);
 
     // The pages are drawn here on the main thread once the lines have ended.
-    for (const std::string& failure : commission::write_run_pages(records, inputs, folder.string()))
+    for (const std::string& failure : commission::write_run_pages(records, inputs, folder.string())) {
         print_error(failure);
+        ++unwritten;
+    }
     int status = EXIT_OK;
     for (const commission::InverterRecord& record : records) {
         print_result(summary_line(record));
         if (record.outcome != commission::Outcome::done) status = EXIT_DEVICE_FAILURE;
     }
     if (records.empty()) status = EXIT_DEVICE_FAILURE;
-    print_result(commission::plant_summary(records, folder.string()));
+    if (unwritten > 0) status = worse_status(status, EXIT_BAD_INPUT);
+    print_result(commission::plant_summary(records, folder.string(), unwritten));
     if (status != EXIT_OK) print_result("Run the plan again to retry the others; what is done is skipped.");
     return status;
 }

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <QSaveFile>
-
 #include <string>
 
 #include "cli/commands.h"
@@ -12,6 +10,7 @@
 #include "settings/setting_rows.h"
 #include "settings/settings_file.h"
 #include "utils/version.h"
+#include "utils/whole_file.h"
 
 namespace cli {
 
@@ -37,12 +36,8 @@ int run_save(const Options& options) {
     file.identification = settings::read_identification(*client, slave);
     file.saved_at = settings::timestamp_now();
 
-    QSaveFile out(QString::fromStdString(path));
-    const std::string text = settings::write_settings_file(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !out.commit()) {
-        print_error(fmt::format("The settings could not be saved to {}: {}. Choose another folder.", path,
-                                out.errorString().toStdString()));
+    if (const auto error = write_whole_file(path, settings::write_settings_file(file))) {
+        print_error(fmt::format("The settings could not be saved to {}: {}. Choose another folder.", path, *error));
         return EXIT_BAD_INPUT;
     }
     const std::size_t missing = settings::setting_rows().size() - file.rows.size();

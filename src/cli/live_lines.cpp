@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "utils/utils.h"
+
 namespace cli {
 
 namespace {
@@ -28,7 +30,7 @@ void LiveLines::redraw() {
     }
     std::string out = drawn_ ? fmt::format("\x1b[{}A", statuses.size()) : "";
     for (std::size_t i = 0; i < statuses.size(); ++i)
-        out += "\r\x1b[2K" + fmt::format("{}: {}", names_[i], statuses[i]).substr(0, WIDTH) + "\n";
+        out += "\r\x1b[2K" + escape_control(fmt::format("{}: {}", names_[i], statuses[i])).substr(0, WIDTH) + "\n";
     std::cerr << out << std::flush;
     drawn_ = true;
 }

@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "modbus/console.h"
+#include "utils/utils.h"
 
 namespace cli {
 
@@ -22,9 +23,20 @@ namespace {
 std::streambuf* json_stdout = nullptr;
 }  // namespace
 
-void print_result(const std::string& line) { modbus::print_line(line); }
+std::string terminal_text(const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t cut = text.find('\n'); ; cut = text.find('\n', start)) {
+        out += escape_control(text.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
+        if (cut == std::string::npos) return out;
+        out += '\n';
+        start = cut + 1;
+    }
+}
 
-void print_error(const std::string& line) { std::cerr << line << std::endl; }
+void print_result(const std::string& line) { modbus::print_line(terminal_text(line)); }
+
+void print_error(const std::string& line) { std::cerr << terminal_text(line) << std::endl; }
 
 void enter_json_mode() {
     if (json_stdout == nullptr) json_stdout = modbus::swap_console_buffer(std::cerr.rdbuf());

@@ -10,6 +10,10 @@ class QJsonValue;
 
 namespace cli {
 
+// The text with every control character but the line break written as an
+// escape: what a device reports never moves the cursor or colours the terminal.
+std::string terminal_text(const std::string& text);
+
 void print_result(const std::string& line);
 void print_error(const std::string& line);
 // Whether standard error is a terminal, where live lines and bars may redraw.

@@ -48,6 +48,8 @@ std::string resolved(const std::string& path, const std::string& folder) {
 std::string text_field(const QJsonObject& object, const char* key, const std::string& where) {
     const QJsonValue value = object.value(key);
     if (!value.isString() || value.toString().isEmpty()) refuse(fmt::format("{} has no text \"{}\"", where, key));
+    // These texts are paths and ports; the system would cut one at a NUL and use another file.
+    if (value.toString().contains(QChar(0))) refuse(fmt::format("\"{}\" in {} holds a NUL character", key, where));
     return value.toString().toStdString();
 }
 

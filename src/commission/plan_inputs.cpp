@@ -32,10 +32,11 @@ std::string file_text(const std::string& path, const char* what) {
 }
 
 ImageInfo image_of(const std::string& path) {
-    if (!firmware::has_image_extension(path))
-        throw Refusal{fmt::format("{} in the plan is no firmware image. Give a .vexa file; nothing was sent.", path)};
+    // The same check as every other way in, before a byte of it is read.
+    const firmware::ImageCheck check = firmware::check_image(path);
+    if (check.problem != firmware::ImageProblem::none)
+        throw Refusal{fmt::format("{} Nothing was sent.", firmware::image_problem_text(check.problem, path))};
     const std::string bytes = file_text(path, "image");
-    if (bytes.empty()) throw Refusal{fmt::format("The image {} is empty. Take the file again; nothing was sent.", path)};
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     ImageInfo image{path, std::filesystem::path(path).filename().string(), bytes.size(),
                     static_cast<std::uint32_t>(::crc32(0L, data, static_cast<uInt>(bytes.size()))),

@@ -3,17 +3,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
-#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "log/translatable.h"
 #include "settings/identification.h"
 #include "settings/settings_json.h"
+#include "utils/utils.h"
 #include "utils/version.h"
+#include "utils/whole_file.h"
 
 namespace commission {
 
@@ -25,12 +26,26 @@ QJsonObject step_json(const StepResult& step) {
     return QJsonObject{{"asked", step.asked}, {"done", step.done}, {"result", q(step.text)}};
 }
 
+bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+}  // namespace
+
 std::string csv_cell(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string cell;
+    // A spreadsheet reads a cell that starts like this as a formula; the quote mark keeps it text.
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) cell = "'";
+    for (char c : text) {
+        // Line breaks and tabs stay inside the quotes; other control bytes (NUL) are written as escapes.
+        if (is_control(c) && c != '\n' && c != '\r' && c != '\t') cell += escape_control(std::string(1, c));
+        else cell += c;
+    }
+    if (cell.find_first_of(",\"\n\r") == std::string::npos) return cell;
     std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
 }
+
+namespace {
 
 std::string step_cell(const StepResult& step) { return step_sentence(step).english(); }
 
@@ -87,9 +102,7 @@ std::string record_json(const InverterRecord& record, const RunInputs& inputs) {
 }
 
 std::string record_name(const InverterRecord& record) {
-    std::string serial;
-    for (char c : serial_of(record))
-        serial += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    const std::string serial = settings::serial_for_file_name(serial_of(record));
     return fmt::format("line{}-slave{}{}", record.line + 1, record.slave, serial.empty() ? "" : "-" + serial);
 }
 
@@ -128,11 +141,7 @@ std::string summary_csv(const std::vector<InverterRecord>& records) {
 }
 
 std::optional<std::string> save_text(const std::string& path, const std::string& text) {
-    QSaveFile out(q(path));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !out.commit())
-        return out.errorString().toStdString();
-    return std::nullopt;
+    return write_whole_file(path, text);
 }
 
 }  // namespace commission

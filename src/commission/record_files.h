@@ -27,6 +27,11 @@ std::vector<std::string> summary_cells(const InverterRecord& record);
 // A step's cell ("4 rows", "not asked"), for a window to show in its language.
 i18n::Sentence step_sentence(const StepResult& step);
 
+// One CSV cell of text that may come from a device: quoted where needed, a
+// formula's first character made text, control bytes other than line breaks
+// and tabs escaped.
+std::string csv_cell(const std::string& text);
+
 // The summary as CSV text, one row per record.
 std::string summary_csv(const std::vector<InverterRecord>& records);
 

@@ -26,14 +26,22 @@ std::optional<std::string> failure_note(const std::string& what, const fs::path&
 }  // namespace
 
 RunFolder make_run_folder(const std::string& report_folder) {
-    const fs::path folder =
-        fs::path(report_folder) / ("run-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString());
+    const std::string name = "run-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+    auto refused = [&](const std::string& why) {
+        return RunFolder{{}, fmt::format("The report folder {} cannot be made: {}. Choose another one in the plan.",
+                                         (fs::path(report_folder) / name).string(), why)};
+    };
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        return {{}, fmt::format("The report folder {} cannot be made: {}. Choose another one in the plan.",
-                                folder.string(), error.message())};
-    return {folder.string(), {}};
+    fs::create_directories(report_folder, error);
+    if (error) return refused(error.message());
+    // Made here and now, never one that exists (nor what a symlink of that name points to): a run
+    // started in the same second takes the next suffix.
+    for (int suffix = 1; suffix <= 100; ++suffix) {
+        const fs::path folder = fs::path(report_folder) / (suffix == 1 ? name : fmt::format("{}-{}", name, suffix));
+        if (fs::create_directory(folder, error)) return {folder.string(), {}};
+        if (error && error != std::errc::file_exists) return refused(error.message());
+    }
+    return refused("every name for this second is taken");
 }
 
 std::optional<std::string> write_record_file(const InverterRecord& record, const RunInputs& inputs,
@@ -65,13 +73,20 @@ std::vector<std::string> write_run_pages(const std::vector<InverterRecord>& reco
 
 std::string summary_pdf_path(const std::string& folder) { return (fs::path(folder) / "summary.pdf").string(); }
 
-std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder) {
-    return plant_summary_sentence(records, folder).english();
+std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder,
+                          std::size_t unwritten) {
+    return plant_summary_sentence(records, folder, unwritten).english();
 }
 
-i18n::Sentence plant_summary_sentence(const std::vector<InverterRecord>& records, const std::string& folder) {
+i18n::Sentence plant_summary_sentence(const std::vector<InverterRecord>& records, const std::string& folder,
+                                      std::size_t unwritten) {
     const auto done = std::count_if(records.begin(), records.end(),
                                     [](const InverterRecord& r) { return r.outcome == Outcome::done; });
+    if (unwritten > 0)
+        return {"PlantRun",
+                TRANSLATABLE("PlantRun", "%1 of %2 inverters commissioned, but %3 of the run's files could not be "
+                                         "written (see why above). Records in %4."),
+                {std::to_string(done), std::to_string(records.size()), std::to_string(unwritten), folder}};
     return {"PlantRun", TRANSLATABLE("PlantRun", "%1 of %2 inverters commissioned. Records in %3."),
             {std::to_string(done), std::to_string(records.size()), folder}};
 }

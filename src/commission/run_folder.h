@@ -13,7 +13,8 @@
 namespace commission {
 
 struct RunFolder {
-    std::string path;     // "<report folder>/run-YYYYMMDD-HHMMSS", made; empty when it could not be
+    // "<report folder>/run-YYYYMMDD-HHMMSS" (or "...-2" and so on), made; empty when it could not be
+    std::string path;
     std::string failure;  // why it could not be made, and what to do
 };
 
@@ -32,9 +33,12 @@ std::vector<std::string> write_run_pages(const std::vector<InverterRecord>& reco
 
 std::string summary_pdf_path(const std::string& folder);
 
-// "38 of 40 inverters commissioned. Records in <folder>."
-std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder);
+// "38 of 40 inverters commissioned. Records in <folder>."; unwritten counts
+// the files that could not be written, which the sentence then names.
+std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder,
+                          std::size_t unwritten = 0);
 // The same, for a window to show in its language.
-i18n::Sentence plant_summary_sentence(const std::vector<InverterRecord>& records, const std::string& folder);
+i18n::Sentence plant_summary_sentence(const std::vector<InverterRecord>& records, const std::string& folder,
+                                      std::size_t unwritten = 0);
 
 }  // namespace commission

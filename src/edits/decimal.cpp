@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+#include <string_view>
 
 #include "utils/utils.h"
 
@@ -52,17 +52,51 @@ void normalise(Decimal& number) {
     number.digits.erase(last + 1);
 }
 
+// Read by hand, one character after the other: a pattern matcher recurses
+// per character and a pasted text of thousands of digits overflows its stack.
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skip_sign(const std::string& text, std::size_t at) {
+    return at < text.size() && (text[at] == '+' || text[at] == '-') ? at + 1 : at;
+}
+
+std::size_t skip_while(const std::string& text, std::size_t at, bool (*keep)(char)) {
+    while (at < text.size() && keep(text[at])) ++at;
+    return at;
+}
+
+// Where an exponent ("e-3") that runs to the end starts, or npos when there is none.
+std::size_t exponent_start(const std::string& text, std::size_t at) {
+    if (at >= text.size() || (text[at] != 'e' && text[at] != 'E')) return std::string::npos;
+    const std::size_t digits = skip_sign(text, at + 1);
+    const std::size_t end = skip_while(text, digits, is_digit);
+    return end > digits && end == text.size() ? at : std::string::npos;
+}
+
 // "1,500" or "-12,345": a comma where a thousands separator would stand.
 bool looks_grouped(const std::string& trimmed) {
-    static const std::regex grouped(R"([+-]?[1-9]\d{0,2},\d{3})");
-    return std::regex_match(trimmed, grouped);
+    const std::size_t first = skip_sign(trimmed, 0);
+    const std::size_t comma = trimmed.find(',');
+    if (comma == std::string::npos || comma <= first || comma - first > 3 || trimmed[first] == '0') return false;
+    if (skip_while(trimmed, first, is_digit) != comma) return false;
+    return trimmed.size() == comma + 4 && skip_while(trimmed, comma + 1, is_digit) == trimmed.size();
 }
 
 // Digits and separators only, as a number someone meant: other text is just
 // no number, whatever separators it holds.
 bool looks_numeric(const std::string& trimmed) {
-    static const std::regex numeric(R"([+-]?[\d.,]+(?:[eE][+-]?\d+)?)");
-    return std::regex_match(trimmed, numeric);
+    const std::size_t first = skip_sign(trimmed, 0);
+    const std::size_t end =
+        skip_while(trimmed, first, [](char c) { return is_digit(c) || c == '.' || c == ','; });
+    return end > first && (end == trimmed.size() || exponent_start(trimmed, end) == end);
+}
+
+bool same_word(const std::string& text, std::size_t at, const char* word) {
+    const std::string_view expected(word);
+    if (text.size() - at != expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != expected[i]) return false;
+    return true;
 }
 
 }  // namespace
@@ -95,28 +129,34 @@ std::optional<Problem> separator_problem(const std::string& text) {
 }
 
 std::optional<Decimal> parse_decimal(const std::string& text) {
-    static const std::regex pattern(
-        R"(([+-]?)(?:(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d+))?|(inf|infinity)|(nan)))", std::regex::icase);
     if (separator_problem(text)) return std::nullopt;
     std::string trimmed = trim(text);
     std::replace(trimmed.begin(), trimmed.end(), ',', '.');
-    std::smatch match;
-    if (trimmed.empty() || !std::regex_match(trimmed, match, pattern)) return std::nullopt;
+    if (trimmed.empty()) return std::nullopt;
     Decimal number;
-    number.negative = match[1].str() == "-";
-    if (match[5].matched) {
+    const std::size_t start = skip_sign(trimmed, 0);
+    number.negative = start > 0 && trimmed[0] == '-';
+    if (same_word(trimmed, start, "inf") || same_word(trimmed, start, "infinity")) {
         number.infinite = true;
         return number;
     }
-    if (match[6].matched) {
+    if (same_word(trimmed, start, "nan")) {
         number.not_a_number = true;
         return number;
     }
-    const std::string whole = match[2].str();
-    const std::string fraction = match[3].str();
+    const std::size_t whole_end = skip_while(trimmed, start, is_digit);
+    std::size_t fraction_end = whole_end;
+    if (fraction_end < trimmed.size() && trimmed[fraction_end] == '.')
+        fraction_end = skip_while(trimmed, fraction_end + 1, is_digit);
+    const bool has_point = fraction_end > whole_end;
+    const std::size_t exponent = exponent_start(trimmed, fraction_end);
+    if (fraction_end != trimmed.size() && exponent == std::string::npos) return std::nullopt;
+    const std::string whole = trimmed.substr(start, whole_end - start);
+    const std::string fraction = has_point ? trimmed.substr(whole_end + 1, fraction_end - whole_end - 1) : "";
     if (whole.empty() && fraction.empty()) return std::nullopt;  // ".", "e5", "-"
     number.digits = whole + fraction;
-    number.exponent = read_exponent(match[4].str()) - static_cast<long long>(fraction.size());
+    const std::string exponent_text = exponent == std::string::npos ? "" : trimmed.substr(exponent + 1);
+    number.exponent = read_exponent(exponent_text) - static_cast<long long>(fraction.size());
     normalise(number);
     return number;
 }

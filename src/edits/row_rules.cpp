@@ -39,6 +39,13 @@ Problem slave_out_of_range(long long slave) {
 
 }  // namespace
 
+std::optional<Problem> length_problem(const std::string& text) {
+    if (text.size() <= LONGEST_ROW_TEXT) return std::nullopt;
+    return problem_of({EDITS_CONTEXT, TRANSLATABLE("EditRules", "'%1…' is too long for a value; type at most %2 "
+                                                                "characters."),
+                       {escape_control(text.substr(0, 12)), std::to_string(LONGEST_ROW_TEXT)}});
+}
+
 ScaledEdit scaled_edit(const std::string& text, const settings::Scale& scale) {
     ScaledEdit edit;
     if (text.empty() || text == "-") return edit;

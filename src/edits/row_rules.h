@@ -2,6 +2,7 @@
 // How each register row's typed text becomes register values, and why a
 // text is refused: the rules the window's fields and the command line share.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ struct RowProblem {
 inline RowProblem row_problem(std::uint16_t address, const Problem& problem) {
     return RowProblem{address, problem.reason, problem.sentence};
 }
+
+// No valid value of any row is longer: a longer text is refused before it is read.
+inline constexpr std::size_t LONGEST_ROW_TEXT = 32;
+// Why a text is too long to be a value; nothing when it is not.
+std::optional<Problem> length_problem(const std::string& text);
 
 // A scaled row's text as the user types it.
 struct ScaledEdit {

@@ -43,6 +43,7 @@ std::variant<Plan, RowProblem> plan_writes(const std::vector<RowState>& rows,
     Plan plan;
     std::optional<PlannedWrite> rs485_write;
     for (const RowState& row : rows) {
+        if (const auto problem = length_problem(row.text)) return row_problem(row.address, *problem);
         if (!is_pending(row)) continue;
         ++plan.rows;
         const settings::SettingRow* rule = settings::row_at(row.address);

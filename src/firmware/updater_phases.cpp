@@ -99,6 +99,12 @@ void FirmwareUpdater::_execute()
         _fail(UpdateFailure::image_refused);
         return;
     }
+    // Whoever started the run: an image the frames cannot number is never read, let alone sent.
+    if (check_image(_fwpath).problem == ImageProblem::too_large) {
+        _error(image_problem_text(ImageProblem::too_large, _fwpath));
+        _fail(UpdateFailure::image_refused);
+        return;
+    }
 
     Run r;
     r.fw = read_image(_fwpath);

@@ -1,5 +1,6 @@
 #include "report/report_pdf.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <iterator>
 
 #include "utils/version.h"
+#include "utils/whole_file.h"
 
 namespace {
 
@@ -99,15 +101,22 @@ private:
 }  // namespace
 
 std::optional<QString> write_report_pdf(const std::vector<settings::ReportBlock>& blocks, const QString& path) {
-    QPdfWriter pdf(path);
+    // Drawn in memory, then written whole: a failed write never leaves half a report.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     pdf.setTitle("Lintaro service report");
     pdf.setCreator(QString("Lintaro ") + TOOL_VERSION);
     QPainter painter;
-    if (!painter.begin(&pdf)) return QString("The file cannot be written there");
+    if (!painter.begin(&pdf)) return QString("The pages cannot be drawn");
     PageWriter writer(pdf, painter);
     for (const settings::ReportBlock& block : blocks) writer.write(block);
-    if (!painter.end()) return QString("Writing the file failed");
+    if (!painter.end()) return QString("Drawing the pages failed");
+    buffer.close();
+    if (auto error = write_whole_file(path.toStdString(), std::string_view(bytes.constData(), bytes.size())))
+        return QString::fromStdString(*error);
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "report/table_pdf.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "utils/version.h"
+#include "utils/whole_file.h"
 
 namespace {
 
@@ -56,14 +58,18 @@ void draw_row(QPainter& painter, const std::vector<std::string>& cells, const st
 
 std::optional<QString> write_table_pdf(const std::string& title, const std::vector<std::string>& header,
                                        const std::vector<std::vector<std::string>>& rows, const QString& path) {
-    QPdfWriter pdf(path);
+    // Drawn in memory, then written whole: a failed write never leaves half a table.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     pdf.setTitle(QString::fromStdString(title));
     pdf.setCreator(QString("Lintaro ") + TOOL_VERSION);
     QPainter painter;
-    if (!painter.begin(&pdf)) return QString("The file cannot be written there");
+    if (!painter.begin(&pdf)) return QString("The pages cannot be drawn");
     const int width = painter.viewport().width();
     const int height = painter.viewport().height();
 
@@ -101,6 +107,9 @@ std::optional<QString> write_table_pdf(const std::string& title, const std::vect
         draw_row(painter, rows[r], starts, y, line);
         y += line;
     }
-    if (!painter.end()) return QString("Writing the file failed");
+    if (!painter.end()) return QString("Drawing the page failed");
+    buffer.close();
+    if (auto error = write_whole_file(path.toStdString(), std::string_view(bytes.constData(), bytes.size())))
+        return QString::fromStdString(*error);
     return std::nullopt;
 }

@@ -15,4 +15,15 @@ std::optional<firmware::DeviceInfo> read_identification(modbus::ModbusRtuClient&
     }
 }
 
+std::string serial_for_file_name(const std::string& serial) {
+    constexpr std::size_t LONGEST = 64;
+    std::string name;
+    for (char c : serial.substr(0, LONGEST)) {
+        const bool kept = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+                          c == '_';
+        name += kept ? c : '_';
+    }
+    return name;
+}
+
 }  // namespace settings

@@ -22,4 +22,8 @@ std::optional<firmware::DeviceInfo> read_identification(modbus::ModbusRtuClient&
 using firmware::describe;
 using firmware::identification_sentence;
 
+// A serial number as part of a file name: letters, digits, '-' and '_' kept,
+// anything else '_', and cut far below what any file system takes.
+std::string serial_for_file_name(const std::string& serial);
+
 }  // namespace settings

@@ -346,7 +346,17 @@ TEST_F(CliCommission, BadPlansAreRefusedBeforeAnythingIsSent) {
         {head + R"("lines": [)" + line + R"(], "firmware": {"image": "missing.vexa"}})", "Cannot find the image"},
         {head + R"("lines": [)" + line + R"(], "clock": "yes"})", "neither true nor false"},
         {head + R"("lines": [)" + line + R"(], "site": 7})", "\"site\" in the plan is no text"},
+        // The system would cut the folder's name at the NUL.
+        {R"({"format": "lintaro-plan", "format_version": 1, "report_folder": "r\u0000/x", "lines": [)" + line + "]}",
+         "NUL character"},
+        // Images the frames cannot number, refused before a byte of them is read.
+        {head + R"("lines": [)" + line + R"(], "firmware": {"image": "60MiB.vexa"}})", "larger than the"},
+        {head + R"("lines": [)" + line + R"(], "firmware": {"image": "3GiB.vexa"}})", "larger than the"},
     };
+    for (const auto& [name, size] : {std::pair{"60MiB.vexa", 60ull << 20}, std::pair{"3GiB.vexa", 3ull << 30}}) {
+        std::ofstream(dir / name).close();
+        fs::resize_file(dir / name, size);  // sparse: nothing of it on the disk
+    }
     for (const auto& c : cases) {
         std::ofstream(dir / "plan.json") << c.plan;
         const auto r = commission();

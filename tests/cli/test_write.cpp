@@ -45,6 +45,28 @@ TEST_F(CliWrite, ADecimalCommaIsTakenAndAnUnclearOneRefused) {
     EXPECT_EQ(sim.get_register(0x1106), 555);
 }
 
+// Texts that once crashed the tool or were taken as a write of nothing: each is
+// refused with a sentence, exit 2, and nothing goes to the inverter.
+TEST_F(CliWrite, ValuesThatAreNoValueAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"0x1106=" + std::string(32767, '5'), "is too long for a value"},
+        {"0x1106=" + std::string(32767, 'x'), "is too long for a value"},
+        {"0x1106=nan", "gives the row no value to write"},
+        {"0x1106=", "gives the row no value to write"},
+        {"0x1106=-", "gives the row no value to write"},
+    };
+    for (const auto& [argument, said] : cases) {
+        sim.clear_frames();
+        const auto r = run_cli({"write", "--port", port, QString::fromStdString(argument)});
+        EXPECT_TRUE(r.finished) << argument.substr(0, 20);
+        EXPECT_EQ(r.exit_code, 2) << argument.substr(0, 20) << r.err.substr(0, 300);
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err.substr(0, 300);
+        EXPECT_LT(r.err.size(), 400u) << "the refusal quotes the whole text";
+        EXPECT_TRUE(sim.frames().empty()) << argument.substr(0, 20);
+    }
+    EXPECT_EQ(sim.get_register(0x1106), 1000);
+}
+
 TEST_F(CliWrite, TheWindowsWriteTraceOnlyWithVerbose) {
     const auto quiet = run_cli({"write", "--port", port, "0x1106=10"});
     EXPECT_EQ(quiet.exit_code, 0) << quiet.err;

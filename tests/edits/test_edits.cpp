@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edits/calendar.h"
+#include "edits/decimal.h"
 #include "edits/row_rules.h"
 #include "edits/write_plan.h"
 #include "modbus/register_address.h"
@@ -55,12 +56,31 @@ TEST(ScaledEdit, DecimalTextScaledExactly) {
         {0x1106, "12a", Kind::trim, 0},
         {0x1106, "1e", Kind::trim, 0},
         {0x1106, ".", Kind::trim, 0},
+        {0x1106, "+5", Kind::value, 50},
+        {0x1106, "1E+1", Kind::value, 100},
+        {0x1106, "5.e1", Kind::value, 500},
+        {0x1106, "NaN", Kind::nothing, 0},
+        {0x1106, "INF", Kind::out_of_range, 0},
+        {0x1106, "infinit", Kind::trim, 0},
+        {0x1106, "e5", Kind::trim, 0},
+        {0x1106, "1e5x", Kind::trim, 0},
+        {0x1106, "--5", Kind::trim, 0},
+        {0x1106, "1.2.3", Kind::trim, 0},
     };
     for (const Case& c : cases) {
         const ScaledEdit edit = edits::scaled_edit(c.text, scale_of(c.address));
         EXPECT_EQ(edit.kind, c.kind) << c.address << " " << c.text;
         EXPECT_EQ(edit.word, c.word) << c.address << " " << c.text;
     }
+}
+
+// Thousands of digits are read in one pass: a pattern matcher once overflowed its stack on them.
+TEST(ScaledEdit, AHugeNumberIsReadWithoutRecursion) {
+    const std::string digits(200000, '5');
+    EXPECT_EQ(edits::scaled_edit(digits, scale_of(0x1106)).kind, Kind::out_of_range);
+    EXPECT_EQ(edits::scaled_edit("0." + digits, scale_of(0x1106)).kind, Kind::value);
+    EXPECT_EQ(edits::scaled_edit(digits + "x", scale_of(0x1106)).kind, Kind::trim);
+    EXPECT_FALSE(edits::separator_problem(digits + "," + digits));
 }
 
 // A number beyond the bounds is refused with the range, never clamped.
@@ -186,6 +206,8 @@ TEST(WritePlan, OneBadRowRefusesTheWholeWrite) {
         {0x100B, "0", "0 is below the lowest address 1; type one from 1 to 247."},
         {0x1106, "150", "'150' is out of range; type one from 0–100 %."},
         {0x1108, "-100.5", "'-100.5' is out of range; type one from -100–100 %."},
+        {0x1106, "555555555555555555555555555555555", "'555555555555…' is too long for a value; type at most 32 "
+                                                      "characters."},
     };
     for (const Case& c : cases) {
         auto rows = untouched_rows();

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "firmware/image_file.h"
 #include "serial/serial_port.h"
 #include "update_harness.h"
 
@@ -26,6 +28,11 @@ TEST(UpdateFailures, TheDoneMessageNamesWhyTheRunFailed) {
     const std::vector<FailureCase> cases = {
         {"misnamed image", UpdateFailure::image_refused,
          [](sim::InverterSim&, std::string& path, RunOptions&) { path += ".bak"; }},
+        // Checked by the updater itself, whoever started it, before the image is read.
+        {"image larger than the frames can number", UpdateFailure::image_refused,
+         [](sim::InverterSim&, std::string& path, RunOptions&) {
+             std::filesystem::resize_file(path, firmware::MAX_IMAGE_SIZE + 1);
+         }},
         {"port held by another program", UpdateFailure::port_unavailable,
          [&holder](sim::InverterSim& s, std::string&, RunOptions&) {
              holder = std::make_unique<serial::SerialPort>();

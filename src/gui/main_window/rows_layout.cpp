@@ -21,6 +21,7 @@
 #include "gui/main_window/window_grid.h"
 #include "modbus/baud_rates.h"
 #include "modbus/register_address.h"
+#include "edits/row_rules.h"
 #include "settings/setting_rows.h"
 
 namespace {
@@ -122,6 +123,7 @@ QWidget* RowsEditor::gui_create_reg_write_entry(const Register& reg) {
     entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
     entry->setAccessibleName(row_label(reg.name));
     entry->setMinimumWidth(char_width(entry, 20, ENTRY_EXTRA));
+    entry->setMaxLength(static_cast<int>(edits::LONGEST_ROW_TEXT));
     entry->setEnabled(false);
     bind_line_edit(entry, text, this);
     grid_->place(entry, grid_->row(), 1, 5, 2, WindowGrid::STRETCH);
@@ -136,6 +138,7 @@ QWidget* RowsEditor::gui_create_reg_write_baudrate(const Register& reg) {
     // Editable: a user may pick a rate or type one.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setMaxLength(static_cast<int>(edits::LONGEST_ROW_TEXT));
     for (int rate : BAUDRATES) box->addItem(QString::number(rate));
     box->setMinimumWidth(char_width(box, 17, COMBO_EXTRA));
     box->setEnabled(false);

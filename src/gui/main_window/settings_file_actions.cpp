@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QSaveFile>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -28,6 +27,7 @@
 #include "settings/settings_file.h"
 #include "utils/app_settings.h"
 #include "utils/version.h"
+#include "utils/whole_file.h"
 
 namespace {
 
@@ -108,14 +108,11 @@ void SettingsFileActions::save_settings() {
     link_.with_identification([this, file, path]() mutable {
         file.identification = record_.identification;
         file.saved_at = settings::timestamp_now();
-        QSaveFile out(path);
-        const std::string text = settings::write_settings_file(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-            !out.commit()) {
+        if (const auto error = write_whole_file(path.toStdString(), settings::write_settings_file(file))) {
             const QString message =
                 QCoreApplication::translate("MainWindow",
                                             "The settings could not be saved to %1: %2. Choose another folder.")
-                    .arg(path, out.errorString());
+                    .arg(path, QString::fromStdString(*error));
             status_.set_status(StatusKind::error, message);
             settings_dialogs().error(root_, QCoreApplication::translate("MainWindow", "Settings not saved"), message);
             return;
@@ -198,7 +195,8 @@ void SettingsFileActions::service_report() {
         if (!header) return;
         remember_report_header(*header);
         const auto& found = record_.identification;
-        const std::string serial = found && found->serial ? "-" + *found->serial : "";
+        const std::string serial =
+            found && found->serial ? "-" + settings::serial_for_file_name(*found->serial) : "";
         const QString suggested = "service-report" + q(serial) + "-" +
                                   QDateTime::currentDateTime().toString("yyyyMMdd-HHmm") + ".pdf";
         const QString path =

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 #include "gui/monitor/record_delegate.h"
 #include "gui/monitor/record_model.h"
 #include "traffic/decode.h"
+#include "utils/whole_file.h"
 
 namespace {
 
@@ -193,16 +193,10 @@ QString MonitorWindow::copy_text() const {
 void MonitorWindow::copy() { QApplication::clipboard()->setText(copy_text()); }
 
 bool MonitorWindow::save_to(const QString& path, QString* error) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
     std::string text = std::string(SAVE_FORMAT_LINE) + '\n' + traffic::record_header() + '\n';
     for (int r = 0; r < model_->rowCount(); ++r) text += traffic::record_line(*model_->record(r)) + '\n';
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.flush()) {
-        if (error) *error = file.errorString();
+    if (const auto failure = write_whole_file(path.toStdString(), text)) {
+        if (error) *error = QString::fromStdString(*failure);
         return false;
     }
     return true;

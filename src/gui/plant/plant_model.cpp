@@ -121,7 +121,7 @@ void PlantModel::start(const std::string& plan_path) {
             // The lines have ended; nothing else adds to problems now.
             for (std::string& failure : commission::write_run_pages(records, inputs, folder.path))
                 problems.push_back(std::move(failure));
-            on_gui([ended = Ended{commission::plant_summary_sentence(records, folder.path), problems, folder.path,
+            on_gui([ended = Ended{commission::plant_summary_sentence(records, folder.path, problems.size()), problems, folder.path,
                                   commission::summary_pdf_path(folder.path)}](PlantModel* m) { m->end_run(ended); });
         } catch (const std::exception& e) {
             on_gui([what = std::string(e.what())](PlantModel* m) {

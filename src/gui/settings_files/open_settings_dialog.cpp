@@ -17,6 +17,9 @@ OpenSettingsDialog::OpenSettingsDialog(QWidget* parent, const QString& summary,
     setWindowTitle(tr("Open settings"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(summary, this);
+    label->setObjectName("open_settings_summary");
+    // The file's identification came from a device: shown as it is, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     layout->addWidget(label);
 

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 
+#include "edits/row_rules.h"
 #include "main_window_fixture.h"
 
 namespace window_test {
@@ -98,6 +99,20 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
         wait_for_read_pass();
         QTest::qWait(50);
     }
+}
+
+// A paste of thousands of digits once crashed the window's check of the field.
+TEST_F(WritePath, APastedHugeNumberIsCutToTheLongestValue) {
+    connect_and_read();
+    put_text(0x1106, std::string(32767, '5'));
+    EXPECT_EQ(text(0x1106), std::string(edits::LONGEST_ROW_TEXT, '5'));
+    device->clear_frames();
+    click(button("Write"));
+    QTest::qWait(300);
+    EXPECT_EQ(device->frames_received(), 0u);
+    EXPECT_EQ(field(0x1106)->property("edit_state").toString(), "refused");
+    for (const settings::SettingRow& row : settings::setting_rows())
+        EXPECT_EQ(line_of(row.address)->maxLength(), static_cast<int>(edits::LONGEST_ROW_TEXT)) << row.address;
 }
 
 TEST_F(WritePath, DateAloneTakesTheTimeFromTheRunningClock) {

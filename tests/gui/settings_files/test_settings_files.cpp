@@ -60,8 +60,15 @@ struct TestDialogs : SettingsDialogs {
         last_header = last;
         return header;
     }
+    // How the dialog's summary showed the file's source.
+    QString summary;
+    Qt::TextFormat summary_format = Qt::AutoText;
     bool confirm_rows(OpenSettingsDialog& dialog) override {
         shown.clear();
+        if (auto* label = dialog.findChild<QLabel*>("open_settings_summary")) {
+            summary = label->text();
+            summary_format = label->textFormat();
+        }
         const std::set<std::uint16_t> ticked = dialog.included();
         QTableWidget* table = dialog.table();
         for (int i = 0; i < table->rowCount(); ++i) {
@@ -255,6 +262,24 @@ TEST_F(SettingsFilesTest, ARefusedFileIsToldInTheWindowsLanguage) {
     }
 }
 
+TEST_F(SettingsFilesTest, AFilesIdentificationIsShownAsPlainText) {
+    connect_and_read();
+    save_to("good.json");
+    QFile good(path("good.json"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const std::string marked = replace_once(good.readAll().toStdString(), "SN20240307001", "<b>SN</b><img src=x>");
+    QFile file(path("marked.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(marked.data(), static_cast<qint64>(marked.size()));
+    file.close();
+    dialogs.take = false;
+    dialogs.open_path = path("marked.json");
+    trigger("action_open_settings");
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.summary.contains("<b>SN</b><img src=x>")) << dialogs.summary.toStdString();
+    EXPECT_EQ(dialogs.summary_format, Qt::PlainText);
+}
+
 TEST_F(SettingsFilesTest, BadFilesAreRefusedWithTheirMessageAndNothingBecomesPending) {
     connect_and_read();
     save_to("good.json");
@@ -359,6 +384,25 @@ std::string pdf_text(const QString& path) {
 
 bool has_line_matching(const std::string& text, const std::string& pattern) {
     return std::regex_search(text, std::regex(pattern));
+}
+
+// A serial number with path characters and of 240 characters names no other folder and no overlong file.
+TEST_F(SettingsFilesTest, TheReportsSuggestedNameTakesASafePartOfTheSerial) {
+    device->stop();
+    sim::SimConfig config;
+    config.identification = {"1=VX;6=1;5=../../x/" + std::string(230, 'S')};
+    device = std::make_unique<sim::InverterSim>(config);
+    device->start();
+    ports = {device->port_path()};
+    click(button("Refresh"));
+    connect_and_read();
+    ASSERT_TRUE(wait_until([&] { return shown("Inverter").find("VX") != std::string::npos; })) << shown("Inverter");
+    dialogs.save_path = path("report.pdf");
+    trigger("action_service_report");
+    ASSERT_TRUE(wait_until([&] { return QFile::exists(path("report.pdf")); })) << status();
+    EXPECT_TRUE(dialogs.suggested_name.startsWith("service-report-______x_SSS"))
+        << dialogs.suggested_name.toStdString();
+    EXPECT_LE(dialogs.suggested_name.size(), 100) << dialogs.suggested_name.toStdString();
 }
 
 TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
