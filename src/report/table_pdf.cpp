@@ -45,7 +45,9 @@ int widest_word(const QFontMetrics& metrics, const std::string& text) {
 // then a share of the rest by how much more its longest text wants.
 std::vector<int> column_widths(const TableDocument& doc, const QFontMetrics& metrics, int width) {
     const std::size_t n = doc.columns.size();
-    const int pad = metrics.averageCharWidth() * 2;
+    // The padding, and a little more: measured widths are rounded, and a word
+    // that misses its room by a fraction would break.
+    const int pad = metrics.averageCharWidth() * 2 + metrics.averageCharWidth() / 2;
     std::vector<int> least(n), wanted(n);
     for (std::size_t c = 0; c < n; ++c) {
         least[c] = widest_word(metrics, doc.columns[c]);

@@ -95,10 +95,16 @@ TEST(SummaryPdf, TextWrapsInsteadOfBeingCutAndRowsGoOnToMorePages) {
         for (std::size_t c = 0; c < doc.columns.size(); ++c) {
             SCOPED_TRACE(doc.rows[r][c]);
             EXPECT_EQ(layout.row_lines[r][c].join(QString()).toStdString(), doc.rows[r][c]);
-            for (const QString& line : layout.row_lines[r][c])
+            const QStringList& lines = layout.row_lines[r][c];
+            for (const QString& line : lines)
                 EXPECT_LE(metrics.horizontalAdvance(line.trimmed()),
                           layout.column_starts[c + 1] - layout.column_starts[c]);
+            // Lines break between words: every word here fits its column.
+            for (qsizetype l = 0; l + 1 < lines.size(); ++l) EXPECT_TRUE(lines[l].endsWith(' ')) << lines[l].toStdString();
         }
+    for (const QStringList& heading : layout.heading_lines)
+        for (qsizetype l = 0; l + 1 < heading.size(); ++l)
+            EXPECT_TRUE(heading[l].endsWith(' ')) << heading.join('|').toStdString();
     // The versions need more than one line in their column.
     EXPECT_GT(layout.row_lines[0][3].size(), 1) << "the firmware column";
     ASSERT_GT(layout.pages.size(), 1u);
