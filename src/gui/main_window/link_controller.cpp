@@ -226,6 +226,7 @@ void LinkController::update_gui_ondisconnect() {
     set_buttons_connecting(false);
     panel_.boxes_enable();
     label_identity_->clear();
+    label_identity_->setAccessibleDescription(QString());
     isconnected_ = false;
     set_connect_action(false);
 }
