@@ -296,6 +296,13 @@ TEST_F(PlantRun, PlanSavedByTheWindowRunsTheSameInTheCommandLine) {
     EXPECT_EQ(in_window[1], (std::vector<std::string>{"1 row", "done", ""}));
     EXPECT_EQ(in_window[9][1], "failed");
     EXPECT_EQ(in_window, summary_results(fs::path(window.model()->run_folder()) / "summary.csv"));
+    // The offscreen platform opens nothing, as a machine without a viewer: the window says where the files are.
+    QTest::mouseClick(window.btn_open_summary, Qt::LeftButton);
+    EXPECT_EQ(window.message->text().toStdString(), "No PDF viewer is installed. Install one, or copy the summary from " +
+                                                        window.model()->summary_pdf() + ".");
+    QTest::mouseClick(window.btn_open_folder, Qt::LeftButton);
+    EXPECT_EQ(window.message->text().toStdString(),
+              "No program here opens folders. The run's files are in " + window.model()->run_folder() + ".");
 
     // The same plant as before the window's run, commissioned by the command line from the saved plan.
     a->set_register(0x1106, 1000);
