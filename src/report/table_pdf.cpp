@@ -41,38 +41,60 @@ int widest_word(const QFontMetrics& metrics, const std::string& text) {
     return widest;
 }
 
-// Each column gets its longest word (so words stay whole where they can),
-// then a share of the rest by how much more its longest text wants.
+// Each column gets its longest word (so words stay whole where they can).
+// The rest of the page goes by how much text overflows that in all rows, so
+// a column full in every row gets more than one long text in a single row,
+// which still gets a part as if a third of the rows held it; no column gets
+// more than its longest text needs.
 std::vector<int> column_widths(const TableDocument& doc, const QFontMetrics& metrics, int width) {
     const std::size_t n = doc.columns.size();
     // The padding, and a little more: measured widths are rounded, and a word
     // that misses its room by a fraction would break.
     const int pad = metrics.averageCharWidth() * 2 + metrics.averageCharWidth() / 2;
     std::vector<int> least(n), wanted(n);
+    std::vector<long long> overflow(n, 0);
     for (std::size_t c = 0; c < n; ++c) {
-        least[c] = widest_word(metrics, doc.columns[c]);
-        wanted[c] = metrics.horizontalAdvance(q(doc.columns[c]));
+        least[c] = widest_word(metrics, doc.columns[c]) + pad;
+        for (const auto& row : doc.rows)
+            if (c < row.size()) least[c] = std::max(least[c], widest_word(metrics, row[c]) + pad);
+        wanted[c] = std::max(least[c], metrics.horizontalAdvance(q(doc.columns[c])) + pad);
         for (const auto& row : doc.rows) {
             if (c >= row.size()) continue;
-            least[c] = std::max(least[c], widest_word(metrics, row[c]));
-            wanted[c] = std::max(wanted[c], metrics.horizontalAdvance(q(row[c])));
+            const int advance = metrics.horizontalAdvance(q(row[c])) + pad;
+            wanted[c] = std::max(wanted[c], advance);
+            overflow[c] += std::max(0, advance - least[c]);
         }
-        least[c] += pad;
-        wanted[c] += pad;
+        overflow[c] += static_cast<long long>(wanted[c] - least[c]) * static_cast<long long>(doc.rows.size()) / 3;
     }
-    const long long least_sum = std::accumulate(least.begin(), least.end(), 0LL);
-    const long long wanted_sum = std::accumulate(wanted.begin(), wanted.end(), 0LL);
     std::vector<int> widths(n);
-    if (wanted_sum <= width) {
-        // Room for every text on one line; the spare room goes evenly.
-        for (std::size_t c = 0; c < n; ++c) widths[c] = wanted[c] + static_cast<int>((width - wanted_sum) / n);
-    } else if (least_sum <= width) {
-        const long long extra = wanted_sum - least_sum;
-        for (std::size_t c = 0; c < n; ++c)
-            widths[c] = least[c] + static_cast<int>((width - least_sum) * (wanted[c] - least[c]) / std::max(1LL, extra));
-    } else {
+    const long long least_sum = std::accumulate(least.begin(), least.end(), 0LL);
+    if (least_sum > width) {
         // Words too long for the page: every column shrinks alike and long words break.
         for (std::size_t c = 0; c < n; ++c) widths[c] = static_cast<int>(least[c] * width / least_sum);
+    } else {
+        widths = least;
+        long long spare = width - least_sum;
+        // Shared out by overflow; a column that reaches its want drops out and
+        // its part goes round again.
+        for (bool changed = true; changed && spare > 0;) {
+            changed = false;
+            long long weight = 0;
+            for (std::size_t c = 0; c < n; ++c)
+                if (widths[c] < wanted[c]) weight += std::max(1LL, overflow[c]);
+            if (weight == 0) break;
+            long long given = 0;
+            for (std::size_t c = 0; c < n; ++c) {
+                if (widths[c] >= wanted[c]) continue;
+                const long long share = spare * std::max(1LL, overflow[c]) / weight;
+                const long long take = std::min<long long>(share, wanted[c] - widths[c]);
+                widths[c] += static_cast<int>(take);
+                given += take;
+                changed = changed || take > 0;
+            }
+            spare -= given;
+        }
+        // Room left once every text fits on one line goes evenly.
+        for (std::size_t c = 0; c < n; ++c) widths[c] += static_cast<int>(spare / static_cast<long long>(n));
     }
     // What rounding left over goes to the last column: the table spans the page.
     if (n > 0) widths.back() += width - std::accumulate(widths.begin(), widths.end(), 0);

@@ -44,6 +44,10 @@ commission::RunInputs inputs() {
     return in;
 }
 
+bool breaks_well(const QString& line) {
+    return line.endsWith(' ') || line.endsWith('/') || line.endsWith('-');
+}
+
 std::size_t pages_in(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
@@ -99,12 +103,13 @@ TEST(SummaryPdf, TextWrapsInsteadOfBeingCutAndRowsGoOnToMorePages) {
             for (const QString& line : lines)
                 EXPECT_LE(metrics.horizontalAdvance(line.trimmed()),
                           layout.column_starts[c + 1] - layout.column_starts[c]);
-            // Lines break between words: every word here fits its column.
-            for (qsizetype l = 0; l + 1 < lines.size(); ++l) EXPECT_TRUE(lines[l].endsWith(' ')) << lines[l].toStdString();
+            // Lines break where the language allows (after a space, a slash or a
+            // hyphen), never inside a run of letters: every word here fits its column.
+            for (qsizetype l = 0; l + 1 < lines.size(); ++l) EXPECT_TRUE(breaks_well(lines[l])) << lines[l].toStdString();
         }
     for (const QStringList& heading : layout.heading_lines)
         for (qsizetype l = 0; l + 1 < heading.size(); ++l)
-            EXPECT_TRUE(heading[l].endsWith(' ')) << heading.join('|').toStdString();
+            EXPECT_TRUE(breaks_well(heading[l])) << heading.join('|').toStdString();
     // The versions need more than one line in their column.
     EXPECT_GT(layout.row_lines[0][3].size(), 1) << "the firmware column";
     ASSERT_GT(layout.pages.size(), 1u);
