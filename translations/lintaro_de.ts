@@ -385,12 +385,52 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Das Hauptfenster verbindet sich wieder mit dem Wechselrichter.</translation>
     </message>
     <message>
-        <source>The inverter has not answered yet. Check its power and the line; the main window tries to connect now.</source>
-        <translation>Der Wechselrichter hat noch nicht geantwortet. Prüfen Sie seine Versorgung und die Leitung; das Hauptfenster versucht jetzt, die Verbindung herzustellen.</translation>
-    </message>
-    <message>
         <source>Firmware update finished.</source>
         <translation>Firmware-Update beendet.</translation>
+    </message>
+    <message>
+        <source>Cancelled at %p%</source>
+        <translation>Abgebrochen bei %p%</translation>
+    </message>
+    <message>
+        <source>Update cancelled</source>
+        <translation>Aktualisierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled.</source>
+        <translation>Die Firmware-Aktualisierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Finished, versions differ</source>
+        <translation>Fertig, Versionen weichen ab</translation>
+    </message>
+    <message>
+        <source>Update finished with a warning</source>
+        <translation>Aktualisierung mit Warnung beendet</translation>
+    </message>
+    <message>
+        <source>Firmware update finished, but the inverter does not run the image&apos;s versions.</source>
+        <translation>Die Firmware-Aktualisierung ist beendet, aber der Wechselrichter läuft nicht mit den Versionen des Images.</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered yet. Check its power and the line; when you close this window, the main window tries to connect.</source>
+        <translation>Der Wechselrichter hat noch nicht geantwortet. Prüfen Sie seine Versorgung und die Leitung; wenn Sie dieses Fenster schließen, versucht das Hauptfenster zu verbinden.</translation>
+    </message>
+    <message>
+        <source>The inverter restarted in Modbus G4. This application only works with G3. Switch it to G3 now? The main window then connects and reads it again.</source>
+        <translation>Der Wechselrichter ist in Modbus G4 neu gestartet. Diese Anwendung arbeitet nur mit G3. Jetzt auf G3 umschalten? Das Hauptfenster verbindet sich dann und liest ihn neu.</translation>
+    </message>
+    <message>
+        <source>The main window switches the inverter to G3 and reads it again.</source>
+        <translation>Das Hauptfenster schaltet den Wechselrichter auf G3 um und liest ihn neu.</translation>
+    </message>
+    <message>
+        <source>The inverter stays in G4. The main window connects to it again.</source>
+        <translation>Der Wechselrichter bleibt in G4. Das Hauptfenster verbindet sich wieder mit ihm.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +983,14 @@ Die Verbindung wird dann getrennt</translation>
         <source>not sent</source>
         <translation>nicht gesendet</translation>
     </message>
+    <message>
+        <source>Switching the inverter to G3, as asked after the update…</source>
+        <translation>Der Wechselrichter wird wie nach der Aktualisierung gewünscht auf G3 umgeschaltet…</translation>
+    </message>
+    <message>
+        <source>Change to G3</source>
+        <translation>Auf G3 umschalten</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1347,10 +1395,6 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <translation>%1 d %2 h vor</translation>
     </message>
     <message>
-        <source>Stopped by Ctrl-C before the next step. Run the plan again to finish.</source>
-        <translation>Vor dem nächsten Schritt angehalten. Führen Sie den Plan erneut aus, um ihn abzuschließen.</translation>
-    </message>
-    <message>
         <source>switched from G4 to G3</source>
         <translation>von G4 auf G3 umgeschaltet</translation>
     </message>
@@ -1389,6 +1433,26 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>%1 of %2 inverters commissioned, but %3 of the run&apos;s files could not be written (see why above). Records in %4.</source>
         <translation>%1 von %2 Wechselrichtern in Betrieb genommen, aber %3 Dateien des Laufs konnten nicht geschrieben werden (Gründe siehe oben). Datensätze in %4.</translation>
+    </message>
+    <message>
+        <source>updated, versions differ</source>
+        <translation>aktualisiert, Versionen weichen ab</translation>
+    </message>
+    <message>
+        <source>Stopped as asked, before the next step. Run the plan again to finish.</source>
+        <translation>Wie gewünscht vor dem nächsten Schritt angehalten. Führen Sie den Plan erneut aus, um ihn abzuschließen.</translation>
+    </message>
+    <message>
+        <source>ended, every inverter failed</source>
+        <translation>beendet, jeder Wechselrichter fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>ended: %1 done, %2 failed</source>
+        <translation>beendet: %1 erledigt, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 is not there. Plug the adapter in, check the line&apos;s port, then run the plan again.</source>
+        <translation>%1 ist nicht vorhanden. Stecken Sie den Adapter ein, prüfen Sie den Port der Leitung und führen Sie den Plan erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1644,14 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>Line %1 (%2): %3</source>
         <translation>Leitung %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>No program here opens folders. The run&apos;s files are in %1.</source>
+        <translation>Hier ist kein Programm zum Öffnen von Ordnern vorhanden. Die Dateien des Laufs liegen in %1.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer is installed. Install one, or copy the summary from %1.</source>
+        <translation>Kein PDF-Betrachter installiert. Installieren Sie einen oder kopieren Sie die Zusammenfassung aus %1.</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2079,10 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <source>No firmware update ran in this session.</source>
         <translation>In dieser Sitzung lief kein Firmware-Update.</translation>
     </message>
+    <message>
+        <source>Succeeded, but the inverter does not report the image&apos;s versions</source>
+        <translation>Erfolgreich, aber der Wechselrichter meldet nicht die Versionen des Images</translation>
+    </message>
 </context>
 <context>
     <name>SettingRows</name>
@@ -2246,6 +2322,33 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>The inverter is switched to protocol G4 if needed and restarts after the update.</source>
         <translation>Der Wechselrichter wird bei Bedarf auf das Protokoll G4 umgeschaltet und startet nach dem Update neu.</translation>
+    </message>
+    <message>
+        <source>The inverter already runs the image&apos;s versions.</source>
+        <translation>Der Wechselrichter läuft bereits mit den Versionen des Images.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not reported by the inverter and was not compared.</source>
+        <translation>%1 wird vom Wechselrichter nicht gemeldet und wurde nicht verglichen.</translation>
+    </message>
+    <message>
+        <source>%1 are not reported by the inverter and were not compared.</source>
+        <translation>%1 werden vom Wechselrichter nicht gemeldet und wurden nicht verglichen.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (image %3)</source>
+        <translation>%1 %2 (Image %3)</translation>
+    </message>
+    <message>
+        <source>The inverter does not run the image&apos;s versions: %1. Check that the image is meant for this inverter, then update again.</source>
+        <translation>Der Wechselrichter läuft nicht mit den Versionen des Images: %1. Prüfen Sie, ob das Image für diesen Wechselrichter bestimmt ist, und aktualisieren Sie erneut.</translation>
     </message>
 </context>
 </TS>

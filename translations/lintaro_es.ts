@@ -385,12 +385,52 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>La ventana principal vuelve a conectarse al inversor.</translation>
     </message>
     <message>
-        <source>The inverter has not answered yet. Check its power and the line; the main window tries to connect now.</source>
-        <translation>El inversor aún no ha respondido. Compruebe su alimentación y la línea; la ventana principal intenta conectarse ahora.</translation>
-    </message>
-    <message>
         <source>Firmware update finished.</source>
         <translation>Actualización de firmware terminada.</translation>
+    </message>
+    <message>
+        <source>Cancelled at %p%</source>
+        <translation>Cancelada al %p%</translation>
+    </message>
+    <message>
+        <source>Update cancelled</source>
+        <translation>Actualización cancelada</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled.</source>
+        <translation>La actualización del firmware se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
+    </message>
+    <message>
+        <source>Finished, versions differ</source>
+        <translation>Terminada, versiones distintas</translation>
+    </message>
+    <message>
+        <source>Update finished with a warning</source>
+        <translation>Actualización terminada con un aviso</translation>
+    </message>
+    <message>
+        <source>Firmware update finished, but the inverter does not run the image&apos;s versions.</source>
+        <translation>La actualización del firmware ha terminado, pero el inversor no ejecuta las versiones de la imagen.</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered yet. Check its power and the line; when you close this window, the main window tries to connect.</source>
+        <translation>El inversor aún no ha respondido. Compruebe su alimentación y la línea; al cerrar esta ventana, la ventana principal intenta conectarse.</translation>
+    </message>
+    <message>
+        <source>The inverter restarted in Modbus G4. This application only works with G3. Switch it to G3 now? The main window then connects and reads it again.</source>
+        <translation>El inversor se ha reiniciado en Modbus G4. Esta aplicación solo funciona con G3. ¿Cambiarlo a G3 ahora? La ventana principal se conecta entonces y lo vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>The main window switches the inverter to G3 and reads it again.</source>
+        <translation>La ventana principal cambia el inversor a G3 y lo vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>The inverter stays in G4. The main window connects to it again.</source>
+        <translation>El inversor se queda en G4. La ventana principal se vuelve a conectar a él.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +983,14 @@ La conexión se cerrará</translation>
         <source>not sent</source>
         <translation>no enviado</translation>
     </message>
+    <message>
+        <source>Switching the inverter to G3, as asked after the update…</source>
+        <translation>Cambiando el inversor a G3, como se pidió tras la actualización…</translation>
+    </message>
+    <message>
+        <source>Change to G3</source>
+        <translation>Cambiar a G3</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1347,10 +1395,6 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <translation>%1 d %2 h de adelanto</translation>
     </message>
     <message>
-        <source>Stopped by Ctrl-C before the next step. Run the plan again to finish.</source>
-        <translation>Detenido antes del paso siguiente. Ejecute el plan de nuevo para terminarlo.</translation>
-    </message>
-    <message>
         <source>switched from G4 to G3</source>
         <translation>cambiado de G4 a G3</translation>
     </message>
@@ -1389,6 +1433,26 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>%1 of %2 inverters commissioned, but %3 of the run&apos;s files could not be written (see why above). Records in %4.</source>
         <translation>%1 de %2 inversores puestos en marcha, pero %3 archivos de la ejecución no se pudieron escribir (vea el motivo arriba). Registros en %4.</translation>
+    </message>
+    <message>
+        <source>updated, versions differ</source>
+        <translation>actualizado, versiones distintas</translation>
+    </message>
+    <message>
+        <source>Stopped as asked, before the next step. Run the plan again to finish.</source>
+        <translation>Detenido como se pidió, antes del paso siguiente. Ejecute el plan de nuevo para terminar.</translation>
+    </message>
+    <message>
+        <source>ended, every inverter failed</source>
+        <translation>terminada, todos los inversores fallaron</translation>
+    </message>
+    <message>
+        <source>ended: %1 done, %2 failed</source>
+        <translation>terminada: %1 hechos, %2 fallidos</translation>
+    </message>
+    <message>
+        <source>%1 is not there. Plug the adapter in, check the line&apos;s port, then run the plan again.</source>
+        <translation>%1 no está. Conecte el adaptador, compruebe el puerto de la línea y ejecute el plan de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1644,14 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>Line %1 (%2): %3</source>
         <translation>Línea %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>No program here opens folders. The run&apos;s files are in %1.</source>
+        <translation>Aquí no hay ningún programa que abra carpetas. Los archivos de la ejecución están en %1.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer is installed. Install one, or copy the summary from %1.</source>
+        <translation>No hay ningún visor de PDF instalado. Instale uno o copie el resumen desde %1.</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2079,10 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <source>No firmware update ran in this session.</source>
         <translation>En esta sesión no se realizó ninguna actualización de firmware.</translation>
     </message>
+    <message>
+        <source>Succeeded, but the inverter does not report the image&apos;s versions</source>
+        <translation>Correcta, pero el inversor no informa de las versiones de la imagen</translation>
+    </message>
 </context>
 <context>
     <name>SettingRows</name>
@@ -2246,6 +2322,33 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>The inverter is switched to protocol G4 if needed and restarts after the update.</source>
         <translation>El inversor pasa al protocolo G4 si es necesario y se reinicia tras la actualización.</translation>
+    </message>
+    <message>
+        <source>The inverter already runs the image&apos;s versions.</source>
+        <translation>El inversor ya ejecuta las versiones de la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not reported by the inverter and was not compared.</source>
+        <translation>El inversor no informa de %1 y no se ha comparado.</translation>
+    </message>
+    <message>
+        <source>%1 are not reported by the inverter and were not compared.</source>
+        <translation>El inversor no informa de %1 y no se han comparado.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (image %3)</source>
+        <translation>%1 %2 (imagen %3)</translation>
+    </message>
+    <message>
+        <source>The inverter does not run the image&apos;s versions: %1. Check that the image is meant for this inverter, then update again.</source>
+        <translation>El inversor no ejecuta las versiones de la imagen: %1. Compruebe que la imagen es para este inversor y actualice de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -385,12 +385,52 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>La fenêtre principale se reconnecte à l&apos;onduleur.</translation>
     </message>
     <message>
-        <source>The inverter has not answered yet. Check its power and the line; the main window tries to connect now.</source>
-        <translation>L&apos;onduleur n&apos;a pas encore répondu. Vérifiez son alimentation et la ligne ; la fenêtre principale tente maintenant de se connecter.</translation>
-    </message>
-    <message>
         <source>Firmware update finished.</source>
         <translation>Mise à jour du micrologiciel terminée.</translation>
+    </message>
+    <message>
+        <source>Cancelled at %p%</source>
+        <translation>Annulée à %p%</translation>
+    </message>
+    <message>
+        <source>Update cancelled</source>
+        <translation>Mise à jour annulée</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled.</source>
+        <translation>La mise à jour du firmware a été annulée.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Finished, versions differ</source>
+        <translation>Terminée, versions différentes</translation>
+    </message>
+    <message>
+        <source>Update finished with a warning</source>
+        <translation>Mise à jour terminée avec un avertissement</translation>
+    </message>
+    <message>
+        <source>Firmware update finished, but the inverter does not run the image&apos;s versions.</source>
+        <translation>La mise à jour du firmware est terminée, mais l'onduleur n'exécute pas les versions de l'image.</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered yet. Check its power and the line; when you close this window, the main window tries to connect.</source>
+        <translation>L'onduleur n'a pas encore répondu. Vérifiez son alimentation et la ligne ; quand vous fermez cette fenêtre, la fenêtre principale tente de se connecter.</translation>
+    </message>
+    <message>
+        <source>The inverter restarted in Modbus G4. This application only works with G3. Switch it to G3 now? The main window then connects and reads it again.</source>
+        <translation>L'onduleur a redémarré en Modbus G4. Cette application ne fonctionne qu'avec G3. Le passer en G3 maintenant ? La fenêtre principale se connecte alors et le relit.</translation>
+    </message>
+    <message>
+        <source>The main window switches the inverter to G3 and reads it again.</source>
+        <translation>La fenêtre principale passe l'onduleur en G3 et le relit.</translation>
+    </message>
+    <message>
+        <source>The inverter stays in G4. The main window connects to it again.</source>
+        <translation>L'onduleur reste en G4. La fenêtre principale s'y reconnecte.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +983,14 @@ La connexion sera alors coupée</translation>
         <source>not sent</source>
         <translation>non envoyé</translation>
     </message>
+    <message>
+        <source>Switching the inverter to G3, as asked after the update…</source>
+        <translation>Passage de l'onduleur en G3, comme demandé après la mise à jour…</translation>
+    </message>
+    <message>
+        <source>Change to G3</source>
+        <translation>Passer en G3</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1347,10 +1395,6 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <translation>%1 j %2 h d&apos;avance</translation>
     </message>
     <message>
-        <source>Stopped by Ctrl-C before the next step. Run the plan again to finish.</source>
-        <translation>Arrêté avant l&apos;étape suivante. Relancez le plan pour le terminer.</translation>
-    </message>
-    <message>
         <source>switched from G4 to G3</source>
         <translation>passé de G4 à G3</translation>
     </message>
@@ -1389,6 +1433,26 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>%1 of %2 inverters commissioned, but %3 of the run&apos;s files could not be written (see why above). Records in %4.</source>
         <translation>%1 onduleurs sur %2 mis en service, mais %3 fichiers de l&apos;exécution n&apos;ont pas pu être écrits (voir pourquoi ci-dessus). Enregistrements dans %4.</translation>
+    </message>
+    <message>
+        <source>updated, versions differ</source>
+        <translation>mis à jour, versions différentes</translation>
+    </message>
+    <message>
+        <source>Stopped as asked, before the next step. Run the plan again to finish.</source>
+        <translation>Arrêté comme demandé, avant l'étape suivante. Relancez le plan pour terminer.</translation>
+    </message>
+    <message>
+        <source>ended, every inverter failed</source>
+        <translation>terminée, tous les onduleurs ont échoué</translation>
+    </message>
+    <message>
+        <source>ended: %1 done, %2 failed</source>
+        <translation>terminée : %1 faits, %2 en échec</translation>
+    </message>
+    <message>
+        <source>%1 is not there. Plug the adapter in, check the line&apos;s port, then run the plan again.</source>
+        <translation>%1 est absent. Branchez l'adaptateur, vérifiez le port de la ligne, puis relancez le plan.</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1644,14 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>Line %1 (%2): %3</source>
         <translation>Ligne %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>No program here opens folders. The run&apos;s files are in %1.</source>
+        <translation>Aucun programme ici n'ouvre les dossiers. Les fichiers de l'exécution sont dans %1.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer is installed. Install one, or copy the summary from %1.</source>
+        <translation>Aucune visionneuse PDF n'est installée. Installez-en une, ou copiez le résumé depuis %1.</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2079,10 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <source>No firmware update ran in this session.</source>
         <translation>Aucune mise à jour du micrologiciel pendant cette session.</translation>
     </message>
+    <message>
+        <source>Succeeded, but the inverter does not report the image&apos;s versions</source>
+        <translation>Réussie, mais l'onduleur ne signale pas les versions de l'image</translation>
+    </message>
 </context>
 <context>
     <name>SettingRows</name>
@@ -2246,6 +2322,33 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>The inverter is switched to protocol G4 if needed and restarts after the update.</source>
         <translation>L&apos;onduleur passe au protocole G4 si nécessaire et redémarre après la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The inverter already runs the image&apos;s versions.</source>
+        <translation>L'onduleur exécute déjà les versions de l'image.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not reported by the inverter and was not compared.</source>
+        <translation>%1 n'est pas signalé par l'onduleur et n'a pas été comparé.</translation>
+    </message>
+    <message>
+        <source>%1 are not reported by the inverter and were not compared.</source>
+        <translation>%1 ne sont pas signalés par l'onduleur et n'ont pas été comparés.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (image %3)</source>
+        <translation>%1 %2 (image %3)</translation>
+    </message>
+    <message>
+        <source>The inverter does not run the image&apos;s versions: %1. Check that the image is meant for this inverter, then update again.</source>
+        <translation>L'onduleur n'exécute pas les versions de l'image : %1. Vérifiez que l'image est prévue pour cet onduleur, puis refaites la mise à jour.</translation>
     </message>
 </context>
 </TS>

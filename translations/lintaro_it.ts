@@ -385,12 +385,52 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>La finestra principale si ricollega all&apos;inverter.</translation>
     </message>
     <message>
-        <source>The inverter has not answered yet. Check its power and the line; the main window tries to connect now.</source>
-        <translation>L&apos;inverter non ha ancora risposto. Controllare l&apos;alimentazione e la linea; la finestra principale prova ora a collegarsi.</translation>
-    </message>
-    <message>
         <source>Firmware update finished.</source>
         <translation>Aggiornamento del firmware terminato.</translation>
+    </message>
+    <message>
+        <source>Cancelled at %p%</source>
+        <translation>Annullato al %p%</translation>
+    </message>
+    <message>
+        <source>Update cancelled</source>
+        <translation>Aggiornamento annullato</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled.</source>
+        <translation>L'aggiornamento del firmware è stato annullato.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avviso: %1</translation>
+    </message>
+    <message>
+        <source>Finished, versions differ</source>
+        <translation>Finito, versioni diverse</translation>
+    </message>
+    <message>
+        <source>Update finished with a warning</source>
+        <translation>Aggiornamento terminato con un avviso</translation>
+    </message>
+    <message>
+        <source>Firmware update finished, but the inverter does not run the image&apos;s versions.</source>
+        <translation>L'aggiornamento del firmware è terminato, ma l'inverter non esegue le versioni dell'immagine.</translation>
+    </message>
+    <message>
+        <source>The inverter has not answered yet. Check its power and the line; when you close this window, the main window tries to connect.</source>
+        <translation>L'inverter non ha ancora risposto. Controllate l'alimentazione e la linea; quando chiudete questa finestra, la finestra principale tenta di connettersi.</translation>
+    </message>
+    <message>
+        <source>The inverter restarted in Modbus G4. This application only works with G3. Switch it to G3 now? The main window then connects and reads it again.</source>
+        <translation>L'inverter si è riavviato in Modbus G4. Questa applicazione funziona solo con G3. Passarlo a G3 ora? La finestra principale poi si connette e lo rilegge.</translation>
+    </message>
+    <message>
+        <source>The main window switches the inverter to G3 and reads it again.</source>
+        <translation>La finestra principale passa l'inverter a G3 e lo rilegge.</translation>
+    </message>
+    <message>
+        <source>The inverter stays in G4. The main window connects to it again.</source>
+        <translation>L'inverter resta in G4. La finestra principale si riconnette.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +983,14 @@ La connessione verrà chiusa</translation>
         <source>not sent</source>
         <translation>non inviato</translation>
     </message>
+    <message>
+        <source>Switching the inverter to G3, as asked after the update…</source>
+        <translation>Passaggio dell'inverter a G3, come richiesto dopo l'aggiornamento…</translation>
+    </message>
+    <message>
+        <source>Change to G3</source>
+        <translation>Passa a G3</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1347,10 +1395,6 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <translation>%1 g %2 h avanti</translation>
     </message>
     <message>
-        <source>Stopped by Ctrl-C before the next step. Run the plan again to finish.</source>
-        <translation>Interrotto prima del passo successivo. Eseguire di nuovo il piano per completarlo.</translation>
-    </message>
-    <message>
         <source>switched from G4 to G3</source>
         <translation>passato da G4 a G3</translation>
     </message>
@@ -1389,6 +1433,26 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>%1 of %2 inverters commissioned, but %3 of the run&apos;s files could not be written (see why above). Records in %4.</source>
         <translation>%1 inverter su %2 messi in servizio, ma %3 file dell&apos;esecuzione non sono stati scritti (vedere il motivo sopra). Record in %4.</translation>
+    </message>
+    <message>
+        <source>updated, versions differ</source>
+        <translation>aggiornato, versioni diverse</translation>
+    </message>
+    <message>
+        <source>Stopped as asked, before the next step. Run the plan again to finish.</source>
+        <translation>Fermato come richiesto, prima del passo successivo. Eseguite di nuovo il piano per finire.</translation>
+    </message>
+    <message>
+        <source>ended, every inverter failed</source>
+        <translation>terminata, tutti gli inverter non riusciti</translation>
+    </message>
+    <message>
+        <source>ended: %1 done, %2 failed</source>
+        <translation>terminata: %1 completati, %2 non riusciti</translation>
+    </message>
+    <message>
+        <source>%1 is not there. Plug the adapter in, check the line&apos;s port, then run the plan again.</source>
+        <translation>%1 non c'è. Collegate l'adattatore, controllate la porta della linea, poi eseguite di nuovo il piano.</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1644,14 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>Line %1 (%2): %3</source>
         <translation>Linea %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>No program here opens folders. The run&apos;s files are in %1.</source>
+        <translation>Nessun programma qui apre le cartelle. I file dell'esecuzione sono in %1.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer is installed. Install one, or copy the summary from %1.</source>
+        <translation>Nessun visualizzatore PDF installato. Installatene uno, o copiate il riepilogo da %1.</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2079,10 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <source>No firmware update ran in this session.</source>
         <translation>Nessun aggiornamento firmware in questa sessione.</translation>
     </message>
+    <message>
+        <source>Succeeded, but the inverter does not report the image&apos;s versions</source>
+        <translation>Riuscito, ma l'inverter non riporta le versioni dell'immagine</translation>
+    </message>
 </context>
 <context>
     <name>SettingRows</name>
@@ -2246,6 +2322,33 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>The inverter is switched to protocol G4 if needed and restarts after the update.</source>
         <translation>L&apos;inverter passa al protocollo G4 se necessario e si riavvia dopo l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The inverter already runs the image&apos;s versions.</source>
+        <translation>L'inverter esegue già le versioni dell'immagine.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not reported by the inverter and was not compared.</source>
+        <translation>%1 non è riportato dall'inverter e non è stato confrontato.</translation>
+    </message>
+    <message>
+        <source>%1 are not reported by the inverter and were not compared.</source>
+        <translation>%1 non sono riportati dall'inverter e non sono stati confrontati.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (image %3)</source>
+        <translation>%1 %2 (immagine %3)</translation>
+    </message>
+    <message>
+        <source>The inverter does not run the image&apos;s versions: %1. Check that the image is meant for this inverter, then update again.</source>
+        <translation>L'inverter non esegue le versioni dell'immagine: %1. Verificate che l'immagine sia destinata a questo inverter, poi aggiornate di nuovo.</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path run_folder(const std::string& report_folder) {
-    const commission::RunFolder folder = commission::make_run_folder(report_folder);
+commission::RunFolder run_folder(const std::string& report_folder) {
+    commission::RunFolder folder = commission::make_run_folder(report_folder);
     if (folder.path.empty()) throw UsageError(folder.failure);
-    return folder.path;
+    return folder;
 }
 
 // Swallows the link's own console lines while the live lines own the terminal.
@@ -50,6 +50,7 @@ std::string summary_line(const commission::InverterRecord& record) {
     if (record.outcome == commission::Outcome::done)
         line += fmt::format(" (settings {}, clock {}, update {}) in {} s", cells[6], cells[7], cells[8], cells[10]);
     if (!record.failure.empty()) line += " – " + record.failure;
+    if (!record.warning.empty()) line += " – warning: " + record.warning;
     return line;
 }
 
@@ -65,7 +66,8 @@ int run_commission(const Options& options) {
     }
     commission::RunInputs inputs = std::get<commission::RunInputs>(std::move(loaded));
     inputs.plan.fast = inputs.plan.fast || options.fast;
-    const fs::path folder = run_folder(inputs.plan.report_folder);
+    const commission::RunFolder run = run_folder(inputs.plan.report_folder);
+    const fs::path folder = run.path;
 
     std::vector<std::string> names;
     for (const commission::PlanLine& line : inputs.plan.lines) names.push_back(line.port);
@@ -108,7 +110,7 @@ int run_commission(const Options& options) {
     if (console != nullptr) modbus::swap_console_buffer(console);
 
     // The pages are drawn here on the main thread once the lines have ended.
-    for (const std::string& failure : commission::write_run_pages(records, inputs, folder.string())) {
+    for (const std::string& failure : commission::write_run_pages(records, inputs, run)) {
         print_error(failure);
         ++unwritten;
     }
@@ -119,6 +121,7 @@ int run_commission(const Options& options) {
     }
     if (records.empty()) status = EXIT_DEVICE_FAILURE;
     if (unwritten > 0) status = worse_status(status, EXIT_BAD_INPUT);
+    print_result(commission::run_totals(records));
     print_result(commission::plant_summary(records, folder.string(), unwritten));
     if (status != EXIT_OK) print_result("Run the plan again to retry the others; what is done is skipped.");
     return status;

@@ -12,6 +12,7 @@
 #include "cli/per_slave.h"
 #include "cli/progress_bar.h"
 #include "firmware/image_file.h"
+#include "firmware/version_match.h"
 #include "procedure/update.h"
 #include "settings/identification.h"
 
@@ -44,9 +45,32 @@ bool slave_answers(const Options& options, int slave) {
     return answered;
 }
 
+// After a run that succeeded: the inverter restarts; its versions are then
+// compared with the image's, and a difference is told as a warning.
+SlaveOutcome check_after_update(const Options& options, int slave, const std::string& image,
+                                const firmware::StopFlag& stop) {
+    print_result(fmt::format("Waiting for slave {} to answer after the update...", slave));
+    auto client = open_link(options);
+    const auto after = client ? procedure::identify_after_update(*client, slave, stop) : std::nullopt;
+    if (client) client->close();
+    if (!after) {
+        print_error(fmt::format("Slave {} did not answer after the update, so its versions were not checked. "
+                                "Check its power and the line, then run identify.",
+                                slave));
+        return {EXIT_DEVICE_FAILURE, "updated, not checked"};
+    }
+    print_result(firmware::describe(*after));
+    const firmware::VersionCheck check = firmware::check_versions(after, firmware::image_versions(image));
+    if (const i18n::Sentence note = firmware::not_compared_sentence(check); !note.empty()) print_result(note.english());
+    if (const i18n::Sentence mismatch = firmware::mismatch_sentence(check); !mismatch.empty()) {
+        print_error("Warning: " + mismatch.english());
+        return {EXIT_DEVICE_FAILURE, "updated, versions differ"};
+    }
+    return {EXIT_OK, "updated"};
+}
+
 // One run of the updater on its own thread; its log lines are printed as they come.
-procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int slave, const std::string& image,
-                                                     std::size_t image_bytes) {
+SlaveOutcome update_slave(const Options& options, int slave, const std::string& image, std::size_t image_bytes) {
     auto stop = std::make_shared<firmware::StopFlag>(false);
     InterruptGuard guard(stop);
     ProgressBar bar(image_bytes, !options.json && stderr_is_terminal());
@@ -63,7 +87,11 @@ procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int
     listener.idle = [&] { bar.redraw(); };
     auto run = procedure::run_update({{options.port, options.baud, slave}, image, options.fast}, stop, listener);
     bar.clear();
-    return run;
+    if (run) return check_after_update(options, slave, image, *stop);
+    const bool stopped = run.failure().cause == procedure::Cause::stopped;
+    print_failure(run.failure(),
+                  stopped ? "" : "Read the log above for the phase that failed, then check the line and run it again.");
+    return SlaveOutcome{EXIT_DEVICE_FAILURE, procedure::summary_of(run.failure())};
 }
 
 }  // namespace
@@ -79,12 +107,7 @@ int run_update(const Options& options) {
         if (interrupted()) return SlaveOutcome{EXIT_DEVICE_FAILURE, "not started (stopped)"};
         if (options.slaves.size() > 1) print_result(fmt::format("Updating slave {}", slave));
         if (!slave_answers(options, slave)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
-        const auto run = update_slave(options, slave, image, image_bytes);
-        if (run) return SlaveOutcome{EXIT_OK, "updated"};
-        const bool stopped = run.failure().cause == procedure::Cause::stopped;
-        print_failure(run.failure(),
-                      stopped ? "" : "Read the log above for the phase that failed, then check the line and run it again.");
-        return SlaveOutcome{EXIT_DEVICE_FAILURE, procedure::summary_of(run.failure())};
+        return update_slave(options, slave, image, image_bytes);
     });
 }
 

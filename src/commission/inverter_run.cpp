@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -88,15 +87,27 @@ private:
     }
 
     bool update_due() const {
-        return inputs_.image && !firmware::differing_components(record_.identification_before,
-                                                                inputs_.image->manifest).empty();
+        return inputs_.image &&
+               !firmware::check_versions(record_.identification_before, inputs_.image->manifest).up_to_date();
+    }
+
+    // The record says which of the image's components could not be compared,
+    // and after an update which still differ from the image.
+    void note_versions(const std::optional<firmware::DeviceInfo>& info) {
+        const firmware::VersionCheck check = firmware::check_versions(info, inputs_.image->manifest);
+        record_.versions_not_compared = firmware::not_compared_sentence(check).english();
+        if (!record_.update.done || check.differ.empty()) return;
+        record_.warned = firmware::mismatch_sentence(check);
+        record_.warning = record_.warned.english();
+        tell(record_.update, run_status(TRANSLATABLE("PlantRun", "updated, versions differ")));
+        event("warning: " + record_.warning);
     }
 
     bool check_point() {
         if (!stop_->load()) return true;
         record_.outcome = Outcome::stopped;
         set_failure(run_status(
-            TRANSLATABLE("PlantRun", "Stopped by Ctrl-C before the next step. Run the plan again to finish.")));
+            TRANSLATABLE("PlantRun", "Stopped as asked, before the next step. Run the plan again to finish.")));
         return false;
     }
 
@@ -206,6 +217,7 @@ private:
         if (!update_due()) {
             tell(record_.update, run_status(TRANSLATABLE("PlantRun", "versions equal, skipped")));
             event("firmware versions equal the image's, update skipped");
+            note_versions(record_.identification_before);
             return true;
         }
         // The updater opens the port for itself.
@@ -232,7 +244,9 @@ private:
         record_.update.done = true;
         tell(record_.update, run_status(TRANSLATABLE("PlantRun", "updated")));
         event("firmware updated");
-        return reopen_and_identify();
+        if (!reopen_and_identify()) return false;
+        note_versions(record_.identification_after);
+        return true;
     }
 
     static i18n::Sentence update_status(double percent, std::chrono::steady_clock::duration elapsed) {
@@ -248,12 +262,7 @@ private:
     bool reopen_and_identify() {
         status(run_status(TRANSLATABLE("PlantRun", "identifying after the update")));
         if (!open_link()) return false;
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (;;) {
-            record_.identification_after = settings::read_identification(*link_, task_.slave);
-            if (record_.identification_after || stop_->load() || std::chrono::steady_clock::now() >= give_up) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
+        record_.identification_after = procedure::identify_after_update(*link_, task_.slave, *stop_);
         return true;
     }
 

@@ -1,5 +1,6 @@
 #include "commission/plant_run.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <fmt/format.h>
@@ -10,8 +11,16 @@ namespace commission {
 
 namespace {
 
-i18n::Sentence finished_status(bool stopped, std::size_t inverters) {
+// A line is finished only when none of its inverters failed.
+i18n::Sentence finished_status(bool stopped, const std::vector<InverterRecord>& records) {
     if (stopped) return run_status(TRANSLATABLE("PlantRun", "stopped"));
+    const auto failed = std::count_if(records.begin(), records.end(),
+                                      [](const InverterRecord& r) { return r.outcome == Outcome::failed; });
+    const auto inverters = static_cast<long>(records.size());
+    if (failed > 0 && failed == inverters) return run_status(TRANSLATABLE("PlantRun", "ended, every inverter failed"));
+    if (failed > 0)
+        return run_status(TRANSLATABLE("PlantRun", "ended: %1 done, %2 failed"),
+                          {std::to_string(inverters - failed), std::to_string(failed)});
     if (inverters == 1) return run_status(TRANSLATABLE("PlantRun", "finished, 1 inverter"));
     return run_status(TRANSLATABLE("PlantRun", "finished, %1 inverters"), {std::to_string(inverters)});
 }
@@ -49,7 +58,7 @@ std::vector<InverterRecord> run_line(std::size_t index, const RunInputs& inputs,
         if (observer.finished) observer.finished(record);
         records.push_back(std::move(record));
     }
-    reporter.status(finished_status(stop->load(), slaves.size()));
+    reporter.status(finished_status(stop->load(), records));
     return records;
 }
 

@@ -49,6 +49,11 @@ struct InverterRecord {
     std::optional<long long> clock_difference_s;  // the inverter's clock minus the computer's, before
     StepResult update;
     std::string update_log;
+    // Components of the image the inverter does not report, so not compared.
+    std::string versions_not_compared;
+    // After an update: versions that still differ from the image's.
+    std::string warning;
+    i18n::Sentence warned;  // the same, for a window to show in its language
 
     Outcome outcome = Outcome::not_started;
     std::string failure;  // the sentence that says what went wrong and what to check

@@ -96,6 +96,8 @@ std::string record_json(const InverterRecord& record, const RunInputs& inputs) {
         update["size"] = static_cast<double>(inputs.image->size);
         update["crc32"] = q(fmt::format("{:08X}", inputs.image->crc32));
     }
+    update["versions_not_compared"] = q(record.versions_not_compared);
+    update["warning"] = q(record.warning);
     update["log"] = q(record.update_log);
     root["update"] = update;
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
@@ -126,7 +128,7 @@ std::vector<std::string> summary_cells(const InverterRecord& record) {
             reached ? step_cell(record.update) : "",
             outcome_text(record.outcome),
             fmt::format("{:.1f}", record.seconds),
-            record.failure};
+            record.failure.empty() ? record.warning : record.failure};
 }
 
 std::string summary_csv(const std::vector<InverterRecord>& records) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "commission/record_files.h"
+#include "commission/run_folder.h"
 #include "report/report_pdf.h"
 #include "report/table_pdf.h"
 #include "utils/version.h"
@@ -40,11 +41,30 @@ std::optional<std::string> write_record_pdf(const InverterRecord& record, const 
     return std::nullopt;
 }
 
-std::optional<std::string> write_summary_pdf(const std::vector<InverterRecord>& records, const std::string& title,
-                                             const std::string& path) {
-    std::vector<std::vector<std::string>> rows;
-    for (const InverterRecord& record : records) rows.push_back(summary_cells(record));
-    if (auto error = write_table_pdf(title, summary_columns(), rows, QString::fromStdString(path)))
+TableDocument summary_document(const std::vector<InverterRecord>& records, const RunInputs& inputs,
+                               const RunTimes& times) {
+    const settings::ReportHeader& header = inputs.plan.header;
+    auto or_none = [](const std::string& text) { return text.empty() ? std::string("(not given)") : text; };
+    TableDocument doc;
+    doc.title = "Lintaro plant commissioning";
+    doc.facts = {fmt::format("Site: {}    Technician: {}", or_none(header.site), or_none(header.technician)),
+                 fmt::format("Note: {}", or_none(header.note)),
+                 fmt::format("Started: {}    Ended: {}", times.started_at, times.ended_at),
+                 run_totals(records)};
+    if (inputs.image) doc.facts.push_back("Firmware image: " + inputs.image->name);
+    // The record's file name repeats line, slave and serial: the page leaves it out.
+    doc.columns.assign(summary_columns().begin() + 1, summary_columns().end());
+    for (const InverterRecord& record : records) {
+        std::vector<std::string> cells = summary_cells(record);
+        cells.erase(cells.begin());
+        doc.rows.push_back(std::move(cells));
+    }
+    return doc;
+}
+
+std::optional<std::string> write_summary_pdf(const std::vector<InverterRecord>& records, const RunInputs& inputs,
+                                             const RunTimes& times, const std::string& path) {
+    if (auto error = write_table_pdf(summary_document(records, inputs, times), QString::fromStdString(path)))
         return error->toStdString();
     return std::nullopt;
 }

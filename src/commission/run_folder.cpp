@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "commission/local_time.h"
 #include "commission/record_files.h"
 #include "commission/record_report.h"
 
@@ -38,7 +39,7 @@ RunFolder make_run_folder(const std::string& report_folder) {
     // started in the same second takes the next suffix.
     for (int suffix = 1; suffix <= 100; ++suffix) {
         const fs::path folder = fs::path(report_folder) / (suffix == 1 ? name : fmt::format("{}-{}", name, suffix));
-        if (fs::create_directory(folder, error)) return {folder.string(), {}};
+        if (fs::create_directory(folder, error)) return {folder.string(), {}, timestamp_now()};
         if (error && error != std::errc::file_exists) return refused(error.message());
     }
     return refused("every name for this second is taken");
@@ -52,7 +53,8 @@ std::optional<std::string> write_record_file(const InverterRecord& record, const
 }
 
 std::vector<std::string> write_run_pages(const std::vector<InverterRecord>& records, const RunInputs& inputs,
-                                         const std::string& folder) {
+                                         const RunFolder& run) {
+    const std::string& folder = run.path;
     std::vector<std::string> failures;
     auto note = [&failures](const std::optional<std::string>& failure) {
         if (failure) failures.push_back(*failure);
@@ -65,13 +67,19 @@ std::vector<std::string> write_run_pages(const std::vector<InverterRecord>& reco
     const fs::path csv = fs::path(folder) / "summary.csv";
     note(failure_note("summary", csv, save_text(csv.string(), summary_csv(records))));
     const std::string pdf = summary_pdf_path(folder);
-    const std::string title = fmt::format("Lintaro plant commissioning, {}",
-                                          QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString());
-    note(failure_note("summary", pdf, write_summary_pdf(records, title, pdf)));
+    note(failure_note("summary", pdf, write_summary_pdf(records, inputs, {run.started_at, timestamp_now()}, pdf)));
     return failures;
 }
 
 std::string summary_pdf_path(const std::string& folder) { return (fs::path(folder) / "summary.pdf").string(); }
+
+std::string run_totals(const std::vector<InverterRecord>& records) {
+    auto count = [&records](auto pred) { return std::count_if(records.begin(), records.end(), pred); };
+    const auto done = count([](const InverterRecord& r) { return r.outcome == Outcome::done; });
+    const auto failed = count([](const InverterRecord& r) { return r.outcome == Outcome::failed; });
+    return fmt::format("{} inverters: {} done, {} failed, {} skipped (stopped or not reached).", records.size(), done,
+                       failed, static_cast<long>(records.size()) - done - failed);
+}
 
 std::string plant_summary(const std::vector<InverterRecord>& records, const std::string& folder,
                           std::size_t unwritten) {

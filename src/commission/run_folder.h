@@ -16,6 +16,7 @@ struct RunFolder {
     // "<report folder>/run-YYYYMMDD-HHMMSS" (or "...-2" and so on), made; empty when it could not be
     std::string path;
     std::string failure;  // why it could not be made, and what to do
+    std::string started_at;  // when the run began, ISO 8601 with offset
 };
 
 // A folder of its own per run, so a re-run never overwrites the records of an earlier one.
@@ -29,9 +30,12 @@ std::optional<std::string> write_record_file(const InverterRecord& record, const
 // The service reports, summary.csv and summary.pdf; the sentences of what
 // could not be written.
 std::vector<std::string> write_run_pages(const std::vector<InverterRecord>& records, const RunInputs& inputs,
-                                         const std::string& folder);
+                                         const RunFolder& folder);
 
 std::string summary_pdf_path(const std::string& folder);
+
+// "40 inverters: 37 done, 1 failed, 2 skipped (stopped or not reached)."
+std::string run_totals(const std::vector<InverterRecord>& records);
 
 // "38 of 40 inverters commissioned. Records in <folder>."; unwritten counts
 // the files that could not be written, which the sentence then names.

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "firmware/live_runs.h"
+#include "settings/identification.h"
 
 namespace procedure {
 
@@ -40,6 +43,16 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
     return Failure{Cause::update_failed, modbus::FailureKind::none, std::nullopt,
                    {modbus::Severity::error, fmt::format("The update of slave {} failed.", slave)},
                    std::move(outcome.log)};
+}
+
+std::optional<firmware::DeviceInfo> identify_after_update(Client& client, int slave, const firmware::StopFlag& stop,
+                                                          std::chrono::milliseconds bound) {
+    const auto give_up = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        auto found = settings::read_identification(client, slave);
+        if (found || stop.load() || std::chrono::steady_clock::now() >= give_up) return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
 }
 
 }  // namespace procedure

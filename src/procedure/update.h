@@ -2,10 +2,13 @@
 // One firmware update of an inverter by the updater, on a thread of its own
 // that is joined before the step returns.
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "firmware/device_info.h"
 #include "firmware/updater.h"
 #include "procedure/connect.h"
 
@@ -31,5 +34,10 @@ struct UpdateRun {
 // its log holds the updater's lines either way.
 Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmware::StopFlag> stop,
                              const UpdateListener& listener = {});
+
+// The inverter restarts after an update: asks for its identification until
+// it answers, `stop` is set or `bound` has passed; null when it did not answer.
+std::optional<firmware::DeviceInfo> identify_after_update(Client& client, int slave, const firmware::StopFlag& stop,
+                                                          std::chrono::milliseconds bound = std::chrono::seconds(30));
 
 }  // namespace procedure

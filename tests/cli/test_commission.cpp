@@ -32,11 +32,13 @@ namespace fs = std::filesystem;
 const std::vector<std::string> AT_IMAGE_VERSIONS = {"1=VX-5000TL;6=1;2=V2.00.00;5=SN20240307001",
                                                     "6=2;2=V2.20.00", "6=3;2=V3.30.00;4=V1.10"};
 
-// A few blocks of bytes that hold no version marks, then the manifest.
+// A few blocks of bytes that hold no version marks, then the manifest. It
+// also names DSP-Main, which no inverter reports.
 std::string image_bytes() {
     std::string bytes(3 * 220, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7) % 31);
-    for (const char* text : {"ARM_APP", "V2.00.00", "X_DS_T", "V2.20.00", "DSPC", "V3.30.00", "SAFETY", "V1.10"})
+    for (const char* text : {"XX_DM_T01", "V2.10.00", "ARM_APP", "V2.00.00", "X_DS_T", "V2.20.00", "DSPC", "V3.30.00",
+                             "SAFETY", "V1.10"})
         bytes += std::string(1, '\0') + text;
     return bytes + std::string(1, '\0');
 }
@@ -244,18 +246,38 @@ TEST_F(CliCommission, UpdatesOnlyWhereVersionsDiffer) {
     EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
     EXPECT_FALSE(sent_update_frames(at_image));
     EXPECT_TRUE(old->firmware().complete());
-    EXPECT_EQ(record("line1-slave1-SN20240307001")["update"].toObject()["result"].toString(),
-              "versions equal, skipped");
+    const QJsonObject skipped = record("line1-slave1-SN20240307001")["update"].toObject();
+    EXPECT_EQ(skipped["result"].toString(), "versions equal, skipped");
+    EXPECT_EQ(skipped["versions_not_compared"].toString(),
+              "DSP-Main is not reported by the inverter and was not compared.");
     const QJsonObject updated = record("line2-slave4-SN20240307004");
     EXPECT_EQ(updated["update"].toObject()["result"].toString(), "updated");
     EXPECT_EQ(updated["identification_after"].toObject()["versions"].toObject()["ARM"].toString(), "V2.00.00");
     EXPECT_NE(updated["update"].toObject()["log"].toString().indexOf("Phase 1"), -1);
+    EXPECT_TRUE(updated["update"].toObject()["warning"].toString().isEmpty());
 
     // The updated inverter now runs the image: a second run sends nothing of it.
     old->clear_frames();
     const auto again = commission();
     EXPECT_EQ(again.exit_code, 0) << again.out;
     EXPECT_FALSE(sent_update_frames(*old));
+}
+
+// An inverter that restarts with its old versions is not told as updated.
+TEST_F(CliCommission, VersionsThatStillDifferAfterTheUpdateAreAWarning) {
+    sim::InverterSim kept_old;  // not a plant: it keeps reporting its versions
+    kept_old.start();
+    write_plan({{kept_old.port_path(), {1}}}, R"(, "firmware": {"image": "fw.vexa", "fast": true})");
+    const auto r = commission(std::chrono::seconds(180));
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(kept_old.firmware().complete());
+    const QJsonObject update = record("line1-slave1-SN20240307001")["update"].toObject();
+    EXPECT_EQ(update["result"].toString(), "updated, versions differ");
+    EXPECT_NE(update["warning"].toString().indexOf("ARM V1.04.07 (image V2.00.00)"), -1)
+        << update["warning"].toString().toStdString();
+    EXPECT_NE(r.out.find("warning: The inverter does not run the image's versions"), std::string::npos) << r.out;
+    EXPECT_NE(file_text(last_run() / "summary.csv").find("The inverter does not run the image's versions"),
+              std::string::npos);
 }
 
 // Settings and clock go to the firmware that stays. An inverter found in G4

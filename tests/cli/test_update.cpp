@@ -96,4 +96,57 @@ TEST_F(CliUpdate, CtrlCStopsTheRunAtItsNextCheckPoint) {
     EXPECT_NE(sim.firmware().image(), image);
 }
 
+// The image's manifest names ARM V1.04.08 and DSP-Main, which no inverter reports.
+std::vector<std::uint8_t> image_with_manifest() {
+    std::vector<std::uint8_t> bytes = small_image();
+    for (const char* text : {"XX_DM_T01", "V2.10", "ARM_APP", "V1.04.08"}) {
+        bytes.push_back(0);
+        bytes.insert(bytes.end(), text, text + std::char_traits<char>::length(text));
+    }
+    bytes.push_back(0);
+    return bytes;
+}
+
+// After the update the inverter's versions are compared with the image's: a
+// line that kept its old firmware is a warning, never told as updated.
+TEST(CliUpdateVersions, VersionsThatDoNotMatchTheImageAreAWarning) {
+    struct Case {
+        std::string name;
+        bool plant;  // a plant inverter runs the image's versions once flashed
+        int exit_code;
+        std::string summary_or_warning;
+    };
+    const std::vector<Case> cases = {
+        {"inverter keeps its versions", false, 1,
+         "Warning: The inverter does not run the image's versions: ARM V1.04.07 (image V1.04.08)."},
+        {"inverter runs the image", true, 0, ""},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("lintaro_cli_versions_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::vector<std::uint8_t> image = image_with_manifest();
+    const std::string path = (dir / "fw.vexa").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimConfig config;
+        config.plant = c.plant;
+        sim::InverterSim device(config);
+        device.start();
+        const auto r = run_cli({"update", "--port", QString::fromStdString(device.port_path()),
+                                QString::fromStdString(path)},
+                               std::chrono::seconds(180));
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out << r.err;
+        EXPECT_TRUE(device.firmware().complete());
+        EXPECT_NE(r.out.find("DSP-Main is not reported by the inverter and was not compared."), std::string::npos)
+            << r.out;
+        if (c.summary_or_warning.empty())
+            EXPECT_EQ(r.err.find("Warning"), std::string::npos) << r.err;
+        else
+            EXPECT_NE(r.err.find(c.summary_or_warning), std::string::npos) << r.err;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@ Run under xvfb-run and dbus-run-session; CTest does (tests/e2e/CMakeLists.txt).
 """
 
 import argparse
+import os
 import re
 import sys
 
@@ -88,12 +89,67 @@ def check_disconnect(session):
     session.button("Connect")
 
 
+UPDATE_BOUND_S = 240  # a whole update at the device's pace, the restart and the wait for its answer
+
+
+def wait_for_label(session, pattern, seconds, what):
+    tree = session.tree
+    regex = re.compile(pattern)
+
+    def found():
+        labels = tree.find_all(session.app, (tree.pyatspi.ROLE_LABEL,), lambda node: regex.search(tree.shown_text(node)))
+        return labels[0] if labels else None
+    return session.wait_for(found, seconds, f"{what} (a text matching /{pattern}/)")
+
+
+def small_image(folder):
+    """A few blocks, then the version marks: ARM V1.04.08, and DSP-Main, which the inverter does not report."""
+    data = bytes((i * 131 + 7) % 251 for i in range(3 * 220 + 37))
+    for text in (b"XX_DM_T01", b"V2.10", b"ARM_APP", b"V1.04.08"):
+        data += b"\0" + text
+    path = os.path.join(folder, "fw.vexa")
+    with open(path, "wb") as out:
+        out.write(data + b"\0")
+    return path
+
+
+# The update leaves the inverter in G4: one question in the update window's
+# flow, and the main window then switches it and reads it afresh, without a
+# second question of its own.
+def check_update_then_g3(session):
+    connect(session)
+    wait_for_values(session)
+    wait_for_label(session, r"ARM V1\.04\.07", STEP_BOUND_S, "the identity of the inverter before the update")
+    session.press("Update Firmware")
+    session.type_into(session.write_field("Firmware file"), small_image(session.processes.work_dir))
+    session.press("Start Update")
+    wait_for_label(session, r"Update this inverter with fw\.vexa\?", STEP_BOUND_S, "the question before the update")
+    session.press("Yes")
+    wait_for_label(session, r"Switch it to G3 now\?", UPDATE_BOUND_S, "the question after the update")
+    session.press("Yes")
+    session.press("Close")
+    status = session.status_line(r"\bConnected to " + re.escape(session.port) + r"\b.*\(G3\)")
+    wait_for_values(session)
+    wait_for_label(session, r"ARM V1\.04\.08", STEP_BOUND_S, "the identity read afresh after the update")
+    session.button("Change to G4")
+    tree = session.tree
+    asked_again = tree.find_all(session.app, (tree.pyatspi.ROLE_LABEL,),
+                                lambda node: "only works with Modbus G3" in tree.shown_text(node))
+    if asked_again:
+        raise CheckFailed("the main window asked about G3 again after the update window had asked")
+    if "(G3)" not in session.text_of(status):
+        raise CheckFailed(f"the status line says {session.text_of(status)!r}")
+
+
 CHECKS = {
     "connect": check_connect,
     "write": check_write,
     "refuse_out_of_range": check_refuse_out_of_range,
     "disconnect": check_disconnect,
+    "update_then_g3": check_update_then_g3,
 }
+# The simulator's options per check: a plant inverter runs the image's versions once flashed.
+SIM_ARGS = {"update_then_g3": ["--plant"]}
 
 
 def main():
@@ -104,7 +160,7 @@ def main():
     parser.add_argument("--screenshot", help="a PNG of the screen when the check has passed")
     args = parser.parse_args()
     try:
-        with Session(args.app, args.sim) as session:
+        with Session(args.app, args.sim, SIM_ARGS.get(args.check, ())) as session:
             CHECKS[args.check](session)
             if args.screenshot:
                 session.screenshot(args.screenshot)

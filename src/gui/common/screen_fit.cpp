@@ -47,3 +47,11 @@ void fit_within_screen(QWidget* window) {
     // Only then: a window moved by hand is no longer placed by the window manager.
     if (inside_room != place.topLeft()) window->move(inside_room);
 }
+
+void place_over_parent(QWidget* window) {
+    const QWidget* parent = window->parentWidget();
+    if (parent == nullptr) return;
+    const QRect over = parent->window()->frameGeometry();
+    window->move(over.center() - QPoint(window->width() / 2, window->height() / 2));
+    fit_within_screen(window);
+}

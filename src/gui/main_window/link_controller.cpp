@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "modbus/baud_rates.h"
 #include "gui/common/link_signals.h"
+#include "gui/common/screen_fit.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/window_status.h"
 #include "gui/settings_files/connection_record.h"
@@ -66,7 +68,8 @@ struct QuestionPopup {
 QuestionPopup new_question_popup(QWidget* root, int width, int height, const QString& question,
                                  int label_margin, int buttons_margin, const QString& other,
                                  const QString& other_name) {
-    auto* popup = new QWidget(root, Qt::Window);
+    // A dialog opens over its parent window, not at the screen's corner.
+    auto* popup = new QWidget(root, Qt::Dialog);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setWindowTitle(QCoreApplication::translate("MainWindow", "Warning"));
     popup->resize(width, height);
@@ -164,9 +167,18 @@ void LinkController::update_gui_onconnect(const modbus::LinkResult& result) {
     if (!link_exists()) return;
     const modbus::Response& response = *result.response;
     const bool g4 = modbus::generation_of(response) == 4;
+    generation_ = g4 ? 4 : 3;
+    const AfterUpdate after_update = std::exchange(after_update_, AfterUpdate::none);
+    if (g4 && after_update == AfterUpdate::switch_to_g3) {
+        // Asked in the update window already: switch, then read it afresh in G3.
+        isconnected_ = true;
+        status_.set_status(StatusKind::info, QCoreApplication::translate(
+                                                 "MainWindow", "Switching the inverter to G3, as asked after the update…"));
+        return switch_to_g3();
+    }
     status_.show_diagnosis(modbus::diagnose_connected(panel_.link_settings(), g4 ? 4 : 3, link_->echo_found()));
     panel_.remember_connection();
-    if (g4) popup_setg3();
+    if (g4 && after_update == AfterUpdate::none) popup_setg3();
     isconnected_ = true;
     record_.start_connection();
     hooks_.read_all();
@@ -174,6 +186,7 @@ void LinkController::update_gui_onconnect(const modbus::LinkResult& result) {
     with_identification([this] { show_identity(); });
     hooks_.link_state(true);
     set_buttons_connecting(true);
+    show_generation_button();
     btn_g4set_->setEnabled(true);
     set_connect_action(true);
     btn_conn_->setEnabled(true);
@@ -207,10 +220,13 @@ void LinkController::update_gui_ondisconnect() {
     const StatusKind kind = status_.kind();
     if (kind != StatusKind::warning && kind != StatusKind::error) status_.show_diagnosis(modbus::diagnose_disconnected());
     hooks_.link_state(false);
+    generation_ = 3;
+    show_generation_button();
     btn_g4set_->setEnabled(false);
     set_buttons_connecting(false);
     panel_.boxes_enable();
     label_identity_->clear();
+    label_identity_->setAccessibleDescription(QString());
     isconnected_ = false;
     set_connect_action(false);
 }
@@ -223,21 +239,31 @@ void LinkController::popup_setg3() {
         20, 5, QCoreApplication::translate("MainWindow", "Disconnect"), "disconnect");
     popup->setObjectName("popup_g3");
 
-    QObject::connect(btn_switch, &QPushButton::clicked, this, [this] {
-        if (!link_exists()) return;
-        try {
-            modbus_write(generation_switch_reg, modbus::generation_switch_values(3),
-                         [this](const modbus::LinkResult& result) { update_gui_onswitch(result); });
-        } catch (const std::exception&) {
-        }
-    });
+    QObject::connect(btn_switch, &QPushButton::clicked, this, [this] { switch_to_g3(); });
     QPointer<QWidget> self(popup);
     QObject::connect(btn_disconnect, &QPushButton::clicked, this, [this, self] {
         on_disconnect_click();
         if (self) self->close();
     });
     popup_g3_ = popup;
+    place_over_parent(popup);
     popup->show();
+}
+
+void LinkController::switch_to_g3() {
+    if (!link_exists()) return;
+    try {
+        modbus_write(generation_switch_reg, modbus::generation_switch_values(3),
+                     [this](const modbus::LinkResult& result) { update_gui_onswitch(result); });
+    } catch (const std::exception&) {
+    }
+}
+
+void LinkController::on_generation_click() {
+    if (generation_ == 4)
+        popup_setg3();
+    else
+        popup_setg4();
 }
 
 void LinkController::popup_setg4() {
@@ -271,6 +297,7 @@ void LinkController::popup_setg4() {
         if (self) self->close();
     });
     popup_g4_ = popup;
+    place_over_parent(popup);
     popup->show();
 }
 

@@ -68,6 +68,8 @@ public:
     void update_gui_ondisconnect();
     void popup_setg3();
     void popup_setg4();
+    // The generation button: offers the switch to the generation the inverter is not in.
+    void on_generation_click();
     bool switch_failed(const modbus::LinkResult& result, int generation);
     void update_gui_onswitch(const modbus::LinkResult& result);
     void finish_g4_switch(const modbus::LinkResult& result);
@@ -133,6 +135,13 @@ private:
     Hooks hooks_;
 
     bool isconnected_ = false;
+    // The generation the connected inverter answered with.
+    int generation_ = 3;
+    // Decided in the update window for an inverter that restarted in G4; the
+    // next connect acts on it instead of asking again.
+    enum class AfterUpdate { none, switch_to_g3, keep_g4 } after_update_ = AfterUpdate::none;
+    void switch_to_g3();
+    void show_generation_button();
     // The connection, while there is one; its results come through link_signals_.
     std::unique_ptr<session::LinkSession> link_;
     LinkSignals* link_signals_ = nullptr;

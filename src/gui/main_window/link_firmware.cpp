@@ -59,7 +59,12 @@ void LinkController::_open_firmware_update() {
     if (isconnected_) modbus_disconnect();
     // Owned by the root window and deleted when it closes.
     new FirmwareUpdateWindow(root_, port, *baudrate, *slave, inverter, [this](const UpdateOutcome& outcome) {
-        if (outcome.result == UpdateOutcome::Result::succeeded) return modbus_connect();
+        if (outcome.result == UpdateOutcome::Result::succeeded) {
+            after_update_ = outcome.after_g4 == UpdateOutcome::AfterG4::switch_to_g3 ? AfterUpdate::switch_to_g3
+                            : outcome.after_g4 == UpdateOutcome::AfterG4::keep_g4    ? AfterUpdate::keep_g4
+                                                                                     : AfterUpdate::none;
+            return modbus_connect();
+        }
         // The advice is one of the updater's marked sentences.
         if (outcome.result == UpdateOutcome::Result::failed)
             return status_.set_status(

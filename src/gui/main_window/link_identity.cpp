@@ -42,6 +42,8 @@ void LinkController::on_identified(session::Ticket ticket, const std::optional<f
 void LinkController::show_identity() {
     if (!isconnected_ || !record_.identification) return;
     const i18n::Sentence identity = settings::identification_sentence(*record_.identification);
-    if (!identity.empty())
-        label_identity_->setText(QCoreApplication::translate("MainWindow", "Connected to %1").arg(sentence_text(identity)));
+    if (identity.empty()) return;
+    label_identity_->setText(QCoreApplication::translate("MainWindow", "Connected to %1").arg(sentence_text(identity)));
+    // The name "Inverter" would hide the text from a screen reader.
+    label_identity_->setAccessibleDescription(label_identity_->text());
 }

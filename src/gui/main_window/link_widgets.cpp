@@ -58,7 +58,7 @@ void LinkController::create_buttons(WindowGrid& grid) {
     btn_g4set_->setObjectName("btn_g4set");
     btn_g4set_->setAccessibleName(btn_g4set_->text());
     btn_g4set_->setEnabled(false);
-    connect(btn_g4set_, &QPushButton::clicked, this, [this] { popup_setg4(); });
+    connect(btn_g4set_, &QPushButton::clicked, this, [this] { on_generation_click(); });
     grid.place(btn_g4set_, 0, 2, 10, 10, Qt::AlignLeft);
     set_connect_action(false);
 }
@@ -100,9 +100,18 @@ QWidget* LinkController::create_separator_cell(WindowGrid& grid) {
     return cell;
 }
 
+// The button names the switch it offers: to G4 from G3, to G3 from G4.
+void LinkController::show_generation_button() {
+    btn_g4set_->setText(generation_ == 4 ? QCoreApplication::translate("MainWindow", "Change to G3")
+                                         : QCoreApplication::translate("MainWindow", "Change to G4"));
+    btn_g4set_->setAccessibleName(btn_g4set_->text());
+}
+
 void LinkController::on_connect_click() {
-    // A connect by hand starts a new session record, even after new bus settings.
+    // A connect by hand starts a new session record, even after new bus settings,
+    // and asks its own questions.
     record_.keep_at_next_connect = false;
+    after_update_ = AfterUpdate::none;
     conn_action_();
 }
 

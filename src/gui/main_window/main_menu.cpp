@@ -86,7 +86,7 @@ const std::vector<MenuEntry>& main_menu_entries() {
         {QT_TRANSLATE_NOOP("MainMenu", "Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Update firmware\u2026"), "",
          "action_fw_update", [](GUI& g) { g.link()._open_firmware_update(); }, "btn_fw_update"},
         {QT_TRANSLATE_NOOP("MainMenu", "Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Change to G4"), "",
-         "action_change_g4", [](GUI& g) { g.link().popup_setg4(); }, "btn_g4set"},
+         "action_change_g4", [](GUI& g) { g.link().on_generation_click(); }, "btn_g4set", true},
         {QT_TRANSLATE_NOOP("MainMenu", "Plant"), QT_TRANSLATE_NOOP("MainMenu", "Find\u2026"), "Ctrl+F",
          "action_find", [](GUI& g) { g.panel().open_scan_dialog(); }, "btn_find"},
         {QT_TRANSLATE_NOOP("MainMenu", "Plant"), QT_TRANSLATE_NOOP("MainMenu", "Commission\u2026"), "",

@@ -20,8 +20,15 @@ commission::LinkOpener serial_links() {
                -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, i18n::Sentence> {
         auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud, modbus::READ_TIMEOUT_S);
         if (client->connect()) return client;
+        const modbus::LinkFailure failure = client->open_failure();
+        // The main window's advice names its Refresh button; this window has none.
+        if (failure.kind == modbus::FailureKind::port_missing || failure.kind == modbus::FailureKind::port_gone)
+            return commission::run_status(
+                TRANSLATABLE("PlantRun", "%1 is not there. Plug the adapter in, check the line's port, then run the "
+                                         "plan again."),
+                {port});
         const modbus::LinkSettings link{port, static_cast<long long>(baud), std::to_string(slave)};
-        const modbus::Diagnosis why = modbus::diagnose_open_failure(client->open_failure(), link);
+        const modbus::Diagnosis why = modbus::diagnose_open_failure(failure, link);
         return why.sentence.empty() ? i18n::Sentence(why.text) : why.sentence;
     };
 }
@@ -119,7 +126,7 @@ void PlantModel::start(const std::string& plan_path) {
             };
             const auto records = commission::run_plant(inputs, serial_links(), stop, observer);
             // The lines have ended; nothing else adds to problems now.
-            for (std::string& failure : commission::write_run_pages(records, inputs, folder.path))
+            for (std::string& failure : commission::write_run_pages(records, inputs, folder))
                 problems.push_back(std::move(failure));
             on_gui([ended = Ended{commission::plant_summary_sentence(records, folder.path, problems.size()), problems, folder.path,
                                   commission::summary_pdf_path(folder.path)}](PlantModel* m) { m->end_run(ended); });
@@ -181,7 +188,10 @@ void PlantModel::show_record(const commission::InverterRecord& record) {
     row.clock = reached ? commission::step_sentence(record.clock) : i18n::Sentence();
     row.update = reached ? commission::step_sentence(record.update) : i18n::Sentence();
     row.result = i18n::Sentence("PlantRun", cells[9]);
-    row.why = record.why.empty() ? i18n::Sentence(record.failure) : record.why;
+    if (!record.why.empty())
+        row.why = record.why;
+    else
+        row.why = record.warned.empty() ? i18n::Sentence(record.failure) : record.warned;
     row.outcome = record.outcome;
     row.ended = true;
     row_changed(index);

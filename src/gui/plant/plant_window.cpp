@@ -159,10 +159,15 @@ void PlantWindow::build_layout() {
     splitter->setStretchFactor(1, 1);
     root->addWidget(splitter);
 
-    connect(btn_open_folder, &QPushButton::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->run_folder()))); });
-    connect(btn_open_summary, &QPushButton::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->summary_pdf()))); });
+    connect(btn_open_folder, &QPushButton::clicked, this, [this] {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->run_folder()))))
+            show_message(tr("No program here opens folders. The run's files are in %1.").arg(q(model_->run_folder())));
+    });
+    connect(btn_open_summary, &QPushButton::clicked, this, [this] {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->summary_pdf()))))
+            show_message(tr("No PDF viewer is installed. Install one, or copy the summary from %1.")
+                             .arg(q(model_->summary_pdf())));
+    });
     // Within the screen: at 150 % a laptop's screen has room for about 1280 by 690.
     const QSize usual(1240, 800);
     resize(screen() != nullptr ? usual.boundedTo(screen()->availableSize()) : usual);

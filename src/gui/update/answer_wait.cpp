@@ -4,6 +4,7 @@
 
 #include "gui/common/link_signals.h"
 #include "modbus/client.h"
+#include "modbus/generation.h"
 #include "session/link_session.h"
 
 AnswerWait::AnswerWait(QObject* parent, std::string port, int baudrate, int unit_id,
@@ -20,6 +21,8 @@ AnswerWait::AnswerWait(QObject* parent, std::string port, int baudrate, int unit
     connect(next_, &QTimer::timeout, this, [this] { ask(); });
     connect(signals_, &LinkSignals::identified, this,
             [this](session::Ticket, const std::optional<firmware::DeviceInfo>& found) { on_identified(found); });
+    connect(signals_, &LinkSignals::generation_read, this,
+            [this](const modbus::LinkResult& result) { on_generation(result); });
 }
 
 AnswerWait::~AnswerWait() { close_link(); }
@@ -57,9 +60,9 @@ void AnswerWait::ask() {
 
 void AnswerWait::on_identified(const std::optional<firmware::DeviceInfo>& found) {
     if (!waiting_) return;
-    if (found) {
-        stop();
-        emit answered(*found);
+    if (found && link_) {
+        found_ = found;
+        link_->read_generation(unit_id_);
         return;
     }
     if (std::chrono::steady_clock::now() - started_ + interval_ > bound_) {
@@ -68,6 +71,15 @@ void AnswerWait::on_identified(const std::optional<firmware::DeviceInfo>& found)
         return;
     }
     next_->start(static_cast<int>(interval_.count()));
+}
+
+void AnswerWait::on_generation(const modbus::LinkResult& result) {
+    if (!waiting_ || !found_) return;
+    const std::optional<int> generation =
+        result.response ? std::optional<int>(modbus::generation_of(*result.response)) : std::nullopt;
+    const firmware::DeviceInfo info = *found_;
+    stop();
+    emit answered(info, generation);
 }
 
 void AnswerWait::close_link() {

@@ -1,6 +1,7 @@
 #pragma once
 // After an update the inverter restarts: ask for its identification now and
-// then until it answers, within a bound, on a link session of our own.
+// then until it answers, within a bound, on a link session of our own; then
+// read the protocol generation it restarted in.
 
 #include <QObject>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "firmware/device_info.h"
+#include "modbus/modbus.h"
 
 class LinkSignals;
 class QTimer;
@@ -36,13 +38,15 @@ public:
 signals:
     // Before each question; elapsed since start().
     void asking(std::chrono::milliseconds elapsed);
-    // The link is closed when these are emitted.
-    void answered(const firmware::DeviceInfo& info);
+    // The link is closed when these are emitted. generation: 3 or 4, null
+    // when the generation register gave no answer.
+    void answered(const firmware::DeviceInfo& info, std::optional<int> generation);
     void gave_up();
 
 private:
     void ask();
     void on_identified(const std::optional<firmware::DeviceInfo>& found);
+    void on_generation(const modbus::LinkResult& result);
     void close_link();
 
     std::string port_;
@@ -55,4 +59,5 @@ private:
     LinkSignals* signals_ = nullptr;
     std::unique_ptr<session::LinkSession> link_;
     bool waiting_ = false;
+    std::optional<firmware::DeviceInfo> found_;
 };

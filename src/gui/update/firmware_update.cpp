@@ -28,6 +28,7 @@
 
 #include "firmware/image_file.h"
 #include "firmware/update_advice.h"
+#include "firmware/version_match.h"
 #include "gui/common/window_texts.h"
 #include "utils/app_settings.h"
 
@@ -201,6 +202,8 @@ void FirmwareUpdateWindow::_build_ui() {
     _pbar = new QProgressBar;
     _pbar->setRange(0, 100 * BAR_SCALE);
     _pbar->setValue(0);
+    // Centred on the bar, a state's text reads the same over any fill.
+    _pbar->setAlignment(Qt::AlignCenter);
     auto* bar_place = new QVBoxLayout;
     bar_place->setContentsMargins(10, 0, 10, 4);
     bar_place->addWidget(_pbar);
@@ -273,6 +276,7 @@ void FirmwareUpdateWindow::_start() {
         _port, _unit_id, _inverter, QFileInfo(QString::fromStdString(path)).fileName().toStdString(),
         firmware::image_versions(path));
     if (!update_dialogs().question(this, tr("Start the update?"), QString::fromStdString(question))) return;
+    _image_versions = firmware::image_versions(path);
 
     _btn_start->setEnabled(false);
     _btn_cancel->setEnabled(true);
@@ -332,13 +336,17 @@ bool FirmwareUpdateWindow::_on_close() {
     _poll_id->stop();
     if (_answer_wait != nullptr && _answer_wait->waiting()) {
         _answer_wait->stop();
-        finish_success(std::nullopt);
-    } else if (_thread.running()) {
+        finish_success(std::nullopt, std::nullopt);
+    }
+    if (_thread.running()) {
         _stop->store(true);
         report({UpdateOutcome::Result::failed, _inverter, std::nullopt,
                 firmware::update_advice(firmware::UpdateFailure::cancelled)});
     } else if (_last_run == LastRun::failed) {
         report({UpdateOutcome::Result::failed, _inverter, std::nullopt, firmware::update_advice(_last_failure)});
+    } else if (_last_run == LastRun::succeeded) {
+        // The inverter did not answer in time: the opener tries to connect now.
+        report({UpdateOutcome::Result::succeeded, _inverter, std::nullopt, {}});
     } else {
         report({UpdateOutcome::Result::not_run, _inverter, std::nullopt, {}});
     }
@@ -399,8 +407,14 @@ void FirmwareUpdateWindow::handle_failure(firmware::UpdateFailure failure) {
     _last_failure = failure;
     const QString advice = QString::fromStdString(update_texts::advice(failure));
     append_log(tr("What to do: %1").arg(advice));
-    set_bar_state(BarState::failed, tr("Failed at %p%"));
     _btn_start->setEnabled(true);
+    // A stop the user asked for is no failure.
+    if (failure == firmware::UpdateFailure::cancelled) {
+        set_bar_state(BarState::cancelled, tr("Cancelled at %p%"));
+        return update_dialogs().information(this, tr("Update cancelled"),
+                                            tr("The firmware update was cancelled.") + "\n" + advice);
+    }
+    set_bar_state(BarState::failed, tr("Failed at %p%"));
     update_dialogs().error(this, tr("Update failed"), tr("Firmware update failed.") + "\n" + advice);
 }
 
@@ -421,37 +435,78 @@ void FirmwareUpdateWindow::wait_for_answer() {
                       tr("Waiting for the inverter to answer… %1 s")
                           .arg(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
     });
-    connect(_answer_wait, &AnswerWait::answered, this, [this](const firmware::DeviceInfo& info) {
-        append_log(tr("The inverter answers again: %1").arg(sentence_text(firmware::identification_sentence(info))));
-        finish_success(info);
-    });
+    connect(_answer_wait, &AnswerWait::answered, this,
+            [this](const firmware::DeviceInfo& info, std::optional<int> generation) {
+                append_log(
+                    tr("The inverter answers again: %1").arg(sentence_text(firmware::identification_sentence(info))));
+                finish_success(info, generation);
+            });
     connect(_answer_wait, &AnswerWait::gave_up, this, [this] {
         append_log(tr("The inverter has not answered within %1 s. Check its power and the line.")
                        .arg(std::chrono::duration_cast<std::chrono::seconds>(ANSWER_BOUND).count()));
-        finish_success(std::nullopt);
+        finish_success(std::nullopt, std::nullopt);
     });
     _answer_wait->start();
 }
 
-void FirmwareUpdateWindow::finish_success(const std::optional<firmware::DeviceInfo>& after) {
+QString FirmwareUpdateWindow::tell_versions(const std::optional<firmware::DeviceInfo>& after, bool& differ) {
+    const firmware::Manifest before_versions = _inverter ? firmware::device_versions(*_inverter) : firmware::Manifest{};
+    const firmware::Manifest after_versions = after ? firmware::device_versions(*after) : firmware::Manifest{};
+    const QString lines = QString::fromStdString(update_texts::version_lines(before_versions, after_versions));
+    QString told = lines.isEmpty() ? QString() : tr("Versions before → after:") + "\n" + lines;
+    if (!told.isEmpty()) append_log(told);
+    differ = false;
+    if (!after) return told;
+    const firmware::VersionCheck check = firmware::check_versions(after, _image_versions);
+    const i18n::Sentence not_compared = firmware::not_compared_sentence(check);
+    if (!not_compared.empty()) append_log(sentence_text(not_compared));
+    const i18n::Sentence mismatch = firmware::mismatch_sentence(check);
+    if (mismatch.empty()) return told;
+    differ = true;
+    const QString warning = tr("Warning: %1").arg(sentence_text(mismatch));
+    append_log(warning);
+    note_update_versions_differ();
+    return told.isEmpty() ? warning : told + "\n\n" + warning;
+}
+
+void FirmwareUpdateWindow::finish_success(const std::optional<firmware::DeviceInfo>& after,
+                                          std::optional<int> generation) {
     _last_run = LastRun::succeeded;
-    set_bar_state(BarState::done, tr("Update complete"));
     // The opener connects again to the inverter; another update starts from there.
     _btn_start->setToolTip(tr("The update is done. To update again, close this window and use Update Firmware."));
-    const firmware::Manifest before_versions = _inverter ? update_texts::device_versions(*_inverter) : firmware::Manifest{};
-    const firmware::Manifest after_versions = after ? update_texts::device_versions(*after) : firmware::Manifest{};
-    const QString versions = QString::fromStdString(update_texts::version_lines(before_versions, after_versions));
-    const QString versions_title = tr("Versions before → after:");
-    if (!versions.isEmpty()) append_log(versions_title + "\n" + versions);
-    report({UpdateOutcome::Result::succeeded, _inverter, after, {}});
+    bool differ = false;
+    const QString versions = tell_versions(after, differ);
+    set_bar_state(differ ? BarState::warning : BarState::done,
+                  differ ? tr("Finished, versions differ") : tr("Update complete"));
     if (_closing) return;
-    const QString next = after ? tr("The main window connects to the inverter again.")
-                               : tr("The inverter has not answered yet. Check its power and the line; the main "
-                                    "window tries to connect now.");
-    update_dialogs().information(
-        this, tr("Update complete"),
-        tr("Firmware update finished.") + "\n\n" +
-            (versions.isEmpty() ? QString() : versions_title + "\n" + versions + "\n\n") + next);
+    const QString title = differ ? tr("Update finished with a warning") : tr("Update complete");
+    const QString text = (differ ? tr("Firmware update finished, but the inverter does not run the image's versions.")
+                                 : tr("Firmware update finished.")) +
+                         "\n\n" + (versions.isEmpty() ? QString() : versions + "\n\n");
+    UpdateOutcome outcome{UpdateOutcome::Result::succeeded, _inverter, after, {}};
+    if (!after) {
+        // Told at close: the opener's connect would otherwise ask its own questions behind this window.
+        return update_dialogs().warning(this, title,
+                                        text + tr("The inverter has not answered yet. Check its power and the line; "
+                                                  "when you close this window, the main window tries to connect."));
+    }
+    if (generation == 4) {
+        // The one question after the update; the main window then acts on the answer.
+        const bool to_g3 = update_dialogs().question(
+            this, title,
+            text + tr("The inverter restarted in Modbus G4. This application only works with G3. Switch it to G3 "
+                      "now? The main window then connects and reads it again."));
+        outcome.after_g4 = to_g3 ? UpdateOutcome::AfterG4::switch_to_g3 : UpdateOutcome::AfterG4::keep_g4;
+        append_log(to_g3 ? tr("The main window switches the inverter to G3 and reads it again.")
+                         : tr("The inverter stays in G4. The main window connects to it again."));
+        return report(outcome);
+    }
+    report(outcome);
+    const QString next = tr("The main window connects to the inverter again.");
+    if (differ)
+        update_dialogs().warning(this, title, text + next);
+    else
+        update_dialogs().information(this, title, text + next);
 }
 
 void FirmwareUpdateWindow::report(UpdateOutcome outcome) {
@@ -462,7 +517,11 @@ void FirmwareUpdateWindow::report(UpdateOutcome outcome) {
 
 void FirmwareUpdateWindow::set_bar_state(BarState state, const QString& text) {
     _pbar->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text);
-    _pbar->setStyleSheet(state == BarState::failed ? "QProgressBar::chunk { background-color: #c0392b; }" : "");
+    switch (state) {
+        case BarState::failed: _pbar->setStyleSheet("QProgressBar::chunk { background-color: #c0392b; }"); break;
+        case BarState::warning: _pbar->setStyleSheet("QProgressBar::chunk { background-color: #e0a800; }"); break;
+        default: _pbar->setStyleSheet(""); break;
+    }
 }
 
 void FirmwareUpdateWindow::schedule_poll() {

@@ -48,14 +48,17 @@ UpdateDialogs& update_dialogs();
 void set_update_dialogs(UpdateDialogs* dialogs);
 
 // How the window's work ended, told once to whoever opened it: at once when
-// an update succeeded and the inverter was waited for, otherwise when the
-// window closes.
+// an update succeeded and the inverter answered again (after the one
+// question about its protocol generation), otherwise when the window closes.
 struct UpdateOutcome {
     enum class Result { succeeded, failed, not_run };
+    // What the user chose, in this window, for an inverter that restarted in G4.
+    enum class AfterG4 { not_asked, switch_to_g3, keep_g4 };
     Result result = Result::not_run;
     std::optional<firmware::DeviceInfo> before;  // as the opener knew the inverter
     std::optional<firmware::DeviceInfo> after;   // as it answered after the update; null when it did not
     std::string advice;                          // failed: what to do next
+    AfterG4 after_g4 = AfterG4::not_asked;
 };
 using UpdateEnded = std::function<void(const UpdateOutcome&)>;
 
@@ -117,11 +120,13 @@ private:
     void handle_done(const firmware::UpdaterMessage& msg);
     void handle_failure(firmware::UpdateFailure failure);
     void wait_for_answer();
-    void finish_success(const std::optional<firmware::DeviceInfo>& after);
+    void finish_success(const std::optional<firmware::DeviceInfo>& after, std::optional<int> generation);
+    // The versions before and after, and a warning when they are not the image's.
+    QString tell_versions(const std::optional<firmware::DeviceInfo>& after, bool& differ);
     // Tells the opener how the window's work ended; once.
     void report(UpdateOutcome outcome);
     void schedule_poll();
-    enum class BarState { normal, failed, done };
+    enum class BarState { normal, failed, cancelled, done, warning };
     void set_bar_state(BarState state, const QString& text = {});
     // The path as typed or pasted: blanks and one pair of quotes around it dropped.
     std::string image_path() const;
@@ -130,6 +135,8 @@ private:
     int _baudrate;
     int _unit_id;
     std::optional<firmware::DeviceInfo> _inverter;
+    // The versions the image of the latest run carries.
+    firmware::Manifest _image_versions;
     UpdateEnded _ended;
     bool _reported = false;
     // The last run's end, for the outcome told at close.

@@ -39,4 +39,10 @@ void end_update_record(bool ok) {
     if (record()) record()->result = ok ? TRANSLATABLE("ServiceReport", "Succeeded") : TRANSLATABLE("ServiceReport", "Failed");
 }
 
+void note_update_versions_differ() {
+    if (record())
+        record()->result =
+            TRANSLATABLE("ServiceReport", "Succeeded, but the inverter does not report the image's versions");
+}
+
 void clear_update_record() { record().reset(); }

@@ -15,5 +15,7 @@ const std::optional<settings::UpdateRun>& last_update_run();
 void begin_update_record(const std::string& path);
 void add_update_log(const std::string& line);
 void end_update_record(bool ok);
+// The run succeeded, but the inverter does not report the image's versions.
+void note_update_versions_differ();
 // Forgets the record (tests).
 void clear_update_record();

@@ -7,13 +7,10 @@
 
 #include <fmt/format.h>
 
-namespace update_texts {
+#include "firmware/version_match.h"
+#include "gui/common/window_texts.h"
 
-firmware::Manifest device_versions(const firmware::DeviceInfo& info) {
-    firmware::Manifest versions = info.versions;
-    if (info.safety_version && !info.safety_version->empty()) versions["Safety"] = *info.safety_version;
-    return versions;
-}
+namespace update_texts {
 
 namespace {
 
@@ -54,7 +51,7 @@ std::string version_lines(const firmware::Manifest& before, const firmware::Mani
 
 std::string start_question(const std::string& port, int unit_id, const std::optional<firmware::DeviceInfo>& inverter,
                            const std::string& image_name, const firmware::Manifest& image) {
-    const firmware::Manifest device = inverter ? device_versions(*inverter) : firmware::Manifest{};
+    const firmware::Manifest device = inverter ? firmware::device_versions(*inverter) : firmware::Manifest{};
     QString text = QCoreApplication::translate("UpdateTexts", "Update this inverter with %1?").arg(q(image_name));
     text += "\n\n" + inverter_line(inverter, port, unit_id) + "\n\n";
     if (device.empty() && image.empty())
@@ -62,6 +59,11 @@ std::string start_question(const std::string& port, int unit_id, const std::opti
     else
         text += QCoreApplication::translate("UpdateTexts", "Versions, inverter → image:") + "\n" +
                 q(version_lines(device, image));
+    const firmware::VersionCheck check = firmware::check_versions(inverter, image);
+    if (check.up_to_date())
+        text += "\n" + QCoreApplication::translate("UpdateTexts", "The inverter already runs the image's versions.");
+    const i18n::Sentence not_compared = firmware::not_compared_sentence(check);
+    if (!not_compared.empty()) text += "\n" + sentence_text(not_compared);
     text += "\n\n";
     text += QCoreApplication::translate("UpdateTexts",
                                         "The inverter is switched to protocol G4 if needed and restarts after the "

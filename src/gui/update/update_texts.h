@@ -13,16 +13,13 @@
 
 namespace update_texts {
 
-// Component -> version as the inverter reported them, the safety version
-// under "Safety" like the image's manifest names it.
-firmware::Manifest device_versions(const firmware::DeviceInfo& info);
-
 // "ARM: V1.04.07 → V1.04.08", one line per component either side names,
 // "?" where a side does not name it.
 std::string version_lines(const firmware::Manifest& before, const firmware::Manifest& after);
 
 // The question asked once before anything goes on the wire: which inverter
-// (or that it is not known), its versions beside the image's.
+// (or that it is not known), its versions beside the image's, and whether
+// it already runs them.
 std::string start_question(const std::string& port, int unit_id, const std::optional<firmware::DeviceInfo>& inverter,
                            const std::string& image_name, const firmware::Manifest& image);
 

@@ -123,8 +123,13 @@ TEST_F(G4ConnectionTest, G4DeviceConnectsWithTheG3PopupAndSwitches) {
     EXPECT_GE(label->y(), 20);
     EXPECT_GT(label->x(), 0);
     EXPECT_LT(label->geometry().right(), g3_popup()->width() - 1);
+    // Over the middle of the main window (give or take what its layout adds), not at the screen's corner.
+    const QPoint off = g3_popup()->frameGeometry().center() - root->frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 40) << "popup at " << g3_popup()->x() << "," << g3_popup()->y();
     EXPECT_TRUE(connected());
     EXPECT_TRUE(field(0x2005)->isEnabled());
+    // The generation button offers what the inverter is not in.
+    EXPECT_NE(button("Change to G3"), nullptr);
 
     QPointer<QWidget> popup = g3_popup();
     device->clear_frames();
@@ -142,6 +147,7 @@ TEST_F(G4ConnectionTest, G4DeviceConnectsWithTheG3PopupAndSwitches) {
     ASSERT_TRUE(wait_until([&] { return connected(); }, 6000));
     EXPECT_EQ(device->generation(), 3);
     EXPECT_TRUE(popups().empty());
+    EXPECT_NE(button("Change to G4"), nullptr);
 }
 
 TEST_F(G4ConnectionTest, DisconnectCancelsThePendingReconnect) {

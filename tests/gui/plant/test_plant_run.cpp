@@ -137,7 +137,8 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
     EXPECT_EQ(a->get_register(0x1106), 555);
     EXPECT_EQ(b->get_register(0x1106), 555);
     ASSERT_EQ(model.line_statuses().size(), 2u);
-    EXPECT_EQ(model.line_statuses()[0].english(), "finished, 3 inverters");
+    // A line with a failed inverter is not told as finished.
+    EXPECT_EQ(model.line_statuses()[0].english(), "ended: 2 done, 1 failed");
     EXPECT_EQ(model.line_statuses()[1].english(), "finished, 1 inverter");
     EXPECT_EQ(model.summary().english().rfind("3 of 4 inverters commissioned.", 0), 0u) << model.summary().english();
     EXPECT_TRUE(model.problems().empty());
@@ -194,8 +195,26 @@ TEST_F(PlantRun, StopEndsEveryLineAtItsNextCheckPoint) {
     EXPECT_EQ(row_of(model, 1)->result.english(), "stopped");
     EXPECT_EQ(row_of(model, 2)->result.english(), "not started");
     EXPECT_EQ(model.line_statuses().front().english(), "stopped");
+    // Stopped from the window, not by a key of the command line.
+    EXPECT_EQ(row_of(model, 1)->why.english(), "Stopped as asked, before the next step. Run the plan again to finish.");
     EXPECT_FALSE(a->firmware().start_flash_received());
     EXPECT_EQ(model.summary().english().rfind("0 of 2 inverters commissioned.", 0), 0u) << model.summary().english();
+}
+
+// The window has no Refresh button: its advice names none, and a line whose
+// every inverter failed is not told as finished.
+TEST_F(PlantRun, AMissingPortIsToldInTheWindowsOwnWords) {
+    const std::string missing = (dir / "no-such-adapter").string();
+    PlantModel model;
+    model.start(write(plan_of({{missing, {1, 2}}})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }, BOUND_MS));
+    ASSERT_EQ(model.rowCount(), 2);
+    for (const PlantRow& row : model.plant_rows()) {
+        EXPECT_EQ(row.result.english(), "failed");
+        EXPECT_EQ(row.why.english(), missing + " is not there. Plug the adapter in, check the line's port, then run "
+                                               "the plan again.");
+    }
+    EXPECT_EQ(model.line_statuses().front().english(), "ended, every inverter failed");
 }
 
 TEST_F(PlantRun, ScannedLineGetsARowPerInverterFound) {
@@ -277,6 +296,13 @@ TEST_F(PlantRun, PlanSavedByTheWindowRunsTheSameInTheCommandLine) {
     EXPECT_EQ(in_window[1], (std::vector<std::string>{"1 row", "done", ""}));
     EXPECT_EQ(in_window[9][1], "failed");
     EXPECT_EQ(in_window, summary_results(fs::path(window.model()->run_folder()) / "summary.csv"));
+    // The offscreen platform opens nothing, as a machine without a viewer: the window says where the files are.
+    QTest::mouseClick(window.btn_open_summary, Qt::LeftButton);
+    EXPECT_EQ(window.message->text().toStdString(), "No PDF viewer is installed. Install one, or copy the summary from " +
+                                                        window.model()->summary_pdf() + ".");
+    QTest::mouseClick(window.btn_open_folder, Qt::LeftButton);
+    EXPECT_EQ(window.message->text().toStdString(),
+              "No program here opens folders. The run's files are in " + window.model()->run_folder() + ".");
 
     // The same plant as before the window's run, commissioned by the command line from the saved plan.
     a->set_register(0x1106, 1000);

@@ -88,8 +88,9 @@ TEST_F(FastTransferBox, TheRunUsesTheChosenMode) {
         window->fast_check()->setChecked(fast);
         window->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
         QTest::mouseClick(window->start_button(), Qt::LeftButton);
-        // The run's end: its outcome box, after a success once the inverter answered again.
-        ASSERT_TRUE(wait_until([this] { return !dialogs.calls.empty() && dialogs.calls.back().kind != DialogCall::Kind::question; }, 60s));
+        // The run's end: after the question before the start, its outcome (after a
+        // success once the inverter answered again, the question about G3).
+        ASSERT_TRUE(wait_until([this] { return dialogs.calls.size() >= 2; }, 60s));
         dialogs.calls.clear();
         EXPECT_EQ(window->log_text().contains(QString::fromUtf8(firmware::TransferPacing::FALLBACK_LINE)), fast);
         close_window();

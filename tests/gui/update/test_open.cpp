@@ -106,8 +106,14 @@ TEST_F(OpenUpdateTest, HandsThePanelSettingsToAModalWindow) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndConnectsAgainAfterASuccess) {
+// After the update the inverter is in G4: one question, in the update
+// window, then the main window switches it and reads it afresh in G3
+// without asking again.
+TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstThenAsksOnceAndReadsAfresh) {
     connect_and_read();
+    // The question of this connect, answered by closing it.
+    ASSERT_TRUE(window_test::g3_popup());
+    window_test::g3_popup()->close();
     click_update();
     EXPECT_FALSE(connected());
     EXPECT_FALSE(link_open());
@@ -123,14 +129,21 @@ TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstAndConnectsAgainAfterASucce
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::question);
     EXPECT_TRUE(dialogs.calls[0].text.contains("VX-5000TL, serial number SN20240307001"))
         << dialogs.calls[0].text.toStdString();
-    ASSERT_TRUE(wait_until([this] { return dialogs.calls.back().kind == DialogCall::Kind::information; }, 120s))
-        << w->log_text().toStdString();
+    ASSERT_TRUE(wait_until([this] { return dialogs.calls.size() == 2; }, 120s)) << w->log_text().toStdString();
+    EXPECT_EQ(dialogs.calls[1].kind, DialogCall::Kind::question);
+    EXPECT_EQ(dialogs.calls[1].parent, w);
+    EXPECT_TRUE(dialogs.calls[1].text.contains("Switch it to G3 now?")) << dialogs.calls[1].text.toStdString();
     EXPECT_FALSE(has_line(*w, "Port busy – retrying in 1 s…"));
-    // Once the inverter answers again, the main window connects by itself.
-    EXPECT_TRUE(wait_until([this] { return connected(); }, 20s));
+    // The main window switches without a popup of its own, then reads in G3.
+    ASSERT_TRUE(wait_until([this] { return connected() && device->generation() == 3; }, 30s)) << status();
+    EXPECT_EQ(window_test::g3_popup(), nullptr);
     QTest::mouseClick(w->close_button(), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
     EXPECT_TRUE(connected());
+    EXPECT_NE(status().find("(G3)"), std::string::npos) << status();
+    EXPECT_NE(button("Change to G4"), nullptr);
+    EXPECT_TRUE(popups().empty());
+    EXPECT_EQ(dialogs.calls.size(), 2u) << "one question after the update";
 }
 
 TEST_F(OpenUpdateTest, ClosingWithoutAnUpdateSaysSoAndLeavesTheLinkClosed) {

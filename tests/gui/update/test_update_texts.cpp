@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "firmware/version_match.h"
 #include "gui/update/update_texts.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(UpdateTexts, VersionLinesPairEachComponentWithAQuestionMarkWhereASideIsSile
 }
 
 TEST(UpdateTexts, DeviceVersionsNameTheSafetyVersionLikeTheImageDoes) {
-    EXPECT_EQ(update_texts::device_versions(inverter()),
+    EXPECT_EQ(firmware::device_versions(inverter()),
               (firmware::Manifest{{"ARM", "V1.04.07"}, {"DSP-C", "V3.02.01"}, {"Safety", "S-1.05"}}));
 }
 

@@ -79,11 +79,15 @@ protected:
         holder->open(sim.port_path(), 115200, 50ms);
     }
 
-    // Message boxes shown: warnings and outcomes.
+    // Message boxes shown: warnings and outcomes, the question after a
+    // success included; not the question before a start or at a close.
     std::size_t boxes() const {
         std::size_t n = 0;
-        for (const auto& c : dialogs.calls)
-            if (c.kind != DialogCall::Kind::open_file && c.kind != DialogCall::Kind::question) ++n;
+        for (const auto& c : dialogs.calls) {
+            const bool asks_first = c.kind == DialogCall::Kind::question &&
+                                    (c.title == "Start the update?" || c.title == "Update running");
+            if (c.kind != DialogCall::Kind::open_file && !asks_first) ++n;
+        }
         return n;
     }
     // Close questions asked.
@@ -191,7 +195,9 @@ TEST_F(FwWindowTest, StartWithoutFileWarnsAndChangesNothing) {
     EXPECT_TRUE(w->log_text().isEmpty());
 }
 
-TEST_F(FwWindowTest, SuccessfulRunWaitsForTheInverterThenTellsTheVersionsBeforeAndAfter) {
+// The inverter restarts in G4, as the updater left it: the window asks the one
+// question about G3 itself, and only then tells the main window.
+TEST_F(FwWindowTest, SuccessfulRunWaitsForTheInverterThenAsksOnceAboutG3) {
     auto* w = open();
     start_with(small_image);
     EXPECT_TRUE(running());
@@ -199,23 +205,27 @@ TEST_F(FwWindowTest, SuccessfulRunWaitsForTheInverterThenTellsTheVersionsBeforeA
     EXPECT_FALSE(w->stop_requested());
 
     ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
+    EXPECT_EQ(boxes(), 1u) << "one question, no box beside it";
     EXPECT_TRUE(has_line(*w, "Firmware update complete!"));
     EXPECT_TRUE(has_line_starting(*w, "Waiting for the inverter to answer again"));
     EXPECT_TRUE(has_line_starting(*w, "The inverter answers again: model VX-5000TL, serial SN20240307001"));
     const DialogCall& box = dialogs.calls.back();
-    EXPECT_EQ(box.kind, DialogCall::Kind::information);
+    EXPECT_EQ(box.kind, DialogCall::Kind::question);
     EXPECT_EQ(box.parent, w);
     EXPECT_EQ(box.title, "Update complete");
     EXPECT_TRUE(box.text.startsWith("Firmware update finished.")) << box.text.toStdString();
-    EXPECT_TRUE(box.text.endsWith("The main window connects to the inverter again.")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith("Switch it to G3 now? The main window then connects and reads it again."))
+        << box.text.toStdString();
     EXPECT_EQ(w->progress(), 100.0);
     EXPECT_EQ(w->progress_bar()->value(), w->progress_bar()->maximum());
     EXPECT_EQ(w->progress_bar()->text(), "Update complete");
-    // Told at once, so that the main window connects again.
+    // Told once the question is answered, so that the main window acts on it.
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].result, UpdateOutcome::Result::succeeded);
+    EXPECT_EQ(outcomes[0].after_g4, UpdateOutcome::AfterG4::switch_to_g3);
     ASSERT_TRUE(outcomes[0].after.has_value());
     EXPECT_EQ(outcomes[0].after->serial, "SN20240307001");
+    EXPECT_TRUE(has_line(*w, "The main window switches the inverter to G3 and reads it again."));
     // The update is done: another goes through the main window again.
     EXPECT_FALSE(w->start_button()->isEnabled());
     EXPECT_FALSE(w->cancel_button()->isEnabled());
@@ -226,6 +236,34 @@ TEST_F(FwWindowTest, SuccessfulRunWaitsForTheInverterThenTellsTheVersionsBeforeA
     EXPECT_TRUE(sim.firmware().complete());
     QTest::mouseClick(w->close_button(), Qt::LeftButton);
     EXPECT_EQ(outcomes.size(), 1u) << "told twice";
+}
+
+TEST_F(FwWindowTest, KeepingG4IsToldToTheMainWindow) {
+    dialogs.question_answers = {true, false};  // start, then keep G4
+    open();
+    start_with(small_image);
+    ASSERT_TRUE(wait_until([this] { return !outcomes.empty(); }));
+    EXPECT_EQ(outcomes[0].after_g4, UpdateOutcome::AfterG4::keep_g4);
+    EXPECT_TRUE(has_line(*window, "The inverter stays in G4. The main window connects to it again."));
+}
+
+// The inverter restarted with its old versions: a warning, never "complete".
+TEST_F(FwWindowTest, VersionsThatDoNotMatchTheImageAreAWarning) {
+    std::vector<std::uint8_t> image = make_image(3000);
+    const std::string manifest("\0ARM_APP\0V1.04.08\0", 19);
+    std::copy(manifest.begin(), manifest.end(), image.end() - 16 - static_cast<std::ptrdiff_t>(manifest.size()));
+    auto* w = open();
+    start_with(write_file(dir, "fw.vexa", image));
+    ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
+    const DialogCall& box = dialogs.calls.back();
+    EXPECT_EQ(box.title, "Update finished with a warning");
+    EXPECT_TRUE(box.text.startsWith("Firmware update finished, but the inverter does not run the image's versions."))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("ARM V1.04.07 (image V1.04.08)")) << box.text.toStdString();
+    EXPECT_TRUE(has_line_starting(*w, "Warning: The inverter does not run the image's versions: ARM V1.04.07"));
+    EXPECT_EQ(w->progress_bar()->text(), "Finished, versions differ");
+    ASSERT_TRUE(last_update_run().has_value());
+    EXPECT_EQ(last_update_run()->result, "Succeeded, but the inverter does not report the image's versions");
 }
 
 // A plant inverter runs the image's versions once it has been flashed.
@@ -250,6 +288,9 @@ TEST_F(FwWindowTest, TheVersionsBeforeAndAfterComeFromTheInverterAsKnownAndAsItA
     // The known identification named no DSP-C; the answer after does.
     EXPECT_TRUE(text.contains(QString::fromUtf8("DSP-C: ? → V3.02.01"))) << text.toStdString();
     EXPECT_TRUE(has_line(*window, "ARM: V1.04.07 → V1.04.08"));
+    // The image names DSP-Main, which the inverter does not report: named, not counted.
+    EXPECT_TRUE(has_line(*window, "DSP-Main is not reported by the inverter and was not compared."));
+    EXPECT_FALSE(has_line_starting(*window, "Warning"));
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].before, known);
     ASSERT_TRUE(outcomes[0].after.has_value());
@@ -406,6 +447,8 @@ TEST_F(FwWindowTest, FailedRunsSayWhatToDoAndShowAFailedBar) {
         EXPECT_EQ(box.text, fail_text(c.failure));
         EXPECT_EQ(log_lines(*w).back(), "What to do: " + advice);
         EXPECT_TRUE(w->progress_bar()->text().startsWith("Failed at")) << w->progress_bar()->text().toStdString();
+        // Centred, so the text is never left over the bar's red part alone.
+        EXPECT_TRUE(w->progress_bar()->alignment() & Qt::AlignHCenter);
         EXPECT_TRUE(idle());
         // Told when the window closes, not before.
         EXPECT_TRUE(outcomes.empty());
@@ -467,8 +510,15 @@ TEST_F(FwWindowTest, CancelLogsAtOnceAndTheBoxFollowsTheRunsFlag) {
     EXPECT_FALSE(w->start_button()->isEnabled());
 
     ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
-    EXPECT_EQ(dialogs.calls.back().title, "Update failed");
-    EXPECT_EQ(dialogs.calls.back().text, fail_text(firmware::UpdateFailure::cancelled));
+    // Told as what it is: cancelled, no error and no red bar.
+    EXPECT_EQ(dialogs.calls.back().kind, DialogCall::Kind::information);
+    EXPECT_EQ(dialogs.calls.back().title, "Update cancelled");
+    EXPECT_EQ(dialogs.calls.back().text,
+              QString::fromStdString("The firmware update was cancelled.\n" +
+                                     firmware::update_advice(firmware::UpdateFailure::cancelled)));
+    EXPECT_TRUE(w->progress_bar()->text().startsWith("Cancelled at")) << w->progress_bar()->text().toStdString();
+    EXPECT_TRUE(w->progress_bar()->styleSheet().isEmpty()) << w->progress_bar()->styleSheet().toStdString();
+    EXPECT_TRUE(w->progress_bar()->alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(idle());
     const auto lines = log_lines(*w);
     auto requested = std::find(lines.begin(), lines.end(), "Cancellation requested…");
