@@ -149,7 +149,7 @@ TEST_P(DeviceText, RecordsSummaryAndReportsKeepItAsData) {
     if (GetParam().serial.front() == '<') {
         EXPECT_NE(report.find("<b>SN</b>"), std::string::npos) << report;
     }
-    EXPECT_NE(pdf_text(run / "summary.pdf").find("line1-slave1"), std::string::npos);
+    EXPECT_NE(pdf_text(run / "summary.pdf").find("1 inverters: 1 done"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, DeviceText, ::testing::ValuesIn(HOSTILE),
