@@ -14,6 +14,7 @@
 #include "commission/plant_run.h"
 #include "commission/record_files.h"
 #include "commission/run_folder.h"
+#include "commission/run_history.h"
 #include "modbus/console.h"
 
 namespace cli {
@@ -65,6 +66,7 @@ int run_commission(const Options& options) {
     commission::RunInputs inputs = std::get<commission::RunInputs>(std::move(loaded));
     inputs.plan.fast = inputs.plan.fast || options.fast;
     const fs::path folder = run_folder(inputs.plan.report_folder);
+    commission::record_history(inputs, folder.string());
 
     std::vector<std::string> names;
     for (const commission::PlanLine& line : inputs.plan.lines) names.push_back(line.port);
@@ -111,6 +113,8 @@ int run_commission(const Options& options) {
         if (record.outcome != commission::Outcome::done) status = EXIT_DEVICE_FAILURE;
     }
     if (records.empty()) status = EXIT_DEVICE_FAILURE;
+    for (const std::string& why : commission::history_not_recorded(records))
+        print_error(why + " The run's records hold what was done.");
     print_result(commission::plant_summary(records, folder.string()));
     if (status != EXIT_OK) print_result("Run the plan again to retry the others; what is done is skipped.");
     return status;

@@ -9,7 +9,9 @@
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "cli/output.h"
+#include "cli/history_visit.h"
 #include "cli/per_slave.h"
+#include "procedure/identify.h"
 #include "cli/progress_bar.h"
 #include "firmware/image_file.h"
 #include "procedure/update.h"
@@ -32,11 +34,13 @@ std::size_t checked_image(const std::string& path) {
 // Any answer to the generation read (an exception too) or to the
 // identification request shows someone is there. The link is closed again
 // before the updater opens the port for itself.
-bool slave_answers(const Options& options, int slave) {
+// The identification is asked for in any case: the update is kept in the
+// history under the serial number, with the versions it replaces.
+bool slave_answers(const Options& options, int slave, history::Visit& visit) {
     auto client = open_link(options);
     if (!client) return false;
-    const bool answered = procedure::read_generation(*client, slave).ok() ||
-                          settings::read_identification(*client, slave).has_value();
+    const bool generation = procedure::read_generation(*client, slave).ok();
+    const bool answered = procedure::identify(*client, slave, &visit).has_value() || generation;
     client->close();
     if (!answered) {
         print_error(modbus::diagnose_no_confirmation(link_settings(options, slave)).text + " Nothing of the image was sent.");
@@ -46,7 +50,7 @@ bool slave_answers(const Options& options, int slave) {
 
 // One run of the updater on its own thread; its log lines are printed as they come.
 procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int slave, const std::string& image,
-                                                     std::size_t image_bytes) {
+                                                     std::size_t image_bytes, history::Visit& visit) {
     auto stop = std::make_shared<firmware::StopFlag>(false);
     InterruptGuard guard(stop);
     ProgressBar bar(image_bytes, !options.json && stderr_is_terminal());
@@ -61,7 +65,8 @@ procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int
         bar.redraw();
     };
     listener.idle = [&] { bar.redraw(); };
-    auto run = procedure::run_update({{options.port, options.baud, slave}, image, options.fast}, stop, listener);
+    auto run =
+        procedure::run_update({{options.port, options.baud, slave}, image, options.fast}, stop, listener, &visit);
     bar.clear();
     return run;
 }
@@ -78,8 +83,10 @@ int run_update(const Options& options) {
     return for_each_slave(options, [&](int slave) {
         if (interrupted()) return SlaveOutcome{EXIT_DEVICE_FAILURE, "not started (stopped)"};
         if (options.slaves.size() > 1) print_result(fmt::format("Updating slave {}", slave));
-        if (!slave_answers(options, slave)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
-        const auto run = update_slave(options, slave, image, image_bytes);
+        history::Visit visit(history_recorder());
+        if (!slave_answers(options, slave, visit)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
+        const auto run = update_slave(options, slave, image, image_bytes, visit);
+        tell_not_recorded(visit);
         if (run) return SlaveOutcome{EXIT_OK, "updated"};
         const bool stopped = run.failure().cause == procedure::Cause::stopped;
         print_failure(run.failure(),

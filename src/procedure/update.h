@@ -7,6 +7,7 @@
 #include <string>
 
 #include "firmware/updater.h"
+#include "history/visit.h"
 #include "procedure/connect.h"
 
 namespace procedure {
@@ -28,8 +29,10 @@ struct UpdateRun {
 };
 
 // The failure is Cause::stopped when `stop` was set, else Cause::update_failed;
-// its log holds the updater's lines either way.
+// its log holds the updater's lines either way. A visit records the update's
+// outcome before this returns, so a success is kept even if the program
+// ends right after.
 Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmware::StopFlag> stop,
-                             const UpdateListener& listener = {});
+                             const UpdateListener& listener = {}, history::Visit* visit = nullptr);
 
 }  // namespace procedure
