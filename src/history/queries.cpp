@@ -79,11 +79,11 @@ std::vector<Event> timeline(const Store& store, const std::string& serial) {
     return store.select("serial = ?1", {serial});
 }
 
-std::vector<Visit> visits(const Store& store, const std::string& serial) {
+std::vector<VisitSummary> visits(const Store& store, const std::string& serial) {
     const std::string sql = R"sql(
         SELECT substr(time, 1, 10) AS day, technician, site, count(*), min(time) FROM events
             WHERE serial = ?1 GROUP BY day ORDER BY day)sql";
-    std::vector<Visit> result;
+    std::vector<VisitSummary> result;
     for (auto& row : store.rows(sql, {serial})) result.push_back({row[0], row[1], row[2], std::stoul(row[3])});
     return result;
 }

@@ -39,7 +39,7 @@ std::vector<InverterEntry> inverters(const Store& store, const std::string& sear
 std::vector<Event> timeline(const Store& store, const std::string& serial);
 
 // A visit: one inverter's events of one UTC day.
-struct Visit {
+struct VisitSummary {
     std::string day;  // "2026-12-18"
     std::string technician;  // of its first event
     std::string site;
@@ -47,7 +47,7 @@ struct Visit {
 };
 
 // One inverter's visits, oldest first.
-std::vector<Visit> visits(const Store& store, const std::string& serial);
+std::vector<VisitSummary> visits(const Store& store, const std::string& serial);
 
 // A setting row whose value differs between two visits.
 struct RowChange {
