@@ -18,6 +18,7 @@
 #include "history/queries.h"
 #include "history/server_sync.h"
 #include "history/store_path.h"
+#include "utils/app_settings.h"
 
 namespace cli {
 
@@ -88,10 +89,17 @@ int import(const Options& options) {
     return EXIT_OK;
 }
 
+// --server, or the server of the last sync.
+std::string server_of(const Options& options) {
+    if (!options.server.empty()) return options.server;
+    return app_settings()->value(REMEMBERED_HISTORY_SERVER_KEY).toString().toStdString();
+}
+
 int sync(const Options& options) {
-    if (options.arguments.size() != 1 || options.server.empty())
+    const std::string given = server_of(options);
+    if (options.arguments.size() != 1 || given.empty())
         throw UsageError("history sync needs --server, e.g. --server postgresql://anna@db.example.com/lintaro.");
-    auto address = history::check_server_address(options.server, options.no_verify_tls);
+    auto address = history::check_server_address(given, options.no_verify_tls);
     if (auto* why = std::get_if<std::string>(&address)) {
         print_error(*why);
         return EXIT_BAD_INPUT;
@@ -108,6 +116,7 @@ int sync(const Options& options) {
         print_error(*why);
         return EXIT_DEVICE_FAILURE;
     }
+    app_settings()->setValue(REMEMBERED_HISTORY_SERVER_KEY, QString::fromStdString(given));
     const auto& done = std::get<history::Synced>(synced);
     print_result(fmt::format("Synced with {}: {} event(s) fetched, {} sent.", server.shown, done.pulled, done.pushed));
     if (done.stopped) {

@@ -41,6 +41,7 @@ Commands:
                                Share the history through a PostgreSQL server: send what it
                                lacks, fetch what this laptop lacks. No password is taken:
                                use ~/.pgpass, a service file or a client certificate.
+                               Without --server, the server of the last sync.
 
 Options:
   --port P      Serial port, e.g. /dev/ttyUSB0 or COM3 (any path is taken).

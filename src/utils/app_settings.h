@@ -18,6 +18,9 @@ inline constexpr const char* REMEMBERED_TECHNICIAN_KEY = "report/technician";
 std::string remembered_site();
 std::string remembered_technician();
 
+// The PostgreSQL server the history was last synced with (it never holds a password).
+inline constexpr const char* REMEMBERED_HISTORY_SERVER_KEY = "history/server";
+
 // Tests keep their settings in a folder of their own; the empty path goes
 // back to the user's settings.
 void set_app_settings_dir(const QString& dir);

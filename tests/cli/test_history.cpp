@@ -16,6 +16,7 @@
 #include "history/queries.h"
 #include "history/store.h"
 #include "inverter_sim.h"
+#include "pg_server.h"
 
 namespace {
 
@@ -182,6 +183,38 @@ TEST_F(CliHistory, CommissioningRecordsAndItsRecordImportsOnce) {
     store_path = other;
     EXPECT_EQ(kinds(recorded()),
               (std::vector<std::string>{"identification", "read", "clock", "read", "commissioning"}));
+}
+
+// Anna's laptop reads an inverter; after both laptops synced, Ben's lists
+// her visit. Each laptop remembers the server and its technician's name.
+TEST_F(CliHistory, TwoLaptopsShareTheHistoryThroughOneServer) {
+    history_test::PgServer server;
+    ASSERT_TRUE(server.running()) << server.failure();
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    auto laptop = [&](const char* name, const char* technician) {
+        const QString home = dir.filePath(name);
+        fs::create_directories((home + "/Lintaro").toStdString());
+        std::ofstream((home + "/Lintaro/lintaro.conf").toStdString()) << "[report]\ntechnician=" << technician << "\n";
+        qputenv("XDG_CONFIG_HOME", home.toUtf8());
+        qputenv("LINTARO_HISTORY", (home + "/history.sqlite").toUtf8());
+    };
+    const QString url = QString::fromStdString(server.url("postgres", "lintaro"));
+    laptop("anna", "Anna");
+    ASSERT_EQ(run_cli({"read", "--port", port}).exit_code, 0);
+    const auto anna = run_cli({"history", "sync", "--server", url});
+    EXPECT_EQ(anna.exit_code, 0) << anna.err;
+    EXPECT_NE(anna.out.find("0 event(s) fetched, 2 sent"), std::string::npos) << anna.out;
+
+    laptop("ben", "Ben");
+    const auto ben = run_cli({"history", "sync", "--server", url});
+    EXPECT_NE(ben.out.find("2 event(s) fetched, 0 sent"), std::string::npos) << ben.out << ben.err;
+    const auto list = run_cli({"history"});
+    EXPECT_NE(list.out.find(std::string(SERIAL) + "  VX-5000TL"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("by Anna"), std::string::npos) << list.out;
+    const auto again = run_cli({"history", "sync"});
+    EXPECT_EQ(again.exit_code, 0) << again.err;
+    EXPECT_NE(again.out.find("0 event(s) fetched, 0 sent"), std::string::npos) << again.out;
+    qputenv("XDG_CONFIG_HOME", config);
 }
 
 }  // namespace
