@@ -2,8 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/output.h"
 #include "cli/history_visit.h"
+#include "cli/output.h"
 #include "cli/per_slave.h"
 #include "commission/clock_difference.h"
 #include "commission/local_time.h"

@@ -5,8 +5,8 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/output.h"
 #include "cli/history_visit.h"
+#include "cli/output.h"
 #include "cli/per_slave.h"
 #include "procedure/identify.h"
 #include "settings/identification.h"

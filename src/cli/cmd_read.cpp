@@ -7,8 +7,8 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/output.h"
 #include "cli/history_visit.h"
+#include "cli/output.h"
 #include "cli/per_slave.h"
 #include "modbus/register_address.h"
 #include "settings/display_rules.h"

@@ -4,11 +4,10 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/output.h"
 #include "cli/history_visit.h"
+#include "cli/output.h"
 #include "cli/per_slave.h"
 #include "report/report_pdf.h"
-#include "settings/identification.h"
 #include "utils/version.h"
 
 namespace cli {

@@ -6,10 +6,9 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/output.h"
 #include "cli/history_visit.h"
+#include "cli/output.h"
 #include "cli/per_slave.h"
-#include "settings/identification.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_file.h"
 #include "utils/version.h"

@@ -8,14 +8,13 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
-#include "cli/output.h"
 #include "cli/history_visit.h"
+#include "cli/output.h"
 #include "cli/per_slave.h"
-#include "procedure/identify.h"
 #include "cli/progress_bar.h"
 #include "firmware/image_file.h"
+#include "procedure/identify.h"
 #include "procedure/update.h"
-#include "settings/identification.h"
 
 namespace cli {
 

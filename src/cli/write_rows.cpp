@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "cli/exit_status.h"
-#include "cli/output.h"
 #include "cli/history_visit.h"
+#include "cli/output.h"
 #include "cli/per_slave.h"
 #include "procedure/failures.h"
 #include "procedure/settings_steps.h"
@@ -41,8 +41,6 @@ SlaveOutcome write_visited(procedure::Client& client, const Options& options, in
 // The inverter is asked who it is first: its writes are kept under its serial number.
 SlaveOutcome write_slave(procedure::Client& client, const Options& options, int slave,
                          const std::vector<RowText>& rows) {
-    // The inverter's clock, read once before the plan: a date or a time
-    // written alone takes the other half from it.
     history::Visit visit = visit_slave(client, slave);
     const SlaveOutcome outcome = write_visited(client, options, slave, rows, visit);
     tell_not_recorded(visit);
@@ -51,6 +49,8 @@ SlaveOutcome write_slave(procedure::Client& client, const Options& options, int 
 
 SlaveOutcome write_visited(procedure::Client& client, const Options& options, int slave,
                            const std::vector<RowText>& rows, history::Visit& visit) {
+    // The inverter's clock, read once before the plan: a date or a time
+    // written alone takes the other half from it.
     std::optional<edits::ClockReading> clock;
     if (touches_clock(rows)) {
         const auto read = procedure::read_clock(client, slave);
