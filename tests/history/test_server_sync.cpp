@@ -124,10 +124,23 @@ TEST_F(ServerSync, ASyncKilledInsideItsTransactionLosesAndDuplicatesNothing) {
     add_events(*laptop_a, "SN-A", 40);
     sync(*laptop_b);  // makes the tables
     const std::string path = laptop_a->path();
-
-    // The lock is held by a session of its own.
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     auto in_time = [&] { return std::chrono::steady_clock::now() < give_up; };
+
+    // The child is made while this process has one thread; it syncs once told.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const history::ServerAddress to = address();
+    const pid_t child = fork();
+    if (child == 0) {
+        char byte = 0;
+        if (read(go[0], &byte, 1) != 1) _exit(2);
+        auto opened = history::Store::open(path);
+        history::sync_with_server(*std::get<0>(opened), to, {});
+        _exit(0);
+    }
+
+    // The lock is held by a session of its own.
     const std::string locker = "BEGIN; LOCK TABLE lintaro.events IN SHARE MODE; SELECT pg_sleep(30); COMMIT";
     std::thread holder([&] { server->run(db, locker); });
     while (server->column(db, "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
@@ -135,14 +148,7 @@ TEST_F(ServerSync, ASyncKilledInsideItsTransactionLosesAndDuplicatesNothing) {
                    .at(0) == "0" &&
            in_time())
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-
-    const history::ServerAddress to = address();
-    const pid_t child = fork();
-    if (child == 0) {
-        auto opened = history::Store::open(path);
-        history::sync_with_server(*std::get<0>(opened), to, {});
-        _exit(0);
-    }
+    EXPECT_EQ(write(go[1], "g", 1), 1);
     while (server->column(db, "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'lintaro' "
                               "AND wait_event_type = 'Lock'")
                    .at(0) == "0" &&
@@ -153,6 +159,8 @@ TEST_F(ServerSync, ASyncKilledInsideItsTransactionLosesAndDuplicatesNothing) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
+    close(go[0]);
+    close(go[1]);
     server->run("postgres", "SELECT pg_cancel_backend(pid) FROM pg_stat_activity WHERE query LIKE '%pg_sleep(30)%' "
                             "AND pid <> pg_backend_pid()");
     holder.join();
