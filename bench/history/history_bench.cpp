@@ -69,6 +69,7 @@ void fill(history::Store& store, std::size_t count) {
 }
 
 void timeline_figure(const Settings& s, const fs::path& dir, std::ostream& out) {
+    if (s.events == 0) return;
     auto store = open(dir / "million.sqlite");
     fill(*store, s.events);
     std::vector<double> ms;
@@ -159,7 +160,7 @@ void plant_figure(const Settings& s, const fs::path& dir, std::ostream& out) {
                                                   {"A. Example", "Solar park Nord", "laptop-1", "bench"});
     // Alternating runs, the best of each, so the machine's other load weighs on both alike.
     double with = 1e9, without = 1e9;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 7; ++i) {
         plant.inputs.history = nullptr;
         without = std::min(without, run(plant, 1000));
         plant.inputs.history = recorder;
@@ -168,7 +169,7 @@ void plant_figure(const Settings& s, const fs::path& dir, std::ostream& out) {
     const double ratio = with / without;
     out << fmt::format("history: plant run with history {:.2f} s, without {:.2f} s, ratio {:.3f}\n", with, without,
                        ratio);
-    out << fmt::format("         {} inverters on {} lines, best of 3 each; goal <= 1.01: {}\n",
+    out << fmt::format("         {} inverters on {} lines, best of 7 each; goal <= 1.01: {}\n",
                        s.lines * s.inverters, s.lines, ratio <= 1.01 ? "met" : "NOT met")
         << std::flush;
 }

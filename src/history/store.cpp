@@ -88,9 +88,12 @@ int execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr
 
 }  // namespace
 
-Store::Store(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+Store::Store(sqlite3* db, sqlite3_stmt* insert, std::string path) : db_(db), insert_(insert), path_(std::move(path)) {}
 
-Store::~Store() { sqlite3_close_v2(db_); }
+Store::~Store() {
+    sqlite3_finalize(insert_);
+    sqlite3_close_v2(db_);
+}
 
 std::variant<std::unique_ptr<Store>, std::string> Store::open(const std::string& path) {
     std::error_code error;
@@ -113,47 +116,50 @@ std::variant<std::unique_ptr<Store>, std::string> Store::open(const std::string&
     if ((code = execute(db, SCHEMA)) != SQLITE_OK) return refused(code);
     const std::string version = fmt::format("PRAGMA user_version={}", SCHEMA_VERSION);
     if ((code = execute(db, version.c_str())) != SQLITE_OK) return refused(code);
-    return std::unique_ptr<Store>(new Store(db, path));
+    sqlite3_stmt* insert = nullptr;
+    const std::string sql = fmt::format("INSERT OR IGNORE INTO events ({}) VALUES (?,?,?,?,?,?,?,?,?)", COLUMNS);
+    if ((code = sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr)) != SQLITE_OK)
+        return refused(code);
+    return std::unique_ptr<Store>(new Store(db, insert, path));
 }
 
 std::string Store::failure() const {
     return fmt::format("{} cannot be written: {}.", path_, reason(db_, sqlite3_extended_errcode(db_)));
 }
 
-std::optional<std::string> Store::insert(const Event& event) {
-    Statement insert(db_, fmt::format("INSERT OR IGNORE INTO events ({}) VALUES (?,?,?,?,?,?,?,?,?)", COLUMNS));
-    if (insert.code() != SQLITE_OK) return failure();
+std::variant<int, std::string> Store::insert(const Event& event) {
     const std::string* values[] = {&event.id,         &event.serial, &event.kind,   &event.time,
                                    &event.technician, &event.site,   &event.laptop, &event.tool_version,
                                    &event.payload};
-    for (int i = 0; i < 9; ++i) insert.bind(i + 1, *values[i]);
-    if (insert.step() != SQLITE_DONE) return failure();
-    return std::nullopt;
+    for (int i = 0; i < 9; ++i)
+        sqlite3_bind_text(insert_, i + 1, values[i]->data(), static_cast<int>(values[i]->size()), SQLITE_STATIC);
+    const int code = sqlite3_step(insert_);
+    std::variant<int, std::string> result = code == SQLITE_DONE ? std::variant<int, std::string>(sqlite3_changes(db_))
+                                                                : failure();
+    sqlite3_reset(insert_);
+    sqlite3_clear_bindings(insert_);
+    return result;
 }
 
 std::optional<std::string> Store::add(const Event& event) {
     std::lock_guard lock(mutex_);
-    return insert(event);
+    auto inserted = insert(event);
+    if (auto* why = std::get_if<std::string>(&inserted)) return *why;
+    return std::nullopt;
 }
 
 std::variant<std::size_t, std::string> Store::add_all(const std::vector<Event>& events) {
     std::lock_guard lock(mutex_);
     if (execute(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return failure();
-    Statement insert(db_, fmt::format("INSERT OR IGNORE INTO events ({}) VALUES (?,?,?,?,?,?,?,?,?)", COLUMNS));
     std::size_t added = 0;
     for (const Event& event : events) {
-        const std::string* values[] = {&event.id,         &event.serial, &event.kind,   &event.time,
-                                       &event.technician, &event.site,   &event.laptop, &event.tool_version,
-                                       &event.payload};
-        for (int i = 0; i < 9; ++i) insert.bind(i + 1, *values[i]);
-        if (insert.step() != SQLITE_DONE) {
-            std::string why = failure();
-            insert.reset();
+        auto inserted = insert(event);
+        if (auto* why = std::get_if<std::string>(&inserted)) {
+            std::string failed = *why;
             execute(db_, "ROLLBACK");
-            return why;
+            return failed;
         }
-        added += static_cast<std::size_t>(sqlite3_changes(db_));
-        insert.reset();
+        added += static_cast<std::size_t>(std::get<int>(inserted));
     }
     if (execute(db_, "COMMIT") != SQLITE_OK) {
         std::string why = failure();

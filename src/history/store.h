@@ -14,6 +14,7 @@
 #include "history/event.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace history {
 
@@ -51,11 +52,13 @@ public:
                                                const std::vector<std::string>& parameters) const;
 
 private:
-    Store(sqlite3* db, std::string path);
-    std::optional<std::string> insert(const Event& event);
+    Store(sqlite3* db, sqlite3_stmt* insert, std::string path);
+    // Adds one event if its id is new; 1 when added, 0 when held already, or why not.
+    std::variant<int, std::string> insert(const Event& event);
     std::string failure() const;
 
     sqlite3* db_;
+    sqlite3_stmt* insert_;  // prepared once: recording is on a run's path
     std::string path_;
     mutable std::mutex mutex_;  // one connection, shared by a run's threads
 };
