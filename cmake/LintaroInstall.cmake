@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "electronics")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/lintaro")
 # Debian 12's runtime libraries of what the programs link.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, libfmt9, zlib1g, libstdc++6, libc6")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, libfmt9, zlib1g, libsqlite3-0, libpq5, libstdc++6, libc6")
 # Qt's own catalogues: the buttons of the dialogs in the window's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Reload udev's rules after install and removal; harmless without udev.

@@ -12,6 +12,7 @@ PACKAGES=(
   libasio-dev zlib1g-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev
+  libsqlite3-dev libpq-dev postgresql
   xvfb xauth imagemagick ccache
   clang libclang-rt-14-dev
   poppler-utils

@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "commission/clock_difference.h"
@@ -16,8 +17,10 @@ int run_clock(const Options& options) {
     auto client = open_link(options);
     if (!client) return EXIT_DEVICE_FAILURE;
     return for_each_slave(options, [&](int slave) {
+        history::Visit visit = visit_slave(*client, slave);
         const procedure::Result<procedure::ClockSet> set =
-            procedure::set_clock(*client, slave, commission::computer_time());
+            procedure::set_clock(*client, slave, commission::computer_time(), &visit);
+        tell_not_recorded(visit);
         if (!set) {
             print_failure(set.failure(), "The clock was not set.");
             return SlaveOutcome{EXIT_DEVICE_FAILURE, "clock not set"};

@@ -15,6 +15,7 @@
 #include "commission/plant_run.h"
 #include "commission/record_files.h"
 #include "commission/run_folder.h"
+#include "commission/run_history.h"
 #include "modbus/console.h"
 
 namespace cli {
@@ -68,6 +69,7 @@ int run_commission(const Options& options) {
     inputs.plan.fast = inputs.plan.fast || options.fast;
     const commission::RunFolder run = run_folder(inputs.plan.report_folder);
     const fs::path folder = run.path;
+    commission::record_history(inputs, folder.string());
 
     std::vector<std::string> names;
     for (const commission::PlanLine& line : inputs.plan.lines) names.push_back(line.port);
@@ -121,6 +123,8 @@ int run_commission(const Options& options) {
     }
     if (records.empty()) status = EXIT_DEVICE_FAILURE;
     if (unwritten > 0) status = worse_status(status, EXIT_BAD_INPUT);
+    for (const std::string& why : commission::history_not_recorded(records))
+        print_error(why + " The run's records hold what was done.");
     print_result(commission::run_totals(records));
     print_result(commission::plant_summary(records, folder.string(), unwritten));
     if (status != EXIT_OK) print_result("Run the plan again to retry the others; what is done is skipped.");

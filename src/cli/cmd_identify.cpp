@@ -5,8 +5,10 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
+#include "procedure/identify.h"
 #include "settings/identification.h"
 
 namespace cli {
@@ -42,7 +44,9 @@ int run_identify(const Options& options) {
 
     QJsonArray documents;
     const int status = for_each_slave(options, [&](int slave) {
-        const auto info = settings::read_identification(*client, slave);
+        history::Visit visit(history_recorder());
+        const auto info = procedure::identify(*client, slave, &visit);
+        tell_not_recorded(visit);
         if (!info) {
             print_error(modbus::diagnose_no_confirmation(link_settings(options, slave)).text);
             return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};

@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "modbus/register_address.h"
@@ -81,7 +82,9 @@ SlaveOutcome read_slave(procedure::Client& client, const Options& options, int s
         return {EXIT_DEVICE_FAILURE, procedure::summary_of(generation.failure())};
     }
     if (generation.value() == 4) warn_of_g4(slave);
-    const procedure::Result<procedure::SettingsRead> read = procedure::read_settings(client, slave);
+    history::Visit visit = visit_slave(client, slave);
+    const procedure::Result<procedure::SettingsRead> read = procedure::read_settings(client, slave, {}, &visit);
+    tell_not_recorded(visit);
     if (!read) {
         print_failure(read.failure());
         return {EXIT_DEVICE_FAILURE, procedure::summary_of(read.failure())};

@@ -4,10 +4,10 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "report/report_pdf.h"
-#include "settings/identification.h"
 #include "utils/version.h"
 
 namespace cli {
@@ -28,10 +28,12 @@ int run_report(const Options& options) {
     data.port = options.port;
     data.baudrate = static_cast<int>(options.baud);
     data.slave = slave;
-    const auto readings = read_settings_rows(*client, slave, "No report was written.");
+    history::Visit visit = visit_slave(*client, slave);
+    const auto readings = read_settings_rows(*client, slave, "No report was written.", visit);
+    tell_not_recorded(visit);
     if (!readings) return EXIT_DEVICE_FAILURE;
     data.at_connect = data.last = *readings;
-    data.identification = settings::read_identification(*client, slave);
+    data.identification = visit.identification();
     if (auto error = write_report_pdf(settings::service_report(data), QString::fromStdString(path))) {
         print_error(fmt::format("The service report could not be written to {}: {}. Choose another folder.", path,
                                 error->toStdString()));

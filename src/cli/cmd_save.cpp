@@ -4,9 +4,9 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
-#include "settings/identification.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_file.h"
 #include "utils/version.h"
@@ -30,10 +30,12 @@ int run_save(const Options& options) {
     file.baudrate = static_cast<int>(options.baud);
     file.slave = slave;
     // A refused row is left out of the file, as the window leaves it out.
-    const auto readings = read_settings_rows(*client, slave, "Nothing was saved.");
+    history::Visit visit = visit_slave(*client, slave);
+    const auto readings = read_settings_rows(*client, slave, "Nothing was saved.", visit);
+    tell_not_recorded(visit);
     if (!readings) return EXIT_DEVICE_FAILURE;
     file.rows = settings::rows_from(*readings);
-    file.identification = settings::read_identification(*client, slave);
+    file.identification = visit.identification();
     file.saved_at = settings::timestamp_now();
 
     if (const auto error = write_whole_file(path, settings::write_settings_file(file))) {

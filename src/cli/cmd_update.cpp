@@ -8,13 +8,14 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
+#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "cli/progress_bar.h"
 #include "firmware/image_file.h"
 #include "firmware/version_match.h"
+#include "procedure/identify.h"
 #include "procedure/update.h"
-#include "settings/identification.h"
 
 namespace cli {
 
@@ -33,11 +34,13 @@ std::size_t checked_image(const std::string& path) {
 // Any answer to the generation read (an exception too) or to the
 // identification request shows someone is there. The link is closed again
 // before the updater opens the port for itself.
-bool slave_answers(const Options& options, int slave) {
+// The identification is asked for in any case: the update is kept in the
+// history under the serial number, with the versions it replaces.
+bool slave_answers(const Options& options, int slave, history::Visit& visit) {
     auto client = open_link(options);
     if (!client) return false;
-    const bool answered = procedure::read_generation(*client, slave).ok() ||
-                          settings::read_identification(*client, slave).has_value();
+    const bool generation = procedure::read_generation(*client, slave).ok();
+    const bool answered = procedure::identify(*client, slave, &visit).has_value() || generation;
     client->close();
     if (!answered) {
         print_error(modbus::diagnose_no_confirmation(link_settings(options, slave)).text + " Nothing of the image was sent.");
@@ -48,10 +51,11 @@ bool slave_answers(const Options& options, int slave) {
 // After a run that succeeded: the inverter restarts; its versions are then
 // compared with the image's, and a difference is told as a warning.
 SlaveOutcome check_after_update(const Options& options, int slave, const std::string& image,
-                                const firmware::StopFlag& stop) {
+                                const firmware::StopFlag& stop, history::Visit& visit) {
     print_result(fmt::format("Waiting for slave {} to answer after the update...", slave));
     auto client = open_link(options);
-    const auto after = client ? procedure::identify_after_update(*client, slave, stop) : std::nullopt;
+    const auto after = client ? procedure::identify_after_update(*client, slave, stop, std::chrono::seconds(30), &visit)
+                              : std::nullopt;
     if (client) client->close();
     if (!after) {
         print_error(fmt::format("Slave {} did not answer after the update, so its versions were not checked. "
@@ -70,7 +74,8 @@ SlaveOutcome check_after_update(const Options& options, int slave, const std::st
 }
 
 // One run of the updater on its own thread; its log lines are printed as they come.
-SlaveOutcome update_slave(const Options& options, int slave, const std::string& image, std::size_t image_bytes) {
+SlaveOutcome update_slave(const Options& options, int slave, const std::string& image, std::size_t image_bytes,
+                          history::Visit& visit) {
     auto stop = std::make_shared<firmware::StopFlag>(false);
     InterruptGuard guard(stop);
     ProgressBar bar(image_bytes, !options.json && stderr_is_terminal());
@@ -85,9 +90,10 @@ SlaveOutcome update_slave(const Options& options, int slave, const std::string& 
         bar.redraw();
     };
     listener.idle = [&] { bar.redraw(); };
-    auto run = procedure::run_update({{options.port, options.baud, slave}, image, options.fast}, stop, listener);
+    auto run =
+        procedure::run_update({{options.port, options.baud, slave}, image, options.fast}, stop, listener, &visit);
     bar.clear();
-    if (run) return check_after_update(options, slave, image, *stop);
+    if (run) return check_after_update(options, slave, image, *stop, visit);
     const bool stopped = run.failure().cause == procedure::Cause::stopped;
     print_failure(run.failure(),
                   stopped ? "" : "Read the log above for the phase that failed, then check the line and run it again.");
@@ -106,8 +112,11 @@ int run_update(const Options& options) {
     return for_each_slave(options, [&](int slave) {
         if (interrupted()) return SlaveOutcome{EXIT_DEVICE_FAILURE, "not started (stopped)"};
         if (options.slaves.size() > 1) print_result(fmt::format("Updating slave {}", slave));
-        if (!slave_answers(options, slave)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
-        return update_slave(options, slave, image, image_bytes);
+        history::Visit visit(history_recorder());
+        if (!slave_answers(options, slave, visit)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
+        const SlaveOutcome outcome = update_slave(options, slave, image, image_bytes, visit);
+        tell_not_recorded(visit);
+        return outcome;
     });
 }
 

@@ -17,6 +17,7 @@ int run_scan(const Options& options);
 int run_commission(const Options& options);
 int run_clock(const Options& options);
 int run_report(const Options& options);
+int run_history(const Options& options);
 
 // Whether the command draws PDF pages, and so needs a QGuiApplication.
 bool draws_pages(const std::string& command);

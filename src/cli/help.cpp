@@ -33,6 +33,15 @@ Commands:
                                settings, clock and firmware where they differ, a record per
                                inverter and a summary in the plan's report folder. Running
                                it again skips what is done. Ctrl-C stops at the next check point.
+  history [SERIAL] [--site S] [--since DATE] [--json|--csv]
+                               What was done to the inverters, from this laptop's history:
+                               without SERIAL one line per inverter, with it its events.
+  history import FOLDER        Take the records of earlier commissioning runs into the history.
+  history sync --server postgresql://USER@HOST/DB [--no-verify-tls]
+                               Share the history through a PostgreSQL server: send what it
+                               lacks, fetch what this laptop lacks. No password is taken:
+                               use ~/.pgpass, a service file or a client certificate.
+                               Without --server, the server of the last sync.
 
 Options:
   --port P      Serial port, e.g. /dev/ttyUSB0 or COM3 (any path is taken).
@@ -42,6 +51,11 @@ Options:
   --json        One JSON document on standard output (ports, identify, read, scan).
   --bauds LIST  scan: baud rates to try, e.g. 115200,9600 (default: all, the usual first).
   --slaves R    scan: the slave range, e.g. 1-20 (default 1-247).
+  --site S, --since DATE
+                history: only events of that site, or from that day (YYYY-MM-DD) on.
+  --csv         history: the events as CSV.
+  --server URL  history sync: the server; any host but this computer needs TLS with its
+                certificate checked, unless --no-verify-tls is given.
   --fast        update, commission: pace blocks by the device's answers; falls back when one is lost.
   -v            Also print the Sent/Received frames of the register link.
   -h, --help    This text.
@@ -62,6 +76,8 @@ Examples:
   lintaro-cli apply --port /dev/ttyUSB0 --slave 2-40 plant.json
   lintaro-cli scan --port /dev/ttyUSB0 --bauds 115200,9600 --slaves 1-40
   lintaro-cli commission plant.json
+  lintaro-cli history SN20240307001
+  lintaro-cli history sync --server postgresql://anna@db.example.com/lintaro
 )";
 }
 

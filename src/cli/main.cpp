@@ -23,7 +23,7 @@ int dispatch(const cli::Options& options) {
         {"write", cli::run_write},   {"save", cli::run_save},
         {"apply", cli::run_apply},   {"scan", cli::run_scan},
         {"clock", cli::run_clock},   {"report", cli::run_report},
-        {"commission", cli::run_commission},
+        {"commission", cli::run_commission}, {"history", cli::run_history},
     };
     return commands.at(options.command)(options);
 }

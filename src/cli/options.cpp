@@ -49,7 +49,7 @@ unsigned parse_baud(std::string_view text) {
 
 bool is_command(std::string_view word) {
     static constexpr std::string_view COMMANDS[] = {"ports", "identify", "read", "write",      "save", "apply",
-                                                    "scan",  "update",   "clock", "report", "commission"};
+                                                    "scan",  "update",   "clock", "report", "commission", "history"};
     return std::find(std::begin(COMMANDS), std::end(COMMANDS), word) != std::end(COMMANDS);
 }
 
@@ -95,6 +95,11 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (arg == "--all-rows") {
             no_value();
             options.all_rows = true;
+        } else if (arg == "--csv" || arg == "--no-verify-tls") {
+            no_value();
+            (arg == "--csv" ? options.csv : options.no_verify_tls) = true;
+        } else if (arg == "--site" || arg == "--since" || arg == "--server") {
+            (arg == "--site" ? options.site : arg == "--since" ? options.since : options.server) = value();
         } else if (arg == "--fast") {
             no_value();
             options.fast = true;

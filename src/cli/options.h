@@ -27,6 +27,10 @@ struct Options {
     bool fast = false;      // update: the fast transfer mode
     std::vector<unsigned> scan_bauds;  // scan: empty for the usual list
     int scan_first = 1, scan_last = MAX_SLAVE;  // scan: the slave range
+    std::string site, since;  // history: which events
+    bool csv = false;         // history: CSV instead of lines
+    std::string server;       // history sync: the PostgreSQL server
+    bool no_verify_tls = false;  // history sync: a remote server without its certificate checked
     std::vector<std::string> arguments;  // what follows the options: rows, files
 };
 

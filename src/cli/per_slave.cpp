@@ -46,8 +46,8 @@ void print_failure(const procedure::Failure& failure, const std::string& then) {
 }
 
 std::optional<settings::Readings> read_settings_rows(procedure::Client& client, int slave,
-                                                     const std::string& nothing_done) {
-    procedure::Result<procedure::SettingsRead> read = procedure::read_settings(client, slave);
+                                                     const std::string& nothing_done, history::Visit& visit) {
+    procedure::Result<procedure::SettingsRead> read = procedure::read_settings(client, slave, {}, &visit);
     if (!read) {
         print_failure(read.failure(), nothing_done);
         return std::nullopt;

@@ -40,9 +40,10 @@ modbus::LinkSettings link_settings(const Options& options, int slave);
 void print_failure(const procedure::Failure& failure, const std::string& then = {});
 
 // The twelve rows of one slave, each refused row told and left out; null
-// (after printing why, followed by nothing_done) when the link failed.
+// (after printing why, followed by nothing_done) when the link failed. The
+// visit records the rows read.
 std::optional<settings::Readings> read_settings_rows(procedure::Client& client, int slave,
-                                                     const std::string& nothing_done);
+                                                     const std::string& nothing_done, history::Visit& visit);
 
 // Runs task for each slave in turn and, with several slaves, ends with one
 // summary line per slave. Returns the worst status.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/exit_status.h"
+#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "procedure/failures.h"
@@ -34,8 +35,20 @@ int refuse(const procedure::Failure& failure) {
     return EXIT_BAD_INPUT;
 }
 
+SlaveOutcome write_visited(procedure::Client& client, const Options& options, int slave,
+                           const std::vector<RowText>& rows, history::Visit& visit);
+
+// The inverter is asked who it is first: its writes are kept under its serial number.
 SlaveOutcome write_slave(procedure::Client& client, const Options& options, int slave,
                          const std::vector<RowText>& rows) {
+    history::Visit visit = visit_slave(client, slave);
+    const SlaveOutcome outcome = write_visited(client, options, slave, rows, visit);
+    tell_not_recorded(visit);
+    return outcome;
+}
+
+SlaveOutcome write_visited(procedure::Client& client, const Options& options, int slave,
+                           const std::vector<RowText>& rows, history::Visit& visit) {
     // The inverter's clock, read once before the plan: a date or a time
     // written alone takes the other half from it.
     std::optional<edits::ClockReading> clock;
@@ -50,7 +63,7 @@ SlaveOutcome write_slave(procedure::Client& client, const Options& options, int 
     const auto plan = procedure::plan_writes(rows, options.baud, slave, clock);
     if (!plan) return {refuse(plan.failure()), "refused, nothing sent"};
 
-    const auto written = procedure::write_plan(client, slave, plan.value());
+    const auto written = procedure::write_plan(client, slave, plan.value(), {}, &visit);
     if (!written.all_written()) {
         for (const procedure::WriteOutcome& write : written.writes)
             if (write.failure) print_failure(*write.failure);

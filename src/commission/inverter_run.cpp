@@ -12,6 +12,7 @@
 #include "modbus/client.h"
 #include "procedure/clock.h"
 #include "procedure/connect.h"
+#include "procedure/identify.h"
 #include "procedure/settings_steps.h"
 #include "procedure/update.h"
 #include "settings/identification.h"
@@ -37,7 +38,7 @@ class InverterRun {
 public:
     InverterRun(const InverterTask& task, const RunInputs& inputs, const LinkOpener& open,
                 const std::shared_ptr<firmware::StopFlag>& stop, const Reporter& reporter)
-        : task_(task), inputs_(inputs), open_(open), stop_(stop), reporter_(reporter) {
+        : task_(task), inputs_(inputs), open_(open), stop_(stop), reporter_(reporter), visit_(inputs.history) {
         record_.line = task.line;
         record_.port = task.port;
         record_.baud = task.baud;
@@ -53,6 +54,10 @@ public:
         record_.outcome = steps() ? Outcome::done : record_.outcome;
         record_.ended_at = timestamp_now();
         record_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (record_.identification_before)
+            visit_.commissioned({inputs_.plan.header.site, static_cast<int>(task_.line + 1), task_.slave,
+                                 inputs_.run_folder, outcome_text(record_.outcome)});
+        record_.history_not_recorded = visit_.not_recorded();
         return std::move(record_);
     }
 
@@ -66,7 +71,7 @@ private:
         if (!open_link() || !look(run_status(TRANSLATABLE("PlantRun", "reading")))) return false;
         const std::optional<int> found = read_generation();
         if (!found) return false;
-        record_.identification_before = settings::read_identification(*link_, task_.slave);
+        record_.identification_before = procedure::identify(*link_, task_.slave, &visit_);
         record_.identification_after = record_.identification_before;
         const bool update_first = *found == 4 && update_due();
         if (!update_first && (!ensure_g3(*found) || !read_settings(record_.settings_before))) return false;
@@ -145,7 +150,7 @@ private:
     }
 
     bool read_settings(settings::Readings& into) {
-        procedure::Result<procedure::SettingsRead> read = procedure::read_settings(*link_, task_.slave);
+        procedure::Result<procedure::SettingsRead> read = procedure::read_settings(*link_, task_.slave, {}, &visit_);
         if (!read) return fail("no answer", said_of(read.failure().diagnosis));
         into = std::move(read->readings);
         return true;
@@ -169,7 +174,7 @@ private:
             return true;
         }
         status(run_status(TRANSLATABLE("PlantRun", "switching to G3")));
-        const procedure::Result<procedure::Done> switched = procedure::switch_generation(*link_, task_.slave, 3);
+        const procedure::Result<procedure::Done> switched = procedure::switch_generation(*link_, task_.slave, 3, &visit_);
         if (!switched) return fail("not switched to G3", said_of(switched.failure().diagnosis));
         record_.generation = TRANSLATABLE("PlantRun", "switched from G4 to G3");
         event("inverter was in G4, switched to G3");
@@ -187,7 +192,7 @@ private:
         status(run_status(TRANSLATABLE("PlantRun", "writing %1 settings"), {std::to_string(rows.size())}));
         const procedure::Result<edits::Plan> plan = procedure::plan_writes(rows, task_.baud, task_.slave, std::nullopt);
         if (!plan) return fail("settings not written", said_of(plan.failure().diagnosis), &record_.settings);
-        const procedure::PlanWritten written = procedure::write_plan(*link_, task_.slave, plan.value());
+        const procedure::PlanWritten written = procedure::write_plan(*link_, task_.slave, plan.value(), {}, &visit_);
         if (const procedure::Failure* failure = written.first_failure())
             return fail("settings not written", said_of(failure->diagnosis), &record_.settings);
         record_.written = written_rows(rows);
@@ -201,7 +206,7 @@ private:
 
     bool clock(bool& changed) {
         status(run_status(TRANSLATABLE("PlantRun", "setting the clock")));
-        const procedure::Result<procedure::ClockSet> set = procedure::set_clock(*link_, task_.slave, computer_time());
+        const procedure::Result<procedure::ClockSet> set = procedure::set_clock(*link_, task_.slave, computer_time(), &visit_);
         if (!set) return fail("clock not set", said_of(set.failure().diagnosis), &record_.clock);
         record_.clock_difference_s = set->difference_s;
         record_.clock.done = changed = true;
@@ -229,7 +234,7 @@ private:
                 status(update_status(message.value, std::chrono::steady_clock::now() - start));
         };
         const procedure::Result<procedure::UpdateRun> outcome = procedure::run_update(
-            {{task_.port, task_.baud, task_.slave}, image.path, inputs_.plan.fast}, stop_, listener);
+            {{task_.port, task_.baud, task_.slave}, image.path, inputs_.plan.fast}, stop_, listener, &visit_);
         record_.update_log = outcome ? outcome->log : outcome.failure().log;
         if (!outcome) {
             if (outcome.failure().cause == procedure::Cause::stopped) {
@@ -262,7 +267,8 @@ private:
     bool reopen_and_identify() {
         status(run_status(TRANSLATABLE("PlantRun", "identifying after the update")));
         if (!open_link()) return false;
-        record_.identification_after = procedure::identify_after_update(*link_, task_.slave, *stop_);
+        record_.identification_after =
+            procedure::identify_after_update(*link_, task_.slave, *stop_, std::chrono::seconds(30), &visit_);
         return true;
     }
 
@@ -273,6 +279,7 @@ private:
     const Reporter& reporter_;
     Link link_;
     InverterRecord record_;
+    history::Visit visit_;
 };
 
 }  // namespace

@@ -61,7 +61,8 @@ std::variant<RunInputs, std::string> load_plan(const std::string& plan_path) {
         const std::string folder = std::filesystem::absolute(plan_path).parent_path().string();
         auto plan = read_plan(text, folder);
         if (const auto* message = std::get_if<std::string>(&plan)) return *message;
-        RunInputs inputs{std::get<Plan>(std::move(plan)), std::nullopt, std::nullopt};
+        RunInputs inputs;
+        inputs.plan = std::get<Plan>(std::move(plan));
         check_per_device_rows(inputs.plan);
         if (inputs.plan.settings_file) {
             auto file = settings::read_settings_file(file_text(*inputs.plan.settings_file, "settings file"));

@@ -2,12 +2,14 @@
 // The files a plan names, read and checked before any port opens.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "commission/plan_file.h"
 #include "firmware/device_info.h"
+#include "history/recorder.h"
 #include "settings/settings_file.h"
 
 namespace commission {
@@ -24,6 +26,10 @@ struct RunInputs {
     Plan plan;
     std::optional<settings::SettingsFile> settings;
     std::optional<ImageInfo> image;
+    // Where each inverter's events go (none: not recorded), and the run's
+    // folder they name.
+    std::shared_ptr<history::Recorder> history;
+    std::string run_folder;
 };
 
 // The plan file and what it names, or a message saying what to fix.

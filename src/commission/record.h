@@ -58,6 +58,8 @@ struct InverterRecord {
     Outcome outcome = Outcome::not_started;
     std::string failure;  // the sentence that says what went wrong and what to check
     i18n::Sentence why;   // the same, for a window to show in its language
+    // Why events of this inverter are not in the history; empty when all are.
+    std::vector<std::string> history_not_recorded;
 };
 
 // "done", "failed", "stopped", "not started".

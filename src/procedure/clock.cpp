@@ -26,7 +26,7 @@ long long seconds_between(const edits::DateTime& a, const edits::DateTime& b) {
     return (as_seconds(b) - as_seconds(a)).count();
 }
 
-Result<ClockSet> set_clock(Client& client, int slave, const edits::DateTime& now) {
+Result<ClockSet> set_clock(Client& client, int slave, const edits::DateTime& now, history::Visit* visit) {
     const Result<std::optional<edits::DateTime>> before = read_clock(client, slave);
     if (!before) return before.failure();
     ClockSet set;
@@ -39,6 +39,7 @@ Result<ClockSet> set_clock(Client& client, int slave, const edits::DateTime& now
     const modbus::LinkResult result = modbus::modbus_write(
         client, settings::address_of(settings::RowKind::date), std::get<modbus::ValueList>(values), slave);
     if (!result.response || result.response->is_error) return result_failure(result, link_of(client, slave));
+    if (visit) visit->clock_set(set.difference_s);
     return set;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "edits/calendar.h"
+#include "history/visit.h"
 #include "procedure/connect.h"
 
 namespace procedure {
@@ -18,7 +19,8 @@ struct ClockSet {
 // Seconds from a to b on the calendar; both valid.
 long long seconds_between(const edits::DateTime& a, const edits::DateTime& b);
 
-// Reads the clock, then writes `now` (local time, to the second) to date and time.
-Result<ClockSet> set_clock(Client& client, int slave, const edits::DateTime& now);
+// Reads the clock, then writes `now` (local time, to the second) to date and
+// time; a visit records it before this returns.
+Result<ClockSet> set_clock(Client& client, int slave, const edits::DateTime& now, history::Visit* visit = nullptr);
 
 }  // namespace procedure

@@ -39,10 +39,11 @@ Result<Connection> connect(const Target& target, const ClientFactory& make) {
     return Connection{std::move(opened.value()), generation.value()};
 }
 
-Result<Done> switch_generation(Client& client, int slave, int generation) {
+Result<Done> switch_generation(Client& client, int slave, int generation, history::Visit* visit) {
     const modbus::LinkResult result =
         modbus::modbus_write(client, generation_switch_reg, modbus::generation_switch_values(generation), slave);
     if (!result.response || result.response->is_error) return result_failure(result, link_of(client, slave));
+    if (visit) visit->generation_switched(generation == 3 ? 4 : 3, generation);
     std::this_thread::sleep_for(modbus::switch_settle_time(generation));
     modbus::flush(client);
     return Done{};

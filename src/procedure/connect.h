@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "history/visit.h"
 #include "modbus/client.h"
 #include "procedure/result.h"
 
@@ -42,8 +43,8 @@ Result<Connection> connect(const Target& target, const ClientFactory& make);
 
 // Writes the switch to `generation` (3 or 4), waits for the device's
 // communication to restart (modbus::switch_settle_time) and discards what
-// came meanwhile.
-Result<Done> switch_generation(Client& client, int slave, int generation);
+// came meanwhile. A visit records the switch once the inverter took it.
+Result<Done> switch_generation(Client& client, int slave, int generation, history::Visit* visit = nullptr);
 
 // After the inverter took a new slave address or baud rate: closes the old
 // link, opens one at `target` and asks for the generation until the

@@ -33,6 +33,37 @@ Failure refusal(const edits::RowProblem& problem) {
     return input_failure(fmt::format("{}: {} Nothing was sent.", row_name(problem.address), problem.reason));
 }
 
+std::vector<std::uint16_t> registers_of(const modbus::ValueList& values) {
+    std::vector<std::uint16_t> registers;
+    for (long long value : values.values) registers.push_back(static_cast<std::uint16_t>(value));
+    return registers;
+}
+
+// The registers a write replaces, as the visit last saw them or as read now.
+std::optional<std::vector<std::uint16_t>> value_before(Client& client, int slave, const edits::PlannedWrite& write,
+                                                       const history::Visit& visit) {
+    const std::size_t count = write.values.values.size();
+    if (auto known = visit.known(write.address); known && known->size() == count) return known;
+    try {
+        const modbus::Response answer = client.read_holding_registers(
+            write.address, static_cast<std::uint16_t>(count), static_cast<std::uint8_t>(slave));
+        if (!answer.is_error) return answer.registers;
+    } catch (...) {
+        // No value before; the write itself will tell what the line does.
+    }
+    return std::nullopt;
+}
+
+std::string outcome_text(WriteOutcome::Is is) {
+    switch (is) {
+        case WriteOutcome::Is::written: return "written";
+        case WriteOutcome::Is::refused: return "refused";
+        case WriteOutcome::Is::no_answer: return "no answer";
+        case WriteOutcome::Is::not_sent: break;
+    }
+    return "not sent";
+}
+
 }  // namespace
 
 std::string row_name(std::uint16_t address) {
@@ -40,7 +71,7 @@ std::string row_name(std::uint16_t address) {
     return row ? row->label : modbus::address_text(address);
 }
 
-Result<SettingsRead> read_settings(Client& client, int slave, const RowReadSeen& each) {
+Result<SettingsRead> read_settings(Client& client, int slave, const RowReadSeen& each, history::Visit* visit) {
     const modbus::LinkSettings link = link_of(client, slave);
     SettingsRead read;
     for (const settings::SettingRow& row : settings::setting_rows()) {
@@ -58,6 +89,7 @@ Result<SettingsRead> read_settings(Client& client, int slave, const RowReadSeen&
         for (auto& [address, registers] : settings::row_registers(row.address, result.response->registers))
             read.readings[address] = std::move(registers);
     }
+    if (visit) visit->settings_read(read.readings);
     return read;
 }
 
@@ -102,7 +134,7 @@ const Failure* PlanWritten::first_failure() const {
 }
 
 PlanWritten write_plan(Client& client, int slave, const edits::Plan& plan,
-                       const std::function<void(const WriteOutcome&)>& each) {
+                       const std::function<void(const WriteOutcome&)>& each, history::Visit* visit) {
     using Is = WriteOutcome::Is;
     PlanWritten done;
     bool line_gone = false;
@@ -114,6 +146,7 @@ PlanWritten write_plan(Client& client, int slave, const edits::Plan& plan,
             done.writes.push_back(std::move(outcome));
             continue;
         }
+        const auto before = visit && visit->recording() ? value_before(client, slave, write, *visit) : std::nullopt;
         outcome.result = modbus::modbus_write(client, write.address, write.values, slave);
         if (outcome.result.response && !outcome.result.response->is_error) {
             outcome.is = Is::written;
@@ -122,6 +155,7 @@ PlanWritten write_plan(Client& client, int slave, const edits::Plan& plan,
             outcome.failure = result_failure(outcome.result, link_of(client, slave));
             line_gone = outcome.is == Is::no_answer;
         }
+        if (visit) visit->written(write.address, before, registers_of(write.values), outcome_text(outcome.is));
         if (each) each(outcome);
         done.writes.push_back(std::move(outcome));
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "edits/write_plan.h"
+#include "history/visit.h"
 #include "procedure/connect.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_file.h"
@@ -31,8 +32,9 @@ using RowReadSeen = std::function<void(const settings::SettingRow&, const modbus
 
 // One read per setting row; refused rows are listed and the read goes on,
 // silence or a broken link fails it. `each` hears every row read as it
-// ends, on the calling thread.
-Result<SettingsRead> read_settings(Client& client, int slave, const RowReadSeen& each = {});
+// ends, on the calling thread. A visit records the rows read before this returns.
+Result<SettingsRead> read_settings(Client& client, int slave, const RowReadSeen& each = {},
+                                   history::Visit* visit = nullptr);
 
 // The inverter's clock as its registers hold it (not checked for a real
 // date); null when it refuses the read.
@@ -81,9 +83,12 @@ struct PlanWritten {
 // goes on; no answer ends the plan, since the line is gone. The RS-485
 // write goes last and only after every other was written: the link must
 // not move while the technician still has rows to mend. `each` hears every
-// write sent as it ends, on the calling thread.
+// write sent as it ends, on the calling thread. A visit records each write
+// with the value before: as it last saw the row, else read just before
+// the write (one more request).
 PlanWritten write_plan(Client& client, int slave, const edits::Plan& plan,
-                       const std::function<void(const WriteOutcome&)>& each = {});
+                       const std::function<void(const WriteOutcome&)>& each = {},
+                       history::Visit* visit = nullptr);
 
 // A row's label, or its address text for a register without a row.
 std::string row_name(std::uint16_t address);

@@ -5,18 +5,21 @@
 #include <thread>
 
 #include "firmware/live_runs.h"
-#include "settings/identification.h"
+#include "firmware/update_advice.h"
+#include "procedure/identify.h"
 
 namespace procedure {
 
 Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmware::StopFlag> stop,
-                             const UpdateListener& listener) {
+                             const UpdateListener& listener, history::Visit* visit) {
+    const auto start = std::chrono::steady_clock::now();
     auto queue = std::make_shared<firmware::MessageQueue>();
     auto run = firmware::UpdaterThread::start(std::make_unique<firmware::FirmwareUpdater>(
         request.target.port, static_cast<int>(request.target.baud), request.target.slave, request.image, queue, stop,
         nullptr, request.fast ? firmware::TransferMode::fast : firmware::TransferMode::standard));
     UpdateRun outcome;
     bool ok = false;
+    firmware::UpdateFailure why = firmware::UpdateFailure::unknown;
     // run() always ends with exactly one done message.
     for (bool done = false; !done;) {
         const auto message = queue->get_for(std::chrono::milliseconds(500));
@@ -26,6 +29,7 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
         }
         if (message->kind == firmware::UpdaterMessage::Kind::done) {
             ok = message->ok;
+            why = message->failure;
             done = true;
             continue;
         }
@@ -33,9 +37,15 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
         if (listener.message) listener.message(*message);
     }
     run.join();
+    const bool stopped = !ok && stop && stop->load();
+    if (visit) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        visit->updated({request.image, request.fast, seconds, ok ? "done" : stopped ? "stopped" : "failed",
+                        ok ? "" : firmware::update_advice(why)});
+    }
     if (ok) return outcome;
     const int slave = request.target.slave;
-    if (stop && stop->load())
+    if (stopped)
         return Failure{Cause::stopped, modbus::FailureKind::none, std::nullopt,
                        {modbus::Severity::warning,
                         fmt::format("The update of slave {} was stopped. Run it again to finish.", slave)},
@@ -46,10 +56,10 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
 }
 
 std::optional<firmware::DeviceInfo> identify_after_update(Client& client, int slave, const firmware::StopFlag& stop,
-                                                          std::chrono::milliseconds bound) {
+                                                          std::chrono::milliseconds bound, history::Visit* visit) {
     const auto give_up = std::chrono::steady_clock::now() + bound;
     for (;;) {
-        auto found = settings::read_identification(client, slave);
+        auto found = identify(client, slave, visit);
         if (found || stop.load() || std::chrono::steady_clock::now() >= give_up) return found;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }

@@ -10,6 +10,7 @@
 
 #include "firmware/device_info.h"
 #include "firmware/updater.h"
+#include "history/visit.h"
 #include "procedure/connect.h"
 
 namespace procedure {
@@ -31,13 +32,17 @@ struct UpdateRun {
 };
 
 // The failure is Cause::stopped when `stop` was set, else Cause::update_failed;
-// its log holds the updater's lines either way.
+// its log holds the updater's lines either way. A visit records the update's
+// outcome before this returns, so a success is kept even if the program
+// ends right after.
 Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmware::StopFlag> stop,
-                             const UpdateListener& listener = {});
+                             const UpdateListener& listener = {}, history::Visit* visit = nullptr);
 
 // The inverter restarts after an update: asks for its identification until
 // it answers, `stop` is set or `bound` has passed; null when it did not answer.
+// A visit records the identification it gets.
 std::optional<firmware::DeviceInfo> identify_after_update(Client& client, int slave, const firmware::StopFlag& stop,
-                                                          std::chrono::milliseconds bound = std::chrono::seconds(30));
+                                                          std::chrono::milliseconds bound = std::chrono::seconds(30),
+                                                          history::Visit* visit = nullptr);
 
 }  // namespace procedure

@@ -21,3 +21,9 @@ void set_app_settings_dir(const QString& dir) {
     std::lock_guard lock(dir_mutex);
     settings_dir = dir;
 }
+
+std::string remembered_site() { return app_settings()->value(REMEMBERED_SITE_KEY).toString().toStdString(); }
+
+std::string remembered_technician() {
+    return app_settings()->value(REMEMBERED_TECHNICIAN_KEY).toString().toStdString();
+}

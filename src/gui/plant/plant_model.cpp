@@ -8,6 +8,7 @@
 #include "commission/plant_run.h"
 #include "commission/record_files.h"
 #include "commission/run_folder.h"
+#include "commission/run_history.h"
 #include "gui/common/window_texts.h"
 #include "modbus/client.h"
 #include "modbus/diagnosis.h"
@@ -91,12 +92,13 @@ void PlantModel::start(const std::string& plan_path) {
                 on_gui([message = *message](PlantModel* m) { m->end_run({i18n::Sentence(message), {}, {}, {}}); });
                 return;
             }
-            const commission::RunInputs inputs = std::get<commission::RunInputs>(std::move(loaded));
+            commission::RunInputs inputs = std::get<commission::RunInputs>(std::move(loaded));
             const commission::RunFolder folder = commission::make_run_folder(inputs.plan.report_folder);
             if (folder.path.empty()) {
                 on_gui([message = folder.failure](PlantModel* m) { m->end_run({i18n::Sentence(message), {}, {}, {}}); });
                 return;
             }
+            commission::record_history(inputs, folder.path);
             on_gui([n = inputs.plan.lines.size()](PlantModel* m) { m->begin_lines(n); });
 
             std::mutex problems_mutex;  // guards problems: the lines' threads add to it
@@ -128,7 +130,9 @@ void PlantModel::start(const std::string& plan_path) {
             // The lines have ended; nothing else adds to problems now.
             for (std::string& failure : commission::write_run_pages(records, inputs, folder))
                 problems.push_back(std::move(failure));
-            on_gui([ended = Ended{commission::plant_summary_sentence(records, folder.path, problems.size()), problems, folder.path,
+            const std::size_t unwritten = problems.size();
+            for (std::string& why : commission::history_not_recorded(records)) problems.push_back(std::move(why));
+            on_gui([ended = Ended{commission::plant_summary_sentence(records, folder.path, unwritten), problems, folder.path,
                                   commission::summary_pdf_path(folder.path)}](PlantModel* m) { m->end_run(ended); });
         } catch (const std::exception& e) {
             on_gui([what = std::string(e.what())](PlantModel* m) {

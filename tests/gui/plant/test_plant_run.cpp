@@ -24,6 +24,8 @@
 #include "gui/common/window_texts.h"
 #include "gui/plant/plant_model.h"
 #include "gui/plant/plant_window.h"
+#include "history/queries.h"
+#include "history/store_path.h"
 #include "inverter_sim.h"
 #include "settings/settings_file.h"
 #include "window_language.h"
@@ -180,6 +182,33 @@ TEST_F(PlantRun, RowsFillLiveAndASilentInverterFailsWhileTheRestGoesOn) {
         EXPECT_TRUE(shown(9, PlantModel::why).startsWith(QString::fromUtf8(language.why))) << language.code;
         EXPECT_TRUE(sentence_text(model.summary()).startsWith(QString::fromUtf8(language.summary))) << language.code;
     }
+}
+
+// The window's run records each inverter's steps under the plan's names.
+TEST_F(PlantRun, TheRunIsRecordedInTheHistory) {
+    auto opened = history::Store::open(history::default_store_path());
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<history::Store>>(opened));
+    const history::Store& store = *std::get<0>(opened);
+    const std::size_t before = store.count();
+    auto a = plant_line({1});
+    commission::Plan plan = plan_of({{a->port_path(), {1}}});
+    plan.set_clock = true;
+    plan.header = {"Solar park Nord", "A. Example", ""};
+    PlantModel model;
+    model.start(write(plan));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.running(); }, BOUND_MS));
+    ASSERT_EQ(row_of(model, 1)->result.english(), "done");
+    EXPECT_TRUE(model.problems().empty());
+
+    std::vector<std::string> kinds;
+    for (const auto& e : history::events(store, {"SN20240307001", "", ""})) kinds.push_back(e.kind);
+    ASSERT_EQ(store.count(), before + 5);
+    const std::vector<std::string> last(kinds.end() - 5, kinds.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"identification", "read", "clock", "read", "commissioning"}));
+    const auto visit = history::last_visit(store, "SN20240307001");
+    ASSERT_TRUE(visit);
+    EXPECT_EQ(visit->technician, "A. Example");
+    EXPECT_EQ(visit->site, "Solar park Nord");
 }
 
 TEST_F(PlantRun, StopEndsEveryLineAtItsNextCheckPoint) {

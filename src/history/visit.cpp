@@ -1,0 +1,107 @@
+#include "history/visit.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+#include "firmware/image_file.h"
+#include "history/event.h"
+#include "history/payload.h"
+#include "modbus/register_address.h"
+#include "settings/display_rules.h"
+#include "settings/setting_rows.h"
+#include "settings/settings_json.h"
+
+namespace history {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QJsonObject value_json(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
+    QJsonArray words;
+    for (std::uint16_t word : registers) words.append(word);
+    return QJsonObject{{"registers", words}, {"display", q(settings::display_of(address, registers))}};
+}
+
+QJsonObject versions_json(const std::map<std::string, std::string>& versions) {
+    QJsonObject object;
+    for (const auto& [component, version] : versions) object[q(component)] = q(version);
+    return object;
+}
+
+// Hex SHA-256 of a file; empty when it cannot be read.
+std::string sha256_of(const std::string& path) {
+    QFile file(q(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex().toStdString();
+}
+
+}  // namespace
+
+Visit::Visit(std::shared_ptr<Recorder> recorder) : recorder_(std::move(recorder)) {}
+
+void Visit::lost(const std::string& why) {
+    if (std::find(not_recorded_.begin(), not_recorded_.end(), why) == not_recorded_.end())
+        not_recorded_.push_back(why);
+}
+
+void Visit::record(const char* kind, const std::string& payload) {
+    if (!recorder_) return;
+    if (serial_.empty()) {
+        lost("The history was not recorded, since the inverter did not give its serial number.");
+        return;
+    }
+    if (auto failure = recorder_->record(serial_, kind, payload)) lost(*failure);
+}
+
+void Visit::identified(const firmware::DeviceInfo& info) {
+    identification_ = info;
+    serial_ = info.serial.value_or("");
+    record(kind::identification, identification_payload(settings::identification_json(info).toObject()));
+}
+
+void Visit::settings_read(const settings::Readings& readings) {
+    for (const auto& [address, registers] : readings) known_[address] = registers;
+    record(kind::read, read_payload(settings::rows_json(settings::rows_from(readings))));
+}
+
+std::optional<std::vector<std::uint16_t>> Visit::known(std::uint16_t address) const {
+    const auto it = known_.find(address);
+    if (it == known_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Visit::written(std::uint16_t address, const std::optional<std::vector<std::uint16_t>>& before,
+                    const std::vector<std::uint16_t>& after, const std::string& outcome) {
+    if (outcome == "written") known_[address] = after;
+    const settings::SettingRow* row = settings::row_at(address);
+    record(kind::write,
+           write_payload(modbus::address_text(address), row != nullptr ? row->label : "",
+                         before ? QJsonValue(value_json(address, *before)) : QJsonValue(),
+                         value_json(address, after), outcome));
+}
+
+void Visit::clock_set(const std::optional<long long>& difference_s) { record(kind::clock, clock_payload(difference_s)); }
+
+void Visit::generation_switched(int from, int to) { record(kind::generation, generation_payload(from, to)); }
+
+void Visit::updated(const UpdateFacts& update) {
+    record(kind::update,
+           update_payload({QFileInfo(q(update.image)).fileName().toStdString(), sha256_of(update.image),
+                           identification_ ? QJsonValue(versions_json(identification_->versions)) : QJsonValue(),
+                           versions_json(firmware::image_versions(update.image)), update.fast ? "fast" : "standard",
+                           update.seconds, update.outcome, update.advice}));
+}
+
+void Visit::commissioned(const CommissioningFacts& c) {
+    record(kind::commissioning, commissioning_payload(c.plant, c.line, c.slave, c.run_folder, c.outcome));
+}
+
+}  // namespace history
