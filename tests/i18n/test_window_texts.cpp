@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QTableWidget>
 
 #include <algorithm>
@@ -49,8 +51,6 @@ TEST(ShownNumber, TheLanguagesWithADecimalCommaWriteReadValuesWithIt) {
         const char* comma;  // as de, fr, it and es show it
     };
     const Case cases[] = {
-        {"55.5 %", "55,5 %"},
-        {"50.0%", "50,0%"},
         {"-0.95", "-0,95"},
         {"1.00", "1,00"},
         {"230.4 V", "230,4 V"},
@@ -74,8 +74,26 @@ TEST(ShownNumber, TheLanguagesWithADecimalCommaWriteReadValuesWithIt) {
     }
 }
 
+// Read values and hints write the percent sign alike, the language's way.
+TEST(ShownNumber, ThePercentSignIsWrittenTheLanguagesWay) {
+    struct Case {
+        const char* read;
+        std::vector<std::pair<const char*, const char*>> shown;  // language, text
+    };
+    const Case cases[] = {
+        {"55.5%", {{"en", "55.5%"}, {"de", "55,5 %"}, {"fr", "55,5 %"}, {"it", "55,5%"}, {"es", "55,5 %"}}},
+        {"55.5 %", {{"en", "55.5%"}, {"de", "55,5 %"}, {"fr", "55,5 %"}, {"it", "55,5%"}, {"es", "55,5 %"}}},
+        {"100 %", {{"en", "100%"}, {"de", "100 %"}, {"fr", "100 %"}, {"it", "100%"}, {"es", "100 %"}}},
+        {"-3276.8%", {{"en", "-3276.8%"}, {"de", "-3276,8 %"}, {"it", "-3276,8%"}}},
+        {"100 % or so", {{"en", "100 % or so"}, {"de", "100 % or so"}}},
+    };
+    for (const Case& c : cases)
+        for (const auto& [code, text] : c.shown)
+            EXPECT_EQ(shown_number(c.read, QLocale(code)), QString::fromUtf8(text)) << code << " " << c.read;
+}
+
 TEST(ShownNumber, FollowsTheLanguageTheWindowSpeaks) {
-    EXPECT_EQ(shown_number("55.5 %"), "55.5 %");
+    EXPECT_EQ(shown_number("55.5 %"), "55.5%");
     Catalogues french("fr");
     EXPECT_EQ(shown_number("55.5 %"), "55,5 %");
 }
@@ -111,25 +129,28 @@ TEST(WindowTexts, ASentenceInsideASentenceIsTranslatedToo) {
     EXPECT_EQ(line.english(), "inverter 2 of 5, slave /dev/x%4: writing 3 settings");
 }
 
-TEST(WindowTexts, WriteFieldHintsWriteTheirNumbersAsTheLanguageDoes) {
+// Hints write numbers, the percent sign and the date's letters as the
+// window's language does.
+TEST(WindowTexts, WriteFieldHintsAreWrittenAsTheLanguageWrites) {
     const struct {
         std::uint16_t address;
-        const char* english;
-        const char* comma;  // as de, fr, it and es show it
+        const char* source;
+        std::array<const char*, 5> shown;  // en, de, fr, it, es
     } cases[] = {
-        {0x1109, "-1.00–1.00", "-1,00–1,00"}, {0x1106, "0–100 %", "0–100 %"},  {0x1108, "-100–100 %", "-100–100 %"},
-        {0x100C, "4800–115200", "4800–115200"}, {0x1004, "YYYY-MM-DD", "YYYY-MM-DD"}, {0x1007, "hh:mm:ss", "hh:mm:ss"},
-        {0x2004, "ccc-nnn", "ccc-nnn"},
+        {0x1109, "-1.00–1.00", {"-1.00–1.00", "-1,00–1,00", "-1,00–1,00", "-1,00–1,00", "-1,00–1,00"}},
+        {0x1106, "0–100 %", {"0–100%", "0–100 %", "0–100 %", "0–100%", "0–100 %"}},
+        {0x1108, "-100–100 %", {"-100–100%", "-100–100 %", "-100–100 %", "-100–100%", "-100–100 %"}},
+        {0x100C, "4800–115200", {"4800–115200", "4800–115200", "4800–115200", "4800–115200", "4800–115200"}},
+        {0x1004, "YYYY-MM-DD", {"YYYY-MM-DD", "JJJJ-MM-TT", "AAAA-MM-JJ", "AAAA-MM-GG", "AAAA-MM-DD"}},
+        {0x1007, "hh:mm:ss", {"hh:mm:ss", "Std:Min:Sek", "hh:mm:ss", "hh:mm:ss", "hh:mm:ss"}},
+        {0x2004, "ccc-nnn", {"ccc-nnn", "ccc-nnn", "ccc-nnn", "ccc-nnn", "ccc-nnn"}},
     };
-    for (const auto& c : cases) {
-        const settings::SettingRow& row = *settings::row_at(c.address);
-        EXPECT_EQ(row.placeholder, std::string(c.english));
-        EXPECT_EQ(placeholder_text(row), QString::fromUtf8(c.english));
-    }
-    for (const char* code : {"de", "fr", "it", "es"}) {
-        Catalogues language(code);
+    for (const auto& c : cases) EXPECT_EQ(settings::row_at(c.address)->placeholder, std::string(c.source));
+    const std::array<const char*, 5> codes{"en", "de", "fr", "it", "es"};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        Catalogues language(codes[i]);
         for (const auto& c : cases)
-            EXPECT_EQ(placeholder_text(*settings::row_at(c.address)), QString::fromUtf8(c.comma)) << code;
+            EXPECT_EQ(placeholder_text(*settings::row_at(c.address)), QString::fromUtf8(c.shown[i])) << codes[i];
     }
 }
 
@@ -282,7 +303,7 @@ TEST(WindowTexts, TheWindowsReportSpeaksGermanAndTheCommandLinesStaysEnglish) {
     EXPECT_TRUE(holds({"Einstellungen"}));
     EXPECT_TRUE(holds({"Port: /dev/ttyUSB0, 9600 Baud, Slave-Adresse 3"}));
     EXPECT_TRUE(holds({"Ergebnis: Erfolgreich"}));
-    EXPECT_TRUE(holds({"Einspeisebegrenzung (Wirkleistung)", "50,0%", "60,0%", "geändert"}));
+    EXPECT_TRUE(holds({"Einspeisebegrenzung (Wirkleistung)", "50,0 %", "60,0 %", "geändert"}));
     EXPECT_TRUE(holds({"Kennung: Modell VX-1, Seriennummer SN1, ARM V1.0"}));
     EXPECT_TRUE(holds({"[INFO] sent"}));
     // The command line's report in the same process is untouched by the catalogue.

@@ -68,5 +68,5 @@ void RowsEditor::keep_clock_reading(const modbus::LinkResult& result) {
 void RowsEditor::clear_fields() {
     // The next inverter's clock is not this one's.
     clock_value_.reset();
-    for (const auto& [address, pair] : reg_write_) set_display(address, "N/A");
+    for (const auto& [address, pair] : reg_write_) set_display(address, NOTHING_READ);
 }

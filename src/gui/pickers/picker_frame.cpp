@@ -1,5 +1,8 @@
 #include "gui/pickers/picker_frame.h"
 
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
@@ -42,6 +45,15 @@ void show_picker_frame(QWidget* frame) {
     frame->show();
     frame->raise();
     frame->activateWindow();
+}
+
+void add_picker_keys(QWidget* frame, QPushButton* submit) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), frame);
+        QObject::connect(enter, &QShortcut::activated, submit, &QPushButton::click);
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), frame);
+    QObject::connect(escape, &QShortcut::activated, frame, &QWidget::close);
 }
 
 void picker_print(const std::string& line) {

@@ -57,7 +57,7 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
          {{16, 0x1106, {555}}}, std::nullopt, "Wrote 1 row."},
         {"power factor as typed", {{0x1109, "-0.01"}}, {{16, 0x1109, {65535}}}, std::nullopt, nullptr},
         {"out of range is refused", {{0x1105, "400"}}, {}, 0x1105,
-         "Power control: '400' is out of range; type one from 0–318. Nothing was sent."},
+         "Power control: '400' is out of range; type one from 0–319. Nothing was sent."},
         {"typed country code", {{0x2004, "049-001"}}, {{16, 0x2004, {12545}}}, std::nullopt, nullptr},
         {"control characters stay on one line", {{0x2005, "1\r\n2", true}}, {}, 0x2005,
          "Safety regulation version: '1\\r\\n2' is no whole number; type 0 to 65535. "
@@ -188,7 +188,7 @@ TEST_F(WritePath, PendingRowsAreMarkedCountedAndRevertedByEscape) {
 
 TEST_F(WritePath, FieldsCarryUnitRangeAndAddress) {
     const std::pair<std::uint16_t, const char*> placeholders[] = {
-        {0x1106, "0–100 %"}, {0x1109, "-1.00–1.00"}, {0x1105, "0–318"},
+        {0x1106, "0–100 %"}, {0x1109, "-1.00–1.00"}, {0x1105, "0–319"},
         {0x1004, "YYYY-MM-DD"}, {0x1007, "hh:mm:ss"},
     };
     for (const auto& [address, placeholder] : placeholders)
