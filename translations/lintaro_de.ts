@@ -134,6 +134,10 @@
         <source>exception %1: %2</source>
         <translation>Ausnahme %1: %2</translation>
     </message>
+    <message>
+        <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
+        <translation>Slave %1 antwortet nicht mehr. Prüfen Sie, ob der Wechselrichter eingeschaltet und das Kabel eingesteckt ist, und klicken Sie dann auf Verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -430,6 +434,10 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <source>System language</source>
         <translation>Systemsprache</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
 </context>
 <context>
     <name>LogKind</name>
@@ -469,10 +477,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Open settings…</source>
         <translation>Einstellungen öffnen…</translation>
     </message>
@@ -487,10 +491,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Wechselrichter</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -517,10 +517,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Auf G4 umschalten</translation>
     </message>
     <message>
-        <source>Plant</source>
-        <translation>Anlage</translation>
-    </message>
-    <message>
         <source>Find…</source>
         <translation>Suchen…</translation>
     </message>
@@ -529,16 +525,8 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Inbetriebnahme…</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Protokoll</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -585,6 +573,26 @@ Ansicht &gt; Protokoll zeigt die Meldungen und den Verkehr auf der Leitung.</tra
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
 Konfiguriert netzgekoppelte Solar-Wechselrichter über RS-485 (Modbus RTU) und aktualisiert ihre Firmware.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Inverter</source>
+        <translation>&amp;Wechselrichter</translation>
+    </message>
+    <message>
+        <source>&amp;Plant</source>
+        <translation>&amp;Anlage</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -670,10 +678,10 @@ Konfiguriert netzgekoppelte Solar-Wechselrichter über RS-485 (Modbus RTU) und a
         <translation>Trennen</translation>
     </message>
     <message>
-        <source>This application cannot be use in G4, do you want to switch versions?
-You will be forced to disconnect</source>
+        <source>This application cannot be used in G4. Do you want to switch versions?
+The connection will be closed.</source>
         <translation>Dieses Programm kann nicht mit G4 arbeiten. Möchten Sie die Version umschalten?
-Die Verbindung wird dann getrennt</translation>
+Die Verbindung wird dann getrennt.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -939,6 +947,14 @@ Die Verbindung wird dann getrennt</translation>
         <source>not sent</source>
         <translation>nicht gesendet</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>%1 can be written now. Press Write to send the changes.</source>
+        <translation>%1 kann jetzt geschrieben werden. Klicken Sie auf Schreiben, um die Änderungen zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1152,6 +1168,18 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>Power control</source>
         <translation>Leistungssteuerung</translation>
+    </message>
+    <message>
+        <source>Choose a country on the left, then its norm.</source>
+        <translation>Wählen Sie links ein Land und dann seine Norm.</translation>
+    </message>
+    <message>
+        <source>The catalogue lists no norm for %1; choose another country.</source>
+        <translation>Der Katalog nennt keine Norm für %1; wählen Sie ein anderes Land.</translation>
+    </message>
+    <message>
+        <source>Choose a norm of %1 on the right, then Submit.</source>
+        <translation>Wählen Sie rechts eine Norm für %1 und dann Übernehmen.</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2077,14 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>Power factor</source>
         <translation>Leistungsfaktor</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>Std:Min:Sek</translation>
     </message>
 </context>
 <context>

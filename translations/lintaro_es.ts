@@ -134,6 +134,10 @@
         <source>exception %1: %2</source>
         <translation>excepción %1: %2</translation>
     </message>
+    <message>
+        <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
+        <translation>El esclavo %1 ha dejado de responder. Compruebe que el inversor está encendido y el cable conectado y pulse Conectar.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -430,6 +434,10 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <source>System language</source>
         <translation>Idioma del sistema</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>I&amp;dioma</translation>
+    </message>
 </context>
 <context>
     <name>LogKind</name>
@@ -469,10 +477,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Open settings…</source>
         <translation>Abrir ajustes…</translation>
     </message>
@@ -487,10 +491,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Inversor</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -517,10 +517,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Cambiar a G4</translation>
     </message>
     <message>
-        <source>Plant</source>
-        <translation>Instalación</translation>
-    </message>
-    <message>
         <source>Find…</source>
         <translation>Buscar…</translation>
     </message>
@@ -529,16 +525,8 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Puesta en marcha…</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -585,6 +573,26 @@ Ver &gt; Registro muestra los mensajes y el tráfico en la línea.</translation>
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
 Configura inversores solares conectados a red por RS-485 (Modbus RTU) y actualiza su firmware.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Inverter</source>
+        <translation>&amp;Inversor</translation>
+    </message>
+    <message>
+        <source>&amp;Plant</source>
+        <translation>I&amp;nstalación</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -670,10 +678,10 @@ Configura inversores solares conectados a red por RS-485 (Modbus RTU) y actualiz
         <translation>Desconectar</translation>
     </message>
     <message>
-        <source>This application cannot be use in G4, do you want to switch versions?
-You will be forced to disconnect</source>
+        <source>This application cannot be used in G4. Do you want to switch versions?
+The connection will be closed.</source>
         <translation>Este programa no se puede usar en G4. ¿Desea cambiar de versión?
-La conexión se cerrará</translation>
+La conexión se cerrará.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -713,7 +721,7 @@ La conexión se cerrará</translation>
     </message>
     <message>
         <source>Connected to %1</source>
-        <translation>Conectado a %1</translation>
+        <translation>Conectado: %1</translation>
     </message>
     <message>
         <source>Update Firmware</source>
@@ -939,6 +947,14 @@ La conexión se cerrará</translation>
         <source>not sent</source>
         <translation>no enviado</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 can be written now. Press Write to send the changes.</source>
+        <translation>%1 ya se puede escribir. Pulse Escribir para enviar los cambios.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1152,6 +1168,18 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>Power control</source>
         <translation>Control de potencia</translation>
+    </message>
+    <message>
+        <source>Choose a country on the left, then its norm.</source>
+        <translation>Elija un país a la izquierda y luego su normativa.</translation>
+    </message>
+    <message>
+        <source>The catalogue lists no norm for %1; choose another country.</source>
+        <translation>El catálogo no incluye ninguna normativa para %1; elija otro país.</translation>
+    </message>
+    <message>
+        <source>Choose a norm of %1 on the right, then Submit.</source>
+        <translation>Elija a la derecha una normativa para %1 y luego Aceptar.</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2077,14 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>Power factor</source>
         <translation>Factor de potencia</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
     </message>
 </context>
 <context>

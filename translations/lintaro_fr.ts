@@ -134,6 +134,10 @@
         <source>exception %1: %2</source>
         <translation>exception %1 : %2</translation>
     </message>
+    <message>
+        <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
+        <translation>L&apos;esclave %1 ne répond plus. Vérifiez que l&apos;onduleur est allumé et que le câble est branché, puis cliquez sur Connecter.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -430,6 +434,10 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <source>System language</source>
         <translation>Langue du système</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
 </context>
 <context>
     <name>LogKind</name>
@@ -469,10 +477,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
         <source>Open settings…</source>
         <translation>Ouvrir des réglages…</translation>
     </message>
@@ -487,10 +491,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Onduleur</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -517,10 +517,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Passer en G4</translation>
     </message>
     <message>
-        <source>Plant</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
         <source>Find…</source>
         <translation>Rechercher…</translation>
     </message>
@@ -529,16 +525,8 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Mise en service…</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Journal</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -585,6 +573,26 @@ Affichage &gt; Journal montre les messages et le trafic sur la ligne.</translati
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
 Configure les onduleurs solaires raccordés au réseau par RS-485 (Modbus RTU) et met à jour leur micrologiciel.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Inverter</source>
+        <translation>&amp;Onduleur</translation>
+    </message>
+    <message>
+        <source>&amp;Plant</source>
+        <translation>&amp;Installation</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
     </message>
 </context>
 <context>
@@ -670,10 +678,10 @@ Configure les onduleurs solaires raccordés au réseau par RS-485 (Modbus RTU) e
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <source>This application cannot be use in G4, do you want to switch versions?
-You will be forced to disconnect</source>
+        <source>This application cannot be used in G4. Do you want to switch versions?
+The connection will be closed.</source>
         <translation>Ce programme ne peut pas être utilisé en G4. Voulez-vous changer de version ?
-La connexion sera alors coupée</translation>
+La connexion sera alors coupée.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -713,7 +721,7 @@ La connexion sera alors coupée</translation>
     </message>
     <message>
         <source>Connected to %1</source>
-        <translation>Connecté à %1</translation>
+        <translation>Connecté : %1</translation>
     </message>
     <message>
         <source>Update Firmware</source>
@@ -939,6 +947,14 @@ La connexion sera alors coupée</translation>
         <source>not sent</source>
         <translation>non envoyé</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 can be written now. Press Write to send the changes.</source>
+        <translation>%1 peut maintenant être écrit. Cliquez sur Écrire pour envoyer les modifications.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1152,6 +1168,18 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>Power control</source>
         <translation>Contrôle de puissance</translation>
+    </message>
+    <message>
+        <source>Choose a country on the left, then its norm.</source>
+        <translation>Choisissez un pays à gauche, puis sa norme.</translation>
+    </message>
+    <message>
+        <source>The catalogue lists no norm for %1; choose another country.</source>
+        <translation>Le catalogue ne contient aucune norme pour %1 ; choisissez un autre pays.</translation>
+    </message>
+    <message>
+        <source>Choose a norm of %1 on the right, then Submit.</source>
+        <translation>Choisissez à droite une norme pour %1, puis Valider.</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2077,14 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>Power factor</source>
         <translation>Facteur de puissance</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
     </message>
 </context>
 <context>

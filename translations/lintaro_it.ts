@@ -134,6 +134,10 @@
         <source>exception %1: %2</source>
         <translation>eccezione %1: %2</translation>
     </message>
+    <message>
+        <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
+        <translation>Lo slave %1 non risponde più. Controllare che l&apos;inverter sia acceso e il cavo collegato, poi premere Connetti.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -430,6 +434,10 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <source>System language</source>
         <translation>Lingua del sistema</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
 </context>
 <context>
     <name>LogKind</name>
@@ -469,10 +477,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Open settings…</source>
         <translation>Apri impostazioni…</translation>
     </message>
@@ -487,10 +491,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
     <message>
         <source>Quit</source>
         <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Inverter</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -517,10 +517,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Passa a G4</translation>
     </message>
     <message>
-        <source>Plant</source>
-        <translation>Impianto</translation>
-    </message>
-    <message>
         <source>Find…</source>
         <translation>Cerca…</translation>
     </message>
@@ -529,16 +525,8 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Messa in servizio…</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Visualizza</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -585,6 +573,26 @@ Visualizza &gt; Registro mostra i messaggi e il traffico sulla linea.</translati
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
 Configura gli inverter solari connessi alla rete tramite RS-485 (Modbus RTU) e ne aggiorna il firmware.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Inverter</source>
+        <translation>&amp;Inverter</translation>
+    </message>
+    <message>
+        <source>&amp;Plant</source>
+        <translation>I&amp;mpianto</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
@@ -670,10 +678,10 @@ Configura gli inverter solari connessi alla rete tramite RS-485 (Modbus RTU) e n
         <translation>Disconnetti</translation>
     </message>
     <message>
-        <source>This application cannot be use in G4, do you want to switch versions?
-You will be forced to disconnect</source>
+        <source>This application cannot be used in G4. Do you want to switch versions?
+The connection will be closed.</source>
         <translation>Questo programma non può essere usato in G4. Cambiare versione?
-La connessione verrà chiusa</translation>
+La connessione verrà chiusa.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -713,7 +721,7 @@ La connessione verrà chiusa</translation>
     </message>
     <message>
         <source>Connected to %1</source>
-        <translation>Connesso a %1</translation>
+        <translation>Connesso: %1</translation>
     </message>
     <message>
         <source>Update Firmware</source>
@@ -939,6 +947,14 @@ La connessione verrà chiusa</translation>
         <source>not sent</source>
         <translation>non inviato</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 can be written now. Press Write to send the changes.</source>
+        <translation>%1 ora può essere scritto. Premere Scrivi per inviare le modifiche.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1152,6 +1168,18 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>Power control</source>
         <translation>Controllo della potenza</translation>
+    </message>
+    <message>
+        <source>Choose a country on the left, then its norm.</source>
+        <translation>Scegliere un paese a sinistra, poi la sua norma.</translation>
+    </message>
+    <message>
+        <source>The catalogue lists no norm for %1; choose another country.</source>
+        <translation>Il catalogo non elenca norme per %1; scegliere un altro paese.</translation>
+    </message>
+    <message>
+        <source>Choose a norm of %1 on the right, then Submit.</source>
+        <translation>Scegliere a destra una norma per %1, poi Conferma.</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2077,14 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>Power factor</source>
         <translation>Fattore di potenza</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,8 @@ TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
         modbus::diagnose_switch_failed({"/dev/ttyUSB0", 9600, "9"}, modbus::exception_sentence(3), 4);
     const edits::Problem out_of_range = *edits::scaled_problem("5", *settings::row_at(0x1109));
 
+    const modbus::Diagnosis stopped =
+        *modbus::diagnose_lost_link({modbus::FailureKind::no_answer, ""}, {"/dev/ttyUSB0", 9600, "9"});
     const char* const languages[] = {"en", "de", "fr", "it", "es"};
     struct Case {
         std::pair<i18n::Sentence, std::string> said;  // the window's sentence, the command line's text
@@ -233,6 +235,24 @@ TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
          "« 5 » est hors plage ; saisissez une valeur de -1,00–1,00.",
          "«5» è fuori intervallo; inserire un valore da -1,00–1,00.",
          "«5» está fuera de rango; escriba un valor de -1,00–1,00."},
+        // The identity line of the main window, as it puts the identification in.
+        {{i18n::Sentence("MainWindow", "Connected to %1", {firmware::identification_sentence(info)}),
+          "Connected to " + firmware::describe(info)},
+         "Connected to model VX-1, serial SN1, safety S-1.05, ARM V1.0",
+         "Verbunden mit Modell VX-1, Seriennummer SN1, Sicherheitsnorm S-1.05, ARM V1.0",
+         "Connecté : modèle VX-1, n° de série SN1, norme de sécurité S-1.05, ARM V1.0",
+         "Connesso: modello VX-1, n. di serie SN1, norma di sicurezza S-1.05, ARM V1.0",
+         "Conectado: modelo VX-1, n.º de serie SN1, norma de seguridad S-1.05, ARM V1.0"},
+        {{stopped.sentence, stopped.text},
+         "Slave 9 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.",
+         "Slave 9 antwortet nicht mehr. Prüfen Sie, ob der Wechselrichter eingeschaltet und das Kabel eingesteckt "
+         "ist, und klicken Sie dann auf Verbinden.",
+         "L'esclave 9 ne répond plus. Vérifiez que l'onduleur est allumé et que le câble est branché, puis cliquez "
+         "sur Connecter.",
+         "Lo slave 9 non risponde più. Controllare che l'inverter sia acceso e il cavo collegato, poi premere "
+         "Connetti.",
+         "El esclavo 9 ha dejado de responder. Compruebe que el inversor está encendido y el cable conectado y "
+         "pulse Conectar."},
         {{commission::difference_sentence(-65), commission::difference_text(-65)},
          "1 min 5 s behind", "1 min 5 s nach", "1 min 5 s de retard", "1 min 5 s indietro", "1 min 5 s de retraso"},
     };

@@ -11,3 +11,7 @@ void fit_within_screen_at_show(QWidget* window);
 
 // Fits window now.
 void fit_within_screen(QWidget* window);
+
+// Shows a window of its own (a question, a picker) centred over the window
+// of its parent, within the screen, raised and active.
+void show_over_parent(QWidget* window);

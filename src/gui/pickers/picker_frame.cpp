@@ -35,16 +35,7 @@ void show_picker_frame(QWidget* frame) {
     frame->setMinimumWidth(width);
     frame->setMaximumWidth(width);
     frame->resize(width, std::max(frame->height(), frame->minimumSizeHint().height()));
-    // Centred over the main window, where the user's eyes are.
-    if (QWidget* parent = frame->parentWidget()) {
-        const QRect over = parent->window()->frameGeometry();
-        frame->move(over.center() - QPoint(frame->width() / 2, frame->height() / 2));
-    }
-    // A main window near the screen's edge must not push the picker past it.
-    fit_within_screen_at_show(frame);
-    frame->show();
-    frame->raise();
-    frame->activateWindow();
+    show_over_parent(frame);
 }
 
 void add_picker_keys(QWidget* frame, QPushButton* submit) {
