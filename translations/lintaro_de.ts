@@ -541,34 +541,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Lintaro-Anleitung</translation>
     </message>
     <message>
-        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
-
-Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
-
-Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
-
-Service report: File &gt; Service report… writes a PDF of this session.
-
-Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
-
-Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
-
-View &gt; Log shows the messages and the traffic on the line.</source>
-        <translation>Verbinden: Wählen Sie Port, Baudrate und Slave-Adresse, dann Verbinden. Anlage &gt; Suchen… sucht Wechselrichter, wenn Sie diese Werte nicht kennen.
-
-Einstellungen ändern: Tragen Sie die Werte in die Schreibfelder ein (ein Klick öffnet die Auswahl für Datum, Uhrzeit, Ländernorm und Leistungssteuerung), dann Schreiben. Lesen zeigt, was der Wechselrichter jetzt hat.
-
-Einstellungsdateien: Datei &gt; Einstellungen speichern… sichert die gelesenen Einstellungen; Datei &gt; Einstellungen öffnen… übernimmt die Einstellungen einer Datei in die Schreibfelder für das nächste Schreiben.
-
-Servicebericht: Datei &gt; Servicebericht… erstellt ein PDF dieser Sitzung.
-
-Firmware: Wechselrichter &gt; Firmware aktualisieren… gibt den Port frei und öffnet das Update-Fenster.
-
-Mehrere Wechselrichter: Anlage &gt; Inbetriebnahme… richtet eine ganze Anlage ein und nimmt sie in Betrieb.
-
-Ansicht &gt; Protokoll zeigt die Meldungen und den Verkehr auf der Leitung.</translation>
-    </message>
-    <message>
         <source>Lintaro %1
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
@@ -2204,6 +2176,129 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
         <translation>Die Datei ist kein gültiges JSON (%1 bei Byte %2) und damit keine Lintaro-Einstellungsdatei. Wählen Sie eine mit „Einstellungen speichern…“ erstellte Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>Traffic</name>
+    <message>
+        <source>protocol generation</source>
+        <translation>Protokollgeneration</translation>
+    </message>
+    <message>
+        <source>generation switch</source>
+        <translation>Generationswechsel</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>incomplete answer (%1 bytes)</source>
+        <translation>unvollständige Antwort (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>incomplete request</source>
+        <translation>unvollständige Anfrage</translation>
+    </message>
+    <message>
+        <source>read holding %1 ×%2</source>
+        <translation>Holding-Register lesen %1 ×%2</translation>
+    </message>
+    <message>
+        <source>write %1 = %2</source>
+        <translation>schreiben %1 = %2</translation>
+    </message>
+    <message>
+        <source>write %1 ×%2</source>
+        <translation>schreiben %1 ×%2</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>Funktion %1</translation>
+    </message>
+    <message>
+        <source>→ 1 value</source>
+        <translation>→ 1 Wert</translation>
+    </message>
+    <message>
+        <source>→ %1 values</source>
+        <translation>→ %1 Werte</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 = %2</source>
+        <translation>→ geschrieben %1 = %2</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 ×%2</source>
+        <translation>→ geschrieben %1 ×%2</translation>
+    </message>
+    <message>
+        <source>→ function %1</source>
+        <translation>→ Funktion %1</translation>
+    </message>
+    <message>
+        <source>update: arm</source>
+        <translation>Update: scharf schalten</translation>
+    </message>
+    <message>
+        <source>update: announce %1</source>
+        <translation>Update: %1 ankündigen</translation>
+    </message>
+    <message>
+        <source>update: data block %1 (%2 bytes)</source>
+        <translation>Update: Datenblock %1 (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>update: finalize (end marker)</source>
+        <translation>Update: abschließen (Endmarke)</translation>
+    </message>
+    <message>
+        <source>update: finalize</source>
+        <translation>Update: abschließen</translation>
+    </message>
+    <message>
+        <source>update: start flash</source>
+        <translation>Update: Flashen starten</translation>
+    </message>
+    <message>
+        <source>update: bitmap query page %1</source>
+        <translation>Update: Bitmap-Abfrage Seite %1</translation>
+    </message>
+    <message>
+        <source>update: progress query %1/%2</source>
+        <translation>Update: Fortschrittsabfrage %1/%2</translation>
+    </message>
+    <message>
+        <source>announce: %1 at offset %2</source>
+        <translation>Ankündigung: %1 bei Offset %2</translation>
+    </message>
+    <message>
+        <source>announce: %1</source>
+        <translation>Ankündigung: %1</translation>
+    </message>
+    <message>
+        <source>ack</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>validate: %1</source>
+        <translation>Prüfung: %1</translation>
+    </message>
+    <message>
+        <source>start flash ack</source>
+        <translation>Flashen gestartet (Bestätigung)</translation>
+    </message>
+    <message>
+        <source>bitmap page %1</source>
+        <translation>Bitmap Seite %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>Fortschritt %1 %</translation>
+    </message>
+    <message>
+        <source>adapter echo of our request</source>
+        <translation>Echo unserer Anfrage vom Adapter</translation>
     </message>
 </context>
 <context>

@@ -541,34 +541,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Guía de Lintaro</translation>
     </message>
     <message>
-        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
-
-Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
-
-Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
-
-Service report: File &gt; Service report… writes a PDF of this session.
-
-Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
-
-Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
-
-View &gt; Log shows the messages and the traffic on the line.</source>
-        <translation>Conexión: elija el puerto serie, la velocidad en baudios y la dirección de esclavo, y pulse Conectar. Instalación &gt; Buscar… busca los inversores cuando no conoce estos datos.
-
-Cambiar ajustes: escriba en los campos de escritura (un clic abre la selección de fecha, hora, código de país y control de potencia) y pulse Escribir. Leer muestra lo que el inversor tiene ahora.
-
-Archivos de ajustes: Archivo &gt; Guardar ajustes… guarda los ajustes leídos; Archivo &gt; Abrir ajustes… pone los ajustes de un archivo en los campos de escritura para la próxima escritura.
-
-Informe de servicio: Archivo &gt; Informe de servicio… genera un PDF de esta sesión.
-
-Firmware: Inversor &gt; Actualizar firmware… libera el puerto y abre la ventana de actualización.
-
-Varios inversores: Instalación &gt; Puesta en marcha… configura y pone en marcha toda una instalación.
-
-Ver &gt; Registro muestra los mensajes y el tráfico en la línea.</translation>
-    </message>
-    <message>
         <source>Lintaro %1
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
@@ -2204,6 +2176,129 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
         <translation>El archivo no es JSON válido (%1 en el byte %2), así que no es un archivo de ajustes de Lintaro. Elija un archivo creado con «Guardar ajustes…».</translation>
+    </message>
+</context>
+<context>
+    <name>Traffic</name>
+    <message>
+        <source>protocol generation</source>
+        <translation>generación del protocolo</translation>
+    </message>
+    <message>
+        <source>generation switch</source>
+        <translation>cambio de generación</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>incomplete answer (%1 bytes)</source>
+        <translation>respuesta incompleta (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>incomplete request</source>
+        <translation>petición incompleta</translation>
+    </message>
+    <message>
+        <source>read holding %1 ×%2</source>
+        <translation>lectura de registros %1 ×%2</translation>
+    </message>
+    <message>
+        <source>write %1 = %2</source>
+        <translation>escritura %1 = %2</translation>
+    </message>
+    <message>
+        <source>write %1 ×%2</source>
+        <translation>escritura %1 ×%2</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>función %1</translation>
+    </message>
+    <message>
+        <source>→ 1 value</source>
+        <translation>→ 1 valor</translation>
+    </message>
+    <message>
+        <source>→ %1 values</source>
+        <translation>→ %1 valores</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 = %2</source>
+        <translation>→ escrito %1 = %2</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 ×%2</source>
+        <translation>→ escrito %1 ×%2</translation>
+    </message>
+    <message>
+        <source>→ function %1</source>
+        <translation>→ función %1</translation>
+    </message>
+    <message>
+        <source>update: arm</source>
+        <translation>actualización: armado</translation>
+    </message>
+    <message>
+        <source>update: announce %1</source>
+        <translation>actualización: anuncio de %1</translation>
+    </message>
+    <message>
+        <source>update: data block %1 (%2 bytes)</source>
+        <translation>actualización: bloque de datos %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>update: finalize (end marker)</source>
+        <translation>actualización: cierre (marca de fin)</translation>
+    </message>
+    <message>
+        <source>update: finalize</source>
+        <translation>actualización: cierre</translation>
+    </message>
+    <message>
+        <source>update: start flash</source>
+        <translation>actualización: inicio de la programación</translation>
+    </message>
+    <message>
+        <source>update: bitmap query page %1</source>
+        <translation>actualización: consulta del mapa de bits, página %1</translation>
+    </message>
+    <message>
+        <source>update: progress query %1/%2</source>
+        <translation>actualización: consulta de progreso %1/%2</translation>
+    </message>
+    <message>
+        <source>announce: %1 at offset %2</source>
+        <translation>anuncio: %1 en el desplazamiento %2</translation>
+    </message>
+    <message>
+        <source>announce: %1</source>
+        <translation>anuncio: %1</translation>
+    </message>
+    <message>
+        <source>ack</source>
+        <translation>confirmación</translation>
+    </message>
+    <message>
+        <source>validate: %1</source>
+        <translation>validación: %1</translation>
+    </message>
+    <message>
+        <source>start flash ack</source>
+        <translation>inicio de programación confirmado</translation>
+    </message>
+    <message>
+        <source>bitmap page %1</source>
+        <translation>mapa de bits página %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>progreso %1 %</translation>
+    </message>
+    <message>
+        <source>adapter echo of our request</source>
+        <translation>eco de nuestra petición por el adaptador</translation>
     </message>
 </context>
 <context>

@@ -541,34 +541,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Guide de Lintaro</translation>
     </message>
     <message>
-        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
-
-Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
-
-Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
-
-Service report: File &gt; Service report… writes a PDF of this session.
-
-Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
-
-Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
-
-View &gt; Log shows the messages and the traffic on the line.</source>
-        <translation>Connexion : choisissez le port série, le débit et l&apos;adresse esclave, puis Connecter. Installation &gt; Rechercher… cherche les onduleurs si vous ne les connaissez pas.
-
-Modifier les réglages : saisissez les valeurs dans les champs d&apos;écriture (un clic ouvre le choix de la date, de l&apos;heure, du code pays et du contrôle de puissance), puis Écrire. Lire affiche ce que l&apos;onduleur contient maintenant.
-
-Fichiers de réglages : Fichier &gt; Enregistrer les réglages… conserve les réglages lus ; Fichier &gt; Ouvrir des réglages… place les réglages d&apos;un fichier dans les champs d&apos;écriture pour la prochaine écriture.
-
-Rapport d&apos;intervention : Fichier &gt; Rapport d&apos;intervention… crée un PDF de cette session.
-
-Micrologiciel : Onduleur &gt; Mettre à jour le firmware… libère le port et ouvre la fenêtre de mise à jour.
-
-Plusieurs onduleurs : Installation &gt; Mise en service… configure et met en service toute une installation.
-
-Affichage &gt; Journal montre les messages et le trafic sur la ligne.</translation>
-    </message>
-    <message>
         <source>Lintaro %1
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
@@ -2204,6 +2176,129 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
         <translation>Le fichier n&apos;est pas du JSON valide (%1 à l&apos;octet %2) ; ce n&apos;est donc pas un fichier de réglages Lintaro. Choisissez un fichier créé avec « Enregistrer les réglages… ».</translation>
+    </message>
+</context>
+<context>
+    <name>Traffic</name>
+    <message>
+        <source>protocol generation</source>
+        <translation>génération du protocole</translation>
+    </message>
+    <message>
+        <source>generation switch</source>
+        <translation>changement de génération</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>incomplete answer (%1 bytes)</source>
+        <translation>réponse incomplète (%1 octets)</translation>
+    </message>
+    <message>
+        <source>incomplete request</source>
+        <translation>requête incomplète</translation>
+    </message>
+    <message>
+        <source>read holding %1 ×%2</source>
+        <translation>lecture des registres %1 ×%2</translation>
+    </message>
+    <message>
+        <source>write %1 = %2</source>
+        <translation>écriture %1 = %2</translation>
+    </message>
+    <message>
+        <source>write %1 ×%2</source>
+        <translation>écriture %1 ×%2</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>fonction %1</translation>
+    </message>
+    <message>
+        <source>→ 1 value</source>
+        <translation>→ 1 valeur</translation>
+    </message>
+    <message>
+        <source>→ %1 values</source>
+        <translation>→ %1 valeurs</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 = %2</source>
+        <translation>→ écrit %1 = %2</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 ×%2</source>
+        <translation>→ écrit %1 ×%2</translation>
+    </message>
+    <message>
+        <source>→ function %1</source>
+        <translation>→ fonction %1</translation>
+    </message>
+    <message>
+        <source>update: arm</source>
+        <translation>mise à jour : armement</translation>
+    </message>
+    <message>
+        <source>update: announce %1</source>
+        <translation>mise à jour : annonce de %1</translation>
+    </message>
+    <message>
+        <source>update: data block %1 (%2 bytes)</source>
+        <translation>mise à jour : bloc de données %1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>update: finalize (end marker)</source>
+        <translation>mise à jour : finalisation (marque de fin)</translation>
+    </message>
+    <message>
+        <source>update: finalize</source>
+        <translation>mise à jour : finalisation</translation>
+    </message>
+    <message>
+        <source>update: start flash</source>
+        <translation>mise à jour : début de la programmation</translation>
+    </message>
+    <message>
+        <source>update: bitmap query page %1</source>
+        <translation>mise à jour : demande du bitmap, page %1</translation>
+    </message>
+    <message>
+        <source>update: progress query %1/%2</source>
+        <translation>mise à jour : demande d&apos;avancement %1/%2</translation>
+    </message>
+    <message>
+        <source>announce: %1 at offset %2</source>
+        <translation>annonce : %1 à l&apos;offset %2</translation>
+    </message>
+    <message>
+        <source>announce: %1</source>
+        <translation>annonce : %1</translation>
+    </message>
+    <message>
+        <source>ack</source>
+        <translation>acquittement</translation>
+    </message>
+    <message>
+        <source>validate: %1</source>
+        <translation>validation : %1</translation>
+    </message>
+    <message>
+        <source>start flash ack</source>
+        <translation>début de programmation acquitté</translation>
+    </message>
+    <message>
+        <source>bitmap page %1</source>
+        <translation>bitmap page %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>avancement %1 %</translation>
+    </message>
+    <message>
+        <source>adapter echo of our request</source>
+        <translation>écho de notre requête par l&apos;adaptateur</translation>
     </message>
 </context>
 <context>

@@ -541,34 +541,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Guida di Lintaro</translation>
     </message>
     <message>
-        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
-
-Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
-
-Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
-
-Service report: File &gt; Service report… writes a PDF of this session.
-
-Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
-
-Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
-
-View &gt; Log shows the messages and the traffic on the line.</source>
-        <translation>Connessione: scegliere porta seriale, baud rate e indirizzo slave, poi Connetti. Impianto &gt; Cerca… cerca gli inverter quando non si conoscono questi dati.
-
-Modificare le impostazioni: scrivere nei campi di scrittura (un clic apre la scelta di data, ora, codice paese e controllo della potenza), poi Scrivi. Leggi mostra ciò che l&apos;inverter contiene ora.
-
-File di impostazioni: File &gt; Salva impostazioni… conserva le impostazioni lette; File &gt; Apri impostazioni… inserisce le impostazioni di un file nei campi di scrittura per la prossima scrittura.
-
-Rapporto di intervento: File &gt; Rapporto di intervento… crea un PDF di questa sessione.
-
-Firmware: Inverter &gt; Aggiorna firmware… libera la porta e apre la finestra di aggiornamento.
-
-Più inverter: Impianto &gt; Messa in servizio… configura e mette in servizio un intero impianto.
-
-Visualizza &gt; Registro mostra i messaggi e il traffico sulla linea.</translation>
-    </message>
-    <message>
         <source>Lintaro %1
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
@@ -2204,6 +2176,129 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
         <translation>Il file non è JSON valido (%1 al byte %2), quindi non è un file di impostazioni Lintaro. Scegliere un file creato con «Salva impostazioni…».</translation>
+    </message>
+</context>
+<context>
+    <name>Traffic</name>
+    <message>
+        <source>protocol generation</source>
+        <translation>generazione del protocollo</translation>
+    </message>
+    <message>
+        <source>generation switch</source>
+        <translation>cambio di generazione</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>incomplete answer (%1 bytes)</source>
+        <translation>risposta incompleta (%1 byte)</translation>
+    </message>
+    <message>
+        <source>incomplete request</source>
+        <translation>richiesta incompleta</translation>
+    </message>
+    <message>
+        <source>read holding %1 ×%2</source>
+        <translation>lettura registri %1 ×%2</translation>
+    </message>
+    <message>
+        <source>write %1 = %2</source>
+        <translation>scrittura %1 = %2</translation>
+    </message>
+    <message>
+        <source>write %1 ×%2</source>
+        <translation>scrittura %1 ×%2</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>funzione %1</translation>
+    </message>
+    <message>
+        <source>→ 1 value</source>
+        <translation>→ 1 valore</translation>
+    </message>
+    <message>
+        <source>→ %1 values</source>
+        <translation>→ %1 valori</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 = %2</source>
+        <translation>→ scritto %1 = %2</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 ×%2</source>
+        <translation>→ scritto %1 ×%2</translation>
+    </message>
+    <message>
+        <source>→ function %1</source>
+        <translation>→ funzione %1</translation>
+    </message>
+    <message>
+        <source>update: arm</source>
+        <translation>aggiornamento: armamento</translation>
+    </message>
+    <message>
+        <source>update: announce %1</source>
+        <translation>aggiornamento: annuncio di %1</translation>
+    </message>
+    <message>
+        <source>update: data block %1 (%2 bytes)</source>
+        <translation>aggiornamento: blocco dati %1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>update: finalize (end marker)</source>
+        <translation>aggiornamento: chiusura (marcatore di fine)</translation>
+    </message>
+    <message>
+        <source>update: finalize</source>
+        <translation>aggiornamento: chiusura</translation>
+    </message>
+    <message>
+        <source>update: start flash</source>
+        <translation>aggiornamento: avvio programmazione</translation>
+    </message>
+    <message>
+        <source>update: bitmap query page %1</source>
+        <translation>aggiornamento: richiesta bitmap pagina %1</translation>
+    </message>
+    <message>
+        <source>update: progress query %1/%2</source>
+        <translation>aggiornamento: richiesta avanzamento %1/%2</translation>
+    </message>
+    <message>
+        <source>announce: %1 at offset %2</source>
+        <translation>annuncio: %1 all&apos;offset %2</translation>
+    </message>
+    <message>
+        <source>announce: %1</source>
+        <translation>annuncio: %1</translation>
+    </message>
+    <message>
+        <source>ack</source>
+        <translation>conferma</translation>
+    </message>
+    <message>
+        <source>validate: %1</source>
+        <translation>verifica: %1</translation>
+    </message>
+    <message>
+        <source>start flash ack</source>
+        <translation>avvio programmazione confermato</translation>
+    </message>
+    <message>
+        <source>bitmap page %1</source>
+        <translation>bitmap pagina %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>avanzamento %1%</translation>
+    </message>
+    <message>
+        <source>adapter echo of our request</source>
+        <translation>eco della nostra richiesta dall&apos;adattatore</translation>
     </message>
 </context>
 <context>

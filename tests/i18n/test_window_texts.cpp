@@ -25,6 +25,7 @@
 #include "modbus/diagnosis.h"
 #include "settings/service_report.h"
 #include "settings/settings_file.h"
+#include "traffic/decode.h"
 
 namespace {
 
@@ -154,6 +155,9 @@ TEST(WindowTexts, WriteFieldHintsAreWrittenAsTheLanguageWrites) {
     }
 }
 
+// A read of the slave-address register, one register, from slave 1.
+const std::vector<std::uint8_t> READ_SLAVE_ADDRESS{0x01, 0x03, 0x10, 0x0B, 0x00, 0x01, 0xF0, 0xC8};
+
 // What the libraries below the windows say, as the window shows it in each
 // language; the English is what the command line prints, byte for byte.
 TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
@@ -235,6 +239,18 @@ TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
          "« 5 » est hors plage ; saisissez une valeur de -1,00–1,00.",
          "«5» è fuori intervallo; inserire un valore da -1,00–1,00.",
          "«5» está fuera de rango; escriba un valor de -1,00–1,00."},
+        // The Log's Meaning column; a saved log keeps the English.
+        {{traffic::frame_meaning(msglog::Kind::frame_out, msglog::Channel::link, READ_SLAVE_ADDRESS),
+          traffic::describe_frame(msglog::Kind::frame_out, msglog::Channel::link, READ_SLAVE_ADDRESS)},
+         "read holding 0x100B (Slave Address) ×1",
+         "Holding-Register lesen 0x100B (Slave-Adresse) ×1",
+         "lecture des registres 0x100B (Adresse esclave) ×1",
+         "lettura registri 0x100B (Indirizzo slave) ×1",
+         "lectura de registros 0x100B (Dirección de esclavo) ×1"},
+        {{traffic::frame_meaning(msglog::Kind::echo, msglog::Channel::link, READ_SLAVE_ADDRESS),
+          traffic::describe_frame(msglog::Kind::echo, msglog::Channel::link, READ_SLAVE_ADDRESS)},
+         "adapter echo of our request", "Echo unserer Anfrage vom Adapter", "écho de notre requête par l'adaptateur",
+         "eco della nostra richiesta dall'adattatore", "eco de nuestra petición por el adaptador"},
         // The identity line of the main window, as it puts the identification in.
         {{i18n::Sentence("MainWindow", "Connected to %1", {firmware::identification_sentence(info)}),
           "Connected to " + firmware::describe(info)},

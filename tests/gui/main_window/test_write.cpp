@@ -80,10 +80,10 @@ TEST_F(WriteTest, RefusedTextStopsTheWholeWrite) {
         const char* status;
     };
     const Refused cases[] = {
-        {0x1106, "150", "Active power export limit: '150' is out of range; type one from 0–100 %. Nothing was sent."},
-        {0x1106, "-5", "Active power export limit: '-5' is out of range; type one from 0–100 %. Nothing was sent."},
-        {0x1107, "100.5", "Active power import limit: '100.5' is out of range; type one from 0–100 %. Nothing was sent."},
-        {0x1108, "-100.5", "Reactive power: '-100.5' is out of range; type one from -100–100 %. Nothing was sent."},
+        {0x1106, "150", "Active power export limit: '150' is out of range; type one from 0–100%. Nothing was sent."},
+        {0x1106, "-5", "Active power export limit: '-5' is out of range; type one from 0–100%. Nothing was sent."},
+        {0x1107, "100.5", "Active power import limit: '100.5' is out of range; type one from 0–100%. Nothing was sent."},
+        {0x1108, "-100.5", "Reactive power: '-100.5' is out of range; type one from -100–100%. Nothing was sent."},
         {0x1104, "2", "Remote on/off: '2' is out of range; type one from 0–1. Nothing was sent."},
         {0x1105, "320", "Power control: '320' is out of range; type one from 0–319. Nothing was sent."},
         {0x100B, "300", "Slave Address: 300 is above the highest address 247; type one from 1 to 247. Nothing was sent."},
