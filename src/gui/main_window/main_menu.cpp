@@ -76,7 +76,7 @@ const std::vector<MenuEntry>& main_menu_entries() {
          "action_service_report", [](GUI& g) { g.files().service_report(); }, nullptr},
         {QT_TRANSLATE_NOOP("MainMenu", "&File"), QT_TRANSLATE_NOOP("MainMenu", "Quit"), "Ctrl+Q", "action_quit",
          [](GUI& g) { g._on_close(); }, nullptr},
-        {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Connect"), "Ctrl+K", "action_connect",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Connect"), "Ctrl+Shift+C", "action_connect",
          [](GUI& g) { g.link().on_connect_click(); }, "btn_conn", true},
         {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Read"), "F5", "action_read",
          [](GUI& g) { g.rows().populate_fields(); }, "btn_read"},

@@ -1,6 +1,7 @@
 // The click actions of the date, time, country-code and power-control rows.
 // One picker per row: a second click raises the one already open.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "gui/pickers/countrycodes.h"
@@ -19,7 +20,9 @@ bool RowsEditor::raise_open_picker(std::uint16_t address) {
 std::string RowsEditor::shown_text(std::uint16_t address) const {
     // The choice not yet written, or the value read.
     const std::string& text = reg_write_.at(address).get();
-    return text.empty() ? reg_read_.at(address).get() : text;
+    if (!text.empty()) return text;
+    const std::string& read = reg_read_.at(address).get();
+    return read == NOTHING_READ ? QCoreApplication::translate("MainWindow", "N/A").toStdString() : read;
 }
 
 void RowsEditor::keep_open_picker(std::uint16_t address, QWidget* picker) {

@@ -1,7 +1,9 @@
 // The F1 guide: a page in the window's language with the sections a
 // technician needs in the field and pictures of the windows.
 
+#include <QAction>
 #include <QDialog>
+#include <QKeySequence>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -66,8 +68,11 @@ TEST_F(GuideTest, EachLanguageHasItsPageWithItsSectionsAndPictures) {
         EXPECT_EQ(page->documentTitle(), QString::fromUtf8(c.title));
         const QString text = page->toPlainText();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.trouble)));
-        for (const char* words : {"A/B", "G3", "G4", "120 Ω", "Ctrl+K"})
+        for (const char* words : {"A/B", "G3", "G4", "120 Ω"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+        // Connect's keys as the menu shows them in that language.
+        const QString keys = root->findChild<QAction*>("action_connect")->shortcut().toString(QKeySequence::NativeText);
+        EXPECT_TRUE(text.contains(keys)) << keys.toStdString();
         const auto shown = pictures(page);
         EXPECT_EQ(shown.size(), 3u);
         for (const std::string& name : shown) EXPECT_NE(name, "") << "a picture does not load";
