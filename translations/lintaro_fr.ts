@@ -2190,7 +2190,7 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>incomplete answer (%1 bytes)</source>

@@ -2190,7 +2190,7 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>incomplete answer (%1 bytes)</source>

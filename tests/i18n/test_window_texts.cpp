@@ -350,8 +350,9 @@ TEST(WindowTexts, OpenedSettingsShowTheRowsLabelAndADecimalComma) {
     Catalogues italian("it");
     OpenSettingsDialog dialog(nullptr, "", {{0x1106, "Active power export limit", "55.5 %", "60.0 %", false}});
     EXPECT_EQ(dialog.table()->item(0, 0)->text(), "Limitazione di immissione (potenza attiva)");
-    EXPECT_EQ(dialog.table()->item(0, 1)->text(), "55,5 %");
-    EXPECT_EQ(dialog.table()->item(0, 2)->text(), "60,0 %");
+    // Italian writes the percent sign against the number.
+    EXPECT_EQ(dialog.table()->item(0, 1)->text(), "55,5%");
+    EXPECT_EQ(dialog.table()->item(0, 2)->text(), "60,0%");
     EXPECT_EQ(dialog.windowTitle(), "Aprire impostazioni");
 }
 

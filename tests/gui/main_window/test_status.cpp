@@ -58,9 +58,9 @@ TEST_F(StatusBar, SilenceIsToldByWhetherTheInverterHadAnswered) {
         std::string status;
     };
     const Case cases[] = {
-        {false, no_answer("1", 115200)},
         {true, "Slave 1 stopped answering. Check that the inverter is on and the cable is plugged in, then press "
                "Connect."},
+        {false, no_answer("1", 115200)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);

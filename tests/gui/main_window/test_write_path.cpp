@@ -261,7 +261,7 @@ TEST_F(WritePath, PendingEditsOutliveTheUpdateWindow) {
         {0x1106, "55.5"}, {0x2004, "049-001"}, {0x1004, "2024-01-02"}, {0x1109, "0.95"}};
     connect_and_read();
     for (const auto& [address, keys] : edits) type(address, keys);
-    ASSERT_EQ(button("Write (4)")->isEnabled(), true);
+    ASSERT_EQ(button("Write")->text(), "Write (4)");
     click(button("Update Firmware"));
     QWidget* update = nullptr;
     ASSERT_TRUE(wait_until([&] {
@@ -275,7 +275,7 @@ TEST_F(WritePath, PendingEditsOutliveTheUpdateWindow) {
         EXPECT_EQ(text(address), keys) << address;
         EXPECT_TRUE(pending(address)) << address;
     }
-    EXPECT_NE(find_named<QPushButton>("Write (4)"), nullptr);
+    EXPECT_EQ(button("Write")->text(), "Write (4)");
     // Connected again, the Write sends them.
     click(connect_button());
     ASSERT_TRUE(wait_until([this] { return connected(); }));
