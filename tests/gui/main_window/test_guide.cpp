@@ -34,8 +34,9 @@ protected:
                 const QTextFragment fragment = it.fragment();
                 if (!fragment.charFormat().isImageFormat()) continue;
                 const QString name = fragment.charFormat().toImageFormat().name();
-                const QVariant image = page->loadResource(QTextDocument::ImageResource, QUrl(name));
-                const bool loads = image.canConvert<QImage>() && !image.value<QImage>().isNull();
+                // The browser hands the picture's file as bytes; the page decodes them.
+                const QVariant data = page->loadResource(QTextDocument::ImageResource, QUrl(name));
+                const bool loads = !QImage::fromData(data.toByteArray()).isNull();
                 names.push_back(loads ? name.toStdString() : std::string());
             }
         }
