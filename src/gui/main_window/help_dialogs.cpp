@@ -50,7 +50,7 @@ void show_guide(QWidget* parent) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, guide);
     QObject::connect(buttons, &QDialogButtonBox::rejected, guide, &QDialog::close);
     layout->addWidget(buttons);
-    guide->resize(760, 640);
+    guide->resize(880, 680);
     show_over_parent(guide);
 }
 
