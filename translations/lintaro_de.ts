@@ -134,6 +134,10 @@
         <source>exception %1: %2</source>
         <translation>Ausnahme %1: %2</translation>
     </message>
+    <message>
+        <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
+        <translation>Slave %1 antwortet nicht mehr. Prüfen Sie, ob der Wechselrichter eingeschaltet und das Kabel eingesteckt ist, und klicken Sie dann auf Verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -474,6 +478,10 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <source>System language</source>
         <translation>Systemsprache</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
 </context>
 <context>
     <name>LogKind</name>
@@ -513,10 +521,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Open settings…</source>
         <translation>Einstellungen öffnen…</translation>
     </message>
@@ -531,10 +535,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Wechselrichter</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -561,10 +561,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Auf G4 umschalten</translation>
     </message>
     <message>
-        <source>Plant</source>
-        <translation>Anlage</translation>
-    </message>
-    <message>
         <source>Find…</source>
         <translation>Suchen…</translation>
     </message>
@@ -573,16 +569,8 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Inbetriebnahme…</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Protokoll</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -597,38 +585,30 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Lintaro-Anleitung</translation>
     </message>
     <message>
-        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
-
-Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
-
-Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
-
-Service report: File &gt; Service report… writes a PDF of this session.
-
-Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
-
-Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
-
-View &gt; Log shows the messages and the traffic on the line.</source>
-        <translation>Verbinden: Wählen Sie Port, Baudrate und Slave-Adresse, dann Verbinden. Anlage &gt; Suchen… sucht Wechselrichter, wenn Sie diese Werte nicht kennen.
-
-Einstellungen ändern: Tragen Sie die Werte in die Schreibfelder ein (ein Klick öffnet die Auswahl für Datum, Uhrzeit, Ländernorm und Leistungssteuerung), dann Schreiben. Lesen zeigt, was der Wechselrichter jetzt hat.
-
-Einstellungsdateien: Datei &gt; Einstellungen speichern… sichert die gelesenen Einstellungen; Datei &gt; Einstellungen öffnen… übernimmt die Einstellungen einer Datei in die Schreibfelder für das nächste Schreiben.
-
-Servicebericht: Datei &gt; Servicebericht… erstellt ein PDF dieser Sitzung.
-
-Firmware: Wechselrichter &gt; Firmware aktualisieren… gibt den Port frei und öffnet das Update-Fenster.
-
-Mehrere Wechselrichter: Anlage &gt; Inbetriebnahme… richtet eine ganze Anlage ein und nimmt sie in Betrieb.
-
-Ansicht &gt; Protokoll zeigt die Meldungen und den Verkehr auf der Leitung.</translation>
-    </message>
-    <message>
         <source>Lintaro %1
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
 Konfiguriert netzgekoppelte Solar-Wechselrichter über RS-485 (Modbus RTU) und aktualisiert ihre Firmware.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Inverter</source>
+        <translation>&amp;Wechselrichter</translation>
+    </message>
+    <message>
+        <source>&amp;Plant</source>
+        <translation>&amp;Anlage</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -714,10 +694,10 @@ Konfiguriert netzgekoppelte Solar-Wechselrichter über RS-485 (Modbus RTU) und a
         <translation>Trennen</translation>
     </message>
     <message>
-        <source>This application cannot be use in G4, do you want to switch versions?
-You will be forced to disconnect</source>
+        <source>This application cannot be used in G4. Do you want to switch versions?
+The connection will be closed.</source>
         <translation>Dieses Programm kann nicht mit G4 arbeiten. Möchten Sie die Version umschalten?
-Die Verbindung wird dann getrennt</translation>
+Die Verbindung wird dann getrennt.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -991,6 +971,14 @@ Die Verbindung wird dann getrennt</translation>
         <source>Change to G3</source>
         <translation>Auf G3 umschalten</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>%1 can be written now. Press Write to send the changes.</source>
+        <translation>%1 kann jetzt geschrieben werden. Klicken Sie auf Schreiben, um die Änderungen zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1204,6 +1192,18 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>Power control</source>
         <translation>Leistungssteuerung</translation>
+    </message>
+    <message>
+        <source>Choose a country on the left, then its norm.</source>
+        <translation>Wählen Sie links ein Land und dann seine Norm.</translation>
+    </message>
+    <message>
+        <source>The catalogue lists no norm for %1; choose another country.</source>
+        <translation>Der Katalog nennt keine Norm für %1; wählen Sie ein anderes Land.</translation>
+    </message>
+    <message>
+        <source>Choose a norm of %1 on the right, then Submit.</source>
+        <translation>Wählen Sie rechts eine Norm für %1 und dann Übernehmen.</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2134,14 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <source>Power factor</source>
         <translation>Leistungsfaktor</translation>
     </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>Std:Min:Sek</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -2252,6 +2260,129 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
         <translation>Die Datei ist kein gültiges JSON (%1 bei Byte %2) und damit keine Lintaro-Einstellungsdatei. Wählen Sie eine mit „Einstellungen speichern…“ erstellte Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>Traffic</name>
+    <message>
+        <source>protocol generation</source>
+        <translation>Protokollgeneration</translation>
+    </message>
+    <message>
+        <source>generation switch</source>
+        <translation>Generationswechsel</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>incomplete answer (%1 bytes)</source>
+        <translation>unvollständige Antwort (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>incomplete request</source>
+        <translation>unvollständige Anfrage</translation>
+    </message>
+    <message>
+        <source>read holding %1 ×%2</source>
+        <translation>Holding-Register lesen %1 ×%2</translation>
+    </message>
+    <message>
+        <source>write %1 = %2</source>
+        <translation>schreiben %1 = %2</translation>
+    </message>
+    <message>
+        <source>write %1 ×%2</source>
+        <translation>schreiben %1 ×%2</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>Funktion %1</translation>
+    </message>
+    <message>
+        <source>→ 1 value</source>
+        <translation>→ 1 Wert</translation>
+    </message>
+    <message>
+        <source>→ %1 values</source>
+        <translation>→ %1 Werte</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 = %2</source>
+        <translation>→ geschrieben %1 = %2</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 ×%2</source>
+        <translation>→ geschrieben %1 ×%2</translation>
+    </message>
+    <message>
+        <source>→ function %1</source>
+        <translation>→ Funktion %1</translation>
+    </message>
+    <message>
+        <source>update: arm</source>
+        <translation>Update: scharf schalten</translation>
+    </message>
+    <message>
+        <source>update: announce %1</source>
+        <translation>Update: %1 ankündigen</translation>
+    </message>
+    <message>
+        <source>update: data block %1 (%2 bytes)</source>
+        <translation>Update: Datenblock %1 (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>update: finalize (end marker)</source>
+        <translation>Update: abschließen (Endmarke)</translation>
+    </message>
+    <message>
+        <source>update: finalize</source>
+        <translation>Update: abschließen</translation>
+    </message>
+    <message>
+        <source>update: start flash</source>
+        <translation>Update: Flashen starten</translation>
+    </message>
+    <message>
+        <source>update: bitmap query page %1</source>
+        <translation>Update: Bitmap-Abfrage Seite %1</translation>
+    </message>
+    <message>
+        <source>update: progress query %1/%2</source>
+        <translation>Update: Fortschrittsabfrage %1/%2</translation>
+    </message>
+    <message>
+        <source>announce: %1 at offset %2</source>
+        <translation>Ankündigung: %1 bei Offset %2</translation>
+    </message>
+    <message>
+        <source>announce: %1</source>
+        <translation>Ankündigung: %1</translation>
+    </message>
+    <message>
+        <source>ack</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>validate: %1</source>
+        <translation>Prüfung: %1</translation>
+    </message>
+    <message>
+        <source>start flash ack</source>
+        <translation>Flashen gestartet (Bestätigung)</translation>
+    </message>
+    <message>
+        <source>bitmap page %1</source>
+        <translation>Bitmap Seite %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>Fortschritt %1 %</translation>
+    </message>
+    <message>
+        <source>adapter echo of our request</source>
+        <translation>Echo unserer Anfrage vom Adapter</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <source>exception %1: %2</source>
         <translation>excepción %1: %2</translation>
     </message>
+    <message>
+        <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
+        <translation>El esclavo %1 ha dejado de responder. Compruebe que el inversor está encendido y el cable conectado y pulse Conectar.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -474,6 +478,10 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <source>System language</source>
         <translation>Idioma del sistema</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>I&amp;dioma</translation>
+    </message>
 </context>
 <context>
     <name>LogKind</name>
@@ -513,10 +521,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Open settings…</source>
         <translation>Abrir ajustes…</translation>
     </message>
@@ -531,10 +535,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Inversor</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -561,10 +561,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Cambiar a G4</translation>
     </message>
     <message>
-        <source>Plant</source>
-        <translation>Instalación</translation>
-    </message>
-    <message>
         <source>Find…</source>
         <translation>Buscar…</translation>
     </message>
@@ -573,16 +569,8 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Puesta en marcha…</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -597,38 +585,30 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Guía de Lintaro</translation>
     </message>
     <message>
-        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
-
-Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
-
-Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
-
-Service report: File &gt; Service report… writes a PDF of this session.
-
-Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
-
-Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
-
-View &gt; Log shows the messages and the traffic on the line.</source>
-        <translation>Conexión: elija el puerto serie, la velocidad en baudios y la dirección de esclavo, y pulse Conectar. Instalación &gt; Buscar… busca los inversores cuando no conoce estos datos.
-
-Cambiar ajustes: escriba en los campos de escritura (un clic abre la selección de fecha, hora, código de país y control de potencia) y pulse Escribir. Leer muestra lo que el inversor tiene ahora.
-
-Archivos de ajustes: Archivo &gt; Guardar ajustes… guarda los ajustes leídos; Archivo &gt; Abrir ajustes… pone los ajustes de un archivo en los campos de escritura para la próxima escritura.
-
-Informe de servicio: Archivo &gt; Informe de servicio… genera un PDF de esta sesión.
-
-Firmware: Inversor &gt; Actualizar firmware… libera el puerto y abre la ventana de actualización.
-
-Varios inversores: Instalación &gt; Puesta en marcha… configura y pone en marcha toda una instalación.
-
-Ver &gt; Registro muestra los mensajes y el tráfico en la línea.</translation>
-    </message>
-    <message>
         <source>Lintaro %1
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
 Configura inversores solares conectados a red por RS-485 (Modbus RTU) y actualiza su firmware.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Inverter</source>
+        <translation>&amp;Inversor</translation>
+    </message>
+    <message>
+        <source>&amp;Plant</source>
+        <translation>I&amp;nstalación</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -714,10 +694,10 @@ Configura inversores solares conectados a red por RS-485 (Modbus RTU) y actualiz
         <translation>Desconectar</translation>
     </message>
     <message>
-        <source>This application cannot be use in G4, do you want to switch versions?
-You will be forced to disconnect</source>
+        <source>This application cannot be used in G4. Do you want to switch versions?
+The connection will be closed.</source>
         <translation>Este programa no se puede usar en G4. ¿Desea cambiar de versión?
-La conexión se cerrará</translation>
+La conexión se cerrará.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -757,7 +737,7 @@ La conexión se cerrará</translation>
     </message>
     <message>
         <source>Connected to %1</source>
-        <translation>Conectado a %1</translation>
+        <translation>Conectado: %1</translation>
     </message>
     <message>
         <source>Update Firmware</source>
@@ -991,6 +971,14 @@ La conexión se cerrará</translation>
         <source>Change to G3</source>
         <translation>Cambiar a G3</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 can be written now. Press Write to send the changes.</source>
+        <translation>%1 ya se puede escribir. Pulse Escribir para enviar los cambios.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1204,6 +1192,18 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>Power control</source>
         <translation>Control de potencia</translation>
+    </message>
+    <message>
+        <source>Choose a country on the left, then its norm.</source>
+        <translation>Elija un país a la izquierda y luego su normativa.</translation>
+    </message>
+    <message>
+        <source>The catalogue lists no norm for %1; choose another country.</source>
+        <translation>El catálogo no incluye ninguna normativa para %1; elija otro país.</translation>
+    </message>
+    <message>
+        <source>Choose a norm of %1 on the right, then Submit.</source>
+        <translation>Elija a la derecha una normativa para %1 y luego Aceptar.</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2134,14 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <source>Power factor</source>
         <translation>Factor de potencia</translation>
     </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -2252,6 +2260,129 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
         <translation>El archivo no es JSON válido (%1 en el byte %2), así que no es un archivo de ajustes de Lintaro. Elija un archivo creado con «Guardar ajustes…».</translation>
+    </message>
+</context>
+<context>
+    <name>Traffic</name>
+    <message>
+        <source>protocol generation</source>
+        <translation>generación del protocolo</translation>
+    </message>
+    <message>
+        <source>generation switch</source>
+        <translation>cambio de generación</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>incomplete answer (%1 bytes)</source>
+        <translation>respuesta incompleta (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>incomplete request</source>
+        <translation>petición incompleta</translation>
+    </message>
+    <message>
+        <source>read holding %1 ×%2</source>
+        <translation>lectura de registros %1 ×%2</translation>
+    </message>
+    <message>
+        <source>write %1 = %2</source>
+        <translation>escritura %1 = %2</translation>
+    </message>
+    <message>
+        <source>write %1 ×%2</source>
+        <translation>escritura %1 ×%2</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>función %1</translation>
+    </message>
+    <message>
+        <source>→ 1 value</source>
+        <translation>→ 1 valor</translation>
+    </message>
+    <message>
+        <source>→ %1 values</source>
+        <translation>→ %1 valores</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 = %2</source>
+        <translation>→ escrito %1 = %2</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 ×%2</source>
+        <translation>→ escrito %1 ×%2</translation>
+    </message>
+    <message>
+        <source>→ function %1</source>
+        <translation>→ función %1</translation>
+    </message>
+    <message>
+        <source>update: arm</source>
+        <translation>actualización: armado</translation>
+    </message>
+    <message>
+        <source>update: announce %1</source>
+        <translation>actualización: anuncio de %1</translation>
+    </message>
+    <message>
+        <source>update: data block %1 (%2 bytes)</source>
+        <translation>actualización: bloque de datos %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>update: finalize (end marker)</source>
+        <translation>actualización: cierre (marca de fin)</translation>
+    </message>
+    <message>
+        <source>update: finalize</source>
+        <translation>actualización: cierre</translation>
+    </message>
+    <message>
+        <source>update: start flash</source>
+        <translation>actualización: inicio de la programación</translation>
+    </message>
+    <message>
+        <source>update: bitmap query page %1</source>
+        <translation>actualización: consulta del mapa de bits, página %1</translation>
+    </message>
+    <message>
+        <source>update: progress query %1/%2</source>
+        <translation>actualización: consulta de progreso %1/%2</translation>
+    </message>
+    <message>
+        <source>announce: %1 at offset %2</source>
+        <translation>anuncio: %1 en el desplazamiento %2</translation>
+    </message>
+    <message>
+        <source>announce: %1</source>
+        <translation>anuncio: %1</translation>
+    </message>
+    <message>
+        <source>ack</source>
+        <translation>confirmación</translation>
+    </message>
+    <message>
+        <source>validate: %1</source>
+        <translation>validación: %1</translation>
+    </message>
+    <message>
+        <source>start flash ack</source>
+        <translation>inicio de programación confirmado</translation>
+    </message>
+    <message>
+        <source>bitmap page %1</source>
+        <translation>mapa de bits página %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>progreso %1 %</translation>
+    </message>
+    <message>
+        <source>adapter echo of our request</source>
+        <translation>eco de nuestra petición por el adaptador</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <source>exception %1: %2</source>
         <translation>exception %1 : %2</translation>
     </message>
+    <message>
+        <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
+        <translation>L&apos;esclave %1 ne répond plus. Vérifiez que l&apos;onduleur est allumé et que le câble est branché, puis cliquez sur Connecter.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -474,6 +478,10 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <source>System language</source>
         <translation>Langue du système</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
 </context>
 <context>
     <name>LogKind</name>
@@ -513,10 +521,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
         <source>Open settings…</source>
         <translation>Ouvrir des réglages…</translation>
     </message>
@@ -531,10 +535,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Onduleur</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -561,10 +561,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Passer en G4</translation>
     </message>
     <message>
-        <source>Plant</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
         <source>Find…</source>
         <translation>Rechercher…</translation>
     </message>
@@ -573,16 +569,8 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Mise en service…</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Journal</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -597,38 +585,30 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Guide de Lintaro</translation>
     </message>
     <message>
-        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
-
-Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
-
-Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
-
-Service report: File &gt; Service report… writes a PDF of this session.
-
-Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
-
-Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
-
-View &gt; Log shows the messages and the traffic on the line.</source>
-        <translation>Connexion : choisissez le port série, le débit et l&apos;adresse esclave, puis Connecter. Installation &gt; Rechercher… cherche les onduleurs si vous ne les connaissez pas.
-
-Modifier les réglages : saisissez les valeurs dans les champs d&apos;écriture (un clic ouvre le choix de la date, de l&apos;heure, du code pays et du contrôle de puissance), puis Écrire. Lire affiche ce que l&apos;onduleur contient maintenant.
-
-Fichiers de réglages : Fichier &gt; Enregistrer les réglages… conserve les réglages lus ; Fichier &gt; Ouvrir des réglages… place les réglages d&apos;un fichier dans les champs d&apos;écriture pour la prochaine écriture.
-
-Rapport d&apos;intervention : Fichier &gt; Rapport d&apos;intervention… crée un PDF de cette session.
-
-Micrologiciel : Onduleur &gt; Mettre à jour le firmware… libère le port et ouvre la fenêtre de mise à jour.
-
-Plusieurs onduleurs : Installation &gt; Mise en service… configure et met en service toute une installation.
-
-Affichage &gt; Journal montre les messages et le trafic sur la ligne.</translation>
-    </message>
-    <message>
         <source>Lintaro %1
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
 Configure les onduleurs solaires raccordés au réseau par RS-485 (Modbus RTU) et met à jour leur micrologiciel.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Inverter</source>
+        <translation>&amp;Onduleur</translation>
+    </message>
+    <message>
+        <source>&amp;Plant</source>
+        <translation>&amp;Installation</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
     </message>
 </context>
 <context>
@@ -714,10 +694,10 @@ Configure les onduleurs solaires raccordés au réseau par RS-485 (Modbus RTU) e
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <source>This application cannot be use in G4, do you want to switch versions?
-You will be forced to disconnect</source>
+        <source>This application cannot be used in G4. Do you want to switch versions?
+The connection will be closed.</source>
         <translation>Ce programme ne peut pas être utilisé en G4. Voulez-vous changer de version ?
-La connexion sera alors coupée</translation>
+La connexion sera alors coupée.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -757,7 +737,7 @@ La connexion sera alors coupée</translation>
     </message>
     <message>
         <source>Connected to %1</source>
-        <translation>Connecté à %1</translation>
+        <translation>Connecté : %1</translation>
     </message>
     <message>
         <source>Update Firmware</source>
@@ -991,6 +971,14 @@ La connexion sera alors coupée</translation>
         <source>Change to G3</source>
         <translation>Passer en G3</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 can be written now. Press Write to send the changes.</source>
+        <translation>%1 peut maintenant être écrit. Cliquez sur Écrire pour envoyer les modifications.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1204,6 +1192,18 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>Power control</source>
         <translation>Contrôle de puissance</translation>
+    </message>
+    <message>
+        <source>Choose a country on the left, then its norm.</source>
+        <translation>Choisissez un pays à gauche, puis sa norme.</translation>
+    </message>
+    <message>
+        <source>The catalogue lists no norm for %1; choose another country.</source>
+        <translation>Le catalogue ne contient aucune norme pour %1 ; choisissez un autre pays.</translation>
+    </message>
+    <message>
+        <source>Choose a norm of %1 on the right, then Submit.</source>
+        <translation>Choisissez à droite une norme pour %1, puis Valider.</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2134,14 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <source>Power factor</source>
         <translation>Facteur de puissance</translation>
     </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -2252,6 +2260,129 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
         <translation>Le fichier n&apos;est pas du JSON valide (%1 à l&apos;octet %2) ; ce n&apos;est donc pas un fichier de réglages Lintaro. Choisissez un fichier créé avec « Enregistrer les réglages… ».</translation>
+    </message>
+</context>
+<context>
+    <name>Traffic</name>
+    <message>
+        <source>protocol generation</source>
+        <translation>génération du protocole</translation>
+    </message>
+    <message>
+        <source>generation switch</source>
+        <translation>changement de génération</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>incomplete answer (%1 bytes)</source>
+        <translation>réponse incomplète (%1 octets)</translation>
+    </message>
+    <message>
+        <source>incomplete request</source>
+        <translation>requête incomplète</translation>
+    </message>
+    <message>
+        <source>read holding %1 ×%2</source>
+        <translation>lecture des registres %1 ×%2</translation>
+    </message>
+    <message>
+        <source>write %1 = %2</source>
+        <translation>écriture %1 = %2</translation>
+    </message>
+    <message>
+        <source>write %1 ×%2</source>
+        <translation>écriture %1 ×%2</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>fonction %1</translation>
+    </message>
+    <message>
+        <source>→ 1 value</source>
+        <translation>→ 1 valeur</translation>
+    </message>
+    <message>
+        <source>→ %1 values</source>
+        <translation>→ %1 valeurs</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 = %2</source>
+        <translation>→ écrit %1 = %2</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 ×%2</source>
+        <translation>→ écrit %1 ×%2</translation>
+    </message>
+    <message>
+        <source>→ function %1</source>
+        <translation>→ fonction %1</translation>
+    </message>
+    <message>
+        <source>update: arm</source>
+        <translation>mise à jour : armement</translation>
+    </message>
+    <message>
+        <source>update: announce %1</source>
+        <translation>mise à jour : annonce de %1</translation>
+    </message>
+    <message>
+        <source>update: data block %1 (%2 bytes)</source>
+        <translation>mise à jour : bloc de données %1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>update: finalize (end marker)</source>
+        <translation>mise à jour : finalisation (marque de fin)</translation>
+    </message>
+    <message>
+        <source>update: finalize</source>
+        <translation>mise à jour : finalisation</translation>
+    </message>
+    <message>
+        <source>update: start flash</source>
+        <translation>mise à jour : début de la programmation</translation>
+    </message>
+    <message>
+        <source>update: bitmap query page %1</source>
+        <translation>mise à jour : demande du bitmap, page %1</translation>
+    </message>
+    <message>
+        <source>update: progress query %1/%2</source>
+        <translation>mise à jour : demande d&apos;avancement %1/%2</translation>
+    </message>
+    <message>
+        <source>announce: %1 at offset %2</source>
+        <translation>annonce : %1 à l&apos;offset %2</translation>
+    </message>
+    <message>
+        <source>announce: %1</source>
+        <translation>annonce : %1</translation>
+    </message>
+    <message>
+        <source>ack</source>
+        <translation>acquittement</translation>
+    </message>
+    <message>
+        <source>validate: %1</source>
+        <translation>validation : %1</translation>
+    </message>
+    <message>
+        <source>start flash ack</source>
+        <translation>début de programmation acquitté</translation>
+    </message>
+    <message>
+        <source>bitmap page %1</source>
+        <translation>bitmap page %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>avancement %1 %</translation>
+    </message>
+    <message>
+        <source>adapter echo of our request</source>
+        <translation>écho de notre requête par l&apos;adaptateur</translation>
     </message>
 </context>
 <context>

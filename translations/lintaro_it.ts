@@ -134,6 +134,10 @@
         <source>exception %1: %2</source>
         <translation>eccezione %1: %2</translation>
     </message>
+    <message>
+        <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
+        <translation>Lo slave %1 non risponde più. Controllare che l&apos;inverter sia acceso e il cavo collegato, poi premere Connetti.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -474,6 +478,10 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <source>System language</source>
         <translation>Lingua del sistema</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
 </context>
 <context>
     <name>LogKind</name>
@@ -513,10 +521,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Open settings…</source>
         <translation>Apri impostazioni…</translation>
     </message>
@@ -531,10 +535,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
     <message>
         <source>Quit</source>
         <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Inverter</source>
-        <translation>Inverter</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -561,10 +561,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Passa a G4</translation>
     </message>
     <message>
-        <source>Plant</source>
-        <translation>Impianto</translation>
-    </message>
-    <message>
         <source>Find…</source>
         <translation>Cerca…</translation>
     </message>
@@ -573,16 +569,8 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Messa in servizio…</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Visualizza</translation>
-    </message>
-    <message>
         <source>Log</source>
         <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -597,38 +585,30 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Guida di Lintaro</translation>
     </message>
     <message>
-        <source>Connect: choose the serial port, baud rate and slave address, then Connect. Plant &gt; Find… scans for inverters when you do not know them.
-
-Change settings: type into the write fields (a click opens the date, time, country and power pickers), then Write. Read shows what the inverter holds now.
-
-Settings files: File &gt; Save settings… keeps the settings as read; File &gt; Open settings… puts a file&apos;s settings into the write fields for the next Write.
-
-Service report: File &gt; Service report… writes a PDF of this session.
-
-Firmware: Inverter &gt; Update firmware… frees the port and opens the update window.
-
-Several inverters: Plant &gt; Commission… sets up and runs a whole plant.
-
-View &gt; Log shows the messages and the traffic on the line.</source>
-        <translation>Connessione: scegliere porta seriale, baud rate e indirizzo slave, poi Connetti. Impianto &gt; Cerca… cerca gli inverter quando non si conoscono questi dati.
-
-Modificare le impostazioni: scrivere nei campi di scrittura (un clic apre la scelta di data, ora, codice paese e controllo della potenza), poi Scrivi. Leggi mostra ciò che l&apos;inverter contiene ora.
-
-File di impostazioni: File &gt; Salva impostazioni… conserva le impostazioni lette; File &gt; Apri impostazioni… inserisce le impostazioni di un file nei campi di scrittura per la prossima scrittura.
-
-Rapporto di intervento: File &gt; Rapporto di intervento… crea un PDF di questa sessione.
-
-Firmware: Inverter &gt; Aggiorna firmware… libera la porta e apre la finestra di aggiornamento.
-
-Più inverter: Impianto &gt; Messa in servizio… configura e mette in servizio un intero impianto.
-
-Visualizza &gt; Registro mostra i messaggi e il traffico sulla linea.</translation>
-    </message>
-    <message>
         <source>Lintaro %1
 Configures grid-connected solar inverters over RS-485 (Modbus RTU) and updates their firmware.</source>
         <translation>Lintaro %1
 Configura gli inverter solari connessi alla rete tramite RS-485 (Modbus RTU) e ne aggiorna il firmware.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Inverter</source>
+        <translation>&amp;Inverter</translation>
+    </message>
+    <message>
+        <source>&amp;Plant</source>
+        <translation>I&amp;mpianto</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
@@ -714,10 +694,10 @@ Configura gli inverter solari connessi alla rete tramite RS-485 (Modbus RTU) e n
         <translation>Disconnetti</translation>
     </message>
     <message>
-        <source>This application cannot be use in G4, do you want to switch versions?
-You will be forced to disconnect</source>
+        <source>This application cannot be used in G4. Do you want to switch versions?
+The connection will be closed.</source>
         <translation>Questo programma non può essere usato in G4. Cambiare versione?
-La connessione verrà chiusa</translation>
+La connessione verrà chiusa.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -757,7 +737,7 @@ La connessione verrà chiusa</translation>
     </message>
     <message>
         <source>Connected to %1</source>
-        <translation>Connesso a %1</translation>
+        <translation>Connesso: %1</translation>
     </message>
     <message>
         <source>Update Firmware</source>
@@ -991,6 +971,14 @@ La connessione verrà chiusa</translation>
         <source>Change to G3</source>
         <translation>Passa a G3</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 can be written now. Press Write to send the changes.</source>
+        <translation>%1 ora può essere scritto. Premere Scrivi per inviare le modifiche.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusException</name>
@@ -1204,6 +1192,18 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>Power control</source>
         <translation>Controllo della potenza</translation>
+    </message>
+    <message>
+        <source>Choose a country on the left, then its norm.</source>
+        <translation>Scegliere un paese a sinistra, poi la sua norma.</translation>
+    </message>
+    <message>
+        <source>The catalogue lists no norm for %1; choose another country.</source>
+        <translation>Il catalogo non elenca norme per %1; scegliere un altro paese.</translation>
+    </message>
+    <message>
+        <source>Choose a norm of %1 on the right, then Submit.</source>
+        <translation>Scegliere a destra una norma per %1, poi Conferma.</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2134,14 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <source>Power factor</source>
         <translation>Fattore di potenza</translation>
     </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -2252,6 +2260,129 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>The file is not valid JSON (%1 at byte %2), so it is no Lintaro settings file. Choose a file made with &quot;Save settings…&quot;.</source>
         <translation>Il file non è JSON valido (%1 al byte %2), quindi non è un file di impostazioni Lintaro. Scegliere un file creato con «Salva impostazioni…».</translation>
+    </message>
+</context>
+<context>
+    <name>Traffic</name>
+    <message>
+        <source>protocol generation</source>
+        <translation>generazione del protocollo</translation>
+    </message>
+    <message>
+        <source>generation switch</source>
+        <translation>cambio di generazione</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>incomplete answer (%1 bytes)</source>
+        <translation>risposta incompleta (%1 byte)</translation>
+    </message>
+    <message>
+        <source>incomplete request</source>
+        <translation>richiesta incompleta</translation>
+    </message>
+    <message>
+        <source>read holding %1 ×%2</source>
+        <translation>lettura registri %1 ×%2</translation>
+    </message>
+    <message>
+        <source>write %1 = %2</source>
+        <translation>scrittura %1 = %2</translation>
+    </message>
+    <message>
+        <source>write %1 ×%2</source>
+        <translation>scrittura %1 ×%2</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>funzione %1</translation>
+    </message>
+    <message>
+        <source>→ 1 value</source>
+        <translation>→ 1 valore</translation>
+    </message>
+    <message>
+        <source>→ %1 values</source>
+        <translation>→ %1 valori</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 = %2</source>
+        <translation>→ scritto %1 = %2</translation>
+    </message>
+    <message>
+        <source>→ wrote %1 ×%2</source>
+        <translation>→ scritto %1 ×%2</translation>
+    </message>
+    <message>
+        <source>→ function %1</source>
+        <translation>→ funzione %1</translation>
+    </message>
+    <message>
+        <source>update: arm</source>
+        <translation>aggiornamento: armamento</translation>
+    </message>
+    <message>
+        <source>update: announce %1</source>
+        <translation>aggiornamento: annuncio di %1</translation>
+    </message>
+    <message>
+        <source>update: data block %1 (%2 bytes)</source>
+        <translation>aggiornamento: blocco dati %1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>update: finalize (end marker)</source>
+        <translation>aggiornamento: chiusura (marcatore di fine)</translation>
+    </message>
+    <message>
+        <source>update: finalize</source>
+        <translation>aggiornamento: chiusura</translation>
+    </message>
+    <message>
+        <source>update: start flash</source>
+        <translation>aggiornamento: avvio programmazione</translation>
+    </message>
+    <message>
+        <source>update: bitmap query page %1</source>
+        <translation>aggiornamento: richiesta bitmap pagina %1</translation>
+    </message>
+    <message>
+        <source>update: progress query %1/%2</source>
+        <translation>aggiornamento: richiesta avanzamento %1/%2</translation>
+    </message>
+    <message>
+        <source>announce: %1 at offset %2</source>
+        <translation>annuncio: %1 all&apos;offset %2</translation>
+    </message>
+    <message>
+        <source>announce: %1</source>
+        <translation>annuncio: %1</translation>
+    </message>
+    <message>
+        <source>ack</source>
+        <translation>conferma</translation>
+    </message>
+    <message>
+        <source>validate: %1</source>
+        <translation>verifica: %1</translation>
+    </message>
+    <message>
+        <source>start flash ack</source>
+        <translation>avvio programmazione confermato</translation>
+    </message>
+    <message>
+        <source>bitmap page %1</source>
+        <translation>bitmap pagina %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>avanzamento %1%</translation>
+    </message>
+    <message>
+        <source>adapter echo of our request</source>
+        <translation>eco della nostra richiesta dall&apos;adattatore</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,14 @@ std::optional<Diagnosis> diagnose_failure(const LinkFailure& f, const LinkSettin
     return said(Severity::error, TRANSLATABLE("Diagnosis", "Link to %1 failed: %2. Disconnected."), {s.port, f.text});
 }
 
+std::optional<Diagnosis> diagnose_lost_link(const LinkFailure& f, const LinkSettings& s) {
+    if (f.kind != FailureKind::no_answer) return diagnose_failure(f, s);
+    return said(Severity::error,
+                TRANSLATABLE("Diagnosis", "Slave %1 stopped answering. Check that the inverter is on and the cable "
+                                          "is plugged in, then press Connect."),
+                {s.slave});
+}
+
 Diagnosis diagnose_open_failure(const LinkFailure& f, const LinkSettings& s) {
     switch (f.kind) {
         case FailureKind::port_busy:

@@ -40,6 +40,9 @@ LinkFailure classify_failure(std::exception_ptr failure);
 // "No answer from slave 9 at 115200 baud. ..."; nothing for a request ended
 // by closing the link, which is no fault of the line.
 std::optional<Diagnosis> diagnose_failure(const LinkFailure& failure, const LinkSettings& settings);
+// The same for a link that had answered: a device silent now has stopped
+// answering; its slave address and baud rate were right a moment ago.
+std::optional<Diagnosis> diagnose_lost_link(const LinkFailure& failure, const LinkSettings& settings);
 // The port could not be opened.
 Diagnosis diagnose_open_failure(const LinkFailure& failure, const LinkSettings& settings);
 // Opening the port was refused; group owns its device node (empty: unknown).

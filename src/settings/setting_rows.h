@@ -34,7 +34,7 @@ struct SettingRow {
     int count = 1;            // registers a read of the row fetches
     bool per_device = false;  // its bus settings and its clock: one device's, not a plant's
     RowKind kind = RowKind::whole_number;
-    const char* placeholder = "";  // unit and range, shown in the empty field
+    const char* placeholder = "";  // unit and range, shown in the empty field (the date's and time's translated)
     Scale scale{};                 // scaled rows only
     Display display = Display::whole_number;
     Picker picker = Picker::none;

@@ -13,18 +13,41 @@
 
 namespace traffic {
 
-std::string register_name(std::uint16_t address) {
-    if (address == generation_reg) return "protocol generation";
-    if (address == generation_switch_reg) return "generation switch";
-    const settings::SettingRow* row = settings::row_at(address);
-    return row ? row->label : std::string();
+namespace {
+
+using i18n::Sentence;
+
+Sentence said(const char* pattern, std::vector<Sentence> values = {}) {
+    return Sentence(TRAFFIC_CONTEXT, pattern, std::move(values));
 }
 
-std::string register_text(std::uint16_t address) {
-    const std::string name = register_name(address);
-    const std::string text = modbus::address_text(address);
-    return name.empty() ? text : fmt::format("{} ({})", text, name);
+Sentence number(unsigned long value) { return Sentence(std::to_string(value)); }
+
+const char* generation_name(std::uint16_t address) {
+    if (address == generation_reg) return TRANSLATABLE("Traffic", "protocol generation");
+    if (address == generation_switch_reg) return TRANSLATABLE("Traffic", "generation switch");
+    return nullptr;
 }
+
+// The name of what the address holds, in the catalogue's context; empty for none.
+Sentence register_name_said(std::uint16_t address) {
+    if (const char* name = generation_name(address)) return said(name);
+    const settings::SettingRow* row = settings::row_at(address);
+    return row ? Sentence(settings::ROW_LABELS_CONTEXT, row->label) : Sentence();
+}
+
+Sentence register_said(std::uint16_t address) {
+    const Sentence name = register_name_said(address);
+    const std::string text = modbus::address_text(address);
+    if (name.empty()) return Sentence(text);
+    return said(TRANSLATABLE("Traffic", "%1 (%2)"), {text, name});
+}
+
+}  // namespace
+
+std::string register_name(std::uint16_t address) { return register_name_said(address).english(); }
+
+std::string register_text(std::uint16_t address) { return register_said(address).english(); }
 
 namespace {
 
@@ -34,44 +57,49 @@ unsigned u16(Bytes b, std::size_t i) { return (unsigned{b[i]} << 8) | b[i + 1]; 
 
 // The register address every request and write echo carries after the
 // function code, with the setting it starts when it starts one.
-std::string address_in(Bytes b) { return register_text(static_cast<std::uint16_t>(u16(b, 2))); }
+Sentence address_in(Bytes b) { return register_said(static_cast<std::uint16_t>(u16(b, 2))); }
 
-std::string exception_of(Bytes b) {
-    return fmt::format("exception {}: {}", b[2], modbus::exception_text(b[2]));
+Sentence exception_of(Bytes b) { return modbus::exception_sentence(b[2]); }
+
+Sentence function_code(std::uint8_t code) { return Sentence(fmt::format("0x{:02X}", code)); }
+
+Sentence incomplete_answer(Bytes b) {
+    return said(TRANSLATABLE("Traffic", "incomplete answer (%1 bytes)"), {number(b.size())});
 }
 
-std::string rtu_request(Bytes b) {
-    if (b.size() < 8) return "incomplete request";
+Sentence rtu_request(Bytes b) {
+    if (b.size() < 8) return said(TRANSLATABLE("Traffic", "incomplete request"));
     switch (b[1]) {
         case modbus::READ_HOLDING_REGISTERS:
-            return fmt::format("read holding {} ×{}", address_in(b), u16(b, 4));
+            return said(TRANSLATABLE("Traffic", "read holding %1 ×%2"), {address_in(b), number(u16(b, 4))});
         case modbus::WRITE_SINGLE_REGISTER:
-            return fmt::format("write {} = {}", address_in(b), u16(b, 4));
+            return said(TRANSLATABLE("Traffic", "write %1 = %2"), {address_in(b), number(u16(b, 4))});
         case modbus::WRITE_MULTIPLE_REGISTERS:
-            return fmt::format("write {} ×{}", address_in(b), u16(b, 4));
+            return said(TRANSLATABLE("Traffic", "write %1 ×%2"), {address_in(b), number(u16(b, 4))});
         default:
-            return fmt::format("function 0x{:02X}", b[1]);
+            return said(TRANSLATABLE("Traffic", "function %1"), {function_code(b[1])});
     }
 }
 
-std::string rtu_response(Bytes b) {
-    if (b.size() < 3) return fmt::format("incomplete answer ({} bytes)", b.size());
+Sentence rtu_response(Bytes b) {
+    if (b.size() < 3) return incomplete_answer(b);
     if (b[1] & modbus::EXCEPTION_FLAG) return exception_of(b);
     switch (b[1]) {
         case modbus::READ_HOLDING_REGISTERS: {
             const unsigned values = b[2] / 2u;
-            return fmt::format("→ {} value{}", values, values == 1 ? "" : "s");
+            if (values == 1) return said(TRANSLATABLE("Traffic", "→ 1 value"));
+            return said(TRANSLATABLE("Traffic", "→ %1 values"), {number(values)});
         }
         case modbus::WRITE_SINGLE_REGISTER:
             if (b.size() < 6) break;
-            return fmt::format("→ wrote {} = {}", address_in(b), u16(b, 4));
+            return said(TRANSLATABLE("Traffic", "→ wrote %1 = %2"), {address_in(b), number(u16(b, 4))});
         case modbus::WRITE_MULTIPLE_REGISTERS:
             if (b.size() < 6) break;
-            return fmt::format("→ wrote {} ×{}", address_in(b), u16(b, 4));
+            return said(TRANSLATABLE("Traffic", "→ wrote %1 ×%2"), {address_in(b), number(u16(b, 4))});
         default:
-            return fmt::format("→ function 0x{:02X}", b[1]);
+            return said(TRANSLATABLE("Traffic", "→ function %1"), {function_code(b[1])});
     }
-    return fmt::format("incomplete answer ({} bytes)", b.size());
+    return incomplete_answer(b);
 }
 
 // Offsets travel as the low 16-bit word, then the high word, each big-endian.
@@ -86,42 +114,50 @@ using modbus::TRANSFER_FINALIZE;
 using modbus::UPDATE_FLASH;
 using modbus::UPDATE_TRANSFER;
 
-std::string update_request(Bytes b) {
+Sentence update_request(Bytes b) {
     const std::uint8_t sub = b[2];
     if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_ANNOUNCE) {
-        if (b.size() >= 4 && b[3] == 0) return "update: arm";
+        if (b.size() >= 4 && b[3] == 0) return said(TRANSLATABLE("Traffic", "update: arm"));
         std::string name;
         for (std::size_t i = 3; i < b.size() && b[i] != 0; ++i) name += static_cast<char>(b[i]);
-        return "update: announce " + name;
+        return said(TRANSLATABLE("Traffic", "update: announce %1"), {name});
     }
     if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_DATA_BLOCK && b.size() >= 15) {
         const unsigned long block = offset_at(b, 7) / firmware::FirmwareUpdater::CHUNK;
-        return fmt::format("update: data block {} ({} bytes)", block, b[12]);
+        return said(TRANSLATABLE("Traffic", "update: data block %1 (%2 bytes)"), {number(block), number(b[12])});
     }
-    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_FINALIZE) return b.size() >= 11 ? "update: finalize (end marker)" : "update: finalize";
-    if (b[1] == UPDATE_FLASH && sub == FLASH_START) return "update: start flash";
-    if (b[1] == UPDATE_FLASH && sub == FLASH_BITMAP_QUERY && b.size() >= 5) return fmt::format("update: bitmap query page {}", b[4]);
+    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_FINALIZE)
+        return b.size() >= 11 ? said(TRANSLATABLE("Traffic", "update: finalize (end marker)"))
+                              : said(TRANSLATABLE("Traffic", "update: finalize"));
+    if (b[1] == UPDATE_FLASH && sub == FLASH_START) return said(TRANSLATABLE("Traffic", "update: start flash"));
+    if (b[1] == UPDATE_FLASH && sub == FLASH_BITMAP_QUERY && b.size() >= 5)
+        return said(TRANSLATABLE("Traffic", "update: bitmap query page %1"), {number(b[4])});
     if (b[1] == UPDATE_FLASH && sub == FLASH_PROGRESS_QUERY && b.size() >= 6)
-        return fmt::format("update: progress query {}/{}", b[4], b[5]);
+        return said(TRANSLATABLE("Traffic", "update: progress query %1/%2"), {number(b[4]), number(b[5])});
     return rtu_request(b);
 }
 
-std::string update_response(Bytes b) {
+Sentence update_response(Bytes b) {
     if (b[1] & modbus::EXCEPTION_FLAG) return exception_of(b);
     const std::uint8_t sub = b[2];
     if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_ANNOUNCE) {
         const auto [code, offset] = firmware::_parse_announce(b);
-        if (code == 1 && offset != 0) return fmt::format("announce: {} at offset {}", firmware::announce_code_text(code), offset);
-        return "announce: " + firmware::announce_code_text(code);
+        // The device's code words stay as the protocol names them.
+        const std::string what = firmware::announce_code_text(code);
+        if (code == 1 && offset != 0)
+            return said(TRANSLATABLE("Traffic", "announce: %1 at offset %2"), {what, number(offset)});
+        return said(TRANSLATABLE("Traffic", "announce: %1"), {what});
     }
-    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_DATA_BLOCK) return "ack";
+    if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_DATA_BLOCK) return said(TRANSLATABLE("Traffic", "ack"));
     if (b[1] == UPDATE_TRANSFER && sub == TRANSFER_FINALIZE) {
         const int code = firmware::_parse_validate(b);
-        if (code >= 0) return "validate: " + firmware::validate_code_text(code);
+        if (code >= 0) return said(TRANSLATABLE("Traffic", "validate: %1"), {firmware::validate_code_text(code)});
     }
-    if (b[1] == UPDATE_FLASH && sub == FLASH_START) return "start flash ack";
-    if (b[1] == UPDATE_FLASH && sub == FLASH_BITMAP_QUERY && b.size() >= 5) return fmt::format("bitmap page {}", b[4]);
-    if (b[1] == UPDATE_FLASH && sub == FLASH_PROGRESS_QUERY && b.size() == 12) return fmt::format("progress {}%", u16(b, 8));
+    if (b[1] == UPDATE_FLASH && sub == FLASH_START) return said(TRANSLATABLE("Traffic", "start flash ack"));
+    if (b[1] == UPDATE_FLASH && sub == FLASH_BITMAP_QUERY && b.size() >= 5)
+        return said(TRANSLATABLE("Traffic", "bitmap page %1"), {number(b[4])});
+    if (b[1] == UPDATE_FLASH && sub == FLASH_PROGRESS_QUERY && b.size() == 12)
+        return said(TRANSLATABLE("Traffic", "progress %1%"), {number(u16(b, 8))});
     return rtu_response(b);
 }
 
@@ -133,12 +169,16 @@ std::string one_line(std::string text) {
 
 }  // namespace
 
-std::string describe_frame(msglog::Kind direction, msglog::Channel channel, std::span<const std::uint8_t> bytes) {
-    if (direction == msglog::Kind::echo) return "adapter echo of our request";
+Sentence frame_meaning(msglog::Kind direction, msglog::Channel channel, std::span<const std::uint8_t> bytes) {
+    if (direction == msglog::Kind::echo) return said(TRANSLATABLE("Traffic", "adapter echo of our request"));
     const bool out = direction == msglog::Kind::frame_out;
-    if (bytes.size() < 3) return out ? "incomplete request" : rtu_response(bytes);
+    if (bytes.size() < 3) return out ? said(TRANSLATABLE("Traffic", "incomplete request")) : rtu_response(bytes);
     if (channel == msglog::Channel::update) return out ? update_request(bytes) : update_response(bytes);
     return out ? rtu_request(bytes) : rtu_response(bytes);
+}
+
+std::string describe_frame(msglog::Kind direction, msglog::Channel channel, std::span<const std::uint8_t> bytes) {
+    return frame_meaning(direction, channel, bytes).english();
 }
 
 std::string crc_verdict(std::span<const std::uint8_t> bytes) {

@@ -9,8 +9,12 @@
 #include <string>
 
 #include "log/record.h"
+#include "log/translatable.h"
 
 namespace traffic {
+
+// The context of the frames' meanings in a window's catalogue.
+inline constexpr const char* TRAFFIC_CONTEXT = "Traffic";
 
 // What a register address holds: the setting that starts there, the
 // protocol generation or its switch; "" for any other address.
@@ -18,7 +22,10 @@ std::string register_name(std::uint16_t address);
 // "0x100B (Slave Address)", or the bare address when it names nothing.
 std::string register_text(std::uint16_t address);
 
-// direction: Kind::frame_out or Kind::frame_in.
+// direction: Kind::frame_out or Kind::frame_in. The meaning as a sentence,
+// which the Log shows in the window's language; describe_frame is its
+// English, for saved logs.
+i18n::Sentence frame_meaning(msglog::Kind direction, msglog::Channel channel, std::span<const std::uint8_t> bytes);
 std::string describe_frame(msglog::Kind direction, msglog::Channel channel, std::span<const std::uint8_t> bytes);
 
 // "ok", "bad" or "" when the frame is too short to carry one.

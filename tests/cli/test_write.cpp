@@ -32,6 +32,13 @@ TEST_F(CliWrite, RowsByLabelAndByAddressReachTheInverter) {
     EXPECT_NE(r.out.find("Slave 1: wrote 2 row(s)."), std::string::npos) << r.out;
 }
 
+// The word with every named flag set, as the window's picker builds it.
+TEST_F(CliWrite, PowerControlTakesEveryNamedFlag) {
+    const auto r = run_cli({"write", "--port", port, "Power control=319"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(sim.get_register(0x1105), 319);
+}
+
 TEST_F(CliWrite, ADecimalCommaIsTakenAndAnUnclearOneRefused) {
     const auto r = run_cli({"write", "--port", port, "0x1106=55,5"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -111,6 +118,7 @@ TEST_F(CliWrite, AnyRefusedValueSendsNothingAndExitsTwo) {
     const std::vector<RefusedWrite> cases = {
         {{"0x1106=55.5", "Active power export limit=abc"}, "Active power export limit: 'abc' is no number"},
         {{"0x1106=150"}, "Active power export limit: '150' is out of range"},
+        {{"Power control=320"}, "Power control: '320' is out of range; type one from 0–319."},
         {{"Country Code=999-1"}, "Country Code: "},
         {{"Slave Address=300"}, "Slave Address: 300 is above the highest address"},
         {{"Baud Rate=1234"}, "Baud Rate: '1234' is no baud rate"},

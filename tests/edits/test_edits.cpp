@@ -49,6 +49,8 @@ TEST(ScaledEdit, DecimalTextScaledExactly) {
         {0x1108, "-0.05", Kind::value, 0},
         {0x1105, "400", Kind::out_of_range, 0},
         {0x1105, "318", Kind::value, 318},
+        {0x1105, "319", Kind::value, 319},
+        {0x1105, "320", Kind::out_of_range, 0},
         {0x1104, "0.9", Kind::value, 0},
         {0x1106, "", Kind::nothing, 0},
         {0x1106, "-", Kind::nothing, 0},
@@ -93,7 +95,7 @@ TEST(ScaledEdit, RefusalSaysWhyAndTheRange) {
     const Case table[] = {
         {0x1106, "150", "'150' is out of range; type one from 0–100 %."},
         {0x1106, "-5", "'-5' is out of range; type one from 0–100 %."},
-        {0x1105, "400", "'400' is out of range; type one from 0–318."},
+        {0x1105, "400", "'400' is out of range; type one from 0–319."},
         {0x1106, "12a", "'12a' is no number; type one from 0–100 %."},
         {0x1106, "100", ""},
         {0x1106, "-", ""},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QTableWidget>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "modbus/diagnosis.h"
 #include "settings/service_report.h"
 #include "settings/settings_file.h"
+#include "traffic/decode.h"
 
 namespace {
 
@@ -49,8 +52,6 @@ TEST(ShownNumber, TheLanguagesWithADecimalCommaWriteReadValuesWithIt) {
         const char* comma;  // as de, fr, it and es show it
     };
     const Case cases[] = {
-        {"55.5 %", "55,5 %"},
-        {"50.0%", "50,0%"},
         {"-0.95", "-0,95"},
         {"1.00", "1,00"},
         {"230.4 V", "230,4 V"},
@@ -74,8 +75,26 @@ TEST(ShownNumber, TheLanguagesWithADecimalCommaWriteReadValuesWithIt) {
     }
 }
 
+// Read values and hints write the percent sign alike, the language's way.
+TEST(ShownNumber, ThePercentSignIsWrittenTheLanguagesWay) {
+    struct Case {
+        const char* read;
+        std::vector<std::pair<const char*, const char*>> shown;  // language, text
+    };
+    const Case cases[] = {
+        {"55.5%", {{"en", "55.5%"}, {"de", "55,5 %"}, {"fr", "55,5 %"}, {"it", "55,5%"}, {"es", "55,5 %"}}},
+        {"55.5 %", {{"en", "55.5%"}, {"de", "55,5 %"}, {"fr", "55,5 %"}, {"it", "55,5%"}, {"es", "55,5 %"}}},
+        {"100 %", {{"en", "100%"}, {"de", "100 %"}, {"fr", "100 %"}, {"it", "100%"}, {"es", "100 %"}}},
+        {"-3276.8%", {{"en", "-3276.8%"}, {"de", "-3276,8 %"}, {"it", "-3276,8%"}}},
+        {"100 % or so", {{"en", "100 % or so"}, {"de", "100 % or so"}}},
+    };
+    for (const Case& c : cases)
+        for (const auto& [code, text] : c.shown)
+            EXPECT_EQ(shown_number(c.read, QLocale(code)), QString::fromUtf8(text)) << code << " " << c.read;
+}
+
 TEST(ShownNumber, FollowsTheLanguageTheWindowSpeaks) {
-    EXPECT_EQ(shown_number("55.5 %"), "55.5 %");
+    EXPECT_EQ(shown_number("55.5 %"), "55.5%");
     Catalogues french("fr");
     EXPECT_EQ(shown_number("55.5 %"), "55,5 %");
 }
@@ -111,27 +130,33 @@ TEST(WindowTexts, ASentenceInsideASentenceIsTranslatedToo) {
     EXPECT_EQ(line.english(), "inverter 2 of 5, slave /dev/x%4: writing 3 settings");
 }
 
-TEST(WindowTexts, WriteFieldHintsWriteTheirNumbersAsTheLanguageDoes) {
+// Hints write numbers, the percent sign and the date's letters as the
+// window's language does.
+TEST(WindowTexts, WriteFieldHintsAreWrittenAsTheLanguageWrites) {
     const struct {
         std::uint16_t address;
-        const char* english;
-        const char* comma;  // as de, fr, it and es show it
+        const char* source;
+        std::array<const char*, 5> shown;  // en, de, fr, it, es
     } cases[] = {
-        {0x1109, "-1.00–1.00", "-1,00–1,00"}, {0x1106, "0–100 %", "0–100 %"},  {0x1108, "-100–100 %", "-100–100 %"},
-        {0x100C, "4800–115200", "4800–115200"}, {0x1004, "YYYY-MM-DD", "YYYY-MM-DD"}, {0x1007, "hh:mm:ss", "hh:mm:ss"},
-        {0x2004, "ccc-nnn", "ccc-nnn"},
+        {0x1109, "-1.00–1.00", {"-1.00–1.00", "-1,00–1,00", "-1,00–1,00", "-1,00–1,00", "-1,00–1,00"}},
+        {0x1106, "0–100 %", {"0–100%", "0–100 %", "0–100 %", "0–100%", "0–100 %"}},
+        {0x1108, "-100–100 %", {"-100–100%", "-100–100 %", "-100–100 %", "-100–100%", "-100–100 %"}},
+        {0x100C, "4800–115200", {"4800–115200", "4800–115200", "4800–115200", "4800–115200", "4800–115200"}},
+        {0x1004, "YYYY-MM-DD", {"YYYY-MM-DD", "JJJJ-MM-TT", "AAAA-MM-JJ", "AAAA-MM-GG", "AAAA-MM-DD"}},
+        {0x1007, "hh:mm:ss", {"hh:mm:ss", "Std:Min:Sek", "hh:mm:ss", "hh:mm:ss", "hh:mm:ss"}},
+        {0x2004, "ccc-nnn", {"ccc-nnn", "ccc-nnn", "ccc-nnn", "ccc-nnn", "ccc-nnn"}},
     };
-    for (const auto& c : cases) {
-        const settings::SettingRow& row = *settings::row_at(c.address);
-        EXPECT_EQ(row.placeholder, std::string(c.english));
-        EXPECT_EQ(placeholder_text(row), QString::fromUtf8(c.english));
-    }
-    for (const char* code : {"de", "fr", "it", "es"}) {
-        Catalogues language(code);
+    for (const auto& c : cases) EXPECT_EQ(settings::row_at(c.address)->placeholder, std::string(c.source));
+    const std::array<const char*, 5> codes{"en", "de", "fr", "it", "es"};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        Catalogues language(codes[i]);
         for (const auto& c : cases)
-            EXPECT_EQ(placeholder_text(*settings::row_at(c.address)), QString::fromUtf8(c.comma)) << code;
+            EXPECT_EQ(placeholder_text(*settings::row_at(c.address)), QString::fromUtf8(c.shown[i])) << codes[i];
     }
 }
+
+// A read of the slave-address register, one register, from slave 1.
+const std::vector<std::uint8_t> READ_SLAVE_ADDRESS{0x01, 0x03, 0x10, 0x0B, 0x00, 0x01, 0xF0, 0xC8};
 
 // What the libraries below the windows say, as the window shows it in each
 // language; the English is what the command line prints, byte for byte.
@@ -149,6 +174,8 @@ TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
         modbus::diagnose_switch_failed({"/dev/ttyUSB0", 9600, "9"}, modbus::exception_sentence(3), 4);
     const edits::Problem out_of_range = *edits::scaled_problem("5", *settings::row_at(0x1109));
 
+    const modbus::Diagnosis stopped =
+        *modbus::diagnose_lost_link({modbus::FailureKind::no_answer, ""}, {"/dev/ttyUSB0", 9600, "9"});
     const char* const languages[] = {"en", "de", "fr", "it", "es"};
     struct Case {
         std::pair<i18n::Sentence, std::string> said;  // the window's sentence, the command line's text
@@ -212,6 +239,36 @@ TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
          "« 5 » est hors plage ; saisissez une valeur de -1,00–1,00.",
          "«5» è fuori intervallo; inserire un valore da -1,00–1,00.",
          "«5» está fuera de rango; escriba un valor de -1,00–1,00."},
+        // The Log's Meaning column; a saved log keeps the English.
+        {{traffic::frame_meaning(msglog::Kind::frame_out, msglog::Channel::link, READ_SLAVE_ADDRESS),
+          traffic::describe_frame(msglog::Kind::frame_out, msglog::Channel::link, READ_SLAVE_ADDRESS)},
+         "read holding 0x100B (Slave Address) ×1",
+         "Holding-Register lesen 0x100B (Slave-Adresse) ×1",
+         "lecture des registres 0x100B (Adresse esclave) ×1",
+         "lettura registri 0x100B (Indirizzo slave) ×1",
+         "lectura de registros 0x100B (Dirección de esclavo) ×1"},
+        {{traffic::frame_meaning(msglog::Kind::echo, msglog::Channel::link, READ_SLAVE_ADDRESS),
+          traffic::describe_frame(msglog::Kind::echo, msglog::Channel::link, READ_SLAVE_ADDRESS)},
+         "adapter echo of our request", "Echo unserer Anfrage vom Adapter", "écho de notre requête par l'adaptateur",
+         "eco della nostra richiesta dall'adattatore", "eco de nuestra petición por el adaptador"},
+        // The identity line of the main window, as it puts the identification in.
+        {{i18n::Sentence("MainWindow", "Connected to %1", {firmware::identification_sentence(info)}),
+          "Connected to " + firmware::describe(info)},
+         "Connected to model VX-1, serial SN1, safety S-1.05, ARM V1.0",
+         "Verbunden mit Modell VX-1, Seriennummer SN1, Sicherheitsnorm S-1.05, ARM V1.0",
+         "Connecté : modèle VX-1, n° de série SN1, norme de sécurité S-1.05, ARM V1.0",
+         "Connesso: modello VX-1, n. di serie SN1, norma di sicurezza S-1.05, ARM V1.0",
+         "Conectado: modelo VX-1, n.º de serie SN1, norma de seguridad S-1.05, ARM V1.0"},
+        {{stopped.sentence, stopped.text},
+         "Slave 9 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.",
+         "Slave 9 antwortet nicht mehr. Prüfen Sie, ob der Wechselrichter eingeschaltet und das Kabel eingesteckt "
+         "ist, und klicken Sie dann auf Verbinden.",
+         "L'esclave 9 ne répond plus. Vérifiez que l'onduleur est allumé et que le câble est branché, puis cliquez "
+         "sur Connecter.",
+         "Lo slave 9 non risponde più. Controllare che l'inverter sia acceso e il cavo collegato, poi premere "
+         "Connetti.",
+         "El esclavo 9 ha dejado de responder. Compruebe que el inversor está encendido y el cable conectado y "
+         "pulse Conectar."},
         {{commission::difference_sentence(-65), commission::difference_text(-65)},
          "1 min 5 s behind", "1 min 5 s nach", "1 min 5 s de retard", "1 min 5 s indietro", "1 min 5 s de retraso"},
     };
@@ -282,7 +339,7 @@ TEST(WindowTexts, TheWindowsReportSpeaksGermanAndTheCommandLinesStaysEnglish) {
     EXPECT_TRUE(holds({"Einstellungen"}));
     EXPECT_TRUE(holds({"Port: /dev/ttyUSB0, 9600 Baud, Slave-Adresse 3"}));
     EXPECT_TRUE(holds({"Ergebnis: Erfolgreich"}));
-    EXPECT_TRUE(holds({"Einspeisebegrenzung (Wirkleistung)", "50,0%", "60,0%", "geändert"}));
+    EXPECT_TRUE(holds({"Einspeisebegrenzung (Wirkleistung)", "50,0 %", "60,0 %", "geändert"}));
     EXPECT_TRUE(holds({"Kennung: Modell VX-1, Seriennummer SN1, ARM V1.0"}));
     EXPECT_TRUE(holds({"[INFO] sent"}));
     // The command line's report in the same process is untouched by the catalogue.
@@ -293,8 +350,9 @@ TEST(WindowTexts, OpenedSettingsShowTheRowsLabelAndADecimalComma) {
     Catalogues italian("it");
     OpenSettingsDialog dialog(nullptr, "", {{0x1106, "Active power export limit", "55.5 %", "60.0 %", false}});
     EXPECT_EQ(dialog.table()->item(0, 0)->text(), "Limitazione di immissione (potenza attiva)");
-    EXPECT_EQ(dialog.table()->item(0, 1)->text(), "55,5 %");
-    EXPECT_EQ(dialog.table()->item(0, 2)->text(), "60,0 %");
+    // Italian writes the percent sign against the number.
+    EXPECT_EQ(dialog.table()->item(0, 1)->text(), "55,5%");
+    EXPECT_EQ(dialog.table()->item(0, 2)->text(), "60,0%");
     EXPECT_EQ(dialog.windowTitle(), "Aprire impostazioni");
 }
 

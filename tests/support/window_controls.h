@@ -70,6 +70,6 @@ inline QWidget* popup_asking(const std::string& question) {
     return newest;
 }
 inline QWidget* g3_popup() { return popup_asking("This application only works with Modbus G3"); }
-inline QWidget* g4_popup() { return popup_asking("This application cannot be use in G4"); }
+inline QWidget* g4_popup() { return popup_asking("This application cannot be used in G4"); }
 
 }  // namespace window_test

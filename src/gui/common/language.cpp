@@ -119,7 +119,7 @@ void install_translations(QCoreApplication& app) {
 }
 
 QMenu* make_language_menu(QWidget* parent) {
-    auto* menu = new QMenu(QCoreApplication::translate("LanguageMenu", "Language"), parent);
+    auto* menu = new QMenu(QCoreApplication::translate("LanguageMenu", "&Language"), parent);
     auto* group = new QActionGroup(menu);
     const QString current = language::remembered_choice();
     auto add = [&](const QString& code, const QString& name) {

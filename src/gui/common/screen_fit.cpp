@@ -48,10 +48,16 @@ void fit_within_screen(QWidget* window) {
     if (inside_room != place.topLeft()) window->move(inside_room);
 }
 
-void place_over_parent(QWidget* window) {
-    const QWidget* parent = window->parentWidget();
-    if (parent == nullptr) return;
-    const QRect over = parent->window()->frameGeometry();
-    window->move(over.center() - QPoint(window->width() / 2, window->height() / 2));
-    fit_within_screen(window);
+void show_over_parent(QWidget* window) {
+    window->resize(window->size().expandedTo(window->minimumSizeHint()));
+    // Centred over the window the user looks at, not the screen's corner.
+    if (QWidget* parent = window->parentWidget()) {
+        const QRect over = parent->window()->frameGeometry();
+        window->move(over.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
+    // A parent near the screen's edge must not push the window past it.
+    fit_within_screen_at_show(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

@@ -12,6 +12,6 @@ void fit_within_screen_at_show(QWidget* window);
 // Fits window now.
 void fit_within_screen(QWidget* window);
 
-// Puts a dialog at the middle of its parent's window, within the screen,
-// not at the screen's corner where a window without a place opens.
-void place_over_parent(QWidget* window);
+// Shows a window of its own (a question, a picker) centred over the window
+// of its parent, within the screen, raised and active.
+void show_over_parent(QWidget* window);

@@ -108,11 +108,13 @@ void show_in_label(QLabel* label, const QString& text) {
 
 }  // namespace
 
-void bind_label(QLabel* label, TextVariable& variable) {
-    show_in_label(label, qt(variable.get()));
+void bind_label(QLabel* label, TextVariable& variable) { bind_label(label, variable, qt); }
+
+void bind_label(QLabel* label, TextVariable& variable, std::function<QString(const std::string&)> shown) {
+    show_in_label(label, shown(variable.get()));
     QPointer<QLabel> guard(label);
-    variable.on_change([guard, &variable] {
-        if (guard) show_in_label(guard, qt(variable.get()));
+    variable.on_change([guard, &variable, shown] {
+        if (guard) show_in_label(guard, shown(variable.get()));
     });
 }
 

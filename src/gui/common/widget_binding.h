@@ -4,6 +4,9 @@
 // updates the widget without echoing back.
 
 #include <functional>
+#include <string>
+
+#include <QString>
 
 #include "gui/common/variable.h"
 
@@ -18,6 +21,8 @@ void bind_line_edit(QLineEdit* edit, TextVariable& variable, QObject* context);
 // item's data (the port box shows a description, its value is the bare name).
 void bind_combo(QComboBox* box, TextVariable& variable, QObject* context);
 void bind_label(QLabel* label, TextVariable& variable);
+// The label shows shown(text) of the variable's text.
+void bind_label(QLabel* label, TextVariable& variable, std::function<QString(const std::string&)> shown);
 
 // Re-shows the variable after the box's list or editability changed.
 void sync_combo(QComboBox* box, const TextVariable& variable);

@@ -33,7 +33,10 @@ QString row_label(const std::string& english_label) {
     return QCoreApplication::translate(settings::ROW_LABELS_CONTEXT, english_label.c_str());
 }
 
-QString placeholder_text(const settings::SettingRow& row) { return numbers_shown(QString::fromUtf8(row.placeholder)); }
+QString placeholder_text(const settings::SettingRow& row) {
+    // The date's and time's letters are words of the language; a range is numbers alone.
+    return numbers_shown(QCoreApplication::translate(settings::ROW_LABELS_CONTEXT, row.placeholder));
+}
 
 std::function<std::string(const std::string&)> window_numbers() {
     return [](const std::string& value) { return shown_number(QString::fromStdString(value)).toStdString(); };

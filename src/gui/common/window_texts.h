@@ -22,7 +22,8 @@ QString row_label(const settings::SettingRow& row);
 QString row_label(const std::string& english_label);
 
 // A write field's hint, its range's numbers as the window writes them:
-// "-1,00–1,00" in German; "YYYY-MM-DD" and "0–100 %" as they are.
+// "-1,00–1,00" and "0–100 %" in German, "0–100%" in English; the date's and
+// time's letters translated ("JJJJ-MM-TT").
 QString placeholder_text(const settings::SettingRow& row);
 
 // Values as the window's language writes numbers, for a library that takes

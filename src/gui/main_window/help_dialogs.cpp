@@ -1,8 +1,17 @@
 #include "gui/main_window/help_dialogs.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QMessageBox>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include "gui/common/language.h"
+#include "gui/common/screen_fit.h"
 
 #include "utils/version.h"
 
@@ -18,20 +27,31 @@ void show_box(QWidget* parent, const char* object_name, const QString& title, co
 
 }  // namespace
 
+QString guide_page(const QString& language) {
+    const QString page = QStringLiteral(":/guide/%1.html").arg(language);
+    return QFile::exists(page) ? page : QStringLiteral(":/guide/en.html");
+}
+
 void show_guide(QWidget* parent) {
-    show_box(parent, "guide_dialog", QCoreApplication::translate("MainMenu", "Lintaro guide"),
-             QCoreApplication::translate(
-                 "MainMenu",
-                 "Connect: choose the serial port, baud rate and slave address, then Connect. "
-                 "Plant > Find\u2026 scans for inverters when you do not know them.\n\n"
-                 "Change settings: type into the write fields (a click opens the date, time, country and "
-                 "power pickers), then Write. Read shows what the inverter holds now.\n\n"
-                 "Settings files: File > Save settings\u2026 keeps the settings as read; File > Open "
-                 "settings\u2026 puts a file's settings into the write fields for the next Write.\n\n"
-                 "Service report: File > Service report\u2026 writes a PDF of this session.\n\n"
-                 "Firmware: Inverter > Update firmware\u2026 frees the port and opens the update window.\n\n"
-                 "Several inverters: Plant > Commission\u2026 sets up and runs a whole plant.\n\n"
-                 "View > Log shows the messages and the traffic on the line."));
+    if (auto* open = parent->findChild<QDialog*>("guide_dialog", Qt::FindDirectChildrenOnly)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* guide = new QDialog(parent);
+    guide->setObjectName("guide_dialog");
+    guide->setAttribute(Qt::WA_DeleteOnClose);
+    guide->setWindowTitle(QCoreApplication::translate("MainMenu", "Lintaro guide"));
+    auto* layout = new QVBoxLayout(guide);
+    auto* page = new QTextBrowser(guide);
+    page->setObjectName("guide_page");
+    page->setSource(QUrl(QStringLiteral("qrc") + guide_page(language::in_use())));
+    layout->addWidget(page);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, guide);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, guide, &QDialog::close);
+    layout->addWidget(buttons);
+    guide->resize(880, 680);
+    show_over_parent(guide);
 }
 
 void show_about(QWidget* parent) {

@@ -2,6 +2,7 @@
 // the reconnect after new RS-485 settings, and the end at closing.
 
 #include "gui/main_window/link_controller.h"
+#include "gui/common/screen_fit.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -246,8 +247,7 @@ void LinkController::popup_setg3() {
         if (self) self->close();
     });
     popup_g3_ = popup;
-    place_over_parent(popup);
-    popup->show();
+    show_over_parent(popup);
 }
 
 void LinkController::switch_to_g3() {
@@ -270,8 +270,8 @@ void LinkController::popup_setg4() {
     auto [popup, btn_switch, btn_cancel] = new_question_popup(
         root_, 460, 90,
         QCoreApplication::translate("MainWindow",
-                                    "This application cannot be use in G4, do you want to switch versions?\n"
-                                    "You will be forced to disconnect"),
+                                    "This application cannot be used in G4. Do you want to switch versions?\n"
+                                    "The connection will be closed."),
         5, 10, QCoreApplication::translate("MainWindow", "Cancel"), "cancel");
     popup->setObjectName("popup_g4");
 
@@ -297,8 +297,7 @@ void LinkController::popup_setg4() {
         if (self) self->close();
     });
     popup_g4_ = popup;
-    place_over_parent(popup);
-    popup->show();
+    show_over_parent(popup);
 }
 
 // A generation switch's write that failed is told, and the link ends.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
 
@@ -67,35 +68,35 @@ QAction* add_entry(GUI& gui, QMenu* menu, const MenuEntry& entry) {
 
 const std::vector<MenuEntry>& main_menu_entries() {
     static const std::vector<MenuEntry> entries = {
-        {QT_TRANSLATE_NOOP("MainMenu", "File"), QT_TRANSLATE_NOOP("MainMenu", "Open settings\u2026"), "Ctrl+O",
+        {QT_TRANSLATE_NOOP("MainMenu", "&File"), QT_TRANSLATE_NOOP("MainMenu", "Open settings\u2026"), "Ctrl+O",
          "action_open_settings", [](GUI& g) { g.files().open_settings(); }, nullptr},
-        {QT_TRANSLATE_NOOP("MainMenu", "File"), QT_TRANSLATE_NOOP("MainMenu", "Save settings\u2026"), "Ctrl+S",
+        {QT_TRANSLATE_NOOP("MainMenu", "&File"), QT_TRANSLATE_NOOP("MainMenu", "Save settings\u2026"), "Ctrl+S",
          "action_save_settings", [](GUI& g) { g.files().save_settings(); }, nullptr},
-        {QT_TRANSLATE_NOOP("MainMenu", "File"), QT_TRANSLATE_NOOP("MainMenu", "Service report\u2026"), "Ctrl+P",
+        {QT_TRANSLATE_NOOP("MainMenu", "&File"), QT_TRANSLATE_NOOP("MainMenu", "Service report\u2026"), "Ctrl+P",
          "action_service_report", [](GUI& g) { g.files().service_report(); }, nullptr},
-        {QT_TRANSLATE_NOOP("MainMenu", "File"), QT_TRANSLATE_NOOP("MainMenu", "Quit"), "Ctrl+Q", "action_quit",
+        {QT_TRANSLATE_NOOP("MainMenu", "&File"), QT_TRANSLATE_NOOP("MainMenu", "Quit"), "Ctrl+Q", "action_quit",
          [](GUI& g) { g._on_close(); }, nullptr},
-        {QT_TRANSLATE_NOOP("MainMenu", "Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Connect"), "", "action_connect",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Connect"), "Ctrl+Shift+C", "action_connect",
          [](GUI& g) { g.link().on_connect_click(); }, "btn_conn", true},
-        {QT_TRANSLATE_NOOP("MainMenu", "Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Read"), "F5", "action_read",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Read"), "F5", "action_read",
          [](GUI& g) { g.rows().populate_fields(); }, "btn_read"},
-        {QT_TRANSLATE_NOOP("MainMenu", "Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Write"), "Ctrl+Return",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Write"), "Ctrl+Return",
          "action_write", [](GUI& g) { g.rows().modbus_write_all(); }, "btn_write"},
-        {QT_TRANSLATE_NOOP("MainMenu", "Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Set to PC clock"), "",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Set to PC clock"), "",
          "action_pc_clock", [](GUI& g) { g.rows().set_to_pc_clock(); }, "btn_pc_clock"},
-        {QT_TRANSLATE_NOOP("MainMenu", "Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Update firmware\u2026"), "",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Update firmware\u2026"), "",
          "action_fw_update", [](GUI& g) { g.link()._open_firmware_update(); }, "btn_fw_update"},
-        {QT_TRANSLATE_NOOP("MainMenu", "Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Change to G4"), "",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Inverter"), QT_TRANSLATE_NOOP("MainMenu", "Change to G4"), "",
          "action_change_g4", [](GUI& g) { g.link().on_generation_click(); }, "btn_g4set", true},
-        {QT_TRANSLATE_NOOP("MainMenu", "Plant"), QT_TRANSLATE_NOOP("MainMenu", "Find\u2026"), "Ctrl+F",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Plant"), QT_TRANSLATE_NOOP("MainMenu", "Find\u2026"), "Ctrl+F",
          "action_find", [](GUI& g) { g.panel().open_scan_dialog(); }, "btn_find"},
-        {QT_TRANSLATE_NOOP("MainMenu", "Plant"), QT_TRANSLATE_NOOP("MainMenu", "Commission\u2026"), "",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Plant"), QT_TRANSLATE_NOOP("MainMenu", "Commission\u2026"), "",
          "action_commission", [](GUI& g) { g.open_plant(); }, nullptr},
-        {QT_TRANSLATE_NOOP("MainMenu", "View"), QT_TRANSLATE_NOOP("MainMenu", "Log"), "", "action_log",
+        {QT_TRANSLATE_NOOP("MainMenu", "&View"), QT_TRANSLATE_NOOP("MainMenu", "Log"), "", "action_log",
          [](GUI& g) { g.open_monitor(); }, "btn_log"},
-        {QT_TRANSLATE_NOOP("MainMenu", "Help"), QT_TRANSLATE_NOOP("MainMenu", "Guide"), "F1", "action_guide",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Help"), QT_TRANSLATE_NOOP("MainMenu", "Guide"), "F1", "action_guide",
          [](GUI& g) { g.open_guide(); }, nullptr},
-        {QT_TRANSLATE_NOOP("MainMenu", "Help"), QT_TRANSLATE_NOOP("MainMenu", "About Lintaro"), "", "action_about",
+        {QT_TRANSLATE_NOOP("MainMenu", "&Help"), QT_TRANSLATE_NOOP("MainMenu", "About Lintaro"), "", "action_about",
          [](GUI& g) { g.open_about(); }, nullptr},
     };
     return entries;
@@ -109,15 +110,21 @@ QMenuBar* create_main_menu(GUI& gui) {
         QMenu*& menu = menus[entry.menu];
         if (menu == nullptr) {
             // The language menu goes before Help, as the last of the window's own.
-            if (std::string(entry.menu) == "Help") bar->addMenu(make_language_menu(gui.root()));
+            if (std::string(entry.menu) == "&Help") bar->addMenu(make_language_menu(gui.root()));
             menu = bar->addMenu(tr(entry.menu));
-            menu->setObjectName(QString("menu_") + QString(entry.menu).toLower());
+            menu->setObjectName(QString("menu_") + QString(entry.menu).remove('&').toLower());
         }
         add_entry(gui, menu, entry);
     }
     // The button a narrow window shows for the menus that do not fit.
     if (auto* more = bar->findChild<QToolButton*>("qt_menubar_ext_button"))
         more->setAccessibleName(tr("More menus"));
+    // F10 opens the first menu, as in the desktop's other programs.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), gui.root());
+    f10->setObjectName("shortcut_menu_bar");
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().front());
+    });
     gui.root()->layout()->setMenuBar(bar);
     // The bar adds its height above the rows, which keep theirs.
     gui.root()->resize(gui.root()->width(), gui.root()->height() + bar->sizeHint().height());

@@ -11,7 +11,7 @@ class GUI;
 class QMenuBar;
 
 struct MenuEntry {
-    const char* menu;          // the menu's title, untranslated
+    const char* menu;          // the menu's title with its mnemonic ("&File"), untranslated
     const char* text;          // the entry's text, untranslated
     const char* shortcut;      // portable text of the key sequence; empty for none
     const char* object_name;

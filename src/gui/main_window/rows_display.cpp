@@ -49,8 +49,10 @@ void RowsEditor::on_row_read(const settings::SettingRow& row, const modbus::Link
 void RowsEditor::on_link_lost(const settings::SettingRow& row, const modbus::LinkResult& result) {
     if (!shows_own_read(row)) return;
     if (link_exists()) {
-        if (auto diagnosis = modbus::diagnose_failure(result.failure, link_settings()))
-            show_diagnosis(*diagnosis);
+        // An inverter that answered on this link has stopped, its settings were right.
+        const auto diagnosis = link_.connected() ? modbus::diagnose_lost_link(result.failure, link_settings())
+                                                 : modbus::diagnose_failure(result.failure, link_settings());
+        if (diagnosis) show_diagnosis(*diagnosis);
     }
     link_.modbus_disconnect();
 }
@@ -68,5 +70,5 @@ void RowsEditor::keep_clock_reading(const modbus::LinkResult& result) {
 void RowsEditor::clear_fields() {
     // The next inverter's clock is not this one's.
     clock_value_.reset();
-    for (const auto& [address, pair] : reg_write_) set_display(address, "N/A");
+    for (const auto& [address, pair] : reg_write_) set_display(address, NOTHING_READ);
 }

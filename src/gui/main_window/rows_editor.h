@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "edits/row_rules.h"
+#include "edits/write_plan.h"
 #include "gui/common/variable.h"
 #include "gui/main_window/register_map.h"
 #include "modbus/diagnosis.h"
@@ -33,6 +34,10 @@ struct ConnectionRecord;
 namespace settings {
 struct SettingRow;
 }
+
+// A row's read value before any read; the edit rules know it, the window
+// shows it translated.
+inline constexpr const char* NOTHING_READ = "N/A";
 
 class RowsEditor : public QObject {
 public:
@@ -105,6 +110,10 @@ private:
     // The inverter's clock from the date row's read.
     void keep_clock_reading(const modbus::LinkResult& result);
     void refuse_write(std::uint16_t address, const i18n::Sentence& reason);
+    // The refused row changed: once it passes, its frame and line go.
+    void recheck_refused_row();
+    // Every row as the Write plans it.
+    std::vector<edits::RowState> row_states() const;
     // After the plan: the RS-485 write moves the link, or the link stays.
     void follow_rs485_write(const procedure::WriteOutcome& write);
     // The row's label in the window's language.
@@ -112,6 +121,8 @@ private:
     // Raises the picker already open for address; false when there is none.
     bool raise_open_picker(std::uint16_t address);
     void keep_open_picker(std::uint16_t address, QWidget* picker);
+    // What a picker starts from: the row's pending text, else its read value.
+    std::string shown_text(std::uint16_t address) const;
 
     QWidget* root_;
     const ConnectionPanel& panel_;
@@ -135,6 +146,8 @@ private:
     std::function<void()> after_write_;
     // The row whose text the last Write refused; its field has a red frame.
     std::optional<std::uint16_t> refused_row_;
+    // The status line that refusal put up.
+    QString refusal_text_;
     // The inverter's clock (year 2000 to 2099 first) as the last read pass
     // showed it, and when that read came in.
     std::optional<edits::DateTime> clock_value_;

@@ -148,13 +148,16 @@ QWidget* RowsEditor::gui_create_reg_write_baudrate(const Register& reg) {
 }
 
 QWidget* RowsEditor::gui_create_reg_read_entry(const Register& reg) {
-    TextVariable& display = reg_read_.try_emplace(reg.address, "N/A").first->second;
+    TextVariable& display = reg_read_.try_emplace(reg.address, NOTHING_READ).first->second;
     auto* label = new QLabel(grid_->frame());
     label->setObjectName(QString::fromStdString("read_" + modbus::address_text(reg.address)));
     label->setAccessibleName(QCoreApplication::translate("MainWindow", "%1 as read").arg(row_label(reg.name)));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(char_width(label, 10, 12));
-    bind_label(label, display);  // after the name: the value goes to the description
+    // After the name: the value goes to the description.
+    bind_label(label, display, [](const std::string& text) {
+        return text == NOTHING_READ ? QCoreApplication::translate("MainWindow", "N/A") : QString::fromStdString(text);
+    });
     grid_->place(label, grid_->row(), 2, 10, 2, WindowGrid::STRETCH);
     return label;
 }
@@ -181,7 +184,7 @@ void RowsEditor::attach_edit_rules() {
     // After the rules: the marks show what the rules left.
     for (const auto& [address, entry] : registers_) {
         reg_write_.at(address).on_change([this, address = address] {
-            if (address == refused_row_) refused_row_.reset();
+            if (address == refused_row_) recheck_refused_row();
             refresh_pending_marks();
         });
     }

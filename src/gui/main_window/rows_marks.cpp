@@ -63,8 +63,8 @@ void RowsEditor::refresh_pending_marks() {
 void RowsEditor::revert_row(std::uint16_t address) {
     const auto pair = reg_write_.find(address);
     if (pair == reg_write_.end()) return;
-    if (address == refused_row_) refused_row_.reset();
     pair->second.set("");
+    if (address == refused_row_) recheck_refused_row();
     refresh_pending_marks();
 }
 

@@ -1,6 +1,7 @@
 // The click actions of the date, time, country-code and power-control rows.
 // One picker per row: a second click raises the one already open.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "gui/pickers/countrycodes.h"
@@ -16,6 +17,14 @@ bool RowsEditor::raise_open_picker(std::uint16_t address) {
     return true;
 }
 
+std::string RowsEditor::shown_text(std::uint16_t address) const {
+    // The choice not yet written, or the value read.
+    const std::string& text = reg_write_.at(address).get();
+    if (!text.empty()) return text;
+    const std::string& read = reg_read_.at(address).get();
+    return read == NOTHING_READ ? QCoreApplication::translate("MainWindow", "N/A").toStdString() : read;
+}
+
 void RowsEditor::keep_open_picker(std::uint16_t address, QWidget* picker) {
     open_pickers_[address] = picker;
 }
@@ -24,10 +33,7 @@ void RowsEditor::on_countrycode_click(std::uint16_t address) {
     if (!bindings_enabled_ || raise_open_picker(address)) return;
     const auto pair = reg_write_.find(address);
     if (pair == reg_write_.end()) return;
-    // What the row shows: the choice not yet written, or the value read.
-    const std::string& text = pair->second.get();
-    const std::string shown = text.empty() ? reg_read_.at(address).get() : text;
-    keep_open_picker(address, show_countrycode_popup(root_, pair->second, shown));
+    keep_open_picker(address, show_countrycode_popup(root_, pair->second, shown_text(address)));
 }
 
 void RowsEditor::on_date_click(std::uint16_t address) {
@@ -47,7 +53,6 @@ void RowsEditor::on_time_click(std::uint16_t address) {
 void RowsEditor::on_powercontrol_click(std::uint16_t address) {
     if (!bindings_enabled_ || raise_open_picker(address)) return;
     const auto pair = reg_write_.find(address);
-    const auto display = reg_read_.find(address);
-    if (pair == reg_write_.end() || display == reg_read_.end()) return;
-    keep_open_picker(address, show_powercontrol_popup(root_, pair->second, display->second));
+    if (pair == reg_write_.end()) return;
+    keep_open_picker(address, show_powercontrol_popup(root_, pair->second, shown_text(address)));
 }

@@ -64,13 +64,36 @@ std::optional<edits::ClockReading> RowsEditor::clock_reading() const {
                                std::chrono::duration_cast<std::chrono::seconds>(since).count()};
 }
 
+std::vector<edits::RowState> RowsEditor::row_states() const {
+    std::vector<edits::RowState> rows;
+    for (const auto& [address, entry] : registers_)
+        rows.push_back({address, reg_write_.at(address).get(), reg_read_.at(address).get()});
+    return rows;
+}
+
 void RowsEditor::refuse_write(std::uint16_t address, const i18n::Sentence& reason) {
     refused_row_ = address;
     refresh_pending_marks();
     if (QWidget* field = reg_widgets_.count(address) ? reg_widgets_.at(address) : nullptr)
         field->setFocus(Qt::OtherFocusReason);
-    status_.set_status(StatusKind::error, QCoreApplication::translate("MainWindow", "%1: %2 Nothing was sent.")
-                                              .arg(row_name(address), sentence_text(reason)));
+    refusal_text_ = QCoreApplication::translate("MainWindow", "%1: %2 Nothing was sent.")
+                        .arg(row_name(address), sentence_text(reason));
+    status_.set_status(StatusKind::error, refusal_text_);
+}
+
+void RowsEditor::recheck_refused_row() {
+    if (!refused_row_) return;
+    const std::uint16_t address = *refused_row_;
+    const auto checked = edits::plan_writes(row_states(), clock_reading(), pc_now());
+    const auto* problem = std::get_if<edits::RowProblem>(&checked);
+    if (problem != nullptr && problem->address == address) return;
+    // Mended (or undone): the red frame and the refusal's line go.
+    refused_row_.reset();
+    if (status_.kind() == StatusKind::error && status_.text() == refusal_text_)
+        status_.set_status(StatusKind::info,
+                           QCoreApplication::translate("MainWindow", "%1 can be written now. Press Write to send "
+                                                                     "the changes.")
+                               .arg(row_name(address)));
 }
 
 void RowsEditor::modbus_write_all() { modbus_write_all_started(); }
@@ -84,10 +107,7 @@ bool RowsEditor::modbus_write_all_started(std::function<void()> then) {
 bool RowsEditor::start_write() {
     if (!link_.link_exists()) return false;
     refused_row_.reset();
-    std::vector<edits::RowState> rows;
-    for (const auto& [address, entry] : registers_)
-        rows.push_back({address, reg_write_.at(address).get(), reg_read_.at(address).get()});
-    const auto checked = edits::plan_writes(rows, clock_reading(), pc_now());
+    const auto checked = edits::plan_writes(row_states(), clock_reading(), pc_now());
     if (const auto* problem = std::get_if<edits::RowProblem>(&checked)) {
         refuse_write(problem->address, problem->sentence);
         return false;

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFontDatabase>
 
+#include "gui/common/window_texts.h"
 #include "modbus/rtu.h"
 #include "traffic/decode.h"
 
@@ -42,8 +43,8 @@ QString cell_text(const msglog::Record& r, int column) {
         case RecordModel::text:
             return r.is_frame() ? shown_hex(r.bytes) : QString::fromStdString(r.text);
         case RecordModel::meaning:
-            return r.is_frame() ? QString::fromStdString(traffic::describe_frame(r.kind, r.channel, r.bytes))
-                                : QString();
+            // In the window's language; a saved log keeps the English.
+            return r.is_frame() ? sentence_text(traffic::frame_meaning(r.kind, r.channel, r.bytes)) : QString();
         case RecordModel::crc:
             return r.is_frame() ? QString::fromStdString(traffic::crc_verdict(r.bytes)) : QString();
         case RecordModel::gap:

@@ -70,16 +70,37 @@ void preselect(Popup& popup, const std::string& shown) {
     popup.norms_list->scrollToItem(popup.norms_list->currentItem());
 }
 
+namespace {
+
+// What Submit still needs, said in the dialog; nothing changes.
+void say_missing(Popup& popup, const std::string& printed, const QString& shown) {
+    picker_print(printed);
+    popup.status->setText(shown);
+    popup.status->show();
+}
+
+}  // namespace
+
 void on_submit(Popup& popup) {
     const int country_row = selected_row(popup.country_list);
     if (country_row < 0) {
-        picker_print("No country selected.");
+        say_missing(popup, "No country selected.",
+                    QCoreApplication::translate("Pickers", "Choose a country on the left, then its norm."));
         return;
     }
     const Country& country = popup.catalogue.countries.at(static_cast<std::size_t>(country_row));
     const int norm_row = selected_row(popup.norms_list);
+    if (country.codes.empty()) {
+        say_missing(popup, "No norm selected.",
+                    QCoreApplication::translate("Pickers", "The catalogue lists no norm for %1; choose another "
+                                                           "country.")
+                        .arg(QString::fromStdString(country.name)));
+        return;
+    }
     if (norm_row < 0 || static_cast<std::size_t>(norm_row) >= country.codes.size()) {
-        picker_print("No norm selected.");
+        say_missing(popup, "No norm selected.",
+                    QCoreApplication::translate("Pickers", "Choose a norm of %1 on the right, then Submit.")
+                        .arg(QString::fromStdString(country.name)));
         return;
     }
     const Norm& norm = country.codes[static_cast<std::size_t>(norm_row)];
@@ -124,6 +145,7 @@ void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Pop
     layout->addLayout(buttons);
     QObject::connect(submit, &QPushButton::clicked, window, [popup] { countrycodes::on_submit(*popup); });
     QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+    add_picker_keys(window, submit);
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ QPushButton* add_buttons(QVBoxLayout* layout, QWidget* window) {
     row->addStretch(1);
     layout->addLayout(row);
     QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+    add_picker_keys(window, submit);
     return submit;
 }
 

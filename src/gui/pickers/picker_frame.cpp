@@ -1,5 +1,8 @@
 #include "gui/pickers/picker_frame.h"
 
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
@@ -32,16 +35,16 @@ void show_picker_frame(QWidget* frame) {
     frame->setMinimumWidth(width);
     frame->setMaximumWidth(width);
     frame->resize(width, std::max(frame->height(), frame->minimumSizeHint().height()));
-    // Centred over the main window, where the user's eyes are.
-    if (QWidget* parent = frame->parentWidget()) {
-        const QRect over = parent->window()->frameGeometry();
-        frame->move(over.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    show_over_parent(frame);
+}
+
+void add_picker_keys(QWidget* frame, QPushButton* submit) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), frame);
+        QObject::connect(enter, &QShortcut::activated, submit, &QPushButton::click);
     }
-    // A main window near the screen's edge must not push the picker past it.
-    fit_within_screen_at_show(frame);
-    frame->show();
-    frame->raise();
-    frame->activateWindow();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), frame);
+    QObject::connect(escape, &QShortcut::activated, frame, &QWidget::close);
 }
 
 void picker_print(const std::string& line) {

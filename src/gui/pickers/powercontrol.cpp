@@ -58,7 +58,7 @@ void add_check_boxes(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
     }
 }
 
-// Presets the boxes from the display text; a text that is no whole number
+// Presets the boxes from the row's text; a text that is no whole number
 // (nothing read yet) leaves every flag clear and says so.
 void preset(const std::shared_ptr<Popup>& popup, const std::string& display, QLabel* status) {
     try {
@@ -87,13 +87,13 @@ void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
     frame->addLayout(row);
     QObject::connect(submit, &QPushButton::clicked, popup->window, [popup] { on_submit(*popup); });
     QObject::connect(close, &QPushButton::clicked, popup->window, &QWidget::close);
+    add_picker_keys(popup->window, submit);
 }
 
 }  // namespace
 }  // namespace powercontrol
 
-QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol,
-                                 const TextVariable& read_powercontrol) {
+QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol, const std::string& shown) {
     using powercontrol::Popup;
     QWidget* window = make_picker_frame(root, QCoreApplication::translate("Pickers", "Power control"), 280, 260);
     auto popup = std::make_shared<Popup>(Popup{write_powercontrol, window});
@@ -107,7 +107,7 @@ QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol
     status->setObjectName(QStringLiteral("status"));
     status->setWordWrap(true);
     frame->addWidget(status);
-    powercontrol::preset(popup, read_powercontrol.get(), status);
+    powercontrol::preset(popup, shown, status);
 
     powercontrol::add_buttons(frame, popup);
     frame->addStretch(1);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "gui/common/variable.h"
 #include "settings/power_flags.h"
@@ -34,7 +35,7 @@ void on_submit(Popup& popup);
 
 }  // namespace powercontrol
 
-// Opens the dialog, preset from the row's display text, and returns it at once
-// (object names: "bit0" to "bit8" for the boxes, "status", "submit", "close").
-QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol,
-                                 const TextVariable& read_powercontrol);
+// Opens the dialog, preset from shown (the word not yet written, else the one
+// read), and returns it at once (object names: "bit0" to "bit8" for the
+// boxes, "status", "submit", "close").
+QWidget* show_powercontrol_popup(QWidget* root, TextVariable& write_powercontrol, const std::string& shown);

@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         auto* connect = control<QPushButton>(root, "Connect");
         return connect != nullptr ? connect : control<QPushButton>(root, "Disconnect");
     };
-    auto read_pass_shown = [&] { return shown_as_read(root, 0x1109) != "N/A"; };
+    auto read_pass_shown = [&] { return shown_as_read(root, 0x1109) != QCoreApplication::translate("MainWindow", "N/A").toStdString(); };
     root->show();
     save_snapshot(root, dir, "disconnected");
 

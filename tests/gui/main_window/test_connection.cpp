@@ -182,8 +182,11 @@ TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
     EXPECT_EQ(popup->size(), QSize(460, 90));
     EXPECT_EQ(popup->windowTitle(), "Warning");
     EXPECT_EQ(popup->findChild<QLabel*>()->text(),
-              "This application cannot be use in G4, do you want to switch versions?\n"
-              "You will be forced to disconnect");
+              "This application cannot be used in G4. Do you want to switch versions?\n"
+              "The connection will be closed.");
+    // Over the main window, not at the screen's corner.
+    const QPoint off = popup->frameGeometry().center() - root->frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 4) << off.x() << "," << off.y();
     device->clear_frames();
     click(popup->findChild<QPushButton*>("switch"));
     ASSERT_TRUE(wait_until([&] { return popup.isNull(); }));

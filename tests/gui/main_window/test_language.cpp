@@ -71,7 +71,7 @@ TEST_F(GermanWindow, TheLinkAndTheWriteAreToldInGerman) {
     EXPECT_EQ(connect->text(), "Trennen");
     EXPECT_TRUE(status_text().startsWith("Verbunden mit ")) << status_text().toStdString();
     auto* read = object<QLabel>("read_0x1109");
-    ASSERT_TRUE(wait_until([&] { return read->text() != "N/A"; })) << console->text();
+    ASSERT_TRUE(wait_until([&] { return read->text() != "k. A."; })) << console->text();
 
     auto* power_factor = object<QLineEdit>("write_0x1109");
     QTest::keyClicks(power_factor, "0,95");
@@ -90,7 +90,7 @@ TEST_F(GermanWindow, ARefusedValueIsToldInGermanAndNothingIsSent) {
     click(object<QPushButton>("btn_conn"));
     ASSERT_TRUE(wait_until([this] { return gui->link().connected(); })) << console->text();
     auto* read = object<QLabel>("read_0x1106");
-    ASSERT_TRUE(wait_until([&] { return read->text() != "N/A"; })) << console->text();
+    ASSERT_TRUE(wait_until([&] { return read->text() != "k. A."; })) << console->text();
 
     QTest::keyClicks(object<QLineEdit>("write_0x1106"), "150");
     click(object<QPushButton>("btn_write"));
@@ -105,9 +105,13 @@ TEST_F(GermanWindow, ARefusedValueIsToldInGermanAndNothingIsSent) {
 
 TEST_F(GermanWindow, RangesInverterWordsAndARefusedSwitchAreGerman) {
     const std::pair<const char*, const char*> placeholders[] = {{"write_0x1109", "-1,00–1,00"},
-                                                                {"write_0x1106", "0–100 %"}};
+                                                                {"write_0x1106", "0–100 %"},
+                                                                {"write_0x1004", "JJJJ-MM-TT"},
+                                                                {"write_0x1007", "Std:Min:Sek"}};
     for (const auto& [name, text] : placeholders)
         EXPECT_EQ(object<QLineEdit>(name)->placeholderText(), QString::fromUtf8(text)) << name;
+    // Nothing read yet, in German.
+    EXPECT_EQ(object<QLabel>("read_0x1106")->text(), "k. A.");
 
     click(object<QPushButton>("btn_conn"));
     ASSERT_TRUE(wait_until([this] { return gui->link().connected(); })) << console->text();

@@ -107,7 +107,7 @@ TEST_F(MenuTest, EveryEntryReachesWhatItsButtonDoes) {
          }}},
         {"action_service_report", {"Ctrl+P", false, {}, [&] { return dialogs.report_questions == 1; }}},
         {"action_quit", {"Ctrl+Q", false, {}, [&] { return root.isNull(); }}},
-        {"action_connect", {"", false, {}, [&] { return connected(); }}},
+        {"action_connect", {"Ctrl+Shift+C", false, {}, [&] { return connected(); }}},
         {"action_read", {"F5", true, [&] { device->clear_frames(); }, [&] { return asked_register(3, 0x1109); }}},
         {"action_write", {"Ctrl+Return", true, [&] { type(0x1106, "60"); device->clear_frames(); },
                           [&] { return asked_register(6, 0x1106) || asked_register(16, 0x1106); }}},
@@ -184,8 +184,29 @@ TEST_F(MenuTest, FileMenuReplacesTheMoreButton) {
     ASSERT_NE(bar, nullptr);
     std::vector<std::string> titles;
     for (QAction* a : bar->actions()) titles.push_back(a->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Inverter", "Plant", "View", "Language", "Help"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Inverter", "&Plant", "&View", "&Language", "&Help"}));
     EXPECT_NE(button("Log"), nullptr) << "the status strip keeps its Log button";
+}
+
+// The keyboard reaches every menu: Alt and the title's letter, or F10 for
+// the first.
+TEST_F(MenuTest, KeysOpenTheMenus) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Alt+F", "menu_file"},  {"Alt+I", "menu_inverter"}, {"Alt+P", "menu_plant"},
+        {"Alt+V", "menu_view"},  {"Alt+H", "menu_help"},     {"F10", "menu_file"},
+    };
+    for (const auto& [keys, menu] : cases) {
+        SCOPED_TRACE(keys);
+        root->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(root));
+        QTest::keySequence(root, QKeySequence(QString::fromLatin1(keys)));
+        EXPECT_TRUE(wait_until([&] {
+            QWidget* open = QApplication::activePopupWidget();
+            return open != nullptr && open->objectName() == menu;
+        }));
+        if (QWidget* open = QApplication::activePopupWidget()) open->close();
+        ASSERT_TRUE(wait_until([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
 }
 
 // Find's hits go on to the plant window as one line per port.

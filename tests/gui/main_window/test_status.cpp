@@ -50,6 +50,30 @@ TEST_F(StatusBar, ExceptionNamesCodeSlaveAndAddress) {
     EXPECT_TRUE(connected()) << "an exception keeps the link";
 }
 
+// Silent from the start, the settings may be wrong; silent after it answered,
+// the inverter has stopped.
+TEST_F(StatusBar, SilenceIsToldByWhetherTheInverterHadAnswered) {
+    struct Case {
+        bool answered_first;
+        std::string status;
+    };
+    const Case cases[] = {
+        {true, "Slave 1 stopped answering. Check that the inverter is on and the cable is plugged in, then press "
+               "Connect."},
+        {false, no_answer("1", 115200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        device->set_silent(false);
+        if (c.answered_first) connect_and_read();
+        device->set_silent(true);
+        click(c.answered_first ? button("Read") : connect_button());
+        EXPECT_TRUE(status_is(c.status)) << status();
+        EXPECT_EQ(status_kind(), StatusKind::error);
+        ASSERT_TRUE(wait_until([this] { return !link_open(); }));
+    }
+}
+
 TEST_F(StatusBar, UnpluggedLine) {
     connect_and_read();
     device->cut_after_frames(1);

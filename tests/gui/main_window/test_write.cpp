@@ -25,6 +25,7 @@ TEST_F(WriteTest, ScaledRowsSendTheTextShown) {
         {0x1104, "0.9", "0.9", 0},
         {0x1105, "300", "300", 300},
         {0x1105, "318", "318", 318},
+        {0x1105, "319", "319", 319},
         {0x1106, "55.5", "55.5", 555},
         {0x1106, "4.35", "4.35", 43},
         {0x1106, "100", "100", 1000},
@@ -79,12 +80,12 @@ TEST_F(WriteTest, RefusedTextStopsTheWholeWrite) {
         const char* status;
     };
     const Refused cases[] = {
-        {0x1106, "150", "Active power export limit: '150' is out of range; type one from 0–100 %. Nothing was sent."},
-        {0x1106, "-5", "Active power export limit: '-5' is out of range; type one from 0–100 %. Nothing was sent."},
-        {0x1107, "100.5", "Active power import limit: '100.5' is out of range; type one from 0–100 %. Nothing was sent."},
-        {0x1108, "-100.5", "Reactive power: '-100.5' is out of range; type one from -100–100 %. Nothing was sent."},
+        {0x1106, "150", "Active power export limit: '150' is out of range; type one from 0–100%. Nothing was sent."},
+        {0x1106, "-5", "Active power export limit: '-5' is out of range; type one from 0–100%. Nothing was sent."},
+        {0x1107, "100.5", "Active power import limit: '100.5' is out of range; type one from 0–100%. Nothing was sent."},
+        {0x1108, "-100.5", "Reactive power: '-100.5' is out of range; type one from -100–100%. Nothing was sent."},
         {0x1104, "2", "Remote on/off: '2' is out of range; type one from 0–1. Nothing was sent."},
-        {0x1105, "319", "Power control: '319' is out of range; type one from 0–318. Nothing was sent."},
+        {0x1105, "320", "Power control: '320' is out of range; type one from 0–319. Nothing was sent."},
         {0x100B, "300", "Slave Address: 300 is above the highest address 247; type one from 1 to 247. Nothing was sent."},
         {0x100B, "0", "Slave Address: 0 is below the lowest address 1; type one from 1 to 247. Nothing was sent."},
         {0x2005, "12.5", "Safety regulation version: '12.5' is no whole number; type 0 to 65535. Nothing was sent."},
@@ -106,6 +107,45 @@ TEST_F(WriteTest, RefusedTextStopsTheWholeWrite) {
         EXPECT_TRUE(field(c.address)->hasFocus()) << c.keys;
         EXPECT_TRUE(connected());
         for (std::uint16_t address : {std::uint16_t{0x2004}, c.address, std::uint16_t{0x1109}}) clear_entry(address);
+    }
+}
+
+// A refusal's red frame and line stay while the row is still wrong and go
+// once it is mended or undone.
+TEST_F(WriteTest, RefusalGoesOnceTheRowIsMended) {
+    struct Mend {
+        std::uint16_t address;
+        const char* refused;  // typed before the Write
+        Qt::Key key;          // pressed in the field afterwards
+        const char* typed;    // then typed
+        bool mended;
+    };
+    const Mend cases[] = {
+        {0x1106, "150", Qt::Key_Backspace, "", true},
+        {0x1106, "150", Qt::Key_End, "0", false},
+        {0x1105, "400", Qt::Key_Escape, "", true},
+        {0x100B, "300", Qt::Key_Backspace, "", true},
+        {0x1007, "12:3", Qt::Key_End, "4:5", true},
+        {0x1007, "12:3", Qt::Key_End, "a", false},
+    };
+    connect_and_read();
+    for (const Mend& c : cases) {
+        SCOPED_TRACE(std::string(c.refused) + " then " + c.typed);
+        type(c.address, c.refused);
+        EXPECT_TRUE(click_write().empty());
+        const std::string refusal = status();
+        ASSERT_EQ(status_kind(), StatusKind::error) << refusal;
+        QTest::keyClick(line_of(c.address), c.key);
+        type(c.address, c.typed);
+        if (c.mended) {
+            EXPECT_NE(status_kind(), StatusKind::error) << status();
+            EXPECT_EQ(status(), row_label(c.address) + " can be written now. Press Write to send the changes.");
+            EXPECT_NE(field(c.address)->property("edit_state").toString(), "refused");
+        } else {
+            EXPECT_EQ(status(), refusal);
+            EXPECT_EQ(field(c.address)->property("edit_state").toString(), "refused");
+        }
+        clear_entry(c.address);
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
          {{16, 0x1106, {555}}}, std::nullopt, "Wrote 1 row."},
         {"power factor as typed", {{0x1109, "-0.01"}}, {{16, 0x1109, {65535}}}, std::nullopt, nullptr},
         {"out of range is refused", {{0x1105, "400"}}, {}, 0x1105,
-         "Power control: '400' is out of range; type one from 0–318. Nothing was sent."},
+         "Power control: '400' is out of range; type one from 0–319. Nothing was sent."},
         {"typed country code", {{0x2004, "049-001"}}, {{16, 0x2004, {12545}}}, std::nullopt, nullptr},
         {"control characters stay on one line", {{0x2005, "1\r\n2", true}}, {}, 0x2005,
          "Safety regulation version: '1\\r\\n2' is no whole number; type 0 to 65535. "
@@ -203,7 +203,7 @@ TEST_F(WritePath, PendingRowsAreMarkedCountedAndRevertedByEscape) {
 
 TEST_F(WritePath, FieldsCarryUnitRangeAndAddress) {
     const std::pair<std::uint16_t, const char*> placeholders[] = {
-        {0x1106, "0–100 %"}, {0x1109, "-1.00–1.00"}, {0x1105, "0–318"},
+        {0x1106, "0–100%"}, {0x1109, "-1.00–1.00"}, {0x1105, "0–319"},
         {0x1004, "YYYY-MM-DD"}, {0x1007, "hh:mm:ss"},
     };
     for (const auto& [address, placeholder] : placeholders)
@@ -267,6 +267,35 @@ TEST_F(WritePath, DisplaysFitTheirText) {
     auto* date = root->findChild<QLabel*>("read_0x1004");
     ASSERT_NE(date, nullptr);
     EXPECT_GE(date->contentsRect().width(), date->fontMetrics().horizontalAdvance("2026-12-23"));
+}
+
+// Edits not yet written outlive the update window opened and closed without
+// an update: the fields, their marks and Write's count are as before.
+TEST_F(WritePath, PendingEditsOutliveTheUpdateWindow) {
+    const std::vector<std::pair<std::uint16_t, const char*>> edits = {
+        {0x1106, "55.5"}, {0x2004, "049-001"}, {0x1004, "2024-01-02"}, {0x1109, "0.95"}};
+    connect_and_read();
+    for (const auto& [address, keys] : edits) type(address, keys);
+    ASSERT_EQ(button("Write")->text(), "Write (4)");
+    click(button("Update Firmware"));
+    QWidget* update = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        for (QWidget* w : popups())
+            if (w->findChild<QPushButton*>() && w->windowTitle() == "Firmware Update") update = w;
+        return update != nullptr;
+    }));
+    update->close();
+    ASSERT_TRUE(wait_until([this] { return popups().empty(); }));
+    for (const auto& [address, keys] : edits) {
+        EXPECT_EQ(text(address), keys) << address;
+        EXPECT_TRUE(pending(address)) << address;
+    }
+    EXPECT_EQ(button("Write")->text(), "Write (4)");
+    // Connected again, the Write sends them.
+    click(connect_button());
+    ASSERT_TRUE(wait_until([this] { return connected(); }));
+    wait_for_read_pass();
+    for (const auto& [address, keys] : edits) EXPECT_EQ(text(address), keys) << address;
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void snapshot_window(const QString& dir) {
     root->move(0, 0);
     root->show();
     QTest::mouseClick(window_test::control<QPushButton>(root, "Connect"), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return window_test::shown_as_read(root, 0x1109) != "N/A"; }, 5000)) {
+    if (!QTest::qWaitFor([&] { return window_test::shown_as_read(root, 0x1109) != QCoreApplication::translate("MainWindow", "N/A").toStdString(); }, 5000)) {
         std::fprintf(stderr, "no answer from the simulated inverter\n");
     }
     const std::pair<std::uint16_t, const char*> rows[] = {
@@ -82,8 +82,6 @@ int main(int argc, char** argv) {
     QDir().mkpath(dir);
     QWidget root;
     TextVariable pair;
-    TextVariable display("259");
-    TextVariable unread("N/A");
 
     QWidget* country = show_countrycode_popup(&root, pair);
     select_row(country, "country_list", 0);
@@ -99,8 +97,8 @@ int main(int argc, char** argv) {
 
     save(show_date_popup(&root, pair), dir, "date");
     save(show_time_popup(&root, pair), dir, "time");
-    save(show_powercontrol_popup(&root, pair, display), dir, "powercontrol");
-    save(show_powercontrol_popup(&root, pair, unread), dir, "powercontrol_unread");
+    save(show_powercontrol_popup(&root, pair, "259"), dir, "powercontrol");
+    save(show_powercontrol_popup(&root, pair, "N/A"), dir, "powercontrol_unread");
     close_pickers(nullptr);
     snapshot_window(dir);
     return 0;

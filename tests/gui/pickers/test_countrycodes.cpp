@@ -93,23 +93,35 @@ TEST_F(CountryCodePicker, SubmitOfCountry049Norm001SetsTextAndMarkedValue) {
     EXPECT_TRUE(destroyed(window));
 }
 
-TEST_F(CountryCodePicker, SubmitWithoutChoiceReportsAndStaysOpen) {
-    open();
-    {
+// Submit with a choice missing says in the dialog what is missing, changes
+// nothing and stays open.
+TEST_F(CountryCodePicker, SubmitWithoutChoiceSaysWhatIsMissing) {
+    struct Case {
+        int country;  // the row clicked first; -1: none
+        const char* printed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {-1, "No country selected.\n", "Choose a country on the left, then its norm."},
+        {1, "No norm selected.\n", "Choose a norm of Italy on the right, then Submit."},
+        {2, "No norm selected.\n", "The catalogue lists no norm for Nowhere; choose another country."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        open();
+        if (c.country >= 0) click_row(countries, c.country);
         ConsoleCapture console;
         click(window, "submit");
-        EXPECT_EQ(console.text(), "No country selected.\n");
+        EXPECT_EQ(console.text(), c.printed);
+        auto* status = child<QLabel>(window, "status");
+        EXPECT_TRUE(status->isVisibleTo(window));
+        EXPECT_EQ(status->text().toStdString(), c.shown);
+        EXPECT_EQ(pair.get(), "");
+        EXPECT_EQ(text_changes, 0);
+        EXPECT_FALSE(destroyed(window));
+        EXPECT_TRUE(window->isVisible());
+        click(window, "close");
     }
-    click_row(countries, 1);
-    {
-        ConsoleCapture console;
-        click(window, "submit");
-        EXPECT_EQ(console.text(), "No norm selected.\n");
-    }
-    EXPECT_EQ(pair.get(), "");
-    EXPECT_EQ(text_changes, 0);
-    EXPECT_FALSE(destroyed(window));
-    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(CountryCodePicker, ChoosingAnotherCountryClearsTheNorm) {

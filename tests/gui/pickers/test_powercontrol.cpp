@@ -18,8 +18,7 @@ constexpr int BOXED_BITS[] = {0, 1, 2, 3, 4, 5, 8};
 class PowerControlPicker : public ::testing::Test {
 protected:
     void open(const std::string& display_text) {
-        display.set(display_text);
-        window = show_powercontrol_popup(root.get(), pair, display);
+        window = show_powercontrol_popup(root.get(), pair, display_text);
     }
 
     QCheckBox* box(int bit) const {
@@ -28,7 +27,6 @@ protected:
 
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     TextVariable pair;
-    TextVariable display{"N/A"};
     QPointer<QWidget> window;
 };
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -91,6 +92,33 @@ TEST_F(WindowPickers, PowerControlWordIsWrittenAsPicked) {
     const Write16 written = write_and_wait(0x1105);
     EXPECT_EQ(written.values, std::vector<int>({std::stoi(word)}));
     EXPECT_TRUE(wait_until([this, word] { return display(0x1105) == word; }));
+}
+
+// Reopened, the picker starts from what the row will write: its pending
+// word, else the word read (3).
+TEST_F(WindowPickers, PowerControlStartsFromThePendingWord) {
+    struct Case {
+        const char* pending;  // typed into the field first; empty: none
+        std::vector<int> ticked;
+    };
+    const Case cases[] = {{"", {0, 1}}, {"257", {0, 8}}, {"319", {0, 1, 2, 3, 4, 5, 8}}, {"4", {2}}};
+    connect_and_read();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pending);
+        QLineEdit* entry = write_entry(0x1105);
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, QString::fromUtf8(c.pending));
+        QPointer<QWidget> picker = open_picker(0x1105, "Power control");
+        ASSERT_NE(picker, nullptr);
+        for (int bit : {0, 1, 2, 3, 4, 5, 8}) {
+            const bool ticked = std::find(c.ticked.begin(), c.ticked.end(), bit) != c.ticked.end();
+            EXPECT_EQ(child<QCheckBox>(picker, ("bit" + std::to_string(bit)).c_str())->isChecked(), ticked)
+                << "bit " << bit;
+        }
+        pickers_test::click(picker, "close");
+        EXPECT_TRUE(destroyed(picker));
+    }
 }
 
 // The picker only sets the field's text: what Write sends is what the field

@@ -2,8 +2,8 @@
 // environment, for a look by eye (not a test):
 //   QT_SCALE_FACTOR=1.5 scaling_snapshots <output dir> <en|de|fr|it|es>
 //       -platform offscreen:configfile=laptop_screen.json
-// writes main_window_<lang>.png, countrycode_<lang>.png, update_<lang>.png
-// and plant_<lang>.png. Any Qt platform (offscreen, or xcb under xvfb-run).
+// writes main_window_<lang>.png, countrycode_<lang>.png, update_<lang>.png,
+// plant_<lang>.png and guide_<lang>.png. Any Qt platform (offscreen, or xcb under xvfb-run).
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +111,11 @@ int main(int argc, char** argv) {
             if (button->text() == QCoreApplication::translate("PlantWindow", "Add line")) button->click();
     ok = plant != nullptr && save(plant, dir, "plant_" + lang) && ok;
     close_and_wait(root, plant);
+
+    gui->open_guide();
+    QWidget* guide = opened(root);
+    ok = guide != nullptr && save(guide, dir, "guide_" + lang) && ok;
+    close_and_wait(root, guide);
 
     gui->link().modbus_disconnect();
     delete root;

@@ -99,7 +99,8 @@ protected:
         ASSERT_TRUE(window_test::wait_until([this] { return gui->link().connected(); })) << console->text();
         auto* last_row = by_object_name<QLabel>(
             QString::fromStdString("read_" + modbus::address_text(settings::setting_rows().back().address)));
-        ASSERT_TRUE(window_test::wait_until([&] { return last_row->text() != "N/A"; })) << console->text();
+        const QString nothing_read = QCoreApplication::translate("MainWindow", "N/A");
+        ASSERT_TRUE(window_test::wait_until([&] { return last_row->text() != nothing_read; })) << console->text();
         auto* identity = by_object_name<QLabel>("label_identity");
         ASSERT_TRUE(window_test::wait_until([&] { return !identity->text().isEmpty(); })) << console->text();
     }
