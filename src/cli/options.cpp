@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/commands.h"
 #include "modbus/baud_rates.h"
 #include "modbus/slave_list.h"
 
@@ -45,12 +46,6 @@ unsigned parse_baud(std::string_view text) {
     std::string known;
     for (int rate : BAUDRATES) known += (known.empty() ? "" : ", ") + std::to_string(rate);
     throw UsageError(fmt::format("Baud rate '{}' is not one the inverter knows ({}).", text, known));
-}
-
-bool is_command(std::string_view word) {
-    static constexpr std::string_view COMMANDS[] = {"ports", "identify", "read", "write",      "save", "apply",
-                                                    "scan",  "update",   "clock", "report", "commission"};
-    return std::find(std::begin(COMMANDS), std::end(COMMANDS), word) != std::end(COMMANDS);
 }
 
 }  // namespace
@@ -123,7 +118,7 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError(fmt::format("Unknown option {}. See lintaro-cli --help.", arg));
         } else if (options.command.empty()) {
-            if (!is_command(arg))
+            if (find_command(arg) == nullptr)
                 throw UsageError(fmt::format("Unknown command '{}'. See lintaro-cli --help.", arg));
             options.command = arg;
         } else {
