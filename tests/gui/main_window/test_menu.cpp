@@ -108,7 +108,7 @@ TEST_F(MenuTest, EveryEntryReachesWhatItsButtonDoes) {
         {"action_service_report", {"Ctrl+P", false, {}, [&] { return dialogs.report_questions == 1; }}},
         {"action_quit", {"Ctrl+Q", false, {}, [&] { return root.isNull(); }}},
         {"action_connect", {"", false, {}, [&] { return connected(); }}},
-        {"action_read", {"F5", true, [&] { device->clear_frames(); }, [&] { return asked_register(3, 0x1109); }}},
+        {"action_read", {"F5", true, [&] { device->clear_frames(); }, [&] { return asked_register(3, settings::setting_rows().back().address); }}},
         {"action_write", {"Ctrl+Return", true, [&] { type(0x1106, "60"); device->clear_frames(); },
                           [&] { return asked_register(6, 0x1106) || asked_register(16, 0x1106); }}},
         {"action_pc_clock", {"", true, {}, [&] { return !text(date).empty(); }}},

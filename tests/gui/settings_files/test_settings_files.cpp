@@ -155,7 +155,7 @@ TEST_F(SettingsFilesTest, SavedSettingsGoToASecondInverterThroughWrite) {
     trigger("action_open_settings");
 
     // The dialog: both values per row; the per-device rows left out.
-    ASSERT_EQ(dialogs.shown.size(), 12u);
+    ASSERT_EQ(dialogs.shown.size(), settings::setting_rows().size());
     EXPECT_EQ(dialogs.shown[0x1106], std::make_tuple(std::string("50.5%"), std::string("100.0%"), true));
     EXPECT_EQ(dialogs.shown[0x1109], std::make_tuple(std::string("0.29p.u."), std::string("1.0p.u."), true));
     for (std::uint16_t per_device : {0x100C, 0x100B, 0x1004, 0x1007})
