@@ -36,7 +36,7 @@ std::string slave_list_refusal(const modbus::SlaveListRefusal& refusal, std::str
             break;
     }
     return fmt::format("'{}' in --slave {} is no slave address. Give numbers from 0 to {}, e.g. 1,4,7-12.",
-                       refusal.part, text, MAX_SLAVE);
+                       refusal.part, text, LAST_DEVICE_ADDRESS);
 }
 
 unsigned parse_baud(std::string_view text) {

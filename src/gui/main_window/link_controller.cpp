@@ -117,8 +117,7 @@ void LinkController::modbus_connect() {
         const long long baudrate = panel_.baudrate().get();
         if (baudrate <= 0) throw ConversionError("baud rate");
         link_ = std::make_unique<session::LinkSession>(
-            std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate),
-                                                                  modbus::READ_TIMEOUT_S),
+            std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate)),
             link_signals_->events());
         opened = link_->open();
         open_failure = link_->open_failure();

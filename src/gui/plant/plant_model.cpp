@@ -18,7 +18,7 @@ namespace {
 commission::LinkOpener serial_links() {
     return [](const std::string& port, unsigned baud, int slave)
                -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, i18n::Sentence> {
-        auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud, modbus::READ_TIMEOUT_S);
+        auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud);
         if (client->connect()) return client;
         const modbus::LinkSettings link{port, static_cast<long long>(baud), std::to_string(slave)};
         const modbus::Diagnosis why = modbus::diagnose_open_failure(client->open_failure(), link);

@@ -87,9 +87,9 @@ void ScanDialog::build_layout() {
     spin_first->setObjectName("scan_first");
     spin_last = new QSpinBox(this);
     spin_last->setObjectName("scan_last");
-    for (QSpinBox* spin : {spin_first, spin_last}) spin->setRange(scan::FIRST_SLAVE, scan::LAST_SLAVE);
-    spin_first->setValue(scan::FIRST_SLAVE);
-    spin_last->setValue(scan::LAST_SLAVE);
+    for (QSpinBox* spin : {spin_first, spin_last}) spin->setRange(FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS);
+    spin_first->setValue(FIRST_DEVICE_ADDRESS);
+    spin_last->setValue(LAST_DEVICE_ADDRESS);
     range->addWidget(spin_first);
     range->addWidget(new QLabel(tr("to"), this));
     range->addWidget(spin_last);
