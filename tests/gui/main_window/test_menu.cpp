@@ -22,6 +22,7 @@
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/firmware_update.h"
 #include "main_window_fixture.h"
+#include "object_named.h"
 #include "settings/setting_rows.h"
 #include "utils/version.h"
 
@@ -193,14 +194,14 @@ TEST_F(MenuTest, FindHandsItsHitsToThePlantWindow) {
     action("action_find")->trigger();
     ScanDialog* scan = open_window<ScanDialog>();
     ASSERT_NE(scan, nullptr);
-    EXPECT_FALSE(scan->btn_plant->isHidden()) << "the window gave the dialog the plant window";
-    scan->entry_baudrates->setText("115200");
-    scan->spin_first->setValue(1);
-    scan->spin_last->setValue(1);
+    EXPECT_FALSE(object_named<QPushButton>(scan, "scan_plant")->isHidden()) << "the window gave the dialog the plant window";
+    object_named<QLineEdit>(scan, "scan_baudrates")->setText("115200");
+    object_named<QSpinBox>(scan, "scan_first")->setValue(1);
+    object_named<QSpinBox>(scan, "scan_last")->setValue(1);
     scan->start_scan();
-    ASSERT_TRUE(wait_until([&] { return !scan->scanning() && scan->btn_plant->isEnabled(); }, 30000))
-        << scan->message->text().toStdString();
-    click(scan->btn_plant);
+    ASSERT_TRUE(wait_until([&] { return !scan->scanning() && object_named<QPushButton>(scan, "scan_plant")->isEnabled(); }, 30000))
+        << object_named<QLabel>(scan, "scan_message")->text().toStdString();
+    click(object_named<QPushButton>(scan, "scan_plant"));
     PlantWindow* plant = nullptr;
     ASSERT_TRUE(wait_until([&] { return (plant = open_window<PlantWindow>()) != nullptr; }));
     ASSERT_EQ(plant->lines->rowCount(), 1);
