@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -167,7 +168,10 @@ TEST_F(SettingsFilesTest, SavedSettingsGoToASecondInverterThroughWrite) {
     EXPECT_EQ(text(0x1109), "0.29");
     EXPECT_EQ(text(0x2004), "002-001");
     EXPECT_TRUE(text(0x1004).empty());
-    EXPECT_EQ(status(), "8 settings from plant.json are in the write fields. Press Write to send them.");
+    const auto& rows = settings::setting_rows();
+    const auto plant_rows = std::count_if(rows.begin(), rows.end(), [](const auto& row) { return !row.per_device; });
+    EXPECT_EQ(status(), std::to_string(plant_rows) +
+                            " settings from plant.json are in the write fields. Press Write to send them.");
 
     device->clear_frames();
     click(button("Write"));
