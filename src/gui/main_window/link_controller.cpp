@@ -29,7 +29,9 @@
 namespace {
 
 constexpr int WATCHDOG_MS = 1200;
-constexpr int RECONNECT_MS = 2000;
+// The wait before connecting again after a switch to G3 or a new slave
+// address or baud rate: the time the inverter takes to answer again.
+constexpr int RECONNECT_MS = static_cast<int>(modbus::switch_settle_time(3).count());
 constexpr int QUESTION_SIDE_MARGIN = 8;
 
 // The kind only sorts the line in the monitor; the console text is the same.
