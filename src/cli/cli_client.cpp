@@ -3,7 +3,7 @@
 namespace cli {
 
 CliClient::CliClient(std::string port, unsigned baudrate, bool verbose)
-    : InspectorModbusSerialClient(std::move(port), baudrate, modbus::READ_TIMEOUT_S), verbose_(verbose) {}
+    : InspectorModbusSerialClient(std::move(port), baudrate), verbose_(verbose) {}
 
 std::size_t CliClient::send(const std::vector<std::uint8_t>& request) {
     if (verbose_) return InspectorModbusSerialClient::send(request);

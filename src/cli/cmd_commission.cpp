@@ -131,6 +131,4 @@ int run_commission(const Options& options) {
     return status;
 }
 
-bool draws_pages(const std::string& command) { return command == "commission" || command == "report"; }
-
 }  // namespace cli

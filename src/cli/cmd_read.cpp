@@ -18,18 +18,15 @@ namespace cli {
 
 namespace {
 
-// What the window shows for a row that has nothing to show.
-constexpr const char* NOTHING_READ = "N/A";
-
 struct RowReading {
     const settings::SettingRow* row = nullptr;
     std::vector<std::uint16_t> registers;
-    std::string display = NOTHING_READ;
+    std::string display = settings::NOTHING_READ;
 };
 
 std::string display_of(const settings::SettingRow& row, const std::vector<std::uint16_t>& registers) {
     const std::string text = settings::display_of(row.address, registers);
-    return text.empty() ? NOTHING_READ : text;
+    return text.empty() ? settings::NOTHING_READ : text;
 }
 
 // The time row's registers also come with the date row's read; a refused
@@ -93,7 +90,7 @@ SlaveOutcome read_slave(procedure::Client& client, const Options& options, int s
     const std::size_t refused = read->refused.size();
     std::vector<RowReading> readings;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        RowReading reading{&row, {}, NOTHING_READ};
+        RowReading reading{&row, {}, settings::NOTHING_READ};
         const auto it = read->readings.find(row.address);
         if (it != read->readings.end() && !refused_row(read.value(), row.address)) {
             reading.registers = it->second;

@@ -1,28 +1,34 @@
 #pragma once
-// One function per subcommand; each returns an ExitStatus and throws
-// UsageError for bad usage.
+// The subcommands, as one table: dispatch, the help's command list and the
+// names the option parser knows all come from it. A new command is its own
+// cmd_*.cpp and one entry in commands.cpp.
+
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "cli/options.h"
 
 namespace cli {
 
-int run_ports(const Options& options);
-int run_identify(const Options& options);
-int run_read(const Options& options);
-int run_update(const Options& options);
-int run_write(const Options& options);
-int run_save(const Options& options);
-int run_apply(const Options& options);
-int run_scan(const Options& options);
-int run_commission(const Options& options);
-int run_clock(const Options& options);
-int run_report(const Options& options);
-int run_history(const Options& options);
+struct Command {
+    std::string_view name;
+    int (*run)(const Options&);  // returns an ExitStatus; throws UsageError for bad usage
+    std::string_view usage;      // the command with its arguments, as the help shows it
+    std::string_view help;       // what it does; lines split by '\n'
+    bool draws_pages = false;    // draws PDF pages, and so needs a QGuiApplication
+};
 
-// Whether the command draws PDF pages, and so needs a QGuiApplication.
-bool draws_pages(const std::string& command);
+// In the order the help lists them.
+std::span<const Command> commands();
+
+// Null for a word that names no command.
+const Command* find_command(std::string_view name);
+
+// Whether the word names a command that draws pages.
+bool draws_pages(std::string_view word);
 
 // The --help text.
-const char* help_text();
+std::string help_text();
 
 }  // namespace cli

@@ -2,47 +2,18 @@
 
 namespace cli {
 
-const char* help_text() {
-    return R"(Usage: lintaro-cli COMMAND [OPTIONS] [ARGUMENTS]
+namespace {
+
+constexpr std::size_t USAGE_WIDTH = 29;  // a command's usage column; its help follows
+
+constexpr const char* HEAD = R"(Usage: lintaro-cli COMMAND [OPTIONS] [ARGUMENTS]
 
 Talks to solar inverters on an RS-485 line (Modbus RTU) without the window.
 
 Commands:
-  ports                        List the serial ports with their descriptions.
-  identify --port P            Print each slave's model, serial number and versions.
-  read --port P [--json]       Print the twelve settings with the texts the window shows.
-  update --port P [--fast] IMAGE.vexa
-                               Update the firmware of each slave that answers. Ctrl-C
-                               stops at the next check point; a second one ends at once.
-  write --port P ROW=VALUE...  Write rows, named by label or address: "Active power export
-                               limit=55.5" or 0x1106=55.5. Every value is checked first;
-                               when one is refused nothing is sent. A date or a time alone
-                               keeps the other half from the inverter's clock. A slave
-                               address goes to one slave at a time.
-  save --port P FILE           Save one slave's settings and identification to FILE.
-  apply --port P [--all-rows] FILE
-                               Write a saved settings file to each slave. Without --all-rows
-                               the slave address, baud rate, date and time stay as they are.
-  scan --port P [--bauds LIST] [--slaves RANGE] [--json]
-                               Find the inverters on the line; only reads. One line per
-                               inverter, then a summary. Exit 1 when nothing answered.
-  clock --port P               Set each slave's clock from this computer's clock and print
-                               how far off it was.
-  report --port P FILE.pdf     Write one slave's service report as PDF.
-  commission [--fast] PLAN     Commission a plant from a plan file: its lines in parallel,
-                               settings, clock and firmware where they differ, a record per
-                               inverter and a summary in the plan's report folder. Running
-                               it again skips what is done. Ctrl-C stops at the next check point.
-  history [SERIAL] [--site S] [--since DATE] [--json|--csv]
-                               What was done to the inverters, from this laptop's history:
-                               without SERIAL one line per inverter, with it its events.
-  history import FOLDER        Take the records of earlier commissioning runs into the history.
-  history sync --server postgresql://USER@HOST/DB [--no-verify-tls]
-                               Share the history through a PostgreSQL server: send what it
-                               lacks, fetch what this laptop lacks. No password is taken:
-                               use ~/.pgpass, a service file or a client certificate.
-                               Without --server, the server of the last sync.
+)";
 
+constexpr const char* TAIL = R"(
 Options:
   --port P      Serial port, e.g. /dev/ttyUSB0 or COM3 (any path is taken).
   --baud B      Baud rate: 4800, 9600, 19200, 38400, 57600 or 115200 (default 115200).
@@ -79,6 +50,26 @@ Examples:
   lintaro-cli history SN20240307001
   lintaro-cli history sync --server postgresql://anna@db.example.com/lintaro
 )";
+
+// "  usage   help", the help's further lines below its first; a usage too
+// long for its column has the help on the lines below it.
+std::string command_lines(const Command& command) {
+    const std::string indent(2 + USAGE_WIDTH, ' ');
+    std::string text = "  " + std::string(command.usage);
+    if (command.usage.size() < USAGE_WIDTH)
+        text += std::string(USAGE_WIDTH - command.usage.size(), ' ');
+    else
+        text += "\n" + indent;
+    for (const char c : command.help) text += c == '\n' ? "\n" + indent : std::string(1, c);
+    return text + "\n";
+}
+
+}  // namespace
+
+std::string help_text() {
+    std::string text = HEAD;
+    for (const Command& command : commands()) text += command_lines(command);
+    return text + TAIL;
 }
 
 }  // namespace cli

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,24 +14,11 @@
 
 namespace {
 
-int dispatch(const cli::Options& options) {
-    using Command = int (*)(const cli::Options&);
-    static const std::map<std::string, Command> commands = {
-        {"ports", cli::run_ports},           {"identify", cli::run_identify},
-        {"read", cli::run_read},             {"update", cli::run_update},
-        {"write", cli::run_write},   {"save", cli::run_save},
-        {"apply", cli::run_apply},   {"scan", cli::run_scan},
-        {"clock", cli::run_clock},   {"report", cli::run_report},
-        {"commission", cli::run_commission}, {"history", cli::run_history},
-    };
-    return commands.at(options.command)(options);
-}
-
 // Qt Core only, for settings and paths; nothing shows.
 // PDF pages need Qt Gui's fonts: offscreen on Linux, so no display is
 // needed; Windows's own platform has the system's fonts and needs none.
 std::unique_ptr<QCoreApplication> application(int& argc, char* argv[], const std::vector<std::string>& args) {
-    if (std::any_of(args.begin(), args.end(), cli::draws_pages)) {
+    if (std::any_of(args.begin(), args.end(), [](const std::string& arg) { return cli::draws_pages(arg); })) {
 #ifndef _WIN32
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
@@ -52,7 +38,7 @@ int main(int argc, char* argv[]) {
             cli::print_result(cli::help_text());
             return cli::EXIT_OK;
         }
-        return dispatch(options);
+        return cli::find_command(options.command)->run(options);
     } catch (const cli::UsageError& e) {
         cli::print_error(e.what());
         return cli::EXIT_BAD_INPUT;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/commands.h"
 #include "modbus/baud_rates.h"
 #include "modbus/slave_list.h"
 
@@ -35,7 +36,7 @@ std::string slave_list_refusal(const modbus::SlaveListRefusal& refusal, std::str
             break;
     }
     return fmt::format("'{}' in --slave {} is no slave address. Give numbers from 0 to {}, e.g. 1,4,7-12.",
-                       refusal.part, text, MAX_SLAVE);
+                       refusal.part, text, LAST_DEVICE_ADDRESS);
 }
 
 unsigned parse_baud(std::string_view text) {
@@ -45,12 +46,6 @@ unsigned parse_baud(std::string_view text) {
     std::string known;
     for (int rate : BAUDRATES) known += (known.empty() ? "" : ", ") + std::to_string(rate);
     throw UsageError(fmt::format("Baud rate '{}' is not one the inverter knows ({}).", text, known));
-}
-
-bool is_command(std::string_view word) {
-    static constexpr std::string_view COMMANDS[] = {"ports", "identify", "read", "write",      "save", "apply",
-                                                    "scan",  "update",   "clock", "report", "commission", "history"};
-    return std::find(std::begin(COMMANDS), std::end(COMMANDS), word) != std::end(COMMANDS);
 }
 
 }  // namespace
@@ -128,7 +123,7 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError(fmt::format("Unknown option {}. See lintaro-cli --help.", arg));
         } else if (options.command.empty()) {
-            if (!is_command(arg))
+            if (find_command(arg) == nullptr)
                 throw UsageError(fmt::format("Unknown command '{}'. See lintaro-cli --help.", arg));
             options.command = arg;
         } else {

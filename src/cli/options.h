@@ -13,7 +13,6 @@ namespace cli {
 
 inline constexpr unsigned DEFAULT_BAUD = 115200;
 inline constexpr int DEFAULT_SLAVE = 1;
-inline constexpr int MAX_SLAVE = LAST_DEVICE_ADDRESS;
 
 struct Options {
     std::string command;
@@ -26,7 +25,7 @@ struct Options {
     bool all_rows = false;  // apply: the per-device rows too
     bool fast = false;      // update: the fast transfer mode
     std::vector<unsigned> scan_bauds;  // scan: empty for the usual list
-    int scan_first = 1, scan_last = MAX_SLAVE;  // scan: the slave range
+    int scan_first = FIRST_DEVICE_ADDRESS, scan_last = LAST_DEVICE_ADDRESS;  // scan: the slave range
     std::string site, since;  // history: which events
     bool csv = false;         // history: CSV instead of lines
     std::string server;       // history sync: the PostgreSQL server

@@ -15,13 +15,13 @@
 
 namespace modbus {
 
-// The link's read time-out, for every front end's client: a device that has
+// The link's read time-out, every front end's unless given: a device that has
 // not answered by then will not.
 inline constexpr double READ_TIMEOUT_S = 2.0;
 
 class ModbusRtuClient {
 public:
-    ModbusRtuClient(std::string port, unsigned baudrate, double timeout_seconds);
+    ModbusRtuClient(std::string port, unsigned baudrate, double timeout_seconds = READ_TIMEOUT_S);
     virtual ~ModbusRtuClient();
     ModbusRtuClient(const ModbusRtuClient&) = delete;
     ModbusRtuClient& operator=(const ModbusRtuClient&) = delete;

@@ -6,6 +6,7 @@
 
 #include "modbus/register_address.h"
 #include "procedure/failures.h"
+#include "settings/display_rules.h"
 #include "settings/setting_rows.h"
 #include "utils/utils.h"
 
@@ -19,7 +20,7 @@ using settings::RowKind;
 std::vector<edits::RowState> row_states(const std::vector<RowText>& rows, unsigned baud, int slave) {
     std::vector<edits::RowState> states;
     for (const settings::SettingRow& row : settings::setting_rows()) {
-        edits::RowState state{row.address, "", "N/A"};
+        edits::RowState state{row.address, "", settings::NOTHING_READ};
         if (row.kind == RowKind::slave_address) state.display = std::to_string(slave);
         if (row.kind == RowKind::baud_rate) state.display = std::to_string(baud);
         for (const RowText& given : rows)

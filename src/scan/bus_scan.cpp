@@ -79,9 +79,10 @@ i18n::Sentence plan_problem(const ScanPlan& plan)
         if (rate == 0)
             return said(
                 TRANSLATABLE("ScanText", "A baud rate of 0 cannot be scanned. Enter rates such as 9600 or 115200."));
-    if (plan.first_slave < FIRST_SLAVE || plan.last_slave > LAST_SLAVE || plan.first_slave > plan.last_slave)
+    if (!is_device_address(plan.first_slave) || !is_device_address(plan.last_slave) ||
+        plan.first_slave > plan.last_slave)
         return said(TRANSLATABLE("ScanText", "Slave addresses must run from %1 to %2, the first not above the last."),
-                    {std::to_string(FIRST_SLAVE), std::to_string(LAST_SLAVE)});
+                    {std::to_string(FIRST_DEVICE_ADDRESS), std::to_string(LAST_DEVICE_ADDRESS)});
     return {};
 }
 

@@ -25,14 +25,11 @@ namespace scan {
 
 class ProbeClient;
 
-inline constexpr int FIRST_SLAVE = 1;
-inline constexpr int LAST_SLAVE = LAST_DEVICE_ADDRESS;
-
 struct ScanPlan {
     std::vector<std::string> ports;
     std::vector<unsigned> baudrates;
-    int first_slave = FIRST_SLAVE;
-    int last_slave = LAST_SLAVE;
+    int first_slave = FIRST_DEVICE_ADDRESS;
+    int last_slave = LAST_DEVICE_ADDRESS;
 };
 
 // The tool's baud rates, the usual ones first: 115200, 9600, 19200, then the rest.

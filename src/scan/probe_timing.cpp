@@ -18,8 +18,6 @@ Micros tenths_of_characters(unsigned baudrate, long long tenths)
 
 }  // namespace
 
-Micros character_time(unsigned baudrate) { return tenths_of_characters(baudrate, 10); }
-
 Micros wire_time(unsigned baudrate, std::size_t bytes)
 {
     return tenths_of_characters(baudrate, static_cast<long long>(bytes) * 10);

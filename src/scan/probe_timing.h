@@ -33,7 +33,6 @@ inline constexpr std::chrono::milliseconds IDENTIFICATION_FIRST_BYTE{400};
 // Above 19200 baud Modbus fixes the inter-frame silence at 1750 us.
 inline constexpr Micros FAST_LINE_SILENCE{1750};
 
-Micros character_time(unsigned baudrate);
 Micros wire_time(unsigned baudrate, std::size_t bytes);
 // 3.5 character times plus the turnaround allowance, at least SILENCE_FLOOR.
 Micros silence_timeout(unsigned baudrate);

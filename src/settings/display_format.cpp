@@ -15,6 +15,6 @@ std::string shortest_decimal(double value) {
 }
 
 std::string format_scaled(long long word, int divisor) {
-    const long long value = bytes_to_unsigned((word >> 8) & 0xFF, word & 0xFF);
+    const long long value = bytes_to_signed((word >> 8) & 0xFF, word & 0xFF);
     return shortest_decimal(static_cast<double>(value) / divisor);
 }

@@ -9,6 +9,9 @@
 
 namespace settings {
 
+// What a row shows while it has nothing read to show.
+inline constexpr const char* NOTHING_READ = "N/A";
+
 // (register address, display text) pairs from the registers a read of the row
 // returned; none when they cannot be shown (no values, an unknown code),
 // and the date alone when the time part is missing.

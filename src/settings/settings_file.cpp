@@ -260,11 +260,6 @@ std::vector<RowValues> rows_from(const Readings& readings) {
     return rows;
 }
 
-std::optional<std::string> check_registers(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
-    if (auto problem = register_problem(address, registers)) return problem->english();
-    return std::nullopt;
-}
-
 std::string write_settings_file(const SettingsFile& file) {
     QJsonObject root;
     root["format"] = SETTINGS_FILE_KIND;

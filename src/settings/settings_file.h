@@ -54,10 +54,6 @@ std::vector<std::pair<std::uint16_t, std::vector<std::uint16_t>>> row_registers(
 // display text; rows without a reading are left out.
 std::vector<RowValues> rows_from(const Readings& readings);
 
-// Null when the registers suit the row, else what is wrong, for people:
-// "register value 2000 is out of range 0 to 1000".
-std::optional<std::string> check_registers(std::uint16_t address, const std::vector<std::uint16_t>& registers);
-
 // The file as indented JSON text.
 std::string write_settings_file(const SettingsFile& file);
 

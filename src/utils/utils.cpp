@@ -3,33 +3,11 @@
 
 #include <fmt/format.h>
 
-#include "log/sink.h"
 
 namespace {
 
 bool is_blank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r') || (c >= '\x1c' && c <= '\x1f');
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t cut = text.find(separator, start);
-        if (cut == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, cut - start));
-        start = cut + 1;
-    }
-}
-
-std::vector<long long> parse_pieces(const std::string& text, char separator) {
-    std::vector<long long> values;
-    if (text.empty()) return values;
-    for (const auto& piece : split(text, separator)) values.push_back(parse_whole_number(piece));
-    return values;
 }
 
 // Remainder that takes the sign of the divisor, as a modulo on a clock does.
@@ -113,39 +91,6 @@ std::string convert_time_to_str(const std::vector<long long>& values) {
     return fmt::format("{:02d}:{:02d}:{:02d}", values[0], values[1], values[2]);
 }
 
-std::vector<long long> convert_str_to_date(const std::string& text) {
-    auto values = parse_pieces(text, '-');
-    if (!values.empty()) values[0] = floor_mod(values[0], 100);
-    return values;
-}
-
-std::vector<long long> convert_str_to_time(const std::string& text) {
-    return parse_pieces(text, ':');
-}
-
-std::optional<long long> convert_country_code_to_int(const std::string& text) {
-    try {
-        auto pieces = split(text, '-');
-        long long high = 0;
-        long long low = 0;
-        if (pieces.size() >= 2) {
-            high = parse_whole_number(pieces[0]);
-            low = parse_whole_number(pieces[1]);
-        } else {
-            low = parse_whole_number(pieces[0]);
-        }
-        long long result = 0;
-        if (__builtin_mul_overflow(high, 256LL, &result) ||
-            __builtin_add_overflow(result, low, &result))
-            throw ConversionError(fmt::format("number out of range: '{}'", escape_control(text)));
-        return result;
-    } catch (const ConversionError& error) {
-        msglog::publish(msglog::Kind::warning,
-                        std::string("Error converting country code to int: ") + error.what());
-        return std::nullopt;
-    }
-}
-
 std::string convert_country_code_to_str(long long value) {
     return fmt::format("{:03d}-{:03d}", floor_div(value, 256), floor_mod(value, 256));
 }
@@ -159,7 +104,7 @@ long long int_to_signed(long long value, int bits) {
     return value < half ? r : r - modulus;
 }
 
-long long bytes_to_unsigned(long long high, long long low) {
+long long bytes_to_signed(long long high, long long low) {
     const long long u = (high << 8) | low;
     return u < 32768 ? u : u - 65536;
 }

@@ -30,14 +30,10 @@ long long parse_whole_number(const std::string& text);
 // Throw std::invalid_argument when given fewer than three values.
 std::string convert_date_to_str(const std::vector<long long>& values);
 std::string convert_time_to_str(const std::vector<long long>& values);
-// Empty for the empty text; throw ConversionError for a piece that is no whole number.
-std::vector<long long> convert_str_to_date(const std::string& text);
-std::vector<long long> convert_str_to_time(const std::string& text);
-// Prints "Error converting country code to int: ..." and gives null on failure.
-std::optional<long long> convert_country_code_to_int(const std::string& text);
 std::string convert_country_code_to_str(long long value);
 long long int_to_signed(long long value, int bits = 16);
-long long bytes_to_unsigned(long long high, long long low);
+// The 16-bit word of the two bytes, read as two's complement.
+long long bytes_to_signed(long long high, long long low);
 
 // A relative path placed below the resource directory; an absolute one unchanged.
 std::string resource_path(const std::string& path);

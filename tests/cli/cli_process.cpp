@@ -41,4 +41,10 @@ int count_lines_starting(const std::string& text, const std::string& prefix) {
     return count;
 }
 
+QJsonObject json_row(const QJsonArray& rows, const QString& address) {
+    for (const QJsonValue& row : rows)
+        if (row.toObject()["address"].toString() == address) return row.toObject();
+    return {};
+}
+
 }  // namespace cli_test

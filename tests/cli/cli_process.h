@@ -1,6 +1,8 @@
 #pragma once
 // Runs the built lintaro-cli as a child process and collects what it printed.
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <chrono>
@@ -22,5 +24,8 @@ CliResult run_cli(const QStringList& args, std::chrono::seconds bound = std::chr
                       on_started = {});
 
 int count_lines_starting(const std::string& text, const std::string& prefix);
+
+// The row of a `read --json` document with that address text; empty when none.
+QJsonObject json_row(const QJsonArray& rows, const QString& address);
 
 }  // namespace cli_test

@@ -11,11 +11,15 @@
 
 #include "cli_process.h"
 #include "inverter_sim.h"
+#include "settings/setting_rows.h"
 
 namespace {
 
 using cli_test::count_lines_starting;
+using cli_test::json_row;
 using cli_test::run_cli;
+
+const int ROWS = static_cast<int>(settings::setting_rows().size());
 
 class CliAgainstSim : public ::testing::Test {
 protected:
@@ -29,13 +33,13 @@ protected:
     QString port;
 };
 
-TEST_F(CliAgainstSim, ReadPrintsTheTwelveRowsWithoutFrameLines) {
+TEST_F(CliAgainstSim, ReadPrintsEveryRowWithoutFrameLines) {
     const auto r = run_cli({"read", "--port", port});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.out.find("Baud Rate"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("0x1106  55.5%"), std::string::npos) << r.out;
-    EXPECT_EQ(count_lines_starting(r.out, "  "), 12) << r.out;
+    EXPECT_EQ(count_lines_starting(r.out, "  "), ROWS) << r.out;
     EXPECT_EQ(r.out.find("Sent:"), std::string::npos);
     EXPECT_EQ(r.out.find("Received:"), std::string::npos);
 }
@@ -45,8 +49,8 @@ TEST_F(CliAgainstSim, VerboseAddsTheWindowsFrameLines) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     // The generation read first, then one read per row, as the window's console shows them.
     EXPECT_NE(r.out.find("Sent: 01 03 4E 20 00 01 92 E8"), std::string::npos) << r.out;
-    EXPECT_EQ(count_lines_starting(r.out, "Sent: "), 13);
-    EXPECT_GE(count_lines_starting(r.out, "Received: "), 13);
+    EXPECT_EQ(count_lines_starting(r.out, "Sent: "), 1 + ROWS);
+    EXPECT_GE(count_lines_starting(r.out, "Received: "), 1 + ROWS);
 }
 
 TEST_F(CliAgainstSim, ReadJsonIsOneDocumentWithRawRegistersAndDisplayTexts) {
@@ -60,15 +64,16 @@ TEST_F(CliAgainstSim, ReadJsonIsOneDocumentWithRawRegistersAndDisplayTexts) {
     EXPECT_EQ(root["baud"].toInt(), 115200);
     EXPECT_EQ(root["slave"].toInt(), 1);
     const QJsonArray rows = root["rows"].toArray();
-    ASSERT_EQ(rows.size(), 12);
-    const QJsonObject baud = rows[0].toObject();
+    ASSERT_EQ(rows.size(), ROWS);
+    EXPECT_EQ(rows[0].toObject()["address"].toString(), "0x100C");
+    const QJsonObject baud = json_row(rows, "0x100C");
     EXPECT_EQ(baud["label"].toString(), "Baud Rate");
     EXPECT_EQ(baud["address"].toString(), "0x100C");
     EXPECT_EQ(baud["registers"].toArray(), QJsonArray{5});
     EXPECT_EQ(baud["display"].toString(), "115200");
-    const QJsonObject date = rows[2].toObject();
+    const QJsonObject date = json_row(rows, "0x1004");
     EXPECT_EQ(date["registers"].toArray().size(), 6);
-    const QJsonObject limit = rows[8].toObject();
+    const QJsonObject limit = json_row(rows, "0x1106");
     EXPECT_EQ(limit["label"].toString(), "Active power export limit");
     EXPECT_EQ(limit["registers"].toArray(), QJsonArray{555});
     EXPECT_EQ(limit["display"].toString(), "55.5%");

@@ -441,7 +441,7 @@ TEST_F(CliCommission, ReportWritesOneInvertersServiceReport) {
     EXPECT_FALSE(fs::exists(dir / "none.pdf"));
 }
 
-// The README's example plan reads as it says, and its settings file too.
+// The example plan reads as docs/cli.md says, and its settings file too.
 TEST(PlanFile, TheExamplePlanReadsAsDocumented) {
     const auto read = commission::read_plan(file_text(fs::path(LINTARO_EXAMPLES) / "plant.json"), "/site");
     ASSERT_TRUE(std::holds_alternative<commission::Plan>(read)) << std::get<std::string>(read);

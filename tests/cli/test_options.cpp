@@ -1,6 +1,10 @@
 // The option parser's lists of slaves and the progress line, as tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/progress_bar.h"
 
@@ -46,6 +50,25 @@ TEST(Options, DefaultsAreBaud115200AndSlave1) {
     const cli::Options o = cli::parse_options({"identify", "--port", "COM3"});
     EXPECT_EQ(o.baud, 115200u);
     EXPECT_EQ(o.slaves, std::vector<int>{1});
+}
+
+TEST(CommandTable, EveryCommandIsParsedAndListedInTheHelpInTableOrder) {
+    const std::string help = cli::help_text();
+    std::size_t previous = 0;
+    for (const cli::Command& command : cli::commands()) {
+        EXPECT_EQ(cli::parse_options({std::string(command.name), "--port", "COM3"}).command, command.name);
+        EXPECT_EQ(cli::find_command(command.name), &command);
+        const std::size_t at = help.find("\n  " + std::string(command.usage));
+        ASSERT_NE(at, std::string::npos) << command.name;
+        EXPECT_GT(at, previous) << command.name;
+        previous = at;
+        for (std::size_t from = 0, end = 0; from < command.help.size(); from = end + 1) {
+            end = std::min(command.help.find('\n', from), command.help.size());
+            EXPECT_NE(help.find(command.help.substr(from, end - from), at), std::string::npos) << command.name;
+        }
+    }
+    EXPECT_EQ(cli::find_command("history-of-nothing"), nullptr);
+    EXPECT_THROW(cli::parse_options({"history-of-nothing"}), cli::UsageError);
 }
 
 TEST(ProgressLine, ShowsRateAndTimeLeftOnlyWhenKnown) {

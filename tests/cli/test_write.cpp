@@ -8,6 +8,7 @@
 
 #include "cli_process.h"
 #include "inverter_sim.h"
+#include "settings/setting_rows.h"
 
 namespace {
 
@@ -104,9 +105,8 @@ TEST_F(CliWrite, SeveralInvertersOnOneLineEachGetTheRow) {
     EXPECT_EQ(sim.get_register(0x1104), 0);
     const auto second = run_cli({"read", "--port", port, "--slave", "2", "--json"});
     const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(second.out))["rows"].toArray();
-    ASSERT_EQ(rows.size(), 12) << second.out;
-    EXPECT_EQ(rows[6].toObject()["address"].toString(), "0x1104");
-    EXPECT_EQ(rows[6].toObject()["registers"].toArray(), QJsonArray{0});
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(settings::setting_rows().size())) << second.out;
+    EXPECT_EQ(cli_test::json_row(rows, "0x1104")["registers"].toArray(), QJsonArray{0});
 }
 
 struct RefusedWrite {

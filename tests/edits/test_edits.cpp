@@ -7,6 +7,7 @@
 #include "edits/row_rules.h"
 #include "edits/write_plan.h"
 #include "modbus/register_address.h"
+#include "settings/setting_rows.h"
 #include "utils/utils.h"
 
 namespace {
@@ -171,16 +172,21 @@ TEST(DateTimePair, MissingHalfComesFromTheRunningClock) {
         edits::date_time_values("", "10:20:30", impossible)));
 }
 
-// The twelve rows in map order, all untouched.
+// Every row in map order, untouched; the bus and clock rows show what the
+// inverter holds, the others 0.
 std::vector<edits::RowState> untouched_rows() {
     std::vector<edits::RowState> rows;
-    for (std::uint16_t address : {0x100C, 0x100B, 0x1004, 0x1007, 0x2004, 0x2005, 0x1104, 0x1105, 0x1106,
-                                  0x1107, 0x1108, 0x1109})
-        rows.push_back({address, "", "0"});
-    rows[0].display = "115200";
-    rows[1].display = "1";
-    rows[2].display = "2024-3-7";
-    rows[3].display = "09:05:00";
+    for (const settings::SettingRow& setting : settings::setting_rows()) {
+        std::string display = "0";
+        switch (setting.kind) {
+            case settings::RowKind::baud_rate: display = "115200"; break;
+            case settings::RowKind::slave_address: display = "1"; break;
+            case settings::RowKind::date: display = "2024-3-7"; break;
+            case settings::RowKind::time: display = "09:05:00"; break;
+            default: break;
+        }
+        rows.push_back({setting.address, "", display});
+    }
     return rows;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "modbus/register_address.h"
 #include "settings/display_rules.h"
 #include "settings/setting_rows.h"
@@ -12,15 +14,31 @@ using settings::display_texts;
 using settings::find_row;
 using Texts = std::vector<std::pair<std::uint16_t, std::string>>;
 
-TEST(SettingRows, TwelveRowsInWindowOrderWithThePerDeviceOnesFirst) {
+TEST(SettingRows, WindowOrderWithThePerDeviceOnesFirst) {
+    struct Known {
+        std::uint16_t address;
+        const char* label;
+        int count;
+    };
+    const Known known[] = {
+        {0x100C, "Baud Rate", 1},      {0x100B, "Slave Address", 1}, {0x1004, "Date", 6},
+        {0x1007, "Time", 3},           {0x2004, "Country Code", 1},  {0x1106, "Active power export limit", 1},
+        {0x1107, "Active power import limit", 2}, {0x1109, "Power factor", 1},
+    };
     const auto& rows = settings::setting_rows();
-    ASSERT_EQ(rows.size(), 12u);
-    EXPECT_EQ(rows.front().address, 0x100C);
+    // These rows in this order, whatever rows stand between them.
+    auto at = rows.begin();
+    for (const Known& k : known) {
+        at = std::find_if(at, rows.end(), [&](const settings::SettingRow& row) { return row.address == k.address; });
+        ASSERT_NE(at, rows.end()) << k.label;
+        EXPECT_EQ(at->label, k.label);
+        EXPECT_EQ(at->count, k.count) << k.label;
+    }
     EXPECT_EQ(modbus::address_text(rows.front().address), "0x100C");
-    EXPECT_EQ(rows.back().label, "Power factor");
-    int per_device = 0;
-    for (const auto& row : rows) per_device += row.per_device ? 1 : 0;
-    EXPECT_EQ(per_device, 4);
+    // The bus and clock rows are one device's, and come first.
+    const auto first_shared = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return !row.per_device; });
+    EXPECT_EQ(first_shared - rows.begin(), 4);
+    EXPECT_TRUE(std::none_of(first_shared, rows.end(), [](const auto& row) { return row.per_device; }));
     EXPECT_TRUE(find_row("Date")->per_device);
     EXPECT_FALSE(find_row("Country Code")->per_device);
 }

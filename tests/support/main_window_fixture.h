@@ -285,8 +285,11 @@ protected:
         return false;
     }
     static constexpr int IDENTIFICATION_FUNCTION = 0x2B;
+    // Frames of one read pass: one read per row.
+    static std::size_t read_pass_frames() { return settings::setting_rows().size(); }
     void wait_for_read_pass() {
-        ASSERT_TRUE(wait_until([this] { return display(0x1109) != "N/A"; })) << console->text();
+        const std::uint16_t last = settings::setting_rows().back().address;
+        ASSERT_TRUE(wait_until([this, last] { return display(last) != "N/A"; })) << console->text();
         // The last read's frame is in; wait for its result to settle.
         QTest::qWait(30);
     }

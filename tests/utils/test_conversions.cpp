@@ -4,8 +4,6 @@
 
 namespace {
 
-using Values = std::vector<long long>;
-
 TEST(WholeNumber, AcceptsSignDigitsAndBlanks) {
     const std::pair<std::string, long long> cases[] = {
         {"0", 0}, {"42", 42}, {"-7", -7}, {"+7", 7}, {"  12 ", 12}, {"\t-3\n", -3},
@@ -47,64 +45,6 @@ TEST(TimeToStr, PadsToTwoDigits) {
     EXPECT_THROW(convert_time_to_str({}), std::invalid_argument);
 }
 
-TEST(StrToDate, ReadsPiecesAndFoldsTheYear) {
-    const std::pair<std::string, Values> cases[] = {
-        {"2024-3-7", {24, 3, 7}}, {"2024-03-07", {24, 3, 7}}, {"1999-12-31", {99, 12, 31}},
-        {"5-1-1", {5, 1, 1}},     {"2024-3", {24, 3}},        {"2024-13-40", {24, 13, 40}},
-        {"", {}},                 {" 2024 - 3 - 7 ", {24, 3, 7}},
-    };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(convert_str_to_date(text), expected) << text;
-}
-
-TEST(StrToDate, BadPieceIsAConversionFailure) {
-    for (const char* text : {"2024-3-", "2024-3-x", "-2024-3", "2024--3", "N/A", " "})
-        EXPECT_THROW(convert_str_to_date(text), ConversionError) << text;
-}
-
-TEST(StrToTime, ReadsPiecesUnchanged) {
-    EXPECT_EQ(convert_str_to_time("09:05:00"), (Values{9, 5, 0}));
-    EXPECT_EQ(convert_str_to_time("12:30"), (Values{12, 30}));
-    EXPECT_EQ(convert_str_to_time("125:99:-1"), (Values{125, 99, -1}));
-    EXPECT_EQ(convert_str_to_time(""), Values{});
-    EXPECT_THROW(convert_str_to_time("N/A"), ConversionError);
-    EXPECT_THROW(convert_str_to_time("12:"), ConversionError);
-}
-
-TEST(CountryCodeToInt, CombinesHighAndLow) {
-    const std::pair<std::string, long long> cases[] = {
-        {"001-002", 258}, {"5", 5}, {"1-2-3", 258}, {"001-300", 556}, {"018-052", 4660},
-    };
-    for (const auto& [text, expected] : cases) {
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(convert_country_code_to_int(text), expected) << text;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    }
-}
-
-TEST(CountryCodeToInt, FailurePrintsOneLineAndGivesNull) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"abc", "Error converting country code to int: invalid literal for int() with base 10: 'abc'\n"},
-        {"", "Error converting country code to int: invalid literal for int() with base 10: ''\n"},
-        {"1-", "Error converting country code to int: invalid literal for int() with base 10: ''\n"},
-        {"x-1", "Error converting country code to int: invalid literal for int() with base 10: 'x'\n"},
-        // Control characters inside the text are shown escaped: still one line.
-        {"0\r\n1-2",
-         "Error converting country code to int: invalid literal for int() with base 10: '0\\r\\n1'\n"},
-    };
-    for (const auto& [text, line] : cases) {
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(convert_country_code_to_int(text), std::nullopt) << text;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
-    }
-}
-
-TEST(CountryCodeToInt, HugeHighPartIsAFailureNotAnOverflow) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(convert_country_code_to_int("9223372036854775807-1"), std::nullopt);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Error converting country code to int: "),
-              std::string::npos);
-}
-
 TEST(CountryCodeToStr, ThreeDigitsEach) {
     const std::pair<long long, std::string> cases[] = {
         {258, "001-002"}, {0, "000-000"}, {4660, "018-052"}, {65535, "255-255"}, {70000, "273-112"},
@@ -122,12 +62,12 @@ TEST(IntToSigned, FoldsToSixteenBits) {
     EXPECT_EQ(int_to_signed(200, 8), -56);
 }
 
-TEST(BytesToUnsigned, GivesSignedWord) {
-    EXPECT_EQ(bytes_to_unsigned(0x03, 0xE8), 1000);
-    EXPECT_EQ(bytes_to_unsigned(0x7F, 0xFF), 32767);
-    EXPECT_EQ(bytes_to_unsigned(0x80, 0x00), -32768);
-    EXPECT_EQ(bytes_to_unsigned(0xFE, 0x0C), -500);
-    EXPECT_EQ(bytes_to_unsigned(0xFF, 0xFF), -1);
+TEST(BytesToSigned, GivesTheSignedWord) {
+    EXPECT_EQ(bytes_to_signed(0x03, 0xE8), 1000);
+    EXPECT_EQ(bytes_to_signed(0x7F, 0xFF), 32767);
+    EXPECT_EQ(bytes_to_signed(0x80, 0x00), -32768);
+    EXPECT_EQ(bytes_to_signed(0xFE, 0x0C), -500);
+    EXPECT_EQ(bytes_to_signed(0xFF, 0xFF), -1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gui/main_window/window_grid.h"
 #include "gui/main_window/window_status.h"
 #include "modbus/baud_rates.h"
+#include "modbus/slave_address.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
 
@@ -24,8 +25,6 @@ namespace {
 constexpr int COMBO_EXTRA = 30;
 constexpr int ENTRY_EXTRA = 10;
 // The slave addresses a Modbus unit may have.
-constexpr int FIRST_SLAVE = 1;
-constexpr int LAST_SLAVE = 247;
 
 void set_combo_readonly(QComboBox* box, const TextVariable& variable) {
     if (box->isEditable()) {
@@ -152,5 +151,5 @@ void ConnectionPanel::restore_connection() {
     if (ok && std::find(BAUDRATES.begin(), BAUDRATES.end(), baudrate) != BAUDRATES.end())
         conn_baudrate_.set(baudrate);
     const int slave = settings->value("connection/slave").toInt(&ok);
-    if (ok && slave >= FIRST_SLAVE && slave <= LAST_SLAVE) slave_addr_.set(slave);
+    if (ok && is_device_address(slave)) slave_addr_.set(slave);
 }

@@ -73,9 +73,9 @@ void ConnectionPanel::open_scan_dialog() {
     if (hooks_.link_exists && hooks_.link_exists()) return;
     auto* dialog = new ScanDialog(root_, shown_ports_, conn_serial_.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->on_use = [this](const ScanChoice& choice, bool connect_now) {
+    dialog->set_on_use([this](const ScanChoice& choice, bool connect_now) {
         use_scan_result(choice.port, choice.baudrate, choice.slave, connect_now);
-    };
+    });
     dialog->set_open_in_plant([this](const std::vector<ScanChoice>& choices) {
         std::vector<PlantHit> hits;
         for (const ScanChoice& choice : choices) hits.push_back({choice.port, choice.baudrate, choice.slave});

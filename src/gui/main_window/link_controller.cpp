@@ -32,7 +32,9 @@
 namespace {
 
 constexpr int WATCHDOG_MS = 1200;
-constexpr int RECONNECT_MS = 2000;
+// The wait before connecting again after a switch to G3 or a new slave
+// address or baud rate: the time the inverter takes to answer again.
+constexpr int RECONNECT_MS = static_cast<int>(modbus::switch_settle_time(3).count());
 constexpr int QUESTION_SIDE_MARGIN = 8;
 
 // The kind only sorts the line in the monitor; the console text is the same.
@@ -121,8 +123,7 @@ void LinkController::modbus_connect() {
         const long long baudrate = panel_.baudrate().get();
         if (baudrate <= 0) throw ConversionError("baud rate");
         link_ = std::make_unique<session::LinkSession>(
-            std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate),
-                                                                  modbus::READ_TIMEOUT_S),
+            std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate)),
             link_signals_->events());
         opened = link_->open();
         open_failure = link_->open_failure();

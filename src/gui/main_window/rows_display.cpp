@@ -40,6 +40,13 @@ void RowsEditor::show_read_result(const modbus::LinkResult& result) {
         set_display(address, text);
 }
 
+namespace {
+
+// The date row's read shows the time row too; the time row shows no read of its own.
+bool shows_own_read(const settings::SettingRow& row) { return row.display != settings::Display::time; }
+
+}  // namespace
+
 void RowsEditor::on_row_read(const settings::SettingRow& row, const modbus::LinkResult& result) {
     if (!shows_own_read(row)) return;
     show_read_result(result);
@@ -70,5 +77,5 @@ void RowsEditor::keep_clock_reading(const modbus::LinkResult& result) {
 void RowsEditor::clear_fields() {
     // The next inverter's clock is not this one's.
     clock_value_.reset();
-    for (const auto& [address, pair] : reg_write_) set_display(address, NOTHING_READ);
+    for (const auto& [address, pair] : reg_write_) set_display(address, settings::NOTHING_READ);
 }

@@ -18,7 +18,6 @@
 #include "edits/row_rules.h"
 #include "edits/write_plan.h"
 #include "gui/common/variable.h"
-#include "gui/main_window/register_map.h"
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
 #include "procedure/settings_steps.h"
@@ -35,10 +34,6 @@ namespace settings {
 struct SettingRow;
 }
 
-// A row's read value before any read; the edit rules know it, the window
-// shows it translated.
-inline constexpr const char* NOTHING_READ = "N/A";
-
 class RowsEditor : public QObject {
 public:
     RowsEditor(QWidget* root, const ConnectionPanel& panel, LinkController& link, WindowStatus& status, ConnectionRecord& record,
@@ -47,10 +42,6 @@ public:
     // One row per register from the grid's row on, then Write and Read.
     void create_register_fields(WindowGrid& grid);
     void create_buttons(WindowGrid& grid);
-    QWidget* gui_create_reg_label(const Register& reg);
-    QWidget* gui_create_reg_read_entry(const Register& reg);
-    QWidget* gui_create_reg_write_entry(const Register& reg);
-    QWidget* gui_create_reg_write_baudrate(const Register& reg);
 
     // The link was confirmed (fields take input) or has ended (they show N/A).
     void set_link_state(bool connected);
@@ -95,6 +86,12 @@ public:
     void set_write_text(std::uint16_t address, const std::string& text);
 
 private:
+    QWidget* gui_create_reg_label(const settings::SettingRow& row);
+    QWidget* gui_create_reg_read_entry(const settings::SettingRow& row);
+    QWidget* gui_create_reg_write_entry(const settings::SettingRow& row);
+    QWidget* gui_create_reg_write_baudrate(const settings::SettingRow& row);
+    // What a click on the row's write field opens; empty for a row without a picker.
+    std::function<void()> picker_action(const settings::SettingRow& row);
     bool link_exists() const;
     modbus::LinkSettings link_settings() const;
     void show_diagnosis(const modbus::Diagnosis& diagnosis);
@@ -130,7 +127,6 @@ private:
     WindowStatus& status_;
     ConnectionRecord& record_;
     WindowGrid* grid_ = nullptr;
-    RegisterMap registers_;
     bool bindings_enabled_ = false;
 
     // Each row's write-field text: all the window keeps of an edit.

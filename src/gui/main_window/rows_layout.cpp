@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -22,6 +23,7 @@
 #include "modbus/baud_rates.h"
 #include "modbus/register_address.h"
 #include "edits/row_rules.h"
+#include "settings/display_rules.h"
 #include "settings/setting_rows.h"
 
 namespace {
@@ -56,22 +58,22 @@ RowsEditor::RowsEditor(QWidget* root, const ConnectionPanel& panel, LinkControll
 
 void RowsEditor::create_register_fields(WindowGrid& grid) {
     grid_ = &grid;
-    registers_ = build_register_map(*this);
     int date_row = -1;
-    const std::uint16_t date_address = settings::address_of(settings::RowKind::date);
-    for (const auto& [address, entry] : registers_) {
-        if (address == date_address) date_row = grid.row();
-        gui_create_reg_label(entry.reg);
-        QWidget* write_field = entry.factory(entry.reg);
-        gui_create_reg_read_entry(entry.reg);
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        const std::uint16_t address = row.address;
+        if (row.kind == settings::RowKind::date) date_row = grid.row();
+        gui_create_reg_label(row);
+        QWidget* write_field = row.kind == settings::RowKind::baud_rate ? gui_create_reg_write_baudrate(row)
+                                                                        : gui_create_reg_write_entry(row);
+        gui_create_reg_read_entry(row);
         grid.row_inc();
-        for (const auto& binding : entry.bindings) bind_left_click(write_field, binding.second);
+        if (auto action = picker_action(row)) bind_left_click(write_field, std::move(action));
         reg_widgets_[address] = write_field;
         describe_write_field(write_field, address);
         QWidget* keys = write_field;
         if (auto* box = qobject_cast<QComboBox*>(write_field); box && box->lineEdit())
             keys = box->lineEdit();
-        bind_key(keys, Qt::Key_Escape, [this, address = address] { revert_row(address); });
+        bind_key(keys, Qt::Key_Escape, [this, address] { revert_row(address); });
     }
     attach_edit_rules();
     if (date_row < 0) return;
@@ -111,17 +113,33 @@ void RowsEditor::create_buttons(WindowGrid& grid) {
     grid.place(btn_read_, grid.row(), 2, 0, 10);
 }
 
-QWidget* RowsEditor::gui_create_reg_label(const Register& reg) {
-    auto* label = new QLabel(row_label(reg.name), grid_->frame());
+std::function<void()> RowsEditor::picker_action(const settings::SettingRow& row) {
+    using Action = void (RowsEditor::*)(std::uint16_t);
+    Action action = nullptr;
+    switch (row.picker) {
+        case settings::Picker::date: action = &RowsEditor::on_date_click; break;
+        case settings::Picker::time: action = &RowsEditor::on_time_click; break;
+        case settings::Picker::country_code: action = &RowsEditor::on_countrycode_click; break;
+        case settings::Picker::power_control: action = &RowsEditor::on_powercontrol_click; break;
+        case settings::Picker::none: return {};
+    }
+    QPointer<RowsEditor> editor(this);
+    return [editor, action, address = row.address] {
+        if (editor) (editor.data()->*action)(address);
+    };
+}
+
+QWidget* RowsEditor::gui_create_reg_label(const settings::SettingRow& row) {
+    auto* label = new QLabel(row_label(row), grid_->frame());
     grid_->place(label, grid_->row(), 0, 10, 2, Qt::AlignLeft);
     return label;
 }
 
-QWidget* RowsEditor::gui_create_reg_write_entry(const Register& reg) {
-    TextVariable& text = reg_write_[reg.address];
+QWidget* RowsEditor::gui_create_reg_write_entry(const settings::SettingRow& row) {
+    TextVariable& text = reg_write_[row.address];
     auto* entry = new QLineEdit(grid_->frame());
-    entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
-    entry->setAccessibleName(row_label(reg.name));
+    entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(row.address)));
+    entry->setAccessibleName(row_label(row));
     entry->setMinimumWidth(char_width(entry, 20, ENTRY_EXTRA));
     entry->setMaxLength(static_cast<int>(edits::LONGEST_ROW_TEXT));
     entry->setEnabled(false);
@@ -130,11 +148,11 @@ QWidget* RowsEditor::gui_create_reg_write_entry(const Register& reg) {
     return entry;
 }
 
-QWidget* RowsEditor::gui_create_reg_write_baudrate(const Register& reg) {
-    TextVariable& text = reg_write_[reg.address];
+QWidget* RowsEditor::gui_create_reg_write_baudrate(const settings::SettingRow& row) {
+    TextVariable& text = reg_write_[row.address];
     auto* box = new QComboBox(grid_->frame());
-    box->setObjectName(QString::fromStdString("write_" + modbus::address_text(reg.address)));
-    box->setAccessibleName(row_label(reg.name));
+    box->setObjectName(QString::fromStdString("write_" + modbus::address_text(row.address)));
+    box->setAccessibleName(row_label(row));
     // Editable: a user may pick a rate or type one.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -147,16 +165,16 @@ QWidget* RowsEditor::gui_create_reg_write_baudrate(const Register& reg) {
     return box;
 }
 
-QWidget* RowsEditor::gui_create_reg_read_entry(const Register& reg) {
-    TextVariable& display = reg_read_.try_emplace(reg.address, NOTHING_READ).first->second;
+QWidget* RowsEditor::gui_create_reg_read_entry(const settings::SettingRow& row) {
+    TextVariable& display = reg_read_.try_emplace(row.address, settings::NOTHING_READ).first->second;
     auto* label = new QLabel(grid_->frame());
-    label->setObjectName(QString::fromStdString("read_" + modbus::address_text(reg.address)));
-    label->setAccessibleName(QCoreApplication::translate("MainWindow", "%1 as read").arg(row_label(reg.name)));
+    label->setObjectName(QString::fromStdString("read_" + modbus::address_text(row.address)));
+    label->setAccessibleName(QCoreApplication::translate("MainWindow", "%1 as read").arg(row_label(row)));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(char_width(label, 10, 12));
     // After the name: the value goes to the description.
     bind_label(label, display, [](const std::string& text) {
-        return text == NOTHING_READ ? QCoreApplication::translate("MainWindow", "N/A") : QString::fromStdString(text);
+        return text == settings::NOTHING_READ ? QCoreApplication::translate("MainWindow", "N/A") : QString::fromStdString(text);
     });
     grid_->place(label, grid_->row(), 2, 10, 2, WindowGrid::STRETCH);
     return label;
@@ -176,14 +194,13 @@ void RowsEditor::enable_fields(bool enabled) {
 }
 
 void RowsEditor::attach_edit_rules() {
-    for (const auto& [address, entry] : registers_) {
-        const settings::SettingRow* row = settings::row_at(address);
-        if (row == nullptr || row->kind != settings::RowKind::scaled) continue;
-        reg_write_.at(address).on_change([this, address = address] { on_scaled_row_write(address); });
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        if (row.kind != settings::RowKind::scaled) continue;
+        reg_write_.at(row.address).on_change([this, address = row.address] { on_scaled_row_write(address); });
     }
     // After the rules: the marks show what the rules left.
-    for (const auto& [address, entry] : registers_) {
-        reg_write_.at(address).on_change([this, address = address] {
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        reg_write_.at(row.address).on_change([this, address = row.address] {
             if (address == refused_row_) recheck_refused_row();
             refresh_pending_marks();
         });

@@ -8,6 +8,7 @@
 #include "gui/pickers/datetime.h"
 #include "gui/main_window/rows_editor.h"
 #include "gui/pickers/powercontrol.h"
+#include "settings/display_rules.h"
 
 bool RowsEditor::raise_open_picker(std::uint16_t address) {
     const auto open = open_pickers_.find(address);
@@ -22,7 +23,7 @@ std::string RowsEditor::shown_text(std::uint16_t address) const {
     const std::string& text = reg_write_.at(address).get();
     if (!text.empty()) return text;
     const std::string& read = reg_read_.at(address).get();
-    return read == NOTHING_READ ? QCoreApplication::translate("MainWindow", "N/A").toStdString() : read;
+    return read == settings::NOTHING_READ ? QCoreApplication::translate("MainWindow", "N/A").toStdString() : read;
 }
 
 void RowsEditor::keep_open_picker(std::uint16_t address, QWidget* picker) {

@@ -19,6 +19,7 @@
 #include "gui/main_window/write_dialogs.h"
 #include "modbus/console.h"
 #include "modbus/register_address.h"
+#include "settings/setting_rows.h"
 #include "utils/utils.h"
 
 namespace {
@@ -41,7 +42,8 @@ edits::DateTime pc_now() {
 }  // namespace
 
 QString RowsEditor::row_name(std::uint16_t address) const {
-    return registers_.contains(address) ? row_label(registers_.at(address).reg.name) : q(modbus::address_text(address));
+    const settings::SettingRow* row = settings::row_at(address);
+    return row != nullptr ? row_label(*row) : q(modbus::address_text(address));
 }
 
 void RowsEditor::on_scaled_row_write(std::uint16_t address) {
@@ -66,8 +68,8 @@ std::optional<edits::ClockReading> RowsEditor::clock_reading() const {
 
 std::vector<edits::RowState> RowsEditor::row_states() const {
     std::vector<edits::RowState> rows;
-    for (const auto& [address, entry] : registers_)
-        rows.push_back({address, reg_write_.at(address).get(), reg_read_.at(address).get()});
+    for (const settings::SettingRow& row : settings::setting_rows())
+        rows.push_back({row.address, reg_write_.at(row.address).get(), reg_read_.at(row.address).get()});
     return rows;
 }
 

@@ -19,7 +19,7 @@ namespace {
 commission::LinkOpener serial_links() {
     return [](const std::string& port, unsigned baud, int slave)
                -> std::variant<std::unique_ptr<modbus::InspectorModbusSerialClient>, i18n::Sentence> {
-        auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud, modbus::READ_TIMEOUT_S);
+        auto client = std::make_unique<modbus::InspectorModbusSerialClient>(port, baud);
         if (client->connect()) return client;
         const modbus::LinkFailure failure = client->open_failure();
         // The main window's advice names its Refresh button; this window has none.

@@ -60,10 +60,10 @@ ScanDialog::ScanDialog(QWidget* parent, const std::vector<serial::PortInfo>& por
     setWindowTitle(tr("Find inverters"));
     setObjectName("scan_dialog");
     build_layout();
-    box_ports->addItem(tr("All ports"), QString());
-    for (const auto& port : ports_) box_ports->addItem(qt(serial::port_label(port)), qt(port.name));
-    const int chosen_index = box_ports->findData(qt(chosen));
-    box_ports->setCurrentIndex(chosen_index >= 0 ? chosen_index : 0);
+    box_ports_->addItem(tr("All ports"), QString());
+    for (const auto& port : ports_) box_ports_->addItem(qt(serial::port_label(port)), qt(port.name));
+    const int chosen_index = box_ports_->findData(qt(chosen));
+    box_ports_->setCurrentIndex(chosen_index >= 0 ? chosen_index : 0);
     set_running(false);
     resize(720, 420);
 }
@@ -75,124 +75,126 @@ ScanDialog::~ScanDialog() {
 
 void ScanDialog::build_layout() {
     auto* form = new QFormLayout;
-    box_ports = new QComboBox(this);
-    box_ports->setObjectName("scan_ports");
-    box_ports->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    form->addRow(tr("Port"), box_ports);
-    entry_baudrates = new QLineEdit(qt(rates_text(scan::default_baudrates())), this);
-    entry_baudrates->setObjectName("scan_baudrates");
-    form->addRow(tr("Baud rates"), entry_baudrates);
+    box_ports_ = new QComboBox(this);
+    box_ports_->setObjectName("scan_ports");
+    box_ports_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    form->addRow(tr("Port"), box_ports_);
+    entry_baudrates_ = new QLineEdit(qt(rates_text(scan::default_baudrates())), this);
+    entry_baudrates_->setObjectName("scan_baudrates");
+    form->addRow(tr("Baud rates"), entry_baudrates_);
     auto* range = new QHBoxLayout;
-    spin_first = new QSpinBox(this);
-    spin_first->setObjectName("scan_first");
-    spin_last = new QSpinBox(this);
-    spin_last->setObjectName("scan_last");
-    for (QSpinBox* spin : {spin_first, spin_last}) spin->setRange(scan::FIRST_SLAVE, scan::LAST_SLAVE);
-    spin_first->setValue(scan::FIRST_SLAVE);
-    spin_last->setValue(scan::LAST_SLAVE);
-    range->addWidget(spin_first);
+    spin_first_ = new QSpinBox(this);
+    spin_first_->setObjectName("scan_first");
+    spin_last_ = new QSpinBox(this);
+    spin_last_->setObjectName("scan_last");
+    for (QSpinBox* spin : {spin_first_, spin_last_}) spin->setRange(FIRST_DEVICE_ADDRESS, LAST_DEVICE_ADDRESS);
+    spin_first_->setValue(FIRST_DEVICE_ADDRESS);
+    spin_last_->setValue(LAST_DEVICE_ADDRESS);
+    range->addWidget(spin_first_);
     range->addWidget(new QLabel(tr("to"), this));
-    range->addWidget(spin_last);
+    range->addWidget(spin_last_);
     range->addStretch(1);
     form->addRow(tr("Slave addresses"), range);
 
-    progress = new QProgressBar(this);
-    progress->setObjectName("scan_progress");
-    progress->setRange(0, 1);
-    progress->setValue(0);
-    progress->setTextVisible(true);
-    progress->setFormat(tr("Not started"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName("scan_progress");
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    progress_->setTextVisible(true);
+    progress_->setFormat(tr("Not started"));
 
-    results = new QTableWidget(0, COLUMNS, this);
-    results->setObjectName("scan_results");
-    results->setHorizontalHeaderLabels(
+    results_ = new QTableWidget(0, COLUMNS, this);
+    results_->setObjectName("scan_results");
+    results_->setHorizontalHeaderLabels(
         {tr("Port"), tr("Baud rate"), tr("Slave"), tr("Generation"), tr("Identification")});
-    results->setSelectionBehavior(QAbstractItemView::SelectRows);
-    results->setSelectionMode(QAbstractItemView::SingleSelection);
-    results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results->verticalHeader()->setVisible(false);
+    results_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results_->setSelectionMode(QAbstractItemView::SingleSelection);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->verticalHeader()->setVisible(false);
     // The identification takes the room that is left; its cell's tool tip shows all of it.
-    results->horizontalHeader()->setSectionResizeMode(IDENTIFICATION, QHeaderView::Stretch);
-    connect(results, &QTableWidget::itemSelectionChanged, this, [this] { set_running(scanning()); });
-    connect(results, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { use_row(row); });
+    results_->horizontalHeader()->setSectionResizeMode(IDENTIFICATION, QHeaderView::Stretch);
+    connect(results_, &QTableWidget::itemSelectionChanged, this, [this] { set_running(scanning()); });
+    connect(results_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { use_row(row); });
 
-    message = new QLabel(this);
-    message->setObjectName("scan_message");
-    message->setWordWrap(true);
+    message_ = new QLabel(this);
+    message_->setObjectName("scan_message");
+    message_->setWordWrap(true);
 
-    btn_start = new QPushButton(tr("Start"), this);
-    btn_start->setObjectName("scan_start");
-    btn_cancel = new QPushButton(tr("Cancel"), this);
-    btn_cancel->setObjectName("scan_cancel");
-    btn_use = new QPushButton(tr("Use"), this);
-    btn_use->setObjectName("scan_use");
-    btn_use->setToolTip(tr("Stops the scan and connects to the selected inverter"));
-    btn_plant = new QPushButton(tr("Open in plant window…"), this);
-    btn_plant->setObjectName("scan_plant");
-    btn_plant->setToolTip(tr("Stops the scan and opens every inverter found in the plant window"));
-    btn_plant->hide();
+    btn_start_ = new QPushButton(tr("Start"), this);
+    btn_start_->setObjectName("scan_start");
+    btn_cancel_ = new QPushButton(tr("Cancel"), this);
+    btn_cancel_->setObjectName("scan_cancel");
+    btn_use_ = new QPushButton(tr("Use"), this);
+    btn_use_->setObjectName("scan_use");
+    btn_use_->setToolTip(tr("Stops the scan and connects to the selected inverter"));
+    btn_plant_ = new QPushButton(tr("Open in plant window…"), this);
+    btn_plant_->setObjectName("scan_plant");
+    btn_plant_->setToolTip(tr("Stops the scan and opens every inverter found in the plant window"));
+    btn_plant_->hide();
     auto* btn_close = new QPushButton(tr("Close"), this);
     btn_close->setObjectName("scan_close");
-    connect(btn_start, &QPushButton::clicked, this, [this] { start_scan(); });
-    connect(btn_cancel, &QPushButton::clicked, this, [this] { cancel_scan(); });
-    connect(btn_use, &QPushButton::clicked, this, [this] { use_row(results->currentRow()); });
-    connect(btn_plant, &QPushButton::clicked, this, [this] { open_in_plant(); });
+    connect(btn_start_, &QPushButton::clicked, this, [this] { start_scan(); });
+    connect(btn_cancel_, &QPushButton::clicked, this, [this] { cancel_scan(); });
+    connect(btn_use_, &QPushButton::clicked, this, [this] { use_row(results_->currentRow()); });
+    connect(btn_plant_, &QPushButton::clicked, this, [this] { open_in_plant(); });
     connect(btn_close, &QPushButton::clicked, this, [this] { reject(); });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btn_start);
-    buttons->addWidget(btn_cancel);
+    buttons->addWidget(btn_start_);
+    buttons->addWidget(btn_cancel_);
     buttons->addStretch(1);
-    buttons->addWidget(btn_use);
-    buttons->addWidget(btn_plant);
+    buttons->addWidget(btn_use_);
+    buttons->addWidget(btn_plant_);
     buttons->addWidget(btn_close);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(form);
-    outer->addWidget(progress);
-    outer->addWidget(results, 1);
+    outer->addWidget(progress_);
+    outer->addWidget(results_, 1);
     outer->addWidget(build_offer());
-    outer->addWidget(message);
+    outer->addWidget(message_);
     outer->addLayout(buttons);
 }
 
 QWidget* ScanDialog::build_offer() {
-    offer = new QWidget(this);
-    offer->setObjectName("scan_offer");
-    offer_text = new QLabel(offer);
-    offer_text->setObjectName("scan_offer_text");
-    offer_text->setWordWrap(true);
-    btn_stop_here = new QPushButton(tr("Stop here"), offer);
-    btn_stop_here->setObjectName("scan_stop_here");
-    btn_go_on = new QPushButton(tr("Go on"), offer);
-    btn_go_on->setObjectName("scan_go_on");
-    connect(btn_stop_here, &QPushButton::clicked, this, [this] { answer_offer(false); });
-    connect(btn_go_on, &QPushButton::clicked, this, [this] { answer_offer(true); });
-    auto* row = new QHBoxLayout(offer);
+    offer_ = new QWidget(this);
+    offer_->setObjectName("scan_offer");
+    offer_text_ = new QLabel(offer_);
+    offer_text_->setObjectName("scan_offer_text");
+    offer_text_->setWordWrap(true);
+    btn_stop_here_ = new QPushButton(tr("Stop here"), offer_);
+    btn_stop_here_->setObjectName("scan_stop_here");
+    btn_go_on_ = new QPushButton(tr("Go on"), offer_);
+    btn_go_on_->setObjectName("scan_go_on");
+    connect(btn_stop_here_, &QPushButton::clicked, this, [this] { answer_offer(false); });
+    connect(btn_go_on_, &QPushButton::clicked, this, [this] { answer_offer(true); });
+    auto* row = new QHBoxLayout(offer_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(offer_text, 1);
-    row->addWidget(btn_stop_here);
-    row->addWidget(btn_go_on);
-    offer->hide();
-    return offer;
+    row->addWidget(offer_text_, 1);
+    row->addWidget(btn_stop_here_);
+    row->addWidget(btn_go_on_);
+    offer_->hide();
+    return offer_;
 }
+
+void ScanDialog::set_on_use(Use use) { on_use_ = std::move(use); }
 
 void ScanDialog::set_open_in_plant(OpenInPlant open) {
     open_in_plant_ = std::move(open);
-    btn_plant->setVisible(static_cast<bool>(open_in_plant_));
+    btn_plant_->setVisible(static_cast<bool>(open_in_plant_));
     set_running(scanning());
 }
 
 bool ScanDialog::scanning() const { return scan_.running(); }
 
 void ScanDialog::set_running(bool running) {
-    btn_start->setEnabled(!running);
-    btn_cancel->setEnabled(running);
-    box_ports->setEnabled(!running);
-    entry_baudrates->setEnabled(!running);
-    spin_first->setEnabled(!running);
-    spin_last->setEnabled(!running);
-    btn_use->setEnabled(is_hit(results->currentRow()));
-    btn_plant->setEnabled(std::any_of(listed_.begin(), listed_.end(), [](const auto& h) { return h.slave > 0; }));
+    btn_start_->setEnabled(!running);
+    btn_cancel_->setEnabled(running);
+    box_ports_->setEnabled(!running);
+    entry_baudrates_->setEnabled(!running);
+    spin_first_->setEnabled(!running);
+    spin_last_->setEnabled(!running);
+    btn_use_->setEnabled(is_hit(results_->currentRow()));
+    btn_plant_->setEnabled(std::any_of(listed_.begin(), listed_.end(), [](const auto& h) { return h.slave > 0; }));
 }
 
 bool ScanDialog::is_hit(int row) const {
@@ -203,26 +205,26 @@ bool ScanDialog::is_hit(int row) const {
 void ScanDialog::start_scan() {
     if (scanning()) return;
     scan::ScanPlan plan;
-    const QString port = box_ports->currentData().toString();
+    const QString port = box_ports_->currentData().toString();
     if (port.isEmpty())
         for (const auto& info : ports_) plan.ports.push_back(info.name);
     else
         plan.ports.push_back(port.toStdString());
-    plan.baudrates = parse_rates(entry_baudrates->text());
-    if (plan.baudrates.empty() && !entry_baudrates->text().trimmed().isEmpty()) {
-        message->setText(tr("Baud rates must be whole numbers separated by commas, e.g. 115200, 9600."));
+    plan.baudrates = parse_rates(entry_baudrates_->text());
+    if (plan.baudrates.empty() && !entry_baudrates_->text().trimmed().isEmpty()) {
+        message_->setText(tr("Baud rates must be whole numbers separated by commas, e.g. 115200, 9600."));
         return;
     }
-    plan.first_slave = spin_first->value();
-    plan.last_slave = spin_last->value();
+    plan.first_slave = spin_first_->value();
+    plan.last_slave = spin_last_->value();
     if (const i18n::Sentence problem = scan::plan_problem(plan); !problem.empty()) {
-        message->setText(sentence_text(problem));
+        message_->setText(sentence_text(problem));
         return;
     }
-    results->setRowCount(0);
+    results_->setRowCount(0);
     listed_.clear();
     notices_.clear();
-    message->setText(tr("Scanning. Nothing is written to any device."));
+    message_->setText(tr("Scanning. Nothing is written to any device."));
     scan::ScanListener listener;
     // Called on the scan thread: everything goes to the GUI thread.
     listener.progress = [this](const scan::ScanProgress& p) { calls_->post([this, p] { show_progress(p); }); };
@@ -237,8 +239,8 @@ void ScanDialog::start_scan() {
         calls_->post([this, port_name, rate] { show_offer(port_name, rate); });
     };
     listener.finished = [this](const scan::ScanEnd& end) { calls_->post([this, end] { finish(end); }); };
-    progress->setRange(0, 1000);
-    progress->setValue(0);
+    progress_->setRange(0, 1000);
+    progress_->setValue(0);
     scan_.start(std::move(plan), std::move(listener));
     set_running(true);
 }
@@ -248,7 +250,7 @@ void ScanDialog::cancel_scan() { scan_.cancel(); }
 void ScanDialog::end_scan() {
     scan_.cancel();
     scan_.wait();
-    offer->hide();
+    offer_->hide();
 }
 
 void ScanDialog::reject() {
@@ -258,8 +260,8 @@ void ScanDialog::reject() {
 
 void ScanDialog::show_progress(const scan::ScanProgress& p) {
     const int permille = p.total == 0 ? 0 : static_cast<int>(p.done * 1000 / p.total);
-    progress->setValue(permille);
-    progress->setFormat(tr("%1 at %2 baud, slave %3 \u2014 %4")
+    progress_->setValue(permille);
+    progress_->setFormat(tr("%1 at %2 baud, slave %3 \u2014 %4")
                             .arg(qt(p.port), QString::number(p.baudrate), QString::number(p.slave),
                                  duration_text(p.left)));
 }
@@ -268,22 +270,22 @@ void ScanDialog::add_row(const scan::ScanHit& key, const QStringList& cells) {
     const auto at = std::upper_bound(listed_.begin(), listed_.end(), key, scan::listed_before);
     const int row = static_cast<int>(at - listed_.begin());
     listed_.insert(at, key);
-    results->insertRow(row);
+    results_->insertRow(row);
     for (int column = 0; column < COLUMNS; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setToolTip(item->text());
-        results->setItem(row, column, item);
+        results_->setItem(row, column, item);
     }
-    for (int column = PORT; column < IDENTIFICATION; ++column) results->resizeColumnToContents(column);
+    for (int column = PORT; column < IDENTIFICATION; ++column) results_->resizeColumnToContents(column);
 }
 
 void ScanDialog::add_hit(const scan::ScanHit& hit) {
     add_row(hit, {qt(hit.port), QString::number(hit.baudrate), QString::number(hit.slave),
                   sentence_text(scan::generation_sentence(hit)),
                   sentence_text(scan::identification_sentence(hit.identification))});
-    if (results->currentRow() < 0) {
+    if (results_->currentRow() < 0) {
         const auto first = std::find_if(listed_.begin(), listed_.end(), [](const auto& h) { return h.slave > 0; });
-        results->selectRow(static_cast<int>(first - listed_.begin()));
+        results_->selectRow(static_cast<int>(first - listed_.begin()));
     }
     set_running(scanning());
 }
@@ -298,18 +300,18 @@ void ScanDialog::add_garbled(const std::string& port, unsigned baudrate) {
 
 void ScanDialog::show_notice(const QString& text) {
     notices_.push_back(text);
-    message->setText(text);
+    message_->setText(text);
 }
 
 void ScanDialog::show_offer(const std::string& port, unsigned baudrate) {
-    offer_text->setText(
+    offer_text_->setText(
         tr("Inverters answered at %1 baud on %2. The scan waits: stop here, or go on and try the rest?")
             .arg(QString::number(baudrate), qt(port)));
-    offer->show();
+    offer_->show();
 }
 
 void ScanDialog::answer_offer(bool go_on) {
-    offer->hide();
+    offer_->hide();
     if (go_on)
         scan_.go_on();
     else
@@ -318,15 +320,15 @@ void ScanDialog::answer_offer(bool go_on) {
 
 void ScanDialog::finish(const scan::ScanEnd& end) {
     scan_.wait();
-    offer->hide();
+    offer_->hide();
     QString text = sentence_text(end.sentence);
     for (const QString& notice : notices_) text += "\n" + notice;
-    message->setText(text);
+    message_->setText(text);
     if (end.kind == scan::ScanEndKind::completed) {
-        progress->setValue(progress->maximum());
-        progress->setFormat(tr("Done"));
+        progress_->setValue(progress_->maximum());
+        progress_->setFormat(tr("Done"));
     } else {
-        progress->setFormat(end.kind == scan::ScanEndKind::cancelled ? tr("Cancelled") : tr("Stopped"));
+        progress_->setFormat(end.kind == scan::ScanEndKind::cancelled ? tr("Cancelled") : tr("Stopped"));
     }
     set_running(false);
 }
@@ -342,7 +344,7 @@ void ScanDialog::use_row(int row) {
     const ScanChoice choice = choice_of(listed_[static_cast<std::size_t>(row)]);
     // The port must be free before the main window opens it.
     end_scan();
-    if (on_use) on_use(choice, true);
+    if (on_use_) on_use_(choice, true);
     accept();
 }
 

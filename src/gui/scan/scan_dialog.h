@@ -41,7 +41,8 @@ public:
 
     // Called with the chosen result; connect_now is always true: a
     // technician who picks a hit wants it connected.
-    std::function<void(const ScanChoice&, bool connect_now)> on_use;
+    using Use = std::function<void(const ScanChoice&, bool connect_now)>;
+    void set_on_use(Use use);
 
     // Takes every hit, as listed. The button that calls it shows only once
     // one is given.
@@ -51,23 +52,6 @@ public:
     void start_scan();
     void cancel_scan();
     bool scanning() const;
-
-    QComboBox* box_ports = nullptr;
-    QLineEdit* entry_baudrates = nullptr;
-    QSpinBox* spin_first = nullptr;
-    QSpinBox* spin_last = nullptr;
-    QPushButton* btn_start = nullptr;
-    QPushButton* btn_cancel = nullptr;
-    QPushButton* btn_use = nullptr;
-    QPushButton* btn_plant = nullptr;
-    // Shown while the scan waits after its first baud rate with hits.
-    QWidget* offer = nullptr;
-    QLabel* offer_text = nullptr;
-    QPushButton* btn_stop_here = nullptr;
-    QPushButton* btn_go_on = nullptr;
-    QProgressBar* progress = nullptr;
-    QTableWidget* results = nullptr;
-    QLabel* message = nullptr;
 
     // Close: ends a running scan first.
     void reject() override;
@@ -91,7 +75,25 @@ private:
     void end_scan();
     bool is_hit(int row) const;
 
+    QComboBox* box_ports_ = nullptr;
+    QLineEdit* entry_baudrates_ = nullptr;
+    QSpinBox* spin_first_ = nullptr;
+    QSpinBox* spin_last_ = nullptr;
+    QPushButton* btn_start_ = nullptr;
+    QPushButton* btn_cancel_ = nullptr;
+    QPushButton* btn_use_ = nullptr;
+    QPushButton* btn_plant_ = nullptr;
+    // Shown while the scan waits after its first baud rate with hits.
+    QWidget* offer_ = nullptr;
+    QLabel* offer_text_ = nullptr;
+    QPushButton* btn_stop_here_ = nullptr;
+    QPushButton* btn_go_on_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTableWidget* results_ = nullptr;
+    QLabel* message_ = nullptr;
+
     std::vector<serial::PortInfo> ports_;
+    Use on_use_;
     std::vector<scan::ScanHit> listed_;  // the rows' keys, in the rows' order
     OpenInPlant open_in_plant_;
     std::vector<QString> notices_;

@@ -48,7 +48,7 @@ void AnswerWait::ask() {
     // The updater may still hold the port for a moment after its last message.
     if (!link_) {
         auto link = std::make_unique<session::LinkSession>(
-            std::make_shared<modbus::InspectorModbusSerialClient>(port_, static_cast<unsigned>(baudrate_), modbus::READ_TIMEOUT_S),
+            std::make_shared<modbus::InspectorModbusSerialClient>(port_, static_cast<unsigned>(baudrate_)),
             signals_->events());
         if (link->open()) link_ = std::move(link);
     }

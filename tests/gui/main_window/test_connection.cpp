@@ -27,11 +27,11 @@ TEST_F(ConnectionTest, G3DeviceConnectsAndReadsEveryRowInMapOrder) {
     for (const settings::SettingRow& row : settings::setting_rows())
         EXPECT_TRUE(field(row.address)->isEnabled()) << row.label;
 
-    ASSERT_TRUE(device->wait_for_frames(14, std::chrono::seconds(5)));
+    // The generation read, then each row's registers in table order.
+    std::vector<std::pair<int, int>> expected = {{0x4E20, 1}};
+    for (const settings::SettingRow& row : settings::setting_rows()) expected.emplace_back(row.address, row.count);
+    ASSERT_TRUE(device->wait_for_frames(expected.size() + 1, std::chrono::seconds(5)));
     const auto sent = requests();
-    const std::vector<std::pair<int, int>> expected = {
-        {0x4E20, 1}, {0x100C, 1}, {0x100B, 1}, {0x1004, 6}, {0x1007, 3}, {0x2004, 1}, {0x2005, 1},
-        {0x1104, 1}, {0x1105, 1}, {0x1106, 1}, {0x1107, 2}, {0x1108, 1}, {0x1109, 1}};
     // The identification request comes last, after the read pass.
     ASSERT_EQ(sent.size(), expected.size() + 1);
     EXPECT_EQ(sent.back().function, IDENTIFICATION_FUNCTION);

@@ -7,7 +7,7 @@ namespace {
 
 class DisplayTest : public GuiTest {
 protected:
-    // Presses Read and waits for the twelve reads to be answered and shown.
+    // Presses Read and waits for the read pass to be answered and shown.
     void read_again() {
         const std::size_t before = device->frames_received();
         click(button("Read"));

@@ -22,6 +22,7 @@
 #include "gui/settings_files/settings_dialogs.h"
 #include "gui/update/firmware_update.h"
 #include "main_window_fixture.h"
+#include "object_named.h"
 #include "settings/setting_rows.h"
 #include "utils/version.h"
 
@@ -108,7 +109,7 @@ TEST_F(MenuTest, EveryEntryReachesWhatItsButtonDoes) {
         {"action_service_report", {"Ctrl+P", false, {}, [&] { return dialogs.report_questions == 1; }}},
         {"action_quit", {"Ctrl+Q", false, {}, [&] { return root.isNull(); }}},
         {"action_connect", {"Ctrl+Shift+C", false, {}, [&] { return connected(); }}},
-        {"action_read", {"F5", true, [&] { device->clear_frames(); }, [&] { return asked_register(3, 0x1109); }}},
+        {"action_read", {"F5", true, [&] { device->clear_frames(); }, [&] { return asked_register(3, settings::setting_rows().back().address); }}},
         {"action_write", {"Ctrl+Return", true, [&] { type(0x1106, "60"); device->clear_frames(); },
                           [&] { return asked_register(6, 0x1106) || asked_register(16, 0x1106); }}},
         {"action_pc_clock", {"", true, {}, [&] { return !text(date).empty(); }}},
@@ -214,14 +215,14 @@ TEST_F(MenuTest, FindHandsItsHitsToThePlantWindow) {
     action("action_find")->trigger();
     ScanDialog* scan = open_window<ScanDialog>();
     ASSERT_NE(scan, nullptr);
-    EXPECT_FALSE(scan->btn_plant->isHidden()) << "the window gave the dialog the plant window";
-    scan->entry_baudrates->setText("115200");
-    scan->spin_first->setValue(1);
-    scan->spin_last->setValue(1);
+    EXPECT_FALSE(object_named<QPushButton>(scan, "scan_plant")->isHidden()) << "the window gave the dialog the plant window";
+    object_named<QLineEdit>(scan, "scan_baudrates")->setText("115200");
+    object_named<QSpinBox>(scan, "scan_first")->setValue(1);
+    object_named<QSpinBox>(scan, "scan_last")->setValue(1);
     scan->start_scan();
-    ASSERT_TRUE(wait_until([&] { return !scan->scanning() && scan->btn_plant->isEnabled(); }, 30000))
-        << scan->message->text().toStdString();
-    click(scan->btn_plant);
+    ASSERT_TRUE(wait_until([&] { return !scan->scanning() && object_named<QPushButton>(scan, "scan_plant")->isEnabled(); }, 30000))
+        << object_named<QLabel>(scan, "scan_message")->text().toStdString();
+    click(object_named<QPushButton>(scan, "scan_plant"));
     PlantWindow* plant = nullptr;
     ASSERT_TRUE(wait_until([&] { return (plant = open_window<PlantWindow>()) != nullptr; }));
     ASSERT_EQ(plant->lines->rowCount(), 1);

@@ -45,7 +45,7 @@ TEST_F(LowWindow, TheRowsScrollAndThePanelButtonsAndStatusStayInSight) {
         SCOPED_TRACE(end ? "scrolled to the end" : "at the top");
         scroll_to(end);
         EXPECT_EQ(in_sight(field(0x100C)), !end);
-        EXPECT_EQ(in_sight(field(0x1109)), end);
+        EXPECT_EQ(in_sight(field(settings::setting_rows().back().address)), end);
         for (QWidget* widget : always) EXPECT_TRUE(in_sight(widget)) << widget->objectName().toStdString();
     }
 }

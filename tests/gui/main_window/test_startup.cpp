@@ -4,16 +4,12 @@
 #include <set>
 
 #include "main_window_fixture.h"
-#include "gui/main_window/register_map.h"
 #include "settings/setting_rows.h"
 
 namespace window_test {
 namespace {
 
 using StartupTest = GuiTest;
-
-const std::vector<std::uint16_t> ADDRESSES = {0x100C, 0x100B, 0x1004, 0x1007, 0x2004, 0x2005,
-                                              0x1104, 0x1105, 0x1106, 0x1107, 0x1108, 0x1109};
 
 TEST_F(StartupTest, DisconnectedStateWithAPort) {
     EXPECT_EQ(root->windowTitle(), "Lintaro");
@@ -49,68 +45,43 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
     EXPECT_EQ(button("Read")->text(), "Read");
     EXPECT_EQ(button("Refresh")->text(), "Refresh");
 
-    ASSERT_EQ(settings::setting_rows().size(), ADDRESSES.size());
-    for (const auto& address : ADDRESSES) {
-        EXPECT_FALSE(field(address)->isEnabled()) << address;
-        EXPECT_EQ(text(address), "") << address;
-        EXPECT_EQ(display(address), "N/A") << address;
+    for (const settings::SettingRow& row : settings::setting_rows()) {
+        EXPECT_FALSE(field(row.address)->isEnabled()) << row.label;
+        EXPECT_EQ(text(row.address), "") << row.label;
+        EXPECT_EQ(display(row.address), "N/A") << row.label;
     }
     EXPECT_FALSE(connected());
     EXPECT_FALSE(link_open());
 }
 
-TEST_F(StartupTest, RegisterMapRowsInOrder) {
-    struct Row {
-        std::uint16_t address;
-        const char* name;
-        int size;
-        bool own_read;
-        bool moves_link;
-        bool click;
-    };
-    const Row expected[] = {
-        {0x100C, "Baud Rate", 1, true, false, false},
-        {0x100B, "Slave Address", 1, true, true, false},
-        {0x1004, "Date", 6, true, false, true},
-        {0x1007, "Time", 3, false, false, true},
-        {0x2004, "Country Code", 1, true, false, true},
-        {0x2005, "Safety regulation version", 1, true, false, false},
-        {0x1104, "Remote on/off", 1, true, false, false},
-        {0x1105, "Power control", 1, true, false, true},
-        {0x1106, "Active power export limit", 1, true, false, false},
-        {0x1107, "Active power import limit", 2, true, false, false},
-        {0x1108, "Reactive power", 1, true, false, false},
-        {0x1109, "Power factor", 1, true, false, false},
-    };
+TEST_F(StartupTest, RowsInTableOrder) {
+    const auto& rows = settings::setting_rows();
     // Top to bottom, each row's field named by its label.
     int above = -1;
-    for (const Row& e : expected) {
-        QWidget* row_field = find_named(e.name);
-        ASSERT_NE(row_field, nullptr) << e.name;
-        EXPECT_EQ(row_label(e.address), e.name);
+    for (const settings::SettingRow& row : rows) {
+        QWidget* row_field = find_named(row.label);
+        ASSERT_NE(row_field, nullptr) << row.label;
         const int y = row_field->mapTo(root, QPoint()).y();
-        EXPECT_GT(y, above) << e.name;
+        EXPECT_GT(y, above) << row.label;
         above = y;
-        const settings::SettingRow* setting = settings::row_at(e.address);
-        ASSERT_NE(setting, nullptr) << e.address;
-        EXPECT_EQ(shows_own_read(*setting), e.own_read) << e.address;
-        EXPECT_EQ(write_moves_link(*setting), e.moves_link) << e.address;
     }
-    // The read pass fetches each row's registers at once.
+    // The read pass fetches each row's registers at once; the time row's
+    // come with the date row's read.
     connect_and_read();
-    for (const Row& e : expected) {
-        if (!e.own_read) continue;
+    for (const settings::SettingRow& row : rows) {
+        if (row.kind == settings::RowKind::time) continue;
         bool read = false;
-        for (const Request& r : requests()) read = read || (r.function == 3 && r.address == e.address && r.count == e.size);
-        EXPECT_TRUE(read) << e.name;
+        for (const Request& r : requests())
+            read = read || (r.function == 3 && r.address == row.address && r.count == row.count);
+        EXPECT_TRUE(read) << row.label;
     }
     // A click on a row with a picker opens it; on another row nothing opens.
-    for (const Row& e : expected) {
-        QTest::mouseClick(field(e.address), Qt::LeftButton);
+    for (const settings::SettingRow& row : rows) {
+        QTest::mouseClick(field(row.address), Qt::LeftButton);
         QTest::qWait(20);
-        EXPECT_EQ(!popups().empty(), e.click) << e.name;
+        EXPECT_EQ(!popups().empty(), row.picker != settings::Picker::none) << row.label;
         for (QWidget* popup : popups()) popup->close();
-        ASSERT_TRUE(wait_until([this] { return popups().empty(); })) << e.name;
+        ASSERT_TRUE(wait_until([this] { return popups().empty(); })) << row.label;
     }
     // The baud-rate row's write field offers the six rates and accepts typing.
     auto* box = qobject_cast<QComboBox*>(field(0x100C));

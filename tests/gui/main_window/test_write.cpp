@@ -156,7 +156,7 @@ TEST_F(WriteTest, WriteSendsFunction16AndReadsAllRows) {
     click(button("Write"));
     for (const settings::SettingRow& row : settings::setting_rows()) EXPECT_EQ(text(row.address), "") << row.label;
     EXPECT_EQ(button("Write")->text(), "Write");
-    ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
+    ASSERT_TRUE(device->wait_for_frames(1 + read_pass_frames(), std::chrono::seconds(5)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].function, 16);
     EXPECT_EQ(sent[0].address, 0x1106);
@@ -187,7 +187,7 @@ TEST_F(WriteTest, NothingEditedWritesNothingAndReads) {
     connect_and_read();
     device->clear_frames();
     click(button("Write"));
-    ASSERT_TRUE(device->wait_for_frames(12, std::chrono::seconds(5)));
+    ASSERT_TRUE(device->wait_for_frames(read_pass_frames(), std::chrono::seconds(5)));
     for (const auto& r : requests()) EXPECT_EQ(r.function, 3);
 }
 
@@ -197,7 +197,7 @@ TEST_F(WriteTest, DateIsConvertedAtWriteWithTheDisplayedTime) {
     type(0x1004, "7");
     device->clear_frames();
     click(button("Write"));
-    ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
+    ASSERT_TRUE(device->wait_for_frames(1 + read_pass_frames(), std::chrono::seconds(5)));
     const auto sent = writes();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].function, 16);
@@ -219,7 +219,7 @@ TEST_F(WriteTest, TimeEditWithAnEmptyDateFieldWritesTheDisplayedDate) {
     type(0x1007, "0:15");
     device->clear_frames();
     click(button("Write"));
-    ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
+    ASSERT_TRUE(device->wait_for_frames(1 + read_pass_frames(), std::chrono::seconds(5)));
     const auto sent = requests();
     EXPECT_EQ(sent[0].address, 0x1004);
     EXPECT_EQ(sent[0].values, (std::vector<int>{24, 3, 7, 12, 30, 15, 1}));
@@ -290,7 +290,7 @@ TEST_F(WriteTest, RejectedRS485WriteKeepsTheLinkAndReads) {
     ASSERT_TRUE(wait_until([this] {
         return console->contains("RS485 config write rejected by device, keeping current settings");
     }));
-    ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
+    ASSERT_TRUE(device->wait_for_frames(1 + read_pass_frames(), std::chrono::seconds(5)));
     EXPECT_TRUE(connected());
     EXPECT_EQ(slave_text(), "1");
 }

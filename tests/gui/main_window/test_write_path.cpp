@@ -89,7 +89,7 @@ TEST_F(WritePath, CheckFirstThenSendAllOrNone) {
             for (const Edit& e : c.edits) QTest::keyClick(field(e.address), Qt::Key_Escape);
             continue;
         }
-        ASSERT_TRUE(device->wait_for_frames(c.sent.size() + 12, std::chrono::seconds(8)));
+        ASSERT_TRUE(device->wait_for_frames(c.sent.size() + read_pass_frames(), std::chrono::seconds(8)));
         std::vector<Sent> sent;
         for (const auto& r : writes()) sent.push_back({r.function, r.address, r.values});
         EXPECT_EQ(sent, c.sent);
@@ -122,7 +122,7 @@ TEST_F(WritePath, DateAloneTakesTheTimeFromTheRunningClock) {
     type(0x1004, "2025-01-02");
     device->clear_frames();
     click(button("Write"));
-    ASSERT_TRUE(device->wait_for_frames(13, std::chrono::seconds(5)));
+    ASSERT_TRUE(device->wait_for_frames(1 + read_pass_frames(), std::chrono::seconds(5)));
     const auto sent = writes();
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].values.size(), 7u);
@@ -194,7 +194,7 @@ TEST_F(WritePath, PendingRowsAreMarkedCountedAndRevertedByEscape) {
     click(button("Write"));
     for (const settings::SettingRow& row : settings::setting_rows()) EXPECT_EQ(state(row.address), "") << row.label;
     EXPECT_EQ(button("Write")->text(), "Write");
-    ASSERT_TRUE(device->wait_for_frames(14, std::chrono::seconds(5)));
+    ASSERT_TRUE(device->wait_for_frames(2 + read_pass_frames(), std::chrono::seconds(5)));
     std::vector<int> addresses;
     for (const auto& r : writes()) addresses.push_back(r.address);
     EXPECT_EQ(addresses, (std::vector<int>{0x1004, 0x2004}));

@@ -58,8 +58,8 @@ TEST_F(Monitor, DecodesAReadPass) {
     };
     ASSERT_GE(listed.size(), expected.size());
     EXPECT_EQ(std::vector<Frame>(listed.begin(), listed.begin() + static_cast<long>(expected.size())), expected);
-    // Two frames for each of the 12 rows, and two for the generation read.
-    EXPECT_EQ(listed.size(), 26u);
+    // Two frames for each row, and two for the generation read.
+    EXPECT_EQ(listed.size(), 2 * (read_pass_frames() + 1));
     RecordModel* m = monitor->model();
     for (int r = 0; r < m->rowCount(); ++r) {
         if (m->record(r)->is_frame()) {
@@ -136,8 +136,9 @@ TEST_F(EchoingMonitor, EveryEchoIsOneRequestWithItsCrc) {
             if (m->record(r)->kind == msglog::Kind::echo) rows.push_back(r);
         return rows;
     };
-    // The generation read, twelve rows, the write and twelve rows again.
-    ASSERT_TRUE(wait_until([&] { return echo_rows().size() >= 26; })) << echo_rows().size();
+    // The generation read, the rows, the write and the rows again.
+    const std::size_t requests = 2 + 2 * read_pass_frames();
+    ASSERT_TRUE(wait_until([&] { return echo_rows().size() >= requests; })) << echo_rows().size();
     for (int r : echo_rows()) {
         const msglog::Record& echo = *m->record(r);
         EXPECT_EQ(m->index(r, RecordModel::crc).data().toString(), "ok") << modbus::to_hex(echo.bytes);

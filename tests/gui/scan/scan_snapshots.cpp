@@ -19,6 +19,7 @@
 #include "gui/common/language.h"
 #include "gui/main_window/gui.h"
 #include "gui/scan/scan_dialog.h"
+#include "object_named.h"
 #include "utils/utils.h"
 #include "inverter_sim.h"
 #include "main_window_fixture.h"
@@ -60,19 +61,19 @@ int main(int argc, char* argv[]) {
     window_test::control<QPushButton>(root, "Find\u2026")->click();
     auto* dialog = root->findChild<ScanDialog*>();
     if (dialog == nullptr) return 1;
-    dialog->box_ports->setCurrentIndex(dialog->box_ports->findData(QString::fromStdString(device.port_path())));
+    window_test::object_named<QComboBox>(dialog, "scan_ports")->setCurrentIndex(window_test::object_named<QComboBox>(dialog, "scan_ports")->findData(QString::fromStdString(device.port_path())));
     // The plant window's button, as a front end that has one shows it.
     dialog->set_open_in_plant([](const std::vector<ScanChoice>&) {});
-    dialog->entry_baudrates->setText("9600, 115200");
-    dialog->spin_last->setValue(40);
-    dialog->btn_start->click();
-    if (!wait_until([&] { return dialog->progress->value() > 200; })) return 1;
+    window_test::object_named<QLineEdit>(dialog, "scan_baudrates")->setText("9600, 115200");
+    window_test::object_named<QSpinBox>(dialog, "scan_last")->setValue(40);
+    window_test::object_named<QPushButton>(dialog, "scan_start")->click();
+    if (!wait_until([&] { return window_test::object_named<QProgressBar>(dialog, "scan_progress")->value() > 200; })) return 1;
     save_snapshot(dialog, dir, "scan_running");
-    if (!wait_until([&] { return dialog->offer->isVisible(); })) return 1;
+    if (!wait_until([&] { return window_test::object_named<QWidget>(dialog, "scan_offer")->isVisible(); })) return 1;
     save_snapshot(dialog, dir, "scan_offer");
-    dialog->btn_go_on->click();
+    window_test::object_named<QPushButton>(dialog, "scan_go_on")->click();
     if (!wait_until([&] { return !dialog->scanning(); })) return 1;
-    dialog->results->selectRow(0);
+    window_test::object_named<QTableWidget>(dialog, "scan_results")->selectRow(0);
     save_snapshot(dialog, dir, "scan_done");
 
     delete root;

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "gui/scan/scan_dialog.h"
+#include "object_named.h"
 #include "main_window_fixture.h"
 #include "modbus/generation_registers.h"
 #include "window_language.h"
@@ -13,6 +14,23 @@ namespace window_test {
 namespace {
 
 using PortListTest = GuiTest;
+
+// The scan dialog's controls, found by their object names.
+QComboBox* ports_box(const QWidget* dialog) { return object_named<QComboBox>(dialog, "scan_ports"); }
+QLineEdit* baud_rates(const QWidget* dialog) { return object_named<QLineEdit>(dialog, "scan_baudrates"); }
+QSpinBox* first_slave(const QWidget* dialog) { return object_named<QSpinBox>(dialog, "scan_first"); }
+QSpinBox* last_slave(const QWidget* dialog) { return object_named<QSpinBox>(dialog, "scan_last"); }
+QPushButton* start_button(const QWidget* dialog) { return object_named<QPushButton>(dialog, "scan_start"); }
+QPushButton* cancel_button(const QWidget* dialog) { return object_named<QPushButton>(dialog, "scan_cancel"); }
+QPushButton* use_button(const QWidget* dialog) { return object_named<QPushButton>(dialog, "scan_use"); }
+QPushButton* plant_button(const QWidget* dialog) { return object_named<QPushButton>(dialog, "scan_plant"); }
+QWidget* offer(const QWidget* dialog) { return object_named<QWidget>(dialog, "scan_offer"); }
+QLabel* offer_text(const QWidget* dialog) { return object_named<QLabel>(dialog, "scan_offer_text"); }
+QPushButton* stop_here_button(const QWidget* dialog) { return object_named<QPushButton>(dialog, "scan_stop_here"); }
+QPushButton* go_on_button(const QWidget* dialog) { return object_named<QPushButton>(dialog, "scan_go_on"); }
+QProgressBar* progress(const QWidget* dialog) { return object_named<QProgressBar>(dialog, "scan_progress"); }
+QTableWidget* results(const QWidget* dialog) { return object_named<QTableWidget>(dialog, "scan_results"); }
+QLabel* message(const QWidget* dialog) { return object_named<QLabel>(dialog, "scan_message"); }
 
 TEST_F(PortListTest, ShowsDescriptionsAndOpensTheBareName) {
     const std::string path = device->port_path();
@@ -89,8 +107,8 @@ protected:
         click(button("Find\u2026"));
         auto* dialog = root->findChild<ScanDialog*>();
         if (dialog == nullptr) return nullptr;
-        dialog->entry_baudrates->setText("115200, 9600");
-        dialog->spin_last->setValue(20);
+        baud_rates(dialog)->setText("115200, 9600");
+        last_slave(dialog)->setValue(20);
         return dialog;
     }
 
@@ -98,14 +116,14 @@ protected:
     // click returns on a busy machine, so its end is what is checked: the
     // Start button back and the bar full, which only a completed scan sets.
     void scan(ScanDialog* dialog) {
-        click(dialog->btn_start);
-        ASSERT_TRUE(wait_until([&] { return !dialog->scanning() && dialog->btn_start->isEnabled(); }, 20000));
-        ASSERT_EQ(dialog->progress->value(), dialog->progress->maximum()) << dialog->message->text().toStdString();
+        click(start_button(dialog));
+        ASSERT_TRUE(wait_until([&] { return !dialog->scanning() && start_button(dialog)->isEnabled(); }, 20000));
+        ASSERT_EQ(progress(dialog)->value(), progress(dialog)->maximum()) << message(dialog)->text().toStdString();
         QTest::qWait(20);  // the last posted results
     }
 
     std::string cell(ScanDialog* dialog, int row, int column) {
-        return dialog->results->item(row, column)->text().toStdString();
+        return results(dialog)->item(row, column)->text().toStdString();
     }
 };
 
@@ -114,7 +132,7 @@ TEST_F(ScanDialogTest, ListsTheInvertersAndUseConnects) {
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
     scan(dialog);
-    ASSERT_EQ(dialog->results->rowCount(), 2);
+    ASSERT_EQ(results(dialog)->rowCount(), 2);
     const std::string port = device->port_path();
     const std::vector<std::vector<std::string>> expected = {{port, "9600", "3", "G3"}, {port, "9600", "17", "G3"}};
     for (int row = 0; row < 2; ++row) {
@@ -122,11 +140,11 @@ TEST_F(ScanDialogTest, ListsTheInvertersAndUseConnects) {
             EXPECT_EQ(cell(dialog, row, column), expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
         EXPECT_NE(cell(dialog, row, 4).find("VX-5000TL"), std::string::npos);
     }
-    EXPECT_EQ(dialog->progress->format(), "Done");
+    EXPECT_EQ(progress(dialog)->format(), "Done");
 
-    dialog->results->selectRow(1);
-    ASSERT_TRUE(dialog->btn_use->isEnabled());
-    click(dialog->btn_use);
+    results(dialog)->selectRow(1);
+    ASSERT_TRUE(use_button(dialog)->isEnabled());
+    click(use_button(dialog));
     EXPECT_TRUE(wait_until([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(chosen_port(), port);
     EXPECT_EQ(baud_text(), "9600");
@@ -151,12 +169,12 @@ TEST_F(ScanDialogTest, ListsByPortBaudRateAndSlave) {
     click(button("Refresh"));
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
-    dialog->box_ports->setCurrentIndex(0);  // all ports
-    dialog->entry_baudrates->setText("9600");
-    click(dialog->btn_start);
+    ports_box(dialog)->setCurrentIndex(0);  // all ports
+    baud_rates(dialog)->setText("9600");
+    click(start_button(dialog));
     // The first port had hits and another is still to come: it asks.
-    ASSERT_TRUE(wait_until([&] { return dialog->offer->isVisible(); }, 20000));
-    click(dialog->btn_go_on);
+    ASSERT_TRUE(wait_until([&] { return offer(dialog)->isVisible(); }, 20000));
+    click(go_on_button(dialog));
     ASSERT_TRUE(wait_until([&] { return !dialog->scanning(); }, 20000));
     QTest::qWait(20);
 
@@ -164,7 +182,7 @@ TEST_F(ScanDialogTest, ListsByPortBaudRateAndSlave) {
     std::vector<Row> expected = {{mine, "3"}, {mine, "17"}};
     expected.insert(mine_first ? expected.end() : expected.begin(), Row{theirs, "5"});
     std::vector<Row> listed;
-    for (int row = 0; row < dialog->results->rowCount(); ++row) listed.emplace_back(cell(dialog, row, 0), cell(dialog, row, 2));
+    for (int row = 0; row < results(dialog)->rowCount(); ++row) listed.emplace_back(cell(dialog, row, 0), cell(dialog, row, 2));
     EXPECT_EQ(listed, expected);
     other.stop();
 }
@@ -173,14 +191,14 @@ TEST_F(ScanDialogTest, ListsByPortBaudRateAndSlave) {
 TEST_F(ScanDialogTest, UseWhileScanningStopsTheScanAndConnects) {
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
-    dialog->entry_baudrates->setText("9600");
-    dialog->spin_last->setValue(247);
-    click(dialog->btn_start);
-    ASSERT_TRUE(wait_until([&] { return dialog->results->rowCount() > 0; }, 20000));
+    baud_rates(dialog)->setText("9600");
+    last_slave(dialog)->setValue(247);
+    click(start_button(dialog));
+    ASSERT_TRUE(wait_until([&] { return results(dialog)->rowCount() > 0; }, 20000));
     ASSERT_TRUE(dialog->scanning());
-    dialog->results->selectRow(0);
-    ASSERT_TRUE(dialog->btn_use->isEnabled());
-    click(dialog->btn_use);
+    results(dialog)->selectRow(0);
+    ASSERT_TRUE(use_button(dialog)->isEnabled());
+    click(use_button(dialog));
     EXPECT_TRUE(!dialog || !dialog->scanning());
     ASSERT_TRUE(wait_until([&] { return connected(); })) << console->text();
     EXPECT_EQ(slave_text(), "3");
@@ -202,17 +220,17 @@ TEST_P(ScanOffer, StopHereOrGoOn) {
     const OfferCase& c = GetParam();
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
-    dialog->entry_baudrates->setText("9600, 115200");
-    click(dialog->btn_start);
-    ASSERT_TRUE(wait_until([&] { return dialog->offer->isVisible(); }, 20000));
-    EXPECT_EQ(dialog->results->rowCount(), 2);
-    EXPECT_TRUE(dialog->offer_text->text().contains("9600 baud"));
-    click(c.go_on ? dialog->btn_go_on : dialog->btn_stop_here);
-    EXPECT_FALSE(dialog->offer->isVisible());
+    baud_rates(dialog)->setText("9600, 115200");
+    click(start_button(dialog));
+    ASSERT_TRUE(wait_until([&] { return offer(dialog)->isVisible(); }, 20000));
+    EXPECT_EQ(results(dialog)->rowCount(), 2);
+    EXPECT_TRUE(offer_text(dialog)->text().contains("9600 baud"));
+    click(c.go_on ? go_on_button(dialog) : stop_here_button(dialog));
+    EXPECT_FALSE(offer(dialog)->isVisible());
     ASSERT_TRUE(wait_until([&] { return !dialog->scanning(); }, 20000));
     QTest::qWait(20);
-    EXPECT_EQ(dialog->progress->format(), "Done");
-    EXPECT_TRUE(dialog->message->text().startsWith(c.message)) << dialog->message->text().toStdString();
+    EXPECT_EQ(progress(dialog)->format(), "Done");
+    EXPECT_TRUE(message(dialog)->text().startsWith(c.message)) << message(dialog)->text().toStdString();
     bool tried = false;
     for (const auto& frame : device->frames()) tried |= frame.line_baudrate == 115200;
     EXPECT_EQ(tried, c.tried_115200);
@@ -230,11 +248,11 @@ TEST_F(ScanDialogTest, OpenInPlantWindowTakesEveryHit) {
     // The main window hands the hits to its plant window; the test takes them instead.
     std::vector<ScanChoice> handed;
     dialog->set_open_in_plant([&](const std::vector<ScanChoice>& hits) { handed = hits; });
-    EXPECT_TRUE(dialog->btn_plant->isVisible());
-    EXPECT_FALSE(dialog->btn_plant->isEnabled());
+    EXPECT_TRUE(plant_button(dialog)->isVisible());
+    EXPECT_FALSE(plant_button(dialog)->isEnabled());
     scan(dialog);
-    ASSERT_TRUE(dialog->btn_plant->isEnabled());
-    click(dialog->btn_plant);
+    ASSERT_TRUE(plant_button(dialog)->isEnabled());
+    click(plant_button(dialog));
     EXPECT_TRUE(wait_until([&] { return !dialog || !dialog->isVisible(); }));
     ASSERT_EQ(handed.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -250,8 +268,8 @@ TEST_F(ScanDialogTest, DoubleClickConnects) {
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
     scan(dialog);
-    ASSERT_EQ(dialog->results->rowCount(), 2);
-    QTableWidget* table = dialog->results;
+    ASSERT_EQ(results(dialog)->rowCount(), 2);
+    QTableWidget* table = results(dialog);
     const QPoint where = table->visualItemRect(table->item(0, 2)).center();
     // A user's double-click: a click, then the second press that makes it double.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, where);
@@ -264,17 +282,17 @@ TEST_F(ScanDialogTest, DoubleClickConnects) {
 TEST_F(ScanDialogTest, CancelStopsTheScanAndClosingWaitsForIt) {
     QPointer<ScanDialog> dialog = open_dialog();
     ASSERT_TRUE(dialog);
-    dialog->spin_last->setValue(247);
-    click(dialog->btn_start);
-    ASSERT_TRUE(wait_until([&] { return dialog->progress->value() > 0; }));
-    ASSERT_TRUE(dialog->btn_cancel->isEnabled());
-    click(dialog->btn_cancel);
+    last_slave(dialog)->setValue(247);
+    click(start_button(dialog));
+    ASSERT_TRUE(wait_until([&] { return progress(dialog)->value() > 0; }));
+    ASSERT_TRUE(cancel_button(dialog)->isEnabled());
+    click(cancel_button(dialog));
     ASSERT_TRUE(wait_until([&] { return !dialog->scanning(); }, 3000));
     QTest::qWait(20);
-    EXPECT_EQ(dialog->progress->format(), "Cancelled");
-    EXPECT_TRUE(dialog->btn_start->isEnabled());
+    EXPECT_EQ(progress(dialog)->format(), "Cancelled");
+    EXPECT_TRUE(start_button(dialog)->isEnabled());
 
-    click(dialog->btn_start);
+    click(start_button(dialog));
     ASSERT_TRUE(dialog->scanning());
     dialog->reject();  // closing with a scan running ends it first
     EXPECT_FALSE(dialog && dialog->scanning());
@@ -302,11 +320,11 @@ TEST_F(ScanDialogTest, ARefusedReadAndTheIdentificationInTheWindowsLanguage) {
         use_window_language(c.code);
         QPointer<ScanDialog> dialog = open_dialog();
         ASSERT_TRUE(dialog);
-        dialog->entry_baudrates->setText("9600");
-        dialog->spin_first->setValue(3);
-        dialog->spin_last->setValue(3);
+        baud_rates(dialog)->setText("9600");
+        first_slave(dialog)->setValue(3);
+        last_slave(dialog)->setValue(3);
         scan(dialog);
-        ASSERT_EQ(dialog->results->rowCount(), 1) << c.code;
+        ASSERT_EQ(results(dialog)->rowCount(), 1) << c.code;
         EXPECT_EQ(cell(dialog, 0, 3), c.generation) << c.code;
         EXPECT_EQ(cell(dialog, 0, 4).rfind(c.identification, 0), 0u) << c.code << ": " << cell(dialog, 0, 4);
         dialog->reject();

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -162,7 +163,7 @@ TEST_F(SettingsFilesTest, SavedSettingsGoToASecondInverterThroughWrite) {
     trigger("action_open_settings");
 
     // The dialog: both values per row; the per-device rows left out.
-    ASSERT_EQ(dialogs.shown.size(), 12u);
+    ASSERT_EQ(dialogs.shown.size(), settings::setting_rows().size());
     EXPECT_EQ(dialogs.shown[0x1106], std::make_tuple(std::string("50.5%"), std::string("100.0%"), true));
     EXPECT_EQ(dialogs.shown[0x1109], std::make_tuple(std::string("0.29p.u."), std::string("1.0p.u."), true));
     for (std::uint16_t per_device : {0x100C, 0x100B, 0x1004, 0x1007})
@@ -174,7 +175,10 @@ TEST_F(SettingsFilesTest, SavedSettingsGoToASecondInverterThroughWrite) {
     EXPECT_EQ(text(0x1109), "0.29");
     EXPECT_EQ(text(0x2004), "002-001");
     EXPECT_TRUE(text(0x1004).empty());
-    EXPECT_EQ(status(), "8 settings from plant.json are in the write fields. Press Write to send them.");
+    const auto& rows = settings::setting_rows();
+    const auto plant_rows = std::count_if(rows.begin(), rows.end(), [](const auto& row) { return !row.per_device; });
+    EXPECT_EQ(status(), std::to_string(plant_rows) +
+                            " settings from plant.json are in the write fields. Press Write to send them.");
 
     device->clear_frames();
     click(button("Write"));
