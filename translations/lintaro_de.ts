@@ -2351,4 +2351,31 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <translation>Der Wechselrichter läuft nicht mit den Versionen des Images: %1. Prüfen Sie, ob das Image für diesen Wechselrichter bestimmt ist, und aktualisieren Sie erneut.</translation>
     </message>
 </context>
+<context>
+    <name>LastVisit</name>
+    <message>
+        <source>Last visit %1</source>
+        <translation>Letzter Besuch %1</translation>
+    </message>
+    <message>
+        <source>Last visit %1; firmware %2</source>
+        <translation>Letzter Besuch %1; Firmware %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2</source>
+        <translation>Letzter Besuch %1 durch %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2; firmware %3</source>
+        <translation>Letzter Besuch %1 durch %2; Firmware %3</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No earlier visit in the history</source>
+        <translation>Kein früherer Besuch im Verlauf</translation>
+    </message>
+</context>
 </TS>

@@ -2351,4 +2351,31 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <translation>El inversor no ejecuta las versiones de la imagen: %1. Compruebe que la imagen es para este inversor y actualice de nuevo.</translation>
     </message>
 </context>
+<context>
+    <name>LastVisit</name>
+    <message>
+        <source>Last visit %1</source>
+        <translation>Última visita %1</translation>
+    </message>
+    <message>
+        <source>Last visit %1; firmware %2</source>
+        <translation>Última visita %1; firmware %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2</source>
+        <translation>Última visita %1 por %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2; firmware %3</source>
+        <translation>Última visita %1 por %2; firmware %3</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message>
+        <source>No earlier visit in the history</source>
+        <translation>Ninguna visita anterior en el historial</translation>
+    </message>
+</context>
 </TS>

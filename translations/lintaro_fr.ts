@@ -2351,4 +2351,31 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <translation>L'onduleur n'exécute pas les versions de l'image : %1. Vérifiez que l'image est prévue pour cet onduleur, puis refaites la mise à jour.</translation>
     </message>
 </context>
+<context>
+    <name>LastVisit</name>
+    <message>
+        <source>Last visit %1</source>
+        <translation>Dernière visite %1</translation>
+    </message>
+    <message>
+        <source>Last visit %1; firmware %2</source>
+        <translation>Dernière visite %1 ; firmware %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2</source>
+        <translation>Dernière visite %1 par %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2; firmware %3</source>
+        <translation>Dernière visite %1 par %2 ; firmware %3</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>L'historique ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>No earlier visit in the history</source>
+        <translation>Aucune visite antérieure dans l'historique</translation>
+    </message>
+</context>
 </TS>

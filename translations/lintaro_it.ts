@@ -2351,4 +2351,31 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <translation>L'inverter non esegue le versioni dell'immagine: %1. Verificate che l'immagine sia destinata a questo inverter, poi aggiornate di nuovo.</translation>
     </message>
 </context>
+<context>
+    <name>LastVisit</name>
+    <message>
+        <source>Last visit %1</source>
+        <translation>Ultima visita %1</translation>
+    </message>
+    <message>
+        <source>Last visit %1; firmware %2</source>
+        <translation>Ultima visita %1; firmware %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2</source>
+        <translation>Ultima visita %1 di %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2; firmware %3</source>
+        <translation>Ultima visita %1 di %2; firmware %3</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere lo storico: %1</translation>
+    </message>
+    <message>
+        <source>No earlier visit in the history</source>
+        <translation>Nessuna visita precedente nello storico</translation>
+    </message>
+</context>
 </TS>
