@@ -581,6 +581,10 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Registro</translation>
     </message>
     <message>
+        <source>History…</source>
+        <translation>Storico…</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -2376,6 +2380,165 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>No earlier visit in the history</source>
         <translation>Nessuna visita precedente nello storico</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Storico</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere lo storico: %1</translation>
+    </message>
+    <message>
+        <source>History message</source>
+        <translation>Messaggio dello storico</translation>
+    </message>
+    <message>
+        <source>Search the history</source>
+        <translation>Cercare nello storico</translation>
+    </message>
+    <message>
+        <source>Serial number, model or site</source>
+        <translation>Numero di serie, modello o sito</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation>Ultima visita</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Ora (UTC)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Earlier visit</source>
+        <translation>Visita precedente</translation>
+    </message>
+    <message>
+        <source>Later visit</source>
+        <translation>Visita successiva</translation>
+    </message>
+    <message>
+        <source>Changes between the visits</source>
+        <translation>Modifiche tra le visite</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Parametro</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Esportare in CSV…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Esportare in CSV</translation>
+    </message>
+    <message>
+        <source>Changes from the visit of</source>
+        <translation>Modifiche dalla visita del</translation>
+    </message>
+    <message>
+        <source>to that of</source>
+        <translation>a quella del</translation>
+    </message>
+    <message>
+        <source>Timeline of the inverter chosen</source>
+        <translation>Cronologia dell'inverter scelto</translation>
+    </message>
+    <message>
+        <source>No inverter in the history matches. Change the search.</source>
+        <translation>Nessun inverter nello storico corrisponde. Modificare la ricerca.</translation>
+    </message>
+    <message>
+        <source>%1 inverters</source>
+        <translation>%1 inverter</translation>
+    </message>
+    <message>
+        <source>identification</source>
+        <translation>identificazione</translation>
+    </message>
+    <message>
+        <source>settings read</source>
+        <translation>parametri letti</translation>
+    </message>
+    <message>
+        <source>setting written</source>
+        <translation>parametro scritto</translation>
+    </message>
+    <message>
+        <source>clock set</source>
+        <translation>orologio impostato</translation>
+    </message>
+    <message>
+        <source>generation switched</source>
+        <translation>generazione cambiata</translation>
+    </message>
+    <message>
+        <source>firmware update</source>
+        <translation>aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>commissioning</source>
+        <translation>messa in servizio</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. Choose another folder.</source>
+        <translation>Impossibile scrivere %1: %2. Scegliere un'altra cartella.</translation>
+    </message>
+    <message>
+        <source>%1 events written to %2</source>
+        <translation>%1 eventi scritti in %2</translation>
     </message>
 </context>
 </TS>

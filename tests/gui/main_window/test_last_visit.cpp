@@ -1,6 +1,7 @@
 // The identification line names the inverter's last visit from the history.
 
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -40,7 +41,10 @@ struct Case {
 };
 
 TEST_F(LastVisitTest, IdentificationLineSaysWhenAndByWhomOrThatThereIsNone) {
-    const std::string own_store = history::default_store_path();
+    // A history of this test's own: the build's is shared by every run.
+    const QTemporaryDir dir;
+    const std::string own_store = (dir.path() + "/history.sqlite").toStdString();
+    const QByteArray shared_store = qgetenv(history::STORE_PATH_VARIABLE);
     const std::string today = history::utc_now().substr(0, 10);
     const std::vector<Case> cases = {
         {"none yet", false, "", "No earlier visit in the history"},
@@ -56,7 +60,7 @@ TEST_F(LastVisitTest, IdentificationLineSaysWhenAndByWhomOrThatThereIsNone) {
         }
         qputenv(history::STORE_PATH_VARIABLE, QByteArray::fromStdString(c.store.empty() ? own_store : c.store));
         const std::string line = line_after_connect();
-        qputenv(history::STORE_PATH_VARIABLE, QByteArray::fromStdString(own_store));
+        qputenv(history::STORE_PATH_VARIABLE, shared_store);
         EXPECT_EQ(line.rfind(c.expected, 0), 0u) << line;
         click(connect_button());
         ASSERT_TRUE(wait_until([this] { return !identity_shown(); }));
