@@ -585,6 +585,10 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Verlauf…</translation>
     </message>
     <message>
+        <source>Sync history with server</source>
+        <translation>Verlauf mit dem Server synchronisieren</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -2539,6 +2543,54 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>%1 events written to %2</source>
         <translation>%1 Ereignisse in %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync.</source>
+        <translation>Geben Sie die Adresse des Servers ein, z. B. postgresql://anna@db.example.com/lintaro, dann Synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Syncing with %1…</source>
+        <translation>Synchronisiere mit %1…</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host/database</source>
+        <translation>postgresql://benutzer@host/datenbank</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sync with the server</source>
+        <translation>Mit dem Server synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Fortschritt der Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Fetching events: %1 of %2</source>
+        <translation>Ereignisse werden geholt: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Sending events: %1 of %2</source>
+        <translation>Ereignisse werden gesendet: %1 von %2</translation>
+    </message>
+    <message>
+        <source>The sync did not finish: %1</source>
+        <translation>Die Synchronisierung wurde nicht abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Synced with %1: %2 events fetched, %3 sent.</source>
+        <translation>Mit %1 synchronisiert: %2 Ereignisse geholt, %3 gesendet.</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,10 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Historial…</translation>
     </message>
     <message>
+        <source>Sync history with server</source>
+        <translation>Sincronizar el historial con el servidor</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -2539,6 +2543,54 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>%1 events written to %2</source>
         <translation>%1 eventos escritos en %2</translation>
+    </message>
+    <message>
+        <source>Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync.</source>
+        <translation>Escriba la dirección del servidor, p. ej. postgresql://anna@db.example.com/lintaro, y luego Sincronizar.</translation>
+    </message>
+    <message>
+        <source>Syncing with %1…</source>
+        <translation>Sincronizando con %1…</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host/database</source>
+        <translation>postgresql://usuario@host/base_de_datos</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Sync with the server</source>
+        <translation>Sincronizar con el servidor</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Progreso de la sincronización</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Fetching events: %1 of %2</source>
+        <translation>Recibiendo eventos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sending events: %1 of %2</source>
+        <translation>Enviando eventos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>The sync did not finish: %1</source>
+        <translation>La sincronización no terminó: %1</translation>
+    </message>
+    <message>
+        <source>Synced with %1: %2 events fetched, %3 sent.</source>
+        <translation>Sincronizado con %1: %2 eventos recibidos, %3 enviados.</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,10 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Historique…</translation>
     </message>
     <message>
+        <source>Sync history with server</source>
+        <translation>Synchroniser l'historique avec le serveur</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -2539,6 +2543,54 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>%1 events written to %2</source>
         <translation>%1 événements écrits dans %2</translation>
+    </message>
+    <message>
+        <source>Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync.</source>
+        <translation>Saisissez l'adresse du serveur, par ex. postgresql://anna@db.example.com/lintaro, puis Synchroniser.</translation>
+    </message>
+    <message>
+        <source>Syncing with %1…</source>
+        <translation>Synchronisation avec %1…</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host/database</source>
+        <translation>postgresql://utilisateur@hôte/base</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Sync with the server</source>
+        <translation>Synchroniser avec le serveur</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Progression de la synchronisation</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Fetching events: %1 of %2</source>
+        <translation>Récupération des événements : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sending events: %1 of %2</source>
+        <translation>Envoi des événements : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The sync did not finish: %1</source>
+        <translation>La synchronisation n'a pas abouti : %1</translation>
+    </message>
+    <message>
+        <source>Synced with %1: %2 events fetched, %3 sent.</source>
+        <translation>Synchronisé avec %1 : %2 événements récupérés, %3 envoyés.</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,10 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Storico…</translation>
     </message>
     <message>
+        <source>Sync history with server</source>
+        <translation>Sincronizzare lo storico con il server</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -2539,6 +2543,54 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>%1 events written to %2</source>
         <translation>%1 eventi scritti in %2</translation>
+    </message>
+    <message>
+        <source>Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync.</source>
+        <translation>Digitare l'indirizzo del server, ad es. postgresql://anna@db.example.com/lintaro, poi Sincronizzare.</translation>
+    </message>
+    <message>
+        <source>Syncing with %1…</source>
+        <translation>Sincronizzazione con %1…</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Indirizzo del server</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host/database</source>
+        <translation>postgresql://utente@host/database</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizzare</translation>
+    </message>
+    <message>
+        <source>Sync with the server</source>
+        <translation>Sincronizzare con il server</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Avanzamento della sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Fetching events: %1 of %2</source>
+        <translation>Ricezione degli eventi: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Sending events: %1 of %2</source>
+        <translation>Invio degli eventi: %1 di %2</translation>
+    </message>
+    <message>
+        <source>The sync did not finish: %1</source>
+        <translation>La sincronizzazione non è terminata: %1</translation>
+    </message>
+    <message>
+        <source>Synced with %1: %2 events fetched, %3 sent.</source>
+        <translation>Sincronizzato con %1: %2 eventi ricevuti, %3 inviati.</translation>
     </message>
 </context>
 </TS>

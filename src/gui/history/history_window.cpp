@@ -8,17 +8,22 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/common/gui_thread_calls.h"
+#include "gui/history/background_sync.h"
 #include "history/export.h"
 #include "history/queries.h"
 #include "history/store_path.h"
+#include "utils/app_settings.h"
 #include "utils/whole_file.h"
 
 namespace {
@@ -45,6 +50,36 @@ public:
         }
         store_ = std::move(std::get<0>(opened));
         list_inverters();
+    }
+    ~HistoryWindow() override {
+        if (sync_run_.stop) sync_run_.stop->store(true);
+        sync_run_.thread.join_if_ended();
+    }
+
+    // Syncs with the server in the address field; nothing is sent to an address the checks refuse.
+    void sync() {
+        if (!store_ || sync_run_.stop) return;
+        const std::string given = server_->text().trimmed().toStdString();
+        if (given.empty()) {
+            message_->setText(tr("Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync."));
+            server_->setFocus();
+            return;
+        }
+        auto checked = history::check_server_address(given, false);
+        if (auto* why = std::get_if<std::string>(&checked)) {
+            message_->setText(qs(*why));
+            return;
+        }
+        sync_->setEnabled(false);
+        progress_->setRange(0, 0);
+        progress_->show();
+        message_->setText(tr("Syncing with %1…").arg(qs(std::get<0>(checked).shown)));
+        SyncCalls calls{[this](const history::SyncProgress& p) { show_progress(p); },
+                        [this, given, shown = std::get<0>(checked).shown](const auto& result) {
+                            sync_ended(given, shown, result);
+                        }};
+        sync_run_.thread.join_if_ended();
+        sync_run_ = start_background_sync(store_->path(), std::get<0>(checked), gui_calls_->poster(), calls);
     }
 
 private:
@@ -89,6 +124,19 @@ private:
         export_->setObjectName("history_export");
         export_->setAccessibleName(tr("Export to CSV"));
         connect(export_, &QPushButton::clicked, this, [this] { ask_where_to_export(); });
+        server_ = new QLineEdit(app_settings()->value(REMEMBERED_HISTORY_SERVER_KEY).toString(), this);
+        server_->setObjectName("history_server");
+        server_->setAccessibleName(tr("Server address"));
+        server_->setPlaceholderText(tr("postgresql://user@host/database"));
+        sync_ = new QPushButton(tr("Sync"), this);
+        sync_->setObjectName("history_sync");
+        sync_->setAccessibleName(tr("Sync with the server"));
+        connect(sync_, &QPushButton::clicked, this, [this] { sync(); });
+        progress_ = new QProgressBar(this);
+        progress_->setObjectName("history_sync_progress");
+        progress_->setAccessibleName(tr("Sync progress"));
+        progress_->hide();
+        gui_calls_ = new GuiThreadCalls(this);
 
         auto* visits = new QHBoxLayout;
         visits->addWidget(new QLabel(tr("Changes from the visit of"), this));
@@ -96,6 +144,11 @@ private:
         visits->addWidget(new QLabel(tr("to that of"), this));
         visits->addWidget(later_);
         visits->addStretch();
+        auto* server = new QHBoxLayout;
+        server->addWidget(new QLabel(tr("Server"), this));
+        server->addWidget(server_, 1);
+        server->addWidget(sync_);
+        server->addWidget(progress_);
         auto* box = new QVBoxLayout(this);
         box->addWidget(search_);
         box->addWidget(inverters_, 2);
@@ -107,6 +160,7 @@ private:
         bottom->addWidget(message_, 1);
         bottom->addWidget(export_);
         box->addLayout(bottom);
+        box->addLayout(server);
         resize(760, 640);
     }
 
@@ -193,7 +247,39 @@ private:
         message_->setText(tr("%1 events written to %2").arg(QString::number(events.size()), path));
     }
 
+    void show_progress(const history::SyncProgress& p) {
+        progress_->setRange(0, static_cast<int>(p.total));
+        progress_->setValue(static_cast<int>(p.done));
+        const QString done = QString::number(p.done), total = QString::number(p.total);
+        if (p.step == history::SyncProgress::Step::pulling)
+            message_->setText(tr("Fetching events: %1 of %2").arg(done, total));
+        else if (p.step == history::SyncProgress::Step::pushing)
+            message_->setText(tr("Sending events: %1 of %2").arg(done, total));
+    }
+
+    void sync_ended(const std::string& given, const std::string& shown,
+                    const std::variant<history::Synced, std::string>& result) {
+        sync_run_.stop.reset();
+        sync_->setEnabled(true);
+        progress_->hide();
+        if (auto* why = std::get_if<std::string>(&result)) {
+            message_->setText(tr("The sync did not finish: %1").arg(qs(*why)));
+            return;
+        }
+        // Remembered only once it worked; the address holds no password.
+        app_settings()->setValue(REMEMBERED_HISTORY_SERVER_KEY, qs(given));
+        const auto& synced = std::get<history::Synced>(result);
+        list_inverters();
+        message_->setText(tr("Synced with %1: %2 events fetched, %3 sent.")
+                              .arg(qs(shown), QString::number(synced.pulled), QString::number(synced.pushed)));
+    }
+
     std::unique_ptr<history::Store> store_;
+    QLineEdit* server_ = nullptr;
+    QPushButton* sync_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    GuiThreadCalls* gui_calls_ = nullptr;
+    BackgroundSync sync_run_;  // its stop flag set while a sync runs
     QLabel* message_ = nullptr;
     QLineEdit* search_ = nullptr;
     QTreeWidget* inverters_ = nullptr;
@@ -206,8 +292,9 @@ private:
 
 }  // namespace
 
-void open_history_window(QWidget* parent) {
+void open_history_window(QWidget* parent, bool sync) {
     auto* window = new HistoryWindow(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    if (sync) window->sync();
 }

@@ -96,6 +96,8 @@ const std::vector<MenuEntry>& main_menu_entries() {
          [](GUI& g) { g.open_monitor(); }, "btn_log"},
         {QT_TRANSLATE_NOOP("MainMenu", "View"), QT_TRANSLATE_NOOP("MainMenu", "History\u2026"), "", "action_history",
          [](GUI& g) { open_history_window(g.root()); }, nullptr},
+        {QT_TRANSLATE_NOOP("MainMenu", "View"), QT_TRANSLATE_NOOP("MainMenu", "Sync history with server"), "",
+         "action_history_sync", [](GUI& g) { open_history_window(g.root(), true); }, nullptr},
         {QT_TRANSLATE_NOOP("MainMenu", "Help"), QT_TRANSLATE_NOOP("MainMenu", "Guide"), "F1", "action_guide",
          [](GUI& g) { g.open_guide(); }, nullptr},
         {QT_TRANSLATE_NOOP("MainMenu", "Help"), QT_TRANSLATE_NOOP("MainMenu", "About Lintaro"), "", "action_about",
