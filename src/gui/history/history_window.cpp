@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/common/gui_thread_calls.h"
+#include "gui/common/window_texts.h"
 #include "gui/history/background_sync.h"
 #include "history/export.h"
 #include "history/queries.h"
@@ -221,7 +222,7 @@ private:
              history::changes_between(*store_, serial, earlier_->currentData().toString().toStdString(),
                                       later_->currentData().toString().toStdString()))
             changes_->addTopLevelItem(new QTreeWidgetItem(
-                QStringList{qs(change.address), qs(change.label), qs(change.before), qs(change.after)}));
+                QStringList{qs(change.address), row_label(change.label), qs(change.before), qs(change.after)}));
     }
 
     // A dialog of Qt's own, not the system's, so that it is a widget like the others.

@@ -27,7 +27,7 @@ history::Event at(const char* serial, const char* kind, const char* time, const 
 
 std::string read_of(const char* limit, int registers) {
     return std::string(R"({"rows":[{"address":"0x1104","label":"Remote on/off","registers":[1],"display":"1"},)") +
-           R"({"address":"0x1106","label":"Active power limit","registers":[)" + std::to_string(registers) +
+           R"({"address":"0x1106","label":"Active power export limit","registers":[)" + std::to_string(registers) +
            R"(],"display":")" + limit + R"("}]})";
 }
 

@@ -34,7 +34,7 @@ history::Event event_at(const std::string& serial, const char* kind, const std::
 
 std::string read_of(const std::string& limit) {
     return R"({"rows":[{"address":"0x1104","label":"Remote on/off","registers":[1],"display":"1"},)"
-           R"({"address":"0x1106","label":"Active power limit","registers":[)" +
+           R"({"address":"0x1106","label":"Active power export limit","registers":[)" +
            std::string(limit == "100.0%" ? "1000" : "800") + R"(],"display":")" + limit + R"("}]})";
 }
 
@@ -127,6 +127,7 @@ TEST_F(HistoryWindowTest, ChoosingAnInverterShowsItsTimelineAndTheRowsThatChange
     ASSERT_EQ(changes->topLevelItemCount(), 1) << "only the row whose value differs";
     const QTreeWidgetItem* row = changes->topLevelItem(0);
     EXPECT_EQ(row->text(0).toStdString(), "0x1106");
+    EXPECT_EQ(row->text(1).toStdString(), "Active power export limit");
     EXPECT_EQ(row->text(2).toStdString(), "100.0%");
     EXPECT_EQ(row->text(3).toStdString(), "80.0%");
     // The same visit on both sides: nothing changed.
