@@ -573,6 +573,18 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Protokoll</translation>
     </message>
     <message>
+        <source>History…</source>
+        <translation>Verlauf…</translation>
+    </message>
+    <message>
+        <source>Sync history with server</source>
+        <translation>Verlauf mit dem Server synchronisieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
@@ -2480,6 +2492,240 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>The inverter does not run the image&apos;s versions: %1. Check that the image is meant for this inverter, then update again.</source>
         <translation>Der Wechselrichter läuft nicht mit den Versionen des Images: %1. Prüfen Sie, ob das Image für diesen Wechselrichter bestimmt ist, und aktualisieren Sie erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>LastVisit</name>
+    <message>
+        <source>Last visit %1</source>
+        <translation>Letzter Besuch %1</translation>
+    </message>
+    <message>
+        <source>Last visit %1; firmware %2</source>
+        <translation>Letzter Besuch %1; Firmware %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2</source>
+        <translation>Letzter Besuch %1 durch %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2; firmware %3</source>
+        <translation>Letzter Besuch %1 durch %2; Firmware %3</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No earlier visit in the history</source>
+        <translation>Kein früherer Besuch im Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>History message</source>
+        <translation>Meldung des Verlaufs</translation>
+    </message>
+    <message>
+        <source>Search the history</source>
+        <translation>Verlauf durchsuchen</translation>
+    </message>
+    <message>
+        <source>Serial number, model or site</source>
+        <translation>Seriennummer, Modell oder Standort</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Wechselrichter</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation>Letzter Besuch</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Earlier visit</source>
+        <translation>Früherer Besuch</translation>
+    </message>
+    <message>
+        <source>Later visit</source>
+        <translation>Späterer Besuch</translation>
+    </message>
+    <message>
+        <source>Changes between the visits</source>
+        <translation>Änderungen zwischen den Besuchen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Changes from the visit of</source>
+        <translation>Änderungen vom Besuch am</translation>
+    </message>
+    <message>
+        <source>to that of</source>
+        <translation>bis zu dem am</translation>
+    </message>
+    <message>
+        <source>Timeline of the inverter chosen</source>
+        <translation>Zeitverlauf des gewählten Wechselrichters</translation>
+    </message>
+    <message>
+        <source>No inverter in the history matches. Change the search.</source>
+        <translation>Kein Wechselrichter im Verlauf passt. Ändern Sie die Suche.</translation>
+    </message>
+    <message>
+        <source>%1 inverters</source>
+        <translation>%1 Wechselrichter</translation>
+    </message>
+    <message>
+        <source>identification</source>
+        <translation>Identifikation</translation>
+    </message>
+    <message>
+        <source>settings read</source>
+        <translation>Einstellungen gelesen</translation>
+    </message>
+    <message>
+        <source>setting written</source>
+        <translation>Einstellung geschrieben</translation>
+    </message>
+    <message>
+        <source>clock set</source>
+        <translation>Uhr gestellt</translation>
+    </message>
+    <message>
+        <source>generation switched</source>
+        <translation>Generation umgeschaltet</translation>
+    </message>
+    <message>
+        <source>firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>commissioning</source>
+        <translation>Inbetriebnahme</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 durch %2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. Choose another folder.</source>
+        <translation>%1 kann nicht geschrieben werden: %2. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 events written to %2</source>
+        <translation>%1 Ereignisse in %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync.</source>
+        <translation>Geben Sie die Adresse des Servers ein, z. B. postgresql://anna@db.example.com/lintaro, dann Synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Syncing with %1…</source>
+        <translation>Synchronisiere mit %1…</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host/database</source>
+        <translation>postgresql://benutzer@host/datenbank</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sync with the server</source>
+        <translation>Mit dem Server synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Fortschritt der Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Fetching events: %1 of %2</source>
+        <translation>Ereignisse werden geholt: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Sending events: %1 of %2</source>
+        <translation>Ereignisse werden gesendet: %1 von %2</translation>
+    </message>
+    <message>
+        <source>The sync did not finish: %1</source>
+        <translation>Die Synchronisierung wurde nicht abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Synced with %1: %2 events fetched, %3 sent.</source>
+        <translation>Mit %1 synchronisiert: %2 Ereignisse geholt, %3 gesendet.</translation>
     </message>
 </context>
 </TS>

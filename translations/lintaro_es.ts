@@ -573,6 +573,18 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Registro</translation>
     </message>
     <message>
+        <source>History…</source>
+        <translation>Historial…</translation>
+    </message>
+    <message>
+        <source>Sync history with server</source>
+        <translation>Sincronizar el historial con el servidor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <source>Guide</source>
         <translation>Guía</translation>
     </message>
@@ -2480,6 +2492,240 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>The inverter does not run the image&apos;s versions: %1. Check that the image is meant for this inverter, then update again.</source>
         <translation>El inversor no ejecuta las versiones de la imagen: %1. Compruebe que la imagen es para este inversor y actualice de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>LastVisit</name>
+    <message>
+        <source>Last visit %1</source>
+        <translation>Última visita %1</translation>
+    </message>
+    <message>
+        <source>Last visit %1; firmware %2</source>
+        <translation>Última visita %1; firmware %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2</source>
+        <translation>Última visita %1 por %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2; firmware %3</source>
+        <translation>Última visita %1 por %2; firmware %3</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message>
+        <source>No earlier visit in the history</source>
+        <translation>Ninguna visita anterior en el historial</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message>
+        <source>History message</source>
+        <translation>Mensaje del historial</translation>
+    </message>
+    <message>
+        <source>Search the history</source>
+        <translation>Buscar en el historial</translation>
+    </message>
+    <message>
+        <source>Serial number, model or site</source>
+        <translation>Número de serie, modelo o emplazamiento</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Inversores</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation>Última visita</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Hora (UTC)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Earlier visit</source>
+        <translation>Visita anterior</translation>
+    </message>
+    <message>
+        <source>Later visit</source>
+        <translation>Visita posterior</translation>
+    </message>
+    <message>
+        <source>Changes between the visits</source>
+        <translation>Cambios entre las visitas</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Exportar a CSV…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exportar a CSV</translation>
+    </message>
+    <message>
+        <source>Changes from the visit of</source>
+        <translation>Cambios desde la visita del</translation>
+    </message>
+    <message>
+        <source>to that of</source>
+        <translation>a la del</translation>
+    </message>
+    <message>
+        <source>Timeline of the inverter chosen</source>
+        <translation>Cronología del inversor elegido</translation>
+    </message>
+    <message>
+        <source>No inverter in the history matches. Change the search.</source>
+        <translation>Ningún inversor del historial coincide. Cambie la búsqueda.</translation>
+    </message>
+    <message>
+        <source>%1 inverters</source>
+        <translation>%1 inversores</translation>
+    </message>
+    <message>
+        <source>identification</source>
+        <translation>identificación</translation>
+    </message>
+    <message>
+        <source>settings read</source>
+        <translation>ajustes leídos</translation>
+    </message>
+    <message>
+        <source>setting written</source>
+        <translation>ajuste escrito</translation>
+    </message>
+    <message>
+        <source>clock set</source>
+        <translation>reloj ajustado</translation>
+    </message>
+    <message>
+        <source>generation switched</source>
+        <translation>generación cambiada</translation>
+    </message>
+    <message>
+        <source>firmware update</source>
+        <translation>actualización de firmware</translation>
+    </message>
+    <message>
+        <source>commissioning</source>
+        <translation>puesta en marcha</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. Choose another folder.</source>
+        <translation>No se puede escribir %1: %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 events written to %2</source>
+        <translation>%1 eventos escritos en %2</translation>
+    </message>
+    <message>
+        <source>Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync.</source>
+        <translation>Escriba la dirección del servidor, p. ej. postgresql://anna@db.example.com/lintaro, y luego Sincronizar.</translation>
+    </message>
+    <message>
+        <source>Syncing with %1…</source>
+        <translation>Sincronizando con %1…</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host/database</source>
+        <translation>postgresql://usuario@host/base_de_datos</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Sync with the server</source>
+        <translation>Sincronizar con el servidor</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Progreso de la sincronización</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Fetching events: %1 of %2</source>
+        <translation>Recibiendo eventos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sending events: %1 of %2</source>
+        <translation>Enviando eventos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>The sync did not finish: %1</source>
+        <translation>La sincronización no terminó: %1</translation>
+    </message>
+    <message>
+        <source>Synced with %1: %2 events fetched, %3 sent.</source>
+        <translation>Sincronizado con %1: %2 eventos recibidos, %3 enviados.</translation>
     </message>
 </context>
 </TS>

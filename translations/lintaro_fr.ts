@@ -573,6 +573,18 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Journal</translation>
     </message>
     <message>
+        <source>History…</source>
+        <translation>Historique…</translation>
+    </message>
+    <message>
+        <source>Sync history with server</source>
+        <translation>Synchroniser l'historique avec le serveur</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
         <source>Guide</source>
         <translation>Guide</translation>
     </message>
@@ -2480,6 +2492,240 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>The inverter does not run the image&apos;s versions: %1. Check that the image is meant for this inverter, then update again.</source>
         <translation>L'onduleur n'exécute pas les versions de l'image : %1. Vérifiez que l'image est prévue pour cet onduleur, puis refaites la mise à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>LastVisit</name>
+    <message>
+        <source>Last visit %1</source>
+        <translation>Dernière visite %1</translation>
+    </message>
+    <message>
+        <source>Last visit %1; firmware %2</source>
+        <translation>Dernière visite %1 ; firmware %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2</source>
+        <translation>Dernière visite %1 par %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2; firmware %3</source>
+        <translation>Dernière visite %1 par %2 ; firmware %3</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>L'historique ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>No earlier visit in the history</source>
+        <translation>Aucune visite antérieure dans l'historique</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>L'historique ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>History message</source>
+        <translation>Message de l'historique</translation>
+    </message>
+    <message>
+        <source>Search the history</source>
+        <translation>Rechercher dans l'historique</translation>
+    </message>
+    <message>
+        <source>Serial number, model or site</source>
+        <translation>Numéro de série, modèle ou site</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Onduleurs</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation>Dernière visite</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Heure (UTC)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Earlier visit</source>
+        <translation>Visite antérieure</translation>
+    </message>
+    <message>
+        <source>Later visit</source>
+        <translation>Visite ultérieure</translation>
+    </message>
+    <message>
+        <source>Changes between the visits</source>
+        <translation>Modifications entre les visites</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Changes from the visit of</source>
+        <translation>Modifications de la visite du</translation>
+    </message>
+    <message>
+        <source>to that of</source>
+        <translation>à celle du</translation>
+    </message>
+    <message>
+        <source>Timeline of the inverter chosen</source>
+        <translation>Chronologie de l'onduleur choisi</translation>
+    </message>
+    <message>
+        <source>No inverter in the history matches. Change the search.</source>
+        <translation>Aucun onduleur de l'historique ne correspond. Modifiez la recherche.</translation>
+    </message>
+    <message>
+        <source>%1 inverters</source>
+        <translation>%1 onduleurs</translation>
+    </message>
+    <message>
+        <source>identification</source>
+        <translation>identification</translation>
+    </message>
+    <message>
+        <source>settings read</source>
+        <translation>paramètres lus</translation>
+    </message>
+    <message>
+        <source>setting written</source>
+        <translation>paramètre écrit</translation>
+    </message>
+    <message>
+        <source>clock set</source>
+        <translation>horloge réglée</translation>
+    </message>
+    <message>
+        <source>generation switched</source>
+        <translation>génération changée</translation>
+    </message>
+    <message>
+        <source>firmware update</source>
+        <translation>mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>commissioning</source>
+        <translation>mise en service</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. Choose another folder.</source>
+        <translation>%1 ne peut pas être écrit : %2. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>%1 events written to %2</source>
+        <translation>%1 événements écrits dans %2</translation>
+    </message>
+    <message>
+        <source>Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync.</source>
+        <translation>Saisissez l'adresse du serveur, par ex. postgresql://anna@db.example.com/lintaro, puis Synchroniser.</translation>
+    </message>
+    <message>
+        <source>Syncing with %1…</source>
+        <translation>Synchronisation avec %1…</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host/database</source>
+        <translation>postgresql://utilisateur@hôte/base</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Sync with the server</source>
+        <translation>Synchroniser avec le serveur</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Progression de la synchronisation</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Fetching events: %1 of %2</source>
+        <translation>Récupération des événements : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sending events: %1 of %2</source>
+        <translation>Envoi des événements : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The sync did not finish: %1</source>
+        <translation>La synchronisation n'a pas abouti : %1</translation>
+    </message>
+    <message>
+        <source>Synced with %1: %2 events fetched, %3 sent.</source>
+        <translation>Synchronisé avec %1 : %2 événements récupérés, %3 envoyés.</translation>
     </message>
 </context>
 </TS>

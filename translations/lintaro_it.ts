@@ -573,6 +573,18 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Registro</translation>
     </message>
     <message>
+        <source>History…</source>
+        <translation>Storico…</translation>
+    </message>
+    <message>
+        <source>Sync history with server</source>
+        <translation>Sincronizzare lo storico con il server</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
         <source>Guide</source>
         <translation>Guida</translation>
     </message>
@@ -2480,6 +2492,240 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>The inverter does not run the image&apos;s versions: %1. Check that the image is meant for this inverter, then update again.</source>
         <translation>L'inverter non esegue le versioni dell'immagine: %1. Verificate che l'immagine sia destinata a questo inverter, poi aggiornate di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>LastVisit</name>
+    <message>
+        <source>Last visit %1</source>
+        <translation>Ultima visita %1</translation>
+    </message>
+    <message>
+        <source>Last visit %1; firmware %2</source>
+        <translation>Ultima visita %1; firmware %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2</source>
+        <translation>Ultima visita %1 di %2</translation>
+    </message>
+    <message>
+        <source>Last visit %1 by %2; firmware %3</source>
+        <translation>Ultima visita %1 di %2; firmware %3</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere lo storico: %1</translation>
+    </message>
+    <message>
+        <source>No earlier visit in the history</source>
+        <translation>Nessuna visita precedente nello storico</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Storico</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere lo storico: %1</translation>
+    </message>
+    <message>
+        <source>History message</source>
+        <translation>Messaggio dello storico</translation>
+    </message>
+    <message>
+        <source>Search the history</source>
+        <translation>Cercare nello storico</translation>
+    </message>
+    <message>
+        <source>Serial number, model or site</source>
+        <translation>Numero di serie, modello o sito</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation>Ultima visita</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Ora (UTC)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Earlier visit</source>
+        <translation>Visita precedente</translation>
+    </message>
+    <message>
+        <source>Later visit</source>
+        <translation>Visita successiva</translation>
+    </message>
+    <message>
+        <source>Changes between the visits</source>
+        <translation>Modifiche tra le visite</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Parametro</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Export to CSV…</source>
+        <translation>Esportare in CSV…</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Esportare in CSV</translation>
+    </message>
+    <message>
+        <source>Changes from the visit of</source>
+        <translation>Modifiche dalla visita del</translation>
+    </message>
+    <message>
+        <source>to that of</source>
+        <translation>a quella del</translation>
+    </message>
+    <message>
+        <source>Timeline of the inverter chosen</source>
+        <translation>Cronologia dell'inverter scelto</translation>
+    </message>
+    <message>
+        <source>No inverter in the history matches. Change the search.</source>
+        <translation>Nessun inverter nello storico corrisponde. Modificare la ricerca.</translation>
+    </message>
+    <message>
+        <source>%1 inverters</source>
+        <translation>%1 inverter</translation>
+    </message>
+    <message>
+        <source>identification</source>
+        <translation>identificazione</translation>
+    </message>
+    <message>
+        <source>settings read</source>
+        <translation>parametri letti</translation>
+    </message>
+    <message>
+        <source>setting written</source>
+        <translation>parametro scritto</translation>
+    </message>
+    <message>
+        <source>clock set</source>
+        <translation>orologio impostato</translation>
+    </message>
+    <message>
+        <source>generation switched</source>
+        <translation>generazione cambiata</translation>
+    </message>
+    <message>
+        <source>firmware update</source>
+        <translation>aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>commissioning</source>
+        <translation>messa in servizio</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. Choose another folder.</source>
+        <translation>Impossibile scrivere %1: %2. Scegliere un'altra cartella.</translation>
+    </message>
+    <message>
+        <source>%1 events written to %2</source>
+        <translation>%1 eventi scritti in %2</translation>
+    </message>
+    <message>
+        <source>Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync.</source>
+        <translation>Digitare l'indirizzo del server, ad es. postgresql://anna@db.example.com/lintaro, poi Sincronizzare.</translation>
+    </message>
+    <message>
+        <source>Syncing with %1…</source>
+        <translation>Sincronizzazione con %1…</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Indirizzo del server</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host/database</source>
+        <translation>postgresql://utente@host/database</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizzare</translation>
+    </message>
+    <message>
+        <source>Sync with the server</source>
+        <translation>Sincronizzare con il server</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Avanzamento della sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Fetching events: %1 of %2</source>
+        <translation>Ricezione degli eventi: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Sending events: %1 of %2</source>
+        <translation>Invio degli eventi: %1 di %2</translation>
+    </message>
+    <message>
+        <source>The sync did not finish: %1</source>
+        <translation>La sincronizzazione non è terminata: %1</translation>
+    </message>
+    <message>
+        <source>Synced with %1: %2 events fetched, %3 sent.</source>
+        <translation>Sincronizzato con %1: %2 eventi ricevuti, %3 inviati.</translation>
     </message>
 </context>
 </TS>

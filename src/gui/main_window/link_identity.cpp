@@ -6,6 +6,7 @@
 
 #include "gui/common/window_texts.h"
 #include "gui/main_window/connection_panel.h"
+#include "gui/main_window/last_visit_text.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/settings_files/connection_record.h"
 #include "settings/identification.h"
@@ -43,7 +44,9 @@ void LinkController::show_identity() {
     if (!isconnected_ || !record_.identification) return;
     const i18n::Sentence identity = settings::identification_sentence(*record_.identification);
     if (identity.empty()) return;
-    label_identity_->setText(QCoreApplication::translate("MainWindow", "Connected to %1").arg(sentence_text(identity)));
+    QString text = QCoreApplication::translate("MainWindow", "Connected to %1").arg(sentence_text(identity));
+    if (const auto& serial = record_.identification->serial) text += "\n" + last_visit_text(*serial);
+    label_identity_->setText(text);
     // The name "Inverter" would hide the text from a screen reader.
     label_identity_->setAccessibleDescription(label_identity_->text());
 }

@@ -86,9 +86,9 @@ QWidget* LinkController::create_separator_cell(WindowGrid& grid) {
     QFont small = label_identity_->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     label_identity_->setFont(small);
-    // Room for two lines from the start: the rows stay where they are when
-    // the identification arrives.
-    label_identity_->setText("1\n2");
+    // Room for three lines from the start (the identity, wrapped, and the
+    // last visit): the rows stay where they are when the identification arrives.
+    label_identity_->setText("1\n2\n3");
     label_identity_->setMinimumHeight(label_identity_->sizeHint().height());
     label_identity_->clear();
     label_identity_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "gui/common/language.h"
+#include "gui/history/history_window.h"
 #include "gui/main_window/gui.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/help_dialogs.h"
@@ -94,6 +95,10 @@ const std::vector<MenuEntry>& main_menu_entries() {
          "action_commission", [](GUI& g) { g.open_plant(); }, nullptr},
         {QT_TRANSLATE_NOOP("MainMenu", "&View"), QT_TRANSLATE_NOOP("MainMenu", "Log"), "", "action_log",
          [](GUI& g) { g.open_monitor(); }, "btn_log"},
+        {QT_TRANSLATE_NOOP("MainMenu", "&View"), QT_TRANSLATE_NOOP("MainMenu", "History\u2026"), "", "action_history",
+         [](GUI& g) { open_history_window(g.root()); }, nullptr},
+        {QT_TRANSLATE_NOOP("MainMenu", "&View"), QT_TRANSLATE_NOOP("MainMenu", "Sync history with server"), "",
+         "action_history_sync", [](GUI& g) { open_history_window(g.root(), true); }, nullptr},
         {QT_TRANSLATE_NOOP("MainMenu", "&Help"), QT_TRANSLATE_NOOP("MainMenu", "Guide"), "F1", "action_guide",
          [](GUI& g) { g.open_guide(); }, nullptr},
         {QT_TRANSLATE_NOOP("MainMenu", "&Help"), QT_TRANSLATE_NOOP("MainMenu", "About Lintaro"), "", "action_about",

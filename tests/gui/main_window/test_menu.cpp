@@ -118,6 +118,8 @@ TEST_F(MenuTest, EveryEntryReachesWhatItsButtonDoes) {
         {"action_find", {"Ctrl+F", false, {}, [&] { return window_open<ScanDialog>(); }}},
         {"action_commission", {"", false, {}, [&] { return window_open<PlantWindow>(); }}},
         {"action_log", {"", false, {}, [&] { return window_open<MonitorWindow>(); }}},
+        {"action_history", {"", false, {}, [&] { return named_window_open("history_window"); }}},
+        {"action_history_sync", {"", false, {}, [&] { return named_window_open("history_window"); }}},
         {"action_guide", {"F1", false, {}, [&] { return named_window_open("guide_dialog"); }}},
         {"action_about", {"", false, {}, [&] {
              auto* about = root ? root->findChild<QMessageBox*>("about_dialog") : nullptr;
