@@ -35,7 +35,9 @@ Commands:
                                it again skips what is done. Ctrl-C stops at the next check point.
 
 Options:
-  --port P      Serial port, e.g. /dev/ttyUSB0 or COM3 (any path is taken).
+  --port P      Serial port, e.g. /dev/ttyUSB0 or COM3 (any path is taken), or a network
+                gateway: rfc2217://HOST:PORT (the tool sets its line) or tcp://HOST:PORT
+                (raw bytes at the gateway's own rate); IPv6 in brackets: rfc2217://[fe80::1]:4001.
   --baud B      Baud rate: 4800, 9600, 19200, 38400, 57600 or 115200 (default 115200).
   --slave S     Slave address 0 to 247, or a list with ranges: 1,4,7-12 (default 1).
                 With several, each is handled in turn and a summary line per slave ends the output.
@@ -43,6 +45,8 @@ Options:
   --bauds LIST  scan: baud rates to try, e.g. 115200,9600 (default: all, the usual first).
   --slaves R    scan: the slave range, e.g. 1-20 (default 1-247).
   --fast        update, commission: pace blocks by the device's answers; falls back when one is lost.
+  --gateway-set write, apply over tcp://: you set the gateway to the inverter's new baud rate
+                yourself; without it a new baud rate is refused there.
   -v            Also print the Sent/Received frames of the register link.
   -h, --help    This text.
 
@@ -61,6 +65,7 @@ Examples:
   lintaro-cli save --port /dev/ttyUSB0 plant.json
   lintaro-cli apply --port /dev/ttyUSB0 --slave 2-40 plant.json
   lintaro-cli scan --port /dev/ttyUSB0 --bauds 115200,9600 --slaves 1-40
+  lintaro-cli update --port rfc2217://gateway:4001 --fast firmware.vexa
   lintaro-cli commission plant.json
 )";
 }

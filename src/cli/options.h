@@ -25,6 +25,8 @@ struct Options {
     bool help = false;
     bool all_rows = false;  // apply: the per-device rows too
     bool fast = false;      // update: the fast transfer mode
+    // write, apply: a raw TCP gateway will be set to the inverter's new baud rate by hand
+    bool gateway_set = false;
     std::vector<unsigned> scan_bauds;  // scan: empty for the usual list
     int scan_first = 1, scan_last = MAX_SLAVE;  // scan: the slave range
     std::vector<std::string> arguments;  // what follows the options: rows, files

@@ -43,6 +43,12 @@ bool is_network_port(std::string_view name)
     return starts_with_nocase(name, RAW_SCHEME) || starts_with_nocase(name, RFC2217_SCHEME);
 }
 
+bool is_raw_network_port(std::string_view name)
+{
+    const std::optional<NetAddress> address = parse_network_port(name);
+    return address && address->protocol == NetProtocol::raw;
+}
+
 std::optional<NetAddress> parse_network_port(std::string_view name)
 {
     NetAddress address;

@@ -24,6 +24,9 @@ struct NetAddress {
 // schemes), well formed or not.
 bool is_network_port(std::string_view name);
 
+// A raw TCP gateway: its rate is set on the gateway, not by the program.
+bool is_raw_network_port(std::string_view name);
+
 // The address, or nothing when the name is no well formed network address.
 std::optional<NetAddress> parse_network_port(std::string_view name);
 

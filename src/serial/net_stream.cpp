@@ -65,9 +65,7 @@ void NetStream::connected(unsigned baudrate, Opened opened)
     negotiate([this] { return telnet_->com_port() != telnet::ComPort::unanswered; }, Clock::now() + NEGOTIATION_WAIT,
               [this, baudrate, opened](const asio::error_code& ec) {
                   if (ec == asio::error::operation_aborted) return opened(SerialError("Connect cancelled"));
-                  if (ec && ec != asio::error::timed_out)
-                      return opened(SerialError("the gateway at " + where() + " closed the connection: " + ec.message(),
-                                                PortFailure::dropped));
+                  if (ec && ec != asio::error::timed_out) return opened(closed_at_once());
                   if (telnet_->com_port() != telnet::ComPort::agreed)
                       return opened(SerialError("the gateway at " + where() + " does not speak RFC 2217",
                                                 PortFailure::not_rfc2217));
@@ -77,14 +75,20 @@ void NetStream::connected(unsigned baudrate, Opened opened)
                             Clock::now() + NEGOTIATION_WAIT, [this, opened, start](const asio::error_code& ec2) {
                                 if (ec2 == asio::error::operation_aborted)
                                     return opened(SerialError("Connect cancelled"));
-                                if (ec2 && ec2 != asio::error::timed_out)
-                                    return opened(SerialError("the gateway at " + where() +
-                                                                  " closed the connection: " + ec2.message(),
-                                                              PortFailure::dropped));
+                                if (ec2 && ec2 != asio::error::timed_out) return opened(closed_at_once());
                                 if (!ec2) round_trip_ = std::max(round_trip_, since(start));
                                 opened(std::nullopt);
                             });
               });
+}
+
+// ser2net, for one, says so and hangs up when its serial port is open
+// through another of its ports or connections.
+SerialError NetStream::closed_at_once() const
+{
+    return SerialError("the gateway at " + where() +
+                           " closed the connection at once: its serial port is in use by another connection",
+                       PortFailure::busy);
 }
 
 void NetStream::negotiate(std::function<bool()> settled, Clock::time_point until,

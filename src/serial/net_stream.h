@@ -45,6 +45,7 @@ public:
 
 private:
     void connected(unsigned baudrate, Opened opened);
+    SerialError closed_at_once() const;
     // Reads Telnet until `settled` holds or `until` passes (then timed_out).
     void negotiate(std::function<bool()> settled, std::chrono::steady_clock::time_point until,
                    std::function<void(const asio::error_code&)> then);

@@ -566,8 +566,7 @@ bool SerialPort::is_network() const
 
 bool SerialPort::sets_gateway_rate() const
 {
-    return is_network_port(impl_->name) && parse_network_port(impl_->name).value_or(NetAddress{}).protocol ==
-                                               NetProtocol::rfc2217;
+    return is_network() && !is_raw_network_port(impl_->name);
 }
 
 std::chrono::microseconds SerialPort::round_trip() const

@@ -23,8 +23,15 @@ constexpr unsigned DEVICE_RATE = 9600;
 Bytes with_crc(const std::string& text)
 {
     Bytes frame = hex(text);
-    append_crc16(frame);
+    crc::append_crc16(frame);
     return frame;
+}
+
+sim::SimConfig device_config()
+{
+    sim::SimConfig config;
+    config.baudrate = DEVICE_RATE;
+    return config;
 }
 
 class GatewayPort : public ::testing::Test {
@@ -48,7 +55,7 @@ protected:
         return serial::PortFailure::other;
     }
 
-    sim::InverterSim inverter{sim::SimConfig{.baudrate = DEVICE_RATE}};
+    sim::InverterSim inverter{device_config()};
     std::unique_ptr<gateway_test::Ser2netGateway> gateway;
     serial::SerialPort port;
 };

@@ -78,6 +78,7 @@ public:
         raw_ = free_port();
         rfc2217_ = free_port();
         telnet_only_ = free_port();
+        ready_ = free_port();
     }
     ~Ser2netGateway()
     {
@@ -110,7 +111,9 @@ public:
                 pid_ = -1;
                 return "ser2net ended at start; see " + log;
             }
-            if (accepts(raw_) && accepts(rfc2217_) && accepts(telnet_only_)) return {};
+            // Accepters start in the file's order; the last one opens no device,
+            // so asking it leaves the pseudo-terminal free.
+            if (accepts(ready_)) return {};
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return "ser2net did not take connections within 20 s";
@@ -140,14 +143,15 @@ private:
             << "connection: &rfc2217\n  accepter: telnet(rfc2217),tcp,127.0.0.1," << rfc2217_
             << "\n  connector: " << connector << "\n"
             << "connection: &telnet\n  accepter: telnet,tcp,127.0.0.1," << telnet_only_
-            << "\n  connector: " << connector << "\n";
+            << "\n  connector: " << connector << "\n"
+            << "connection: &ready\n  accepter: tcp,127.0.0.1," << ready_ << "\n  connector: echo\n";
         return out.str();
     }
 
     std::string device_;
     unsigned baudrate_;
     std::filesystem::path dir_;
-    int raw_ = 0, rfc2217_ = 0, telnet_only_ = 0;
+    int raw_ = 0, rfc2217_ = 0, telnet_only_ = 0, ready_ = 0;
     pid_t pid_ = -1;
 };
 
