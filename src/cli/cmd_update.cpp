@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "cli/commands.h"
+#include "firmware/update_advice.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "cli/output.h"
@@ -45,8 +46,9 @@ bool slave_answers(const Options& options, int slave) {
 }
 
 // One run of the updater on its own thread; its log lines are printed as they come.
+// `failure` gets what the updater names at its end.
 procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int slave, const std::string& image,
-                                                     std::size_t image_bytes) {
+                                                     std::size_t image_bytes, firmware::UpdateFailure& failure) {
     auto stop = std::make_shared<firmware::StopFlag>(false);
     InterruptGuard guard(stop);
     ProgressBar bar(image_bytes, !options.json && stderr_is_terminal());
@@ -56,6 +58,7 @@ procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int
             bar.update(message.value);
             return;
         }
+        if (message.kind == firmware::UpdaterMessage::Kind::done) failure = message.failure;
         bar.clear();
         print_result(message.text);
         bar.redraw();
@@ -79,11 +82,15 @@ int run_update(const Options& options) {
         if (interrupted()) return SlaveOutcome{EXIT_DEVICE_FAILURE, "not started (stopped)"};
         if (options.slaves.size() > 1) print_result(fmt::format("Updating slave {}", slave));
         if (!slave_answers(options, slave)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
-        const auto run = update_slave(options, slave, image, image_bytes);
+        firmware::UpdateFailure failure = firmware::UpdateFailure::unknown;
+        const auto run = update_slave(options, slave, image, image_bytes, failure);
         if (run) return SlaveOutcome{EXIT_OK, "updated"};
         const bool stopped = run.failure().cause == procedure::Cause::stopped;
-        print_failure(run.failure(),
-                      stopped ? "" : "Read the log above for the phase that failed, then check the line and run it again.");
+        // A lost gateway connection is the network's to check, not the line's.
+        const std::string next = failure == firmware::UpdateFailure::network_lost
+                                     ? firmware::update_advice(failure)
+                                     : "Read the log above for the phase that failed, then check the line and run it again.";
+        print_failure(run.failure(), stopped ? "" : next);
         return SlaveOutcome{EXIT_DEVICE_FAILURE, procedure::summary_of(run.failure())};
     });
 }

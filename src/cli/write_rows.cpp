@@ -114,7 +114,7 @@ int write_rows(const Options& options, const std::vector<RowText>& rows) {
     for (int slave : options.slaves) {
         const auto plan = procedure::plan_writes(rows, options.baud, slave, stand_in);
         if (!plan) return refuse(plan.failure());
-        if (const auto problem = gateway_rate_problem(options, *plan)) {
+        if (const auto problem = gateway_rate_problem(options, plan.value())) {
             print_error(*problem);
             return EXIT_BAD_INPUT;
         }

@@ -44,6 +44,7 @@ std::vector<std::uint8_t> ff_rich_image(std::size_t size) {
 class CliGateway : public ::testing::Test {
 protected:
     void SetUp() override {
+        sim.set_register(0x1106, 555);  // export limit 55.5 %
         sim.start();
         rfc2217 = start_gateway(GATEWAY_DEFAULT_RATE);
         raw = start_gateway(DEVICE_RATE);
@@ -133,8 +134,10 @@ TEST_F(CliGateway, AGatewayKilledMidUpdateIsToldAndTheUpdateResumesAfterwards) {
     sim.on_request({});
     ASSERT_TRUE(cut.finished);
     EXPECT_EQ(cut.exit_code, 1) << cut.out << cut.err;
-    EXPECT_NE(cut.err.find("network connection to " + rfc2217->rfc2217_address() + " was lost"), std::string::npos)
-        << cut.out << cut.err;
+    EXPECT_NE(cut.out.find("connection to the gateway at 127.0.0.1:"), std::string::npos) << cut.out;
+    EXPECT_NE(cut.err.find("Check the network and the gateway, then start the update again to resume"),
+              std::string::npos)
+        << cut.err;
     EXPECT_FALSE(sim.firmware().complete());
 
     // The gateway back (on new ports): the same update runs to its end.

@@ -9,6 +9,11 @@
 
 #include "crc/crc16.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace sim_test;
 
 namespace {
@@ -110,6 +115,58 @@ TEST_F(GatewayPort, AGatewayThatGoesAwayMidRunIsADroppedConnection)
     } catch (const serial::SerialError& e) {
         EXPECT_EQ(e.kind(), serial::PortFailure::dropped) << e.what();
     }
+}
+
+// A listener whose queue is full: the kernel drops further connection
+// attempts, as a gateway behind a firewall that swallows them.
+class SwampedListener {
+public:
+    SwampedListener()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 0);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        // Fill the queue; these never get accepted.
+        for (int i = 0; i < 4; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers_.push_back(fd);
+        }
+    }
+    ~SwampedListener()
+    {
+        for (const int fd : fillers_) ::close(fd);
+        ::close(listener_);
+    }
+    std::string address() const { return "tcp://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
+};
+
+TEST(GatewayConnect, GivesUpWithinTheLimitWhenNobodyAnswers)
+{
+    SwampedListener swamped;
+    serial::SerialPort port;
+    const auto start = Clock::now();
+    try {
+        port.open(swamped.address(), 9600, 1000ms);
+        ADD_FAILURE() << "opened";
+    } catch (const serial::SerialError& e) {
+        EXPECT_EQ(e.kind(), serial::PortFailure::unreachable) << e.what();
+        EXPECT_NE(std::string(e.what()).find("did not answer within 5 s"), std::string::npos) << e.what();
+    }
+    // A generous bound that catches a connect left waiting.
+    EXPECT_LT(Clock::now() - start, 30s);
+    EXPECT_FALSE(port.is_open());
 }
 
 }  // namespace

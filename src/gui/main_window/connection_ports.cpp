@@ -1,6 +1,8 @@
 // The port list: Refresh, hot-plug, and the scan dialog's results.
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTimer>
