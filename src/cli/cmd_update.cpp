@@ -46,9 +46,8 @@ bool slave_answers(const Options& options, int slave) {
 }
 
 // One run of the updater on its own thread; its log lines are printed as they come.
-// `failure` gets what the updater names at its end.
 procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int slave, const std::string& image,
-                                                     std::size_t image_bytes, firmware::UpdateFailure& failure) {
+                                                     std::size_t image_bytes) {
     auto stop = std::make_shared<firmware::StopFlag>(false);
     InterruptGuard guard(stop);
     ProgressBar bar(image_bytes, !options.json && stderr_is_terminal());
@@ -58,7 +57,6 @@ procedure::Result<procedure::UpdateRun> update_slave(const Options& options, int
             bar.update(message.value);
             return;
         }
-        if (message.kind == firmware::UpdaterMessage::Kind::done) failure = message.failure;
         bar.clear();
         print_result(message.text);
         bar.redraw();
@@ -82,13 +80,12 @@ int run_update(const Options& options) {
         if (interrupted()) return SlaveOutcome{EXIT_DEVICE_FAILURE, "not started (stopped)"};
         if (options.slaves.size() > 1) print_result(fmt::format("Updating slave {}", slave));
         if (!slave_answers(options, slave)) return SlaveOutcome{EXIT_DEVICE_FAILURE, "no answer"};
-        firmware::UpdateFailure failure = firmware::UpdateFailure::unknown;
-        const auto run = update_slave(options, slave, image, image_bytes, failure);
+        const auto run = update_slave(options, slave, image, image_bytes);
         if (run) return SlaveOutcome{EXIT_OK, "updated"};
         const bool stopped = run.failure().cause == procedure::Cause::stopped;
         // A lost gateway connection is the network's to check, not the line's.
-        const std::string next = failure == firmware::UpdateFailure::network_lost
-                                     ? firmware::update_advice(failure)
+        const std::string next = run.failure().kind == modbus::FailureKind::gateway_dropped
+                                     ? firmware::update_advice(firmware::UpdateFailure::network_lost)
                                      : "Read the log above for the phase that failed, then check the line and run it again.";
         print_failure(run.failure(), stopped ? "" : next);
         return SlaveOutcome{EXIT_DEVICE_FAILURE, procedure::summary_of(run.failure())};

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 
+#include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "cli_process.h"
@@ -65,6 +67,13 @@ protected:
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
         return path;
+    }
+
+    void empty_line_buffers() {
+        const int fd = ::open(sim.port_path().c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(fd, 0);
+        ::tcflush(fd, TCIOFLUSH);
+        ::close(fd);
     }
 
     sim::InverterSim sim{device_config()};
@@ -140,14 +149,16 @@ TEST_F(CliGateway, AGatewayKilledMidUpdateIsToldAndTheUpdateResumesAfterwards) {
         << cut.err;
     EXPECT_FALSE(sim.firmware().complete());
 
-    // The gateway back (on new ports): the same update runs to its end.
+    // The gateway back (on new ports), with nothing left in its buffers as a
+    // restarted one has (the pseudo-terminal still holds the answer the
+    // killed one never took): the same update runs to its end.
+    empty_line_buffers();
     rfc2217 = start_gateway(GATEWAY_DEFAULT_RATE);
-    const auto again = run_cli({"update", "--fast", "--port", q(rfc2217->rfc2217_address()), "--baud", "9600",
-                                q(path)},
+    const auto again = run_cli({"update", "--fast", "--port", q(rfc2217->rfc2217_address()), "--baud", "9600", q(path)},
                                std::chrono::seconds(240));
     ASSERT_TRUE(again.finished);
     EXPECT_EQ(again.exit_code, 0) << again.out << again.err;
-    EXPECT_TRUE(sim.firmware().complete());
+    EXPECT_TRUE(sim.firmware().complete()) << again.out;
     EXPECT_EQ(sim.firmware().image(), image);
 }
 
