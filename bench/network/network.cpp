@@ -26,6 +26,7 @@
 #include "firmware/updater.h"
 #include "inverter_sim.h"
 #include "modbus/client.h"
+#include "modbus/console.h"
 #include "procedure/settings_steps.h"
 #include "ser2net_gateway.h"
 #include "update_bound.h"
@@ -58,7 +59,8 @@ std::unique_ptr<sim::InverterSim> start_device()
 
 std::unique_ptr<gateway_test::Ser2netGateway> start_gateway(const sim::InverterSim& inverter)
 {
-    auto gateway = std::make_unique<gateway_test::Ser2netGateway>(inverter.port_path(), BAUD);
+    // Set up for Modbus: what the line sends goes on at once (chardelay off).
+    auto gateway = std::make_unique<gateway_test::Ser2netGateway>(inverter.port_path(), BAUD, true);
     if (const std::string problem = gateway->start(); !problem.empty()) {
         std::cerr << "network: " << problem << "\n";
         std::exit(2);
@@ -176,6 +178,9 @@ int main(int argc, char** argv)
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
                                                 static_cast<std::streamsize>(image.size()));
 
+    // The client prints every frame; the lines go where nobody looks.
+    std::ofstream devnull("/dev/null");
+    std::streambuf* console = modbus::swap_console_buffer(devnull.rdbuf());
     double read_direct = 0, read_rfc2217 = 0;
     {
         auto inverter = start_device();
@@ -183,6 +188,7 @@ int main(int argc, char** argv)
         auto gateway = start_gateway(*inverter);
         read_rfc2217 = read_pass_ms(gateway->rfc2217_address(), s.passes);
     }
+    modbus::swap_console_buffer(console);
     const Update direct = fast_update(path, image, [](sim::InverterSim& d) { return Direct{d.port_path()}; });
     const Update rfc2217 = fast_update(path, image, [](sim::InverterSim& d) {
         auto gateway = std::shared_ptr<gateway_test::Ser2netGateway>(start_gateway(d));

@@ -69,8 +69,11 @@ inline bool accepts(int port)
 class Ser2netGateway {
 public:
     // `device`: the pseudo-terminal; `baudrate`: the line's rate as the raw
-    // accepter sets it.
-    Ser2netGateway(std::string device, unsigned baudrate) : device_(std::move(device)), baudrate_(baudrate)
+    // accepter sets it. By default ser2net holds what the line sends for two
+    // characters' time (at least 1 ms) before passing it on; `at_once` turns
+    // that off, as a gateway set up for Modbus is.
+    Ser2netGateway(std::string device, unsigned baudrate, bool at_once = false)
+        : device_(std::move(device)), baudrate_(baudrate), at_once_(at_once)
     {
         dir_ = std::filesystem::temp_directory_path() /
                ("lintaro_ser2net_" + std::to_string(::getpid()) + "_" + std::to_string(free_port()));
@@ -136,7 +139,8 @@ public:
 private:
     std::string yaml() const
     {
-        const std::string connector = "serialdev," + device_ + "," + std::to_string(baudrate_) + "n81,local";
+        const std::string connector = "serialdev," + device_ + "," + std::to_string(baudrate_) + "n81,local" +
+                                      (at_once_ ? "\n  options:\n    chardelay: false" : "");
         std::ostringstream out;
         out << "connection: &raw\n  accepter: tcp,127.0.0.1," << raw_ << "\n  connector: " << connector
             << "\n"
@@ -150,6 +154,7 @@ private:
 
     std::string device_;
     unsigned baudrate_;
+    bool at_once_;
     std::filesystem::path dir_;
     int raw_ = 0, rfc2217_ = 0, telnet_only_ = 0, ready_ = 0;
     pid_t pid_ = -1;
