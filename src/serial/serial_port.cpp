@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -85,6 +86,10 @@ struct SerialPort::Impl {
     asio::steady_timer timer{io};
     // Set while the port is a network gateway's.
     std::unique_ptr<detail::NetStream> net;
+    // A network port's drain: when the gateway will have put the bytes
+    // written so far on its line, at the port's rate, 10 bits a byte.
+    unsigned baudrate = 0;
+    std::chrono::steady_clock::time_point line_free_at{};
     std::string name;
     std::chrono::milliseconds read_timeout{0};
     std::atomic<bool> open{false};
@@ -260,6 +265,8 @@ void SerialPort::open(const std::string& name, unsigned baudrate, std::chrono::m
         impl_->cancelled = false;
     }
     impl_->name = name;
+    impl_->baudrate = baudrate;
+    impl_->line_free_at = std::chrono::steady_clock::now();
     impl_->read_timeout = read_timeout;
     impl_->echo.reset();
     impl_->awaiting_answer = false;
@@ -481,6 +488,11 @@ void SerialPort::write(std::span<const std::uint8_t> data, ReplyShape shape)
     impl_->io.run();
     if (impl_->end_operation()) throw OperationCancelled("Write cancelled");
     if (write_ec) impl_->fail_io(write_ec);
+    if (impl_->net && impl_->baudrate > 0) {
+        const auto now = std::chrono::steady_clock::now();
+        impl_->line_free_at = std::max(impl_->line_free_at, now) +
+                              std::chrono::microseconds(data.size() * 10'000'000ULL / impl_->baudrate);
+    }
     impl_->echo.sent(data, shape);
     impl_->awaiting_answer = true;
     impl_->answer_started.reset();
@@ -495,8 +507,11 @@ void SerialPort::drain()
 {
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
-    // A socket has nothing to drain: a write has handed its bytes on.
-    if (impl_->net) return;
+    // A socket hands its bytes on at once; the gateway's line takes their time.
+    if (impl_->net) {
+        std::this_thread::sleep_until(impl_->line_free_at);
+        return;
+    }
 #ifdef _WIN32
     if (!::FlushFileBuffers(impl_->port.native_handle())) throw SerialError(last_error_text());
 #else

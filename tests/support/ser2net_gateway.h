@@ -70,8 +70,9 @@ class Ser2netGateway {
 public:
     // `device`: the pseudo-terminal; `baudrate`: the line's rate as the raw
     // accepter sets it. By default ser2net holds what the line sends for two
-    // characters' time (at least 1 ms) before passing it on; `at_once` turns
-    // that off, as a gateway set up for Modbus is.
+    // characters' time (at least 1 ms) before passing it on, and its sockets
+    // wait to fill (Nagle); `at_once` turns both off, as a gateway set up for
+    // Modbus is.
     Ser2netGateway(std::string device, unsigned baudrate, bool at_once = false)
         : device_(std::move(device)), baudrate_(baudrate), at_once_(at_once)
     {
@@ -142,15 +143,17 @@ private:
         const std::string connector = "serialdev," + device_ + "," + std::to_string(baudrate_) + "n81,local" +
                                       (at_once_ ? "\n  options:\n    chardelay: false" : "");
         std::ostringstream out;
-        out << "connection: &raw\n  accepter: tcp,127.0.0.1," << raw_ << "\n  connector: " << connector
+        out << "connection: &raw\n  accepter: " << tcp() << ",127.0.0.1," << raw_ << "\n  connector: " << connector
             << "\n"
-            << "connection: &rfc2217\n  accepter: telnet(rfc2217),tcp,127.0.0.1," << rfc2217_
+            << "connection: &rfc2217\n  accepter: telnet(rfc2217)," << tcp() << ",127.0.0.1," << rfc2217_
             << "\n  connector: " << connector << "\n"
             << "connection: &telnet\n  accepter: telnet,tcp,127.0.0.1," << telnet_only_
             << "\n  connector: " << connector << "\n"
             << "connection: &ready\n  accepter: tcp,127.0.0.1," << ready_ << "\n  connector: echo\n";
         return out.str();
     }
+
+    std::string tcp() const { return at_once_ ? "tcp(nodelay)" : "tcp"; }
 
     std::string device_;
     unsigned baudrate_;
