@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-l10n-tools qt6-translations-l10n
   libasio-dev zlib1g-dev libfmt-dev
+  ser2net
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev
   libsqlite3-dev libpq-dev postgresql

@@ -138,6 +138,22 @@
         <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
         <translation>Slave %1 antwortet nicht mehr. Prüfen Sie, ob der Wechselrichter eingeschaltet und das Kabel eingesteckt ist, und klicken Sie dann auf Verbinden.</translation>
     </message>
+    <message>
+        <source>The gateway&apos;s name in %1 does not resolve. Check the name, or type the gateway&apos;s IP address.</source>
+        <translation>Der Name des Gateways in %1 lässt sich nicht auflösen. Prüfen Sie den Namen oder geben Sie die IP-Adresse des Gateways ein.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the gateway at %1 (%2). Check its address and port, that it is on, and that this PC is on its network.</source>
+        <translation>Das Gateway unter %1 ist nicht erreichbar (%2). Prüfen Sie Adresse und Port, ob es eingeschaltet ist und ob dieser PC in seinem Netz ist.</translation>
+    </message>
+    <message>
+        <source>The network connection to %1 was lost. Check the network and the gateway, then connect again.</source>
+        <translation>Die Netzwerkverbindung zu %1 ist abgebrochen. Prüfen Sie Netzwerk und Gateway und verbinden Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The gateway at %1 answers Telnet but not RFC 2217. Turn on RFC 2217 on its port, or use tcp:// and set its baud rate there.</source>
+        <translation>Das Gateway unter %1 antwortet per Telnet, aber nicht mit RFC 2217. Schalten Sie RFC 2217 an seinem Port ein oder nutzen Sie tcp:// und stellen Sie die Baudrate dort ein.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -990,6 +1006,14 @@ Die Verbindung wird dann getrennt.</translation>
     <message>
         <source>%1 can be written now. Press Write to send the changes.</source>
         <translation>%1 kann jetzt geschrieben werden. Klicken Sie auf Schreiben, um die Änderungen zu senden.</translation>
+    </message>
+    <message>
+        <source>A serial port, or a network gateway typed as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>Eine serielle Schnittstelle oder ein Netzwerk-Gateway, eingegeben als rfc2217://HOST:PORT oder tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>The inverter will switch to %1 baud, slave %2. %3 passes bytes at the gateway&apos;s own rate: set the gateway to %1 baud too, or the tool cannot reach the inverter again.</source>
+        <translation>Der Wechselrichter wechselt auf %1 Baud, Slave %2. %3 überträgt Bytes mit der eigenen Rate des Gateways: Stellen Sie das Gateway ebenfalls auf %1 Baud, sonst erreicht das Programm den Wechselrichter nicht mehr.</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1972,10 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <source>value %1</source>
         <translation>Wert %1</translation>
     </message>
+    <message>
+        <source>%1 passes bytes at the gateway&apos;s own rate: the scan can test only that rate, listed as %2 baud. To scan every rate, use rfc2217:// if the gateway offers it.</source>
+        <translation>%1 überträgt Bytes mit der eigenen Rate des Gateways: Die Suche kann nur diese Rate prüfen, aufgeführt als %2 Baud. Um alle Raten zu prüfen, nutzen Sie rfc2217://, falls das Gateway es anbietet.</translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -2430,6 +2458,10 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>Read the last lines of the log, check the line and the inverter&apos;s power, then start the update again.</source>
         <translation>Lesen Sie die letzten Zeilen des Protokolls, prüfen Sie die Leitung und die Versorgung des Wechselrichters und starten Sie das Update erneut.</translation>
+    </message>
+    <message>
+        <source>Check the network and the gateway, then start the update again to resume where it stopped.</source>
+        <translation>Prüfen Sie Netzwerk und Gateway und starten Sie das Update erneut, um dort fortzusetzen, wo es stehen blieb.</translation>
     </message>
 </context>
 <context>

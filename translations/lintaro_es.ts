@@ -138,6 +138,22 @@
         <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
         <translation>El esclavo %1 ha dejado de responder. Compruebe que el inversor está encendido y el cable conectado y pulse Conectar.</translation>
     </message>
+    <message>
+        <source>The gateway&apos;s name in %1 does not resolve. Check the name, or type the gateway&apos;s IP address.</source>
+        <translation>El nombre de la pasarela en %1 no se resuelve. Compruebe el nombre o escriba la dirección IP de la pasarela.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the gateway at %1 (%2). Check its address and port, that it is on, and that this PC is on its network.</source>
+        <translation>No se puede alcanzar la pasarela %1 (%2). Compruebe su dirección y puerto, que esté encendida y que este PC esté en su red.</translation>
+    </message>
+    <message>
+        <source>The network connection to %1 was lost. Check the network and the gateway, then connect again.</source>
+        <translation>Se perdió la conexión de red con %1. Compruebe la red y la pasarela y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>The gateway at %1 answers Telnet but not RFC 2217. Turn on RFC 2217 on its port, or use tcp:// and set its baud rate there.</source>
+        <translation>La pasarela %1 responde por Telnet pero no con RFC 2217. Active RFC 2217 en su puerto, o use tcp:// y ajuste allí la velocidad.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -990,6 +1006,14 @@ La conexión se cerrará.</translation>
     <message>
         <source>%1 can be written now. Press Write to send the changes.</source>
         <translation>%1 ya se puede escribir. Pulse Escribir para enviar los cambios.</translation>
+    </message>
+    <message>
+        <source>A serial port, or a network gateway typed as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>Un puerto serie, o una pasarela de red escrita como rfc2217://HOST:PORT o tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>The inverter will switch to %1 baud, slave %2. %3 passes bytes at the gateway&apos;s own rate: set the gateway to %1 baud too, or the tool cannot reach the inverter again.</source>
+        <translation>El inversor cambiará a %1 baudios, esclavo %2. %3 pasa los bytes a la velocidad propia de la pasarela: ajuste también la pasarela a %1 baudios, o la herramienta no podrá volver a alcanzar el inversor.</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1972,10 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <source>value %1</source>
         <translation>valor %1</translation>
     </message>
+    <message>
+        <source>%1 passes bytes at the gateway&apos;s own rate: the scan can test only that rate, listed as %2 baud. To scan every rate, use rfc2217:// if the gateway offers it.</source>
+        <translation>%1 pasa los bytes a la velocidad propia de la pasarela: la búsqueda solo puede probar esa velocidad, indicada como %2 baudios. Para probarlas todas, use rfc2217:// si la pasarela lo ofrece.</translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -2430,6 +2458,10 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>Read the last lines of the log, check the line and the inverter&apos;s power, then start the update again.</source>
         <translation>Lea las últimas líneas del registro, compruebe la línea y la alimentación del inversor e inicie de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>Check the network and the gateway, then start the update again to resume where it stopped.</source>
+        <translation>Compruebe la red y la pasarela y vuelva a iniciar la actualización para reanudarla donde se detuvo.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,22 @@
         <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
         <translation>L&apos;esclave %1 ne répond plus. Vérifiez que l&apos;onduleur est allumé et que le câble est branché, puis cliquez sur Connecter.</translation>
     </message>
+    <message>
+        <source>The gateway&apos;s name in %1 does not resolve. Check the name, or type the gateway&apos;s IP address.</source>
+        <translation>Le nom de la passerelle dans %1 ne se résout pas. Vérifiez le nom ou saisissez l&apos;adresse IP de la passerelle.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the gateway at %1 (%2). Check its address and port, that it is on, and that this PC is on its network.</source>
+        <translation>Impossible de joindre la passerelle %1 (%2). Vérifiez son adresse et son port, qu&apos;elle est allumée et que ce PC est sur son réseau.</translation>
+    </message>
+    <message>
+        <source>The network connection to %1 was lost. Check the network and the gateway, then connect again.</source>
+        <translation>La connexion réseau vers %1 a été perdue. Vérifiez le réseau et la passerelle, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The gateway at %1 answers Telnet but not RFC 2217. Turn on RFC 2217 on its port, or use tcp:// and set its baud rate there.</source>
+        <translation>La passerelle %1 répond en Telnet mais pas en RFC 2217. Activez RFC 2217 sur son port, ou utilisez tcp:// et réglez-y le débit.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -990,6 +1006,14 @@ La connexion sera alors coupée.</translation>
     <message>
         <source>%1 can be written now. Press Write to send the changes.</source>
         <translation>%1 peut maintenant être écrit. Cliquez sur Écrire pour envoyer les modifications.</translation>
+    </message>
+    <message>
+        <source>A serial port, or a network gateway typed as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>Un port série, ou une passerelle réseau saisie sous la forme rfc2217://HOST:PORT ou tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>The inverter will switch to %1 baud, slave %2. %3 passes bytes at the gateway&apos;s own rate: set the gateway to %1 baud too, or the tool cannot reach the inverter again.</source>
+        <translation>L&apos;onduleur passera à %1 bauds, esclave %2. %3 transmet les octets au débit propre de la passerelle : réglez aussi la passerelle sur %1 bauds, sinon l&apos;outil ne pourra plus joindre l&apos;onduleur.</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1972,10 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <source>value %1</source>
         <translation>valeur %1</translation>
     </message>
+    <message>
+        <source>%1 passes bytes at the gateway&apos;s own rate: the scan can test only that rate, listed as %2 baud. To scan every rate, use rfc2217:// if the gateway offers it.</source>
+        <translation>%1 transmet les octets au débit propre de la passerelle : la recherche ne peut tester que ce débit, indiqué comme %2 bauds. Pour tester tous les débits, utilisez rfc2217:// si la passerelle le propose.</translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -2430,6 +2458,10 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>Read the last lines of the log, check the line and the inverter&apos;s power, then start the update again.</source>
         <translation>Lisez les dernières lignes du journal, vérifiez la ligne et l&apos;alimentation de l&apos;onduleur, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Check the network and the gateway, then start the update again to resume where it stopped.</source>
+        <translation>Vérifiez le réseau et la passerelle, puis relancez la mise à jour pour reprendre là où elle s&apos;est arrêtée.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,22 @@
         <source>Slave %1 stopped answering. Check that the inverter is on and the cable is plugged in, then press Connect.</source>
         <translation>Lo slave %1 non risponde più. Controllare che l&apos;inverter sia acceso e il cavo collegato, poi premere Connetti.</translation>
     </message>
+    <message>
+        <source>The gateway&apos;s name in %1 does not resolve. Check the name, or type the gateway&apos;s IP address.</source>
+        <translation>Il nome del gateway in %1 non si risolve. Controllare il nome o digitare l&apos;indirizzo IP del gateway.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the gateway at %1 (%2). Check its address and port, that it is on, and that this PC is on its network.</source>
+        <translation>Impossibile raggiungere il gateway %1 (%2). Controllare indirizzo e porta, che sia acceso e che questo PC sia nella sua rete.</translation>
+    </message>
+    <message>
+        <source>The network connection to %1 was lost. Check the network and the gateway, then connect again.</source>
+        <translation>La connessione di rete a %1 è stata persa. Controllare la rete e il gateway, poi riconnettersi.</translation>
+    </message>
+    <message>
+        <source>The gateway at %1 answers Telnet but not RFC 2217. Turn on RFC 2217 on its port, or use tcp:// and set its baud rate there.</source>
+        <translation>Il gateway %1 risponde in Telnet ma non in RFC 2217. Attivare RFC 2217 sulla sua porta, oppure usare tcp:// e impostarvi il baud rate.</translation>
+    </message>
 </context>
 <context>
     <name>EditRules</name>
@@ -990,6 +1006,14 @@ La connessione verrà chiusa.</translation>
     <message>
         <source>%1 can be written now. Press Write to send the changes.</source>
         <translation>%1 ora può essere scritto. Premere Scrivi per inviare le modifiche.</translation>
+    </message>
+    <message>
+        <source>A serial port, or a network gateway typed as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>Una porta seriale, o un gateway di rete scritto come rfc2217://HOST:PORT o tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>The inverter will switch to %1 baud, slave %2. %3 passes bytes at the gateway&apos;s own rate: set the gateway to %1 baud too, or the tool cannot reach the inverter again.</source>
+        <translation>L&apos;inverter passerà a %1 baud, slave %2. %3 trasmette i byte alla velocità propria del gateway: impostare anche il gateway a %1 baud, altrimenti lo strumento non raggiungerà più l&apos;inverter.</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1972,10 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <source>value %1</source>
         <translation>valore %1</translation>
     </message>
+    <message>
+        <source>%1 passes bytes at the gateway&apos;s own rate: the scan can test only that rate, listed as %2 baud. To scan every rate, use rfc2217:// if the gateway offers it.</source>
+        <translation>%1 trasmette i byte alla velocità propria del gateway: la ricerca può provare solo quella velocità, indicata come %2 baud. Per provare tutte le velocità, usare rfc2217:// se il gateway lo offre.</translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -2430,6 +2458,10 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>Read the last lines of the log, check the line and the inverter&apos;s power, then start the update again.</source>
         <translation>Leggere le ultime righe del registro, controllare la linea e l&apos;alimentazione dell&apos;inverter, quindi riavviare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Check the network and the gateway, then start the update again to resume where it stopped.</source>
+        <translation>Controllare la rete e il gateway, poi riavviare l&apos;aggiornamento per riprendere da dove si è fermato.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "cli/commands.h"
+#include "firmware/update_advice.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "cli/history_visit.h"
@@ -95,8 +96,11 @@ SlaveOutcome update_slave(const Options& options, int slave, const std::string& 
     bar.clear();
     if (run) return check_after_update(options, slave, image, *stop, visit);
     const bool stopped = run.failure().cause == procedure::Cause::stopped;
-    print_failure(run.failure(),
-                  stopped ? "" : "Read the log above for the phase that failed, then check the line and run it again.");
+    // A lost gateway connection is the network's to check, not the line's.
+    const std::string next = run.failure().kind == modbus::FailureKind::gateway_dropped
+                                 ? firmware::update_advice(firmware::UpdateFailure::network_lost)
+                                 : "Read the log above for the phase that failed, then check the line and run it again.";
+    print_failure(run.failure(), stopped ? "" : next);
     return SlaveOutcome{EXIT_DEVICE_FAILURE, procedure::summary_of(run.failure())};
 }
 

@@ -15,7 +15,9 @@ Commands:
 
 constexpr const char* TAIL = R"(
 Options:
-  --port P      Serial port, e.g. /dev/ttyUSB0 or COM3 (any path is taken).
+  --port P      Serial port, e.g. /dev/ttyUSB0 or COM3 (any path is taken), or a network
+                gateway: rfc2217://HOST:PORT (the tool sets its line) or tcp://HOST:PORT
+                (raw bytes at the gateway's own rate); IPv6 in brackets: rfc2217://[fe80::1]:4001.
   --baud B      Baud rate: 4800, 9600, 19200, 38400, 57600 or 115200 (default 115200).
   --slave S     Slave address 0 to 247, or a list with ranges: 1,4,7-12 (default 1).
                 With several, each is handled in turn and a summary line per slave ends the output.
@@ -28,6 +30,8 @@ Options:
   --server URL  history sync: the server; any host but this computer needs TLS with its
                 certificate checked, unless --no-verify-tls is given.
   --fast        update, commission: pace blocks by the device's answers; falls back when one is lost.
+  --gateway-set write, apply over tcp://: you set the gateway to the inverter's new baud rate
+                yourself; without it a new baud rate is refused there.
   -v            Also print the Sent/Received frames of the register link.
   -h, --help    This text.
 
@@ -46,6 +50,7 @@ Examples:
   lintaro-cli save --port /dev/ttyUSB0 plant.json
   lintaro-cli apply --port /dev/ttyUSB0 --slave 2-40 plant.json
   lintaro-cli scan --port /dev/ttyUSB0 --bauds 115200,9600 --slaves 1-40
+  lintaro-cli update --port rfc2217://gateway:4001 --fast firmware.vexa
   lintaro-cli commission plant.json
   lintaro-cli history SN20240307001
   lintaro-cli history sync --server postgresql://anna@db.example.com/lintaro

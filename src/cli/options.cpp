@@ -98,6 +98,9 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (arg == "--fast") {
             no_value();
             options.fast = true;
+        } else if (arg == "--gateway-set") {
+            no_value();
+            options.gateway_set = true;
         } else if (arg == "--bauds") {
             options.scan_bauds.clear();
             const std::string list = value();

@@ -24,6 +24,8 @@ struct Options {
     bool help = false;
     bool all_rows = false;  // apply: the per-device rows too
     bool fast = false;      // update: the fast transfer mode
+    // write, apply: a raw TCP gateway will be set to the inverter's new baud rate by hand
+    bool gateway_set = false;
     std::vector<unsigned> scan_bauds;  // scan: empty for the usual list
     int scan_first = FIRST_DEVICE_ADDRESS, scan_last = LAST_DEVICE_ADDRESS;  // scan: the slave range
     std::string site, since;  // history: which events

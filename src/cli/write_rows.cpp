@@ -11,6 +11,7 @@
 #include "cli/per_slave.h"
 #include "procedure/failures.h"
 #include "procedure/settings_steps.h"
+#include "serial/net_address.h"
 #include "settings/setting_rows.h"
 
 namespace cli {
@@ -28,6 +29,18 @@ bool touches_clock(const std::vector<RowText>& rows) {
     return std::any_of(rows.begin(), rows.end(), [](const RowText& row) {
         return is_row(row.address, RowKind::date) || is_row(row.address, RowKind::time);
     });
+}
+
+// A raw TCP gateway keeps its own rate: a new baud rate for the inverter
+// would cut it off unless the technician moves the gateway too.
+std::optional<std::string> gateway_rate_problem(const Options& options, const edits::Plan& plan) {
+    if (!plan.rs485 || plan.rs485->baudrate == static_cast<long long>(options.baud) || options.gateway_set ||
+        !serial::is_raw_network_port(options.port))
+        return std::nullopt;
+    return fmt::format("{} passes bytes at the gateway's own rate, and the inverter would answer at {} baud "
+                       "after this write. Nothing was sent. Set the gateway to {} baud too, and add --gateway-set; "
+                       "or use the gateway's rfc2217:// port, which the tool moves with the inverter.",
+                       options.port, plan.rs485->baudrate, plan.rs485->baudrate);
 }
 
 int refuse(const procedure::Failure& failure) {
@@ -114,6 +127,10 @@ int write_rows(const Options& options, const std::vector<RowText>& rows) {
     for (int slave : options.slaves) {
         const auto plan = procedure::plan_writes(rows, options.baud, slave, stand_in);
         if (!plan) return refuse(plan.failure());
+        if (const auto problem = gateway_rate_problem(options, plan.value())) {
+            print_error(*problem);
+            return EXIT_BAD_INPUT;
+        }
     }
     auto client = open_link(options);
     if (!client) return EXIT_DEVICE_FAILURE;

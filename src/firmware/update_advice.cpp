@@ -30,6 +30,10 @@ std::string update_advice(UpdateFailure failure)
             return TRANSLATABLE("UpdateAdvice",
                                 "Check the cable, the adapter and the inverter's power, then start the update again "
                                 "to resume where it stopped.");
+        case UpdateFailure::network_lost:
+            return TRANSLATABLE("UpdateAdvice",
+                                "Check the network and the gateway, then start the update again to resume where it "
+                                "stopped.");
         case UpdateFailure::line_lost_flashing:
             return TRANSLATABLE("UpdateAdvice",
                                 "The inverter was already programming: leave its power on, wait a few minutes, then "

@@ -16,6 +16,7 @@ enum class UpdateFailure {
     device_silent,       // the device stopped confirming blocks
     blocks_unconfirmed,  // blocks never confirmed: not finalized
     line_lost,           // the port failed before programming began
+    network_lost,        // the connection to a network gateway dropped before programming began
     line_lost_flashing,  // the port failed while the device programs
     program_error,       // an error of ours or of the settings (unit id, file name)
 };

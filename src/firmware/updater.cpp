@@ -67,7 +67,8 @@ void FirmwareUpdater::run()
         _execute();
     } catch (const serial::SerialError& e) {
         _error(std::string("[ERROR] ") + e.what());
-        _fail(_flashing ? UpdateFailure::line_lost_flashing : UpdateFailure::line_lost);
+        if (_flashing) _fail(UpdateFailure::line_lost_flashing);
+        else _fail(e.kind() == serial::PortFailure::dropped ? UpdateFailure::network_lost : UpdateFailure::line_lost);
     } catch (const FrameError& e) {
         _error(std::string("[ERROR] ") + e.what());
         _fail(UpdateFailure::program_error);

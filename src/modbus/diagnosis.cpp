@@ -19,6 +19,10 @@ FailureKind kind_of_port_failure(serial::PortFailure failure) {
         case serial::PortFailure::permission_denied: return FailureKind::port_denied;
         case serial::PortFailure::not_found: return FailureKind::port_missing;
         case serial::PortFailure::gone: return FailureKind::port_gone;
+        case serial::PortFailure::unresolved: return FailureKind::gateway_unresolved;
+        case serial::PortFailure::unreachable: return FailureKind::gateway_unreachable;
+        case serial::PortFailure::dropped: return FailureKind::gateway_dropped;
+        case serial::PortFailure::not_rfc2217: return FailureKind::gateway_not_rfc2217;
         case serial::PortFailure::other: break;
     }
     return FailureKind::other;
@@ -61,6 +65,34 @@ Diagnosis port_gone(const LinkSettings& s) {
     return said(Severity::error,
                 TRANSLATABLE("Diagnosis", "%1 is not there any more. Plug the adapter in and press Refresh."),
                 {s.port});
+}
+
+// The gateway's failures, told as the network's with what to do.
+std::optional<Diagnosis> gateway_failure(const LinkFailure& f, const LinkSettings& s) {
+    switch (f.kind) {
+        case FailureKind::gateway_unresolved:
+            return said(Severity::error,
+                        TRANSLATABLE("Diagnosis", "The gateway's name in %1 does not resolve. Check the name, or "
+                                                  "type the gateway's IP address."),
+                        {s.port});
+        case FailureKind::gateway_unreachable:
+            return said(Severity::error,
+                        TRANSLATABLE("Diagnosis", "Cannot reach the gateway at %1 (%2). Check its address and port, "
+                                                  "that it is on, and that this PC is on its network."),
+                        {s.port, f.text});
+        case FailureKind::gateway_dropped:
+            return said(Severity::error,
+                        TRANSLATABLE("Diagnosis", "The network connection to %1 was lost. Check the network and "
+                                                  "the gateway, then connect again."),
+                        {s.port});
+        case FailureKind::gateway_not_rfc2217:
+            return said(Severity::error,
+                        TRANSLATABLE("Diagnosis", "The gateway at %1 answers Telnet but not RFC 2217. Turn on RFC "
+                                                  "2217 on its port, or use tcp:// and set its baud rate there."),
+                        {s.port});
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -110,6 +142,11 @@ std::optional<Diagnosis> diagnose_failure(const LinkFailure& f, const LinkSettin
             return diagnose_open_failure(f, s);
         case FailureKind::bad_input:
             return said(Severity::error, TRANSLATABLE("Diagnosis", "%1. Check the connection settings."), {f.text});
+        case FailureKind::gateway_unresolved:
+        case FailureKind::gateway_unreachable:
+        case FailureKind::gateway_dropped:
+        case FailureKind::gateway_not_rfc2217:
+            return gateway_failure(f, s);
         case FailureKind::other:
             break;
     }
@@ -125,6 +162,7 @@ std::optional<Diagnosis> diagnose_lost_link(const LinkFailure& f, const LinkSett
 }
 
 Diagnosis diagnose_open_failure(const LinkFailure& f, const LinkSettings& s) {
+    if (auto gateway = gateway_failure(f, s)) return *gateway;
     switch (f.kind) {
         case FailureKind::port_busy:
             return said(Severity::error, TRANSLATABLE("Diagnosis", "%1 is in use by another program"), {s.port});

@@ -47,6 +47,10 @@ enum class FailureKind {
     port_denied,
     port_missing,
     port_gone,     // the adapter went away during the transaction
+    gateway_unresolved,   // a network gateway's name that does not resolve
+    gateway_unreachable,  // refused, unreachable, or no answer in time
+    gateway_dropped,      // the connection to the gateway was lost
+    gateway_not_rfc2217,  // the gateway answers Telnet but not RFC 2217
     bad_input,     // the request itself could not be made (value, count, slave id)
     other,
 };

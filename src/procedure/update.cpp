@@ -19,7 +19,7 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
         nullptr, request.fast ? firmware::TransferMode::fast : firmware::TransferMode::standard));
     UpdateRun outcome;
     bool ok = false;
-    firmware::UpdateFailure why = firmware::UpdateFailure::unknown;
+    firmware::UpdateFailure failure = firmware::UpdateFailure::unknown;
     // run() always ends with exactly one done message.
     for (bool done = false; !done;) {
         const auto message = queue->get_for(std::chrono::milliseconds(500));
@@ -29,7 +29,7 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
         }
         if (message->kind == firmware::UpdaterMessage::Kind::done) {
             ok = message->ok;
-            why = message->failure;
+            failure = message->failure;
             done = true;
             continue;
         }
@@ -41,7 +41,7 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
     if (visit) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         visit->updated({request.image, request.fast, seconds, ok ? "done" : stopped ? "stopped" : "failed",
-                        ok ? "" : firmware::update_advice(why)});
+                        ok ? "" : firmware::update_advice(failure)});
     }
     if (ok) return outcome;
     const int slave = request.target.slave;
@@ -50,7 +50,11 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
                        {modbus::Severity::warning,
                         fmt::format("The update of slave {} was stopped. Run it again to finish.", slave)},
                        std::move(outcome.log)};
-    return Failure{Cause::update_failed, modbus::FailureKind::none, std::nullopt,
+    // A lost gateway connection stays known as such, for the advice that follows.
+    const modbus::FailureKind kind = failure == firmware::UpdateFailure::network_lost
+                                         ? modbus::FailureKind::gateway_dropped
+                                         : modbus::FailureKind::none;
+    return Failure{Cause::update_failed, kind, std::nullopt,
                    {modbus::Severity::error, fmt::format("The update of slave {} failed.", slave)},
                    std::move(outcome.log)};
 }

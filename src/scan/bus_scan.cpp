@@ -5,6 +5,8 @@
 
 #include "log/translatable.h"
 #include "modbus/baud_rates.h"
+#include "modbus/diagnosis.h"
+#include "serial/net_address.h"
 #include "modbus/generation.h"
 #include "scan/probe_client.h"
 #include "scan/probe_timing.h"
@@ -193,10 +195,27 @@ ScanEnd BusScan::run_port(const std::string& port)
 {
     const std::size_t slaves = static_cast<std::size_t>(plan_.last_slave - plan_.first_slave + 1);
     bool opened_once = false;
-    for (rate_index_ = 0; rate_index_ < plan_.baudrates.size(); ++rate_index_) {
+    // Raw TCP carries bytes at whatever rate the gateway is set to: one pass tests it.
+    const bool gateway_rate_only = serial::is_raw_network_port(port);
+    if (gateway_rate_only && listener_.notice)
+        listener_.notice(said(TRANSLATABLE("ScanText", "%1 passes bytes at the gateway's own rate: the scan can test "
+                                                       "only that rate, listed as %2 baud. To scan every rate, use "
+                                                       "rfc2217:// if the gateway offers it."),
+                              {port, std::to_string(plan_.baudrates.front())}));
+    const std::size_t rates = gateway_rate_only ? 1 : plan_.baudrates.size();
+    if (gateway_rate_only) done_ += slaves * (plan_.baudrates.size() - 1);
+    for (rate_index_ = 0; rate_index_ < rates; ++rate_index_) {
         const std::size_t hits_before = hits_;
         ProbeClient client(port, plan_.baudrates[rate_index_]);
         if (!client.connect()) {
+            if (serial::is_network_port(port)) {
+                // The network's own failure, with what to do; the next port is tried.
+                const modbus::Diagnosis why = modbus::diagnose_open_failure(
+                    client.open_failure(), {port, static_cast<long long>(client.baudrate()), {}});
+                if (listener_.notice) listener_.notice(why.sentence);
+                done_ += slaves * (rates - rate_index_);
+                return {};
+            }
             if (opened_once)
                 return ended(ScanEndKind::port_vanished,
                              said(TRANSLATABLE("ScanText", "Port %1 is gone. Plug the adapter back in, then scan again."),
@@ -234,7 +253,8 @@ ScanEnd BusScan::run_port(const std::string& port)
 
 bool BusScan::probes_remain() const
 {
-    return rate_index_ + 1 < plan_.baudrates.size() || port_index_ + 1 < plan_.ports.size();
+    const bool gateway_rate_only = serial::is_raw_network_port(plan_.ports[port_index_]);
+    return (!gateway_rate_only && rate_index_ + 1 < plan_.baudrates.size()) || port_index_ + 1 < plan_.ports.size();
 }
 
 BusScan::Answer BusScan::ask_after_hits(const std::string& port, unsigned baudrate)

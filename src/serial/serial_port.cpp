@@ -3,6 +3,8 @@
 #include "serial/custom_baud.h"
 #include "serial/device_group.h"
 #include "serial/low_latency.h"
+#include "serial/net_address.h"
+#include "serial/net_stream.h"
 
 #include <asio.hpp>
 
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -81,6 +84,12 @@ struct SerialPort::Impl {
     asio::io_context io;
     asio::serial_port port{io};
     asio::steady_timer timer{io};
+    // Set while the port is a network gateway's.
+    std::unique_ptr<detail::NetStream> net;
+    // A network port's drain: when the gateway will have put the bytes
+    // written so far on its line, at the port's rate, 10 bits a byte.
+    unsigned baudrate = 0;
+    std::chrono::steady_clock::time_point line_free_at{};
     std::string name;
     std::chrono::milliseconds read_timeout{0};
     std::atomic<bool> open{false};
@@ -112,6 +121,7 @@ struct SerialPort::Impl {
         stop_reading = true;
         asio::error_code ignored;
         port.cancel(ignored);
+        if (net) net->cancel();
     }
 
     void post_cancel()
@@ -128,8 +138,7 @@ struct SerialPort::Impl {
     void read_steps(std::span<std::uint8_t> data, std::size_t& got, asio::error_code& read_ec,
                     std::function<void(bool over)> after_step)
     {
-        port.async_read_some(asio::buffer(data.data() + got, data.size() - got),
-                             [this, data, &got, &read_ec, after_step](const asio::error_code& ec, std::size_t len) {
+        auto step = [this, data, &got, &read_ec, after_step](const asio::error_code& ec, std::size_t len) {
                                  got += len;
                                  const bool over = ec || len == 0 || got == data.size() || stop_reading;
                                  if (after_step) after_step(over);
@@ -139,7 +148,9 @@ struct SerialPort::Impl {
                                  }
                                  read_ec = ec;
                                  timer.cancel();
-                             });
+                             };
+        if (net) net->async_read_some(data.subspan(got), step);
+        else port.async_read_some(asio::buffer(data.data() + got, data.size() - got), step);
     }
 
     void begin_operation()
@@ -148,6 +159,7 @@ struct SerialPort::Impl {
         if (cancelled) throw OperationCancelled("Operation cancelled");
         busy = true;
         stop_reading = false;
+        if (net) net->resume();
     }
 
     // Returns whether a cancel arrived while the operation ran.
@@ -170,6 +182,22 @@ struct SerialPort::Impl {
     void require_open() const
     {
         if (!open) throw SerialError("Port is not open");
+    }
+
+    // A read or write failed: on a network port the connection is lost.
+    [[noreturn]] void fail_io(const asio::error_code& ec) const
+    {
+        if (net) throw SerialError("the connection to the gateway at " + net->where() + " dropped: " + ec.message(),
+                                   PortFailure::dropped);
+        fail("", ec);
+    }
+
+    // A wait for the device: over the network the round trip comes on top.
+    template <class Duration>
+    Duration with_round_trip(Duration wait) const
+    {
+        if (!net || wait <= Duration::zero() || wait >= kNoTimeout) return wait;
+        return wait + std::chrono::ceil<Duration>(net->round_trip());
     }
 };
 
@@ -226,6 +254,68 @@ void SerialPort::open(const std::string& name, unsigned baudrate, std::chrono::m
 {
     close();
     std::lock_guard io_lock(impl_->io_mutex);
+    if (is_network_port(name)) {
+        open_network(name, baudrate);
+    } else {
+        impl_->net.reset();
+        open_local(name, baudrate);
+    }
+    {
+        std::lock_guard lock(impl_->state_mutex);
+        impl_->cancelled = false;
+    }
+    impl_->name = name;
+    impl_->baudrate = baudrate;
+    impl_->line_free_at = std::chrono::steady_clock::now();
+    impl_->read_timeout = read_timeout;
+    impl_->echo.reset();
+    impl_->awaiting_answer = false;
+    impl_->answer_started.reset();
+    impl_->ready.clear();
+    impl_->open = true;
+}
+
+void SerialPort::open_network(const std::string& name, unsigned baudrate)
+{
+    const std::optional<NetAddress> address = parse_network_port(name);
+    if (!address) throw SerialError(network_port_problem(name));
+    {
+        // Only a cancel from now on ends this connect.
+        std::lock_guard lock(impl_->state_mutex);
+        impl_->cancelled = false;
+    }
+    impl_->net = std::make_unique<detail::NetStream>(impl_->io, *address);
+    impl_->begin_operation();
+    std::optional<SerialError> failure;
+    bool timed_out = false;
+    impl_->net->async_open(baudrate, [&](std::optional<SerialError> outcome) {
+        failure = std::move(outcome);
+        impl_->timer.cancel();
+    });
+    impl_->timer.expires_after(NETWORK_CONNECT_LIMIT);
+    impl_->timer.async_wait([&](const asio::error_code& ec) {
+        if (ec) return;
+        timed_out = true;
+        impl_->net->cancel();
+    });
+    impl_->io.run();
+    const bool cancelled = impl_->end_operation();
+    if (timed_out)
+        failure = SerialError("the gateway at " + impl_->net->where() + " did not answer within " +
+                                  std::to_string(NETWORK_CONNECT_LIMIT.count()) + " s",
+                              PortFailure::unreachable);
+    else if (cancelled)
+        failure = OperationCancelled("Connect cancelled");
+    if (failure) {
+        impl_->net->close();
+        impl_->net.reset();
+        if (cancelled && !timed_out) throw OperationCancelled(failure->what());
+        throw *failure;
+    }
+}
+
+void SerialPort::open_local(const std::string& name, unsigned baudrate)
+{
     asio::error_code ec;
     impl_->port.open(name, ec);
     if (ec) {
@@ -245,20 +335,9 @@ void SerialPort::open(const std::string& name, unsigned baudrate, std::chrono::m
         impl_->port.close(ec);
         throw;
     }
-    {
-        std::lock_guard lock(impl_->state_mutex);
-        impl_->cancelled = false;
-    }
-    impl_->name = name;
-    impl_->read_timeout = read_timeout;
-    impl_->echo.reset();
-    impl_->awaiting_answer = false;
-    impl_->answer_started.reset();
-    impl_->ready.clear();
 #ifndef _WIN32
     request_low_latency(impl_->port.native_handle());
 #endif
-    impl_->open = true;
 }
 
 bool SerialPort::is_open() const
@@ -294,6 +373,7 @@ std::vector<std::uint8_t> SerialPort::take_ready(std::size_t n)
 std::vector<std::uint8_t> SerialPort::read(std::size_t n, std::chrono::milliseconds timeout)
 {
     if (timeout == kPortTimeout) timeout = impl_->read_timeout;
+    timeout = impl_->with_round_trip(timeout);
     const auto deadline = std::chrono::steady_clock::now() + std::min(timeout, kNoTimeout);
     std::vector<std::uint8_t> out = take_ready(n);
     while (out.size() < n) {
@@ -335,7 +415,7 @@ std::vector<std::uint8_t> SerialPort::read_raw(std::size_t n, std::chrono::milli
     }
     impl_->io.run();
     if (impl_->end_operation()) throw OperationCancelled("Read cancelled");
-    if (read_ec && read_ec != asio::error::operation_aborted) fail("", read_ec);
+    if (read_ec && read_ec != asio::error::operation_aborted) impl_->fail_io(read_ec);
     data.resize(got);
     return data;
 }
@@ -344,6 +424,7 @@ std::vector<std::uint8_t> SerialPort::read_until_silence(std::size_t n, std::chr
                                                          std::chrono::microseconds timeout)
 {
     if (!impl_->ready.empty() || n == 0) return take_ready(n);
+    timeout = impl_->with_round_trip(timeout);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
@@ -389,7 +470,7 @@ std::vector<std::uint8_t> SerialPort::read_until_silence_raw(std::size_t n, std:
     impl_->timer.async_wait(end_read);
     impl_->io.run();
     if (impl_->end_operation()) throw OperationCancelled("Read cancelled");
-    if (read_ec && read_ec != asio::error::operation_aborted) fail("", read_ec);
+    if (read_ec && read_ec != asio::error::operation_aborted) impl_->fail_io(read_ec);
     data.resize(got);
     return data;
 }
@@ -401,11 +482,17 @@ void SerialPort::write(std::span<const std::uint8_t> data, ReplyShape shape)
     if (data.empty()) return;
     impl_->begin_operation();
     asio::error_code write_ec;
-    asio::async_write(impl_->port, asio::buffer(data.data(), data.size()),
-                      [&](const asio::error_code& ec, std::size_t) { write_ec = ec; });
+    const auto written = [&](const asio::error_code& ec, std::size_t) { write_ec = ec; };
+    if (impl_->net) impl_->net->async_write(data, written);
+    else asio::async_write(impl_->port, asio::buffer(data.data(), data.size()), written);
     impl_->io.run();
     if (impl_->end_operation()) throw OperationCancelled("Write cancelled");
-    if (write_ec) fail("", write_ec);
+    if (write_ec) impl_->fail_io(write_ec);
+    if (impl_->net && impl_->baudrate > 0) {
+        const auto now = std::chrono::steady_clock::now();
+        impl_->line_free_at = std::max(impl_->line_free_at, now) +
+                              std::chrono::microseconds(data.size() * 10'000'000ULL / impl_->baudrate);
+    }
     impl_->echo.sent(data, shape);
     impl_->awaiting_answer = true;
     impl_->answer_started.reset();
@@ -420,6 +507,11 @@ void SerialPort::drain()
 {
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
+    // A socket hands its bytes on at once; the gateway's line takes their time.
+    if (impl_->net) {
+        std::this_thread::sleep_until(impl_->line_free_at);
+        return;
+    }
 #ifdef _WIN32
     if (!::FlushFileBuffers(impl_->port.native_handle())) throw SerialError(last_error_text());
 #else
@@ -445,7 +537,8 @@ void SerialPort::discard_input()
 {
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
-    discard(impl_->port, true);
+    if (impl_->net) impl_->net->discard_input();
+    else discard(impl_->port, true);
     impl_->echo.discard();
     impl_->ready.clear();
 }
@@ -454,7 +547,7 @@ void SerialPort::discard_output()
 {
     std::lock_guard io_lock(impl_->io_mutex);
     impl_->require_open();
-    discard(impl_->port, false);
+    if (!impl_->net) discard(impl_->port, false);
 }
 
 void SerialPort::cancel()
@@ -473,11 +566,27 @@ void SerialPort::close()
         asio::error_code ignored;
         impl_->port.close(ignored);
     }
+    if (impl_->net) impl_->net->close();
 }
 
 const std::string& SerialPort::name() const
 {
     return impl_->name;
+}
+
+bool SerialPort::is_network() const
+{
+    return impl_->net != nullptr;
+}
+
+bool SerialPort::sets_gateway_rate() const
+{
+    return is_network() && !is_raw_network_port(impl_->name);
+}
+
+std::chrono::microseconds SerialPort::round_trip() const
+{
+    return impl_->net ? impl_->net->round_trip() : std::chrono::microseconds::zero();
 }
 
 Echo SerialPort::echo() const

@@ -2,6 +2,9 @@
 // Serial line: 8 data bits, no parity, one stop bit, no flow control.
 // A port is held exclusively while open. cancel() may be called from any
 // thread and ends a waiting read at once.
+// A port named "tcp://HOST:PORT" or "rfc2217://HOST:PORT" is a network
+// gateway's (see net_address.h) and behaves the same; its waits for the
+// device each get the connection's measured round trip on top.
 
 #include <chrono>
 #include <cstddef>
@@ -21,7 +24,15 @@ namespace serial {
 
 // What went wrong with the port, as far as the program can tell the user
 // what to do about it.
-enum class PortFailure { other, busy, permission_denied, not_found, gone };
+enum class PortFailure {
+    other, busy, permission_denied, not_found, gone,
+    // A network gateway's: its name, its address, the connection lost,
+    // a Telnet port that does not take RFC 2217.
+    unresolved, unreachable, dropped, not_rfc2217
+};
+
+// How long connecting to a network gateway may take at most.
+inline constexpr std::chrono::seconds NETWORK_CONNECT_LIMIT{5};
 
 // Carries the platform's text for the failure; a refused open also the
 // group that owns the port's device node (see device_group.h).
@@ -52,6 +63,8 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
 
     // Throws SerialError; a port held elsewhere gives a message saying it is busy.
+    // A network gateway is connected to within NETWORK_CONNECT_LIMIT; cancel()
+    // ends the wait.
     void open(const std::string& name, unsigned baudrate, std::chrono::milliseconds read_timeout);
     bool is_open() const;
     void set_read_timeout(std::chrono::milliseconds read_timeout);
@@ -83,6 +96,12 @@ public:
     void close();
 
     const std::string& name() const;
+    // A network gateway's port; over raw TCP the program cannot set its rate.
+    bool is_network() const;
+    bool sets_gateway_rate() const;
+    // What a network port adds to each wait: the measured round trip (zero
+    // for a local port).
+    std::chrono::microseconds round_trip() const;
 
     // What is known about the adapter's echo since the port was opened;
     // reads hand on what arrives with the echo removed.
@@ -98,6 +117,8 @@ private:
     std::vector<std::uint8_t> read_until_silence_raw(std::size_t n, std::chrono::microseconds silence,
                                                      std::chrono::microseconds timeout);
     std::vector<std::uint8_t> take_ready(std::size_t n);
+    void open_network(const std::string& name, unsigned baudrate);
+    void open_local(const std::string& name, unsigned baudrate);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -36,6 +36,16 @@ bool LinkSession::open() {
     return true;
 }
 
+void LinkSession::open_in_background(std::function<void(bool, const modbus::LinkFailure&)> done) {
+    worker_ = std::make_unique<modbus::ModbusWorker>(client_);
+    auto client = client_;
+    queue_job([client](procedure::Client&) { client->connect(); },
+              [client, done = std::move(done)] {
+                  const bool opened = client->is_open();
+                  if (done) done(opened, opened ? modbus::LinkFailure{} : client->open_failure());
+              });
+}
+
 const modbus::LinkFailure& LinkSession::open_failure() const { return client_->open_failure(); }
 
 bool LinkSession::echo_found() const { return client_->echo_found(); }

@@ -52,6 +52,11 @@ public:
     // Opens the port and starts the worker; false when the port cannot be
     // opened, and open_failure() then says why.
     bool open();
+    // The same on the worker's thread, for a port that may take seconds to
+    // open (a network gateway): `done` hears there whether it opened, and
+    // why not. Operations queued meanwhile run after it, and fail as on a
+    // closed port when it did not open. close() ends the wait at once.
+    void open_in_background(std::function<void(bool opened, const modbus::LinkFailure& failure)> done);
     const modbus::LinkFailure& open_failure() const;
     // True once a transaction found the adapter echoing. Any thread.
     bool echo_found() const;

@@ -13,6 +13,7 @@ using modbus::Severity;
 
 const modbus::LinkSettings USB0{"/dev/ttyUSB0", 115200, "1"};
 const modbus::LinkSettings SLAVE9{"/dev/ttyUSB0", 115200, "9"};
+const modbus::LinkSettings GATEWAY{"rfc2217://gw:4001", 9600, "1"};
 
 struct FailureCase {
     const char* name;
@@ -48,7 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"missing", FailureKind::port_missing, USB0, Severity::error,
                     "/dev/ttyUSB0 is not there any more. Plug the adapter in and press Refresh."},
         FailureCase{"other", FailureKind::other, USB0, Severity::error,
-                    "Link to /dev/ttyUSB0 failed: platform text. Disconnected."}),
+                    "Link to /dev/ttyUSB0 failed: platform text. Disconnected."},
+        FailureCase{"gateway_unresolved", FailureKind::gateway_unresolved, GATEWAY, Severity::error,
+                    "The gateway's name in rfc2217://gw:4001 does not resolve. Check the name, or type the "
+                    "gateway's IP address."},
+        FailureCase{"gateway_unreachable", FailureKind::gateway_unreachable, GATEWAY, Severity::error,
+                    "Cannot reach the gateway at rfc2217://gw:4001 (platform text). Check its address and port, "
+                    "that it is on, and that this PC is on its network."},
+        FailureCase{"gateway_dropped", FailureKind::gateway_dropped, GATEWAY, Severity::error,
+                    "The network connection to rfc2217://gw:4001 was lost. Check the network and the gateway, "
+                    "then connect again."},
+        FailureCase{"gateway_not_rfc2217", FailureKind::gateway_not_rfc2217, GATEWAY, Severity::error,
+                    "The gateway at rfc2217://gw:4001 answers Telnet but not RFC 2217. Turn on RFC 2217 on its "
+                    "port, or use tcp:// and set its baud rate there."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Diagnose, ClosingTheLinkIsNoFault) {
@@ -122,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                      FailureKind::port_denied},
         ClassifyCase{"gone", std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::gone)),
                      FailureKind::port_gone},
+        ClassifyCase{"unresolved", std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::unresolved)),
+                     FailureKind::gateway_unresolved},
+        ClassifyCase{"unreachable",
+                     std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::unreachable)),
+                     FailureKind::gateway_unreachable},
+        ClassifyCase{"dropped", std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::dropped)),
+                     FailureKind::gateway_dropped},
+        ClassifyCase{"not_rfc2217",
+                     std::make_exception_ptr(serial::SerialError("x", serial::PortFailure::not_rfc2217)),
+                     FailureKind::gateway_not_rfc2217},
         ClassifyCase{"bad_input", std::make_exception_ptr(std::invalid_argument("x")), FailureKind::bad_input},
         ClassifyCase{"other", std::make_exception_ptr(std::runtime_error("x")), FailureKind::other}),
     [](const auto& info) { return std::string(info.param.name); });

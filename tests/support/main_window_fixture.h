@@ -304,7 +304,7 @@ protected:
         EXPECT_TRUE(button("Refresh")->isEnabled());
         EXPECT_TRUE(slave_entry()->isEnabled());
         EXPECT_TRUE(port_box()->isEnabled());
-        EXPECT_FALSE(port_box()->isEditable());
+        EXPECT_TRUE(port_box()->isEditable());  // a gateway address can be typed
         EXPECT_FALSE(button("Write")->isEnabled());
         EXPECT_FALSE(button("Read")->isEnabled());
         EXPECT_FALSE(button("Change to G4")->isEnabled());

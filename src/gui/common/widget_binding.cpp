@@ -22,15 +22,24 @@ int find_value(const QComboBox* box, const QString& value) {
     return by_data >= 0 ? by_data : box->findText(value);
 }
 
+// An editable box shows a chosen item's label; what it holds is the item's value.
 QString current_value(const QComboBox* box) {
     const QVariant data = box->currentData();
-    return !box->isEditable() && data.isValid() ? data.toString() : box->currentText();
+    if (!data.isValid()) return box->currentText();
+    if (!box->isEditable() || box->currentText() == box->itemText(box->currentIndex())) return data.toString();
+    return box->currentText();
 }
 
 void show_in_combo(QComboBox* box, const QString& text) {
     const QSignalBlocker blocker(box);
     if (box->isEditable()) {
-        if (box->currentText() != text) box->setEditText(text);
+        const int listed = find_value(box, text);
+        if (listed >= 0 && box->itemData(listed).isValid()) {
+            if (box->currentIndex() != listed || box->currentText() != box->itemText(listed))
+                box->setCurrentIndex(listed);
+        } else if (box->currentText() != text) {
+            box->setEditText(text);
+        }
     } else {
         box->setCurrentIndex(find_value(box, text));  // -1 shows nothing
     }

@@ -16,6 +16,7 @@
 #include "gui/main_window/window_status.h"
 #include "modbus/baud_rates.h"
 #include "modbus/slave_address.h"
+#include "serial/net_address.h"
 #include "utils/app_settings.h"
 #include "utils/utils.h"
 
@@ -25,6 +26,18 @@ namespace {
 constexpr int COMBO_EXTRA = 30;
 constexpr int ENTRY_EXTRA = 10;
 // The slave addresses a Modbus unit may have.
+constexpr int REMEMBERED_GATEWAYS = 8;
+
+// The port box also takes a typed network address (tcp://..., rfc2217://...).
+void set_port_box_editable(QComboBox* box, const TextVariable& variable) {
+    if (!box->isEditable()) {
+        const QSignalBlocker blocker(box);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    sync_combo(box, variable);
+    box->setEnabled(true);
+}
 
 void set_combo_readonly(QComboBox* box, const TextVariable& variable) {
     if (box->isEditable()) {
@@ -48,7 +61,15 @@ void ConnectionPanel::create(WindowGrid& grid) {
     box_serialports_->setObjectName("box_serialports");
     box_serialports_->setAccessibleName(port_label);
     box_serialports_->setMinimumWidth(char_width(box_serialports_, 17, COMBO_EXTRA));
+    box_serialports_->setEditable(true);
+    box_serialports_->setInsertPolicy(QComboBox::NoInsert);
+    box_serialports_->setToolTip(QCoreApplication::translate(
+        "MainWindow", "A serial port, or a network gateway typed as rfc2217://HOST:PORT or tcp://HOST:PORT"));
     bind_combo(box_serialports_, conn_serial_, this);
+    // A typed gateway address can be connected to without any local port.
+    conn_serial_.on_change([this] {
+        if (shown_ports_.empty() && hooks_.ports_listed) hooks_.ports_listed(serial::is_network_port(conn_serial_.get()));
+    });
     grid.place(box_serialports_, grid.row(), 1, 5, 2, WindowGrid::STRETCH);
     btn_refresh_ = new QPushButton(QCoreApplication::translate("MainWindow", "Refresh"), frame);
     btn_refresh_->setObjectName("btn_refresh");
@@ -93,7 +114,7 @@ void ConnectionPanel::start() {
 }
 
 void ConnectionPanel::enable() {
-    set_combo_readonly(box_serialports_, conn_serial_);
+    set_port_box_editable(box_serialports_, conn_serial_);
     set_combo_readonly(box_bdrates_, conn_baudrate_.text);
     entry_slave_->setEnabled(true);
     btn_refresh_->setEnabled(true);
@@ -110,7 +131,7 @@ void ConnectionPanel::disable() {
 
 void ConnectionPanel::boxes_enable() {
     set_combo_readonly(box_bdrates_, conn_baudrate_.text);
-    set_combo_readonly(box_serialports_, conn_serial_);
+    set_port_box_editable(box_serialports_, conn_serial_);
 }
 
 modbus::LinkSettings ConnectionPanel::link_settings() const {
@@ -138,6 +159,15 @@ void ConnectionPanel::move_to(std::optional<long long> slave, std::optional<std:
 void ConnectionPanel::remember_connection() const {
     auto settings = app_settings();
     settings->setValue("connection/port", QString::fromStdString(conn_serial_.get()));
+    if (serial::is_network_port(conn_serial_.get())) {
+        // The gateways last connected to, newest first, listed after the local ports.
+        QStringList gateways = settings->value("connection/gateways").toStringList();
+        const QString address = QString::fromStdString(conn_serial_.get());
+        gateways.removeAll(address);
+        gateways.prepend(address);
+        while (gateways.size() > REMEMBERED_GATEWAYS) gateways.removeLast();
+        settings->setValue("connection/gateways", gateways);
+    }
     settings->setValue("connection/baudrate", QString::fromStdString(conn_baudrate_.text.get()));
     settings->setValue("connection/slave", QString::fromStdString(slave_addr_.text.get()));
 }

@@ -1,6 +1,8 @@
 // The port list: Refresh, hot-plug, and the scan dialog's results.
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -14,11 +16,22 @@
 #include "gui/plant/plant_window.h"
 #include "gui/scan/scan_dialog.h"
 #include "utils/utils.h"
+#include "serial/net_address.h"
+
+#include <QStringList>
 
 namespace {
 
 // Listing the ports is cheap; once a second notices an adapter in time.
 constexpr int PORT_POLL_MS = 1000;
+
+// The gateways last connected to, as the box lists them.
+std::vector<serial::PortInfo> remembered_gateways() {
+    std::vector<serial::PortInfo> gateways;
+    for (const QString& address : app_settings()->value("connection/gateways").toStringList())
+        if (serial::parse_network_port(address.toStdString())) gateways.push_back({address.toStdString(), {}, {}, {}});
+    return gateways;
+}
 
 }  // namespace
 
@@ -38,40 +51,59 @@ void ConnectionPanel::start_port_watch() {
     timer->start(PORT_POLL_MS);
 }
 
-// The box shows each port with its description; the bare name is the value.
+// The box shows each port with its description, then the gateways last
+// connected to; the bare name is the value. An address can be typed too.
 void ConnectionPanel::show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice) {
     shown_ports_ = ports;
-    const QString no_ports = diagnosis_text(modbus::diagnose_no_ports());
-    if (ports.empty()) {
-        conn_serial_.set("");
-        disable();
-        if (hooks_.ports_listed) hooks_.ports_listed(false);
-        status_.show_diagnosis(modbus::diagnose_no_ports());
-        return;
-    }
-    if (status_.text() == no_ports) status_.clear_message();
+    const std::vector<serial::PortInfo> gateways = remembered_gateways();
     const std::string chosen = conn_serial_.get();
-    const bool still_there = std::any_of(ports.begin(), ports.end(),
-                                         [&](const serial::PortInfo& p) { return p.name == chosen; });
     {
         const QSignalBlocker blocker(box_serialports_);
         box_serialports_->clear();
         for (const auto& port : ports)
             box_serialports_->addItem(QString::fromStdString(serial::port_label(port)),
                                      QString::fromStdString(port.name));
+        for (const auto& gateway : gateways)
+            box_serialports_->addItem(QString::fromStdString(gateway.name), QString::fromStdString(gateway.name));
     }
+    const QString no_ports = diagnosis_text(modbus::diagnose_no_ports());
+    const bool typed_gateway = serial::is_network_port(chosen);
+    if (ports.empty() && gateways.empty()) {
+        conn_serial_.set(typed_gateway ? chosen : "");
+        disable();
+        // Left open for a gateway's address.
+        box_serialports_->setEnabled(true);
+        box_bdrates_->setEnabled(true);
+        entry_slave_->setEnabled(true);
+        btn_refresh_->setEnabled(true);
+        if (hooks_.ports_listed) hooks_.ports_listed(typed_gateway);
+        if (!typed_gateway) status_.show_diagnosis(modbus::diagnose_no_ports());
+        return;
+    }
+    if (status_.text() == no_ports) status_.clear_message();
+    const auto listed = [&](const std::string& name) {
+        const auto named = [&](const serial::PortInfo& p) { return p.name == name; };
+        return std::any_of(ports.begin(), ports.end(), named) || std::any_of(gateways.begin(), gateways.end(), named);
+    };
     // A refresh takes the port that last connected while it is listed, else the first.
     std::string preferred = app_settings()->value("connection/port").toString().toStdString();
-    if (std::none_of(ports.begin(), ports.end(), [&](const serial::PortInfo& p) { return p.name == preferred; }))
-        preferred = ports.front().name;
-    conn_serial_.set(keep_choice && still_there ? chosen : preferred);
+    if (!listed(preferred)) preferred = ports.empty() ? gateways.front().name : ports.front().name;
+    conn_serial_.set(keep_choice && (listed(chosen) || typed_gateway) ? chosen : preferred);
     enable();
     if (hooks_.ports_listed) hooks_.ports_listed(true);
 }
 
 void ConnectionPanel::open_scan_dialog() {
     if (hooks_.link_exists && hooks_.link_exists()) return;
-    auto* dialog = new ScanDialog(root_, shown_ports_, conn_serial_.get());
+    // Find… also scans behind the gateways, a typed one included.
+    std::vector<serial::PortInfo> ports = shown_ports_;
+    std::vector<serial::PortInfo> gateways = remembered_gateways();
+    const std::string chosen = conn_serial_.get();
+    if (serial::parse_network_port(chosen) &&
+        std::none_of(gateways.begin(), gateways.end(), [&](const serial::PortInfo& p) { return p.name == chosen; }))
+        gateways.insert(gateways.begin(), {chosen, {}, {}, {}});
+    ports.insert(ports.end(), gateways.begin(), gateways.end());
+    auto* dialog = new ScanDialog(root_, ports, chosen);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->set_on_use([this](const ScanChoice& choice, bool connect_now) {
         use_scan_result(choice.port, choice.baudrate, choice.slave, connect_now);
@@ -87,7 +119,8 @@ void ConnectionPanel::open_scan_dialog() {
 void ConnectionPanel::use_scan_result(const std::string& port, unsigned baudrate, int slave, bool connect_now) {
     if (hooks_.link_exists && hooks_.link_exists()) return;
     refresh_serial_ports();
-    if (std::none_of(shown_ports_.begin(), shown_ports_.end(),
+    if (!serial::is_network_port(port) &&
+        std::none_of(shown_ports_.begin(), shown_ports_.end(),
                      [&](const serial::PortInfo& p) { return p.name == port; })) {
         status_.set_status(StatusKind::error,
                            QCoreApplication::translate("MainWindow",

@@ -4,6 +4,8 @@
 #include "gui/main_window/link_controller.h"
 #include "gui/common/screen_fit.h"
 
+#include "serial/net_address.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -107,8 +109,9 @@ QuestionPopup new_question_popup(QWidget* root, int width, int height, const QSt
 
 void LinkController::modbus_connect() {
     const std::string port = panel_.port();
+    const bool network = serial::is_network_port(port);
     const std::vector<std::string> ports = get_serial_ports();
-    if (port.empty() || std::find(ports.begin(), ports.end(), port) == ports.end()) {
+    if (!network && (port.empty() || std::find(ports.begin(), ports.end(), port) == ports.end())) {
         print("Chosen serial port does not exist! Please refresh serial ports", msglog::Kind::error);
         status_.show_diagnosis(modbus::diagnose_port_not_listed(panel_.link_settings()));
         btn_conn_->setEnabled(false);
@@ -117,20 +120,38 @@ void LinkController::modbus_connect() {
     }
     if (link_exists()) modbus_disconnect();
 
-    bool opened = false;
-    modbus::LinkFailure open_failure;
     try {
         const long long baudrate = panel_.baudrate().get();
         if (baudrate <= 0) throw ConversionError("baud rate");
         link_ = std::make_unique<session::LinkSession>(
             std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate)),
             link_signals_->events());
-        opened = link_->open();
-        open_failure = link_->open_failure();
     } catch (const std::exception& e) {
-        opened = false;
-        open_failure = {modbus::FailureKind::bad_input, e.what()};
+        link_opened(false, {modbus::FailureKind::bad_input, e.what()});
+        return;
     }
+    if (!network) {
+        const bool opened = link_->open();
+        link_opened(opened, link_->open_failure());
+        return;
+    }
+    // A gateway may take seconds to answer: the window waits for it on the
+    // link's worker, and Disconnect ends the wait.
+    set_buttons_connecting(true);
+    set_connect_action(true);
+    btn_conn_->setEnabled(true);
+    status_.show_diagnosis(modbus::diagnose_connecting(panel_.link_settings()));
+    const session::LinkSession* opening = link_.get();
+    link_->open_in_background([this, post = link_signals_->poster(), opening](bool opened,
+                                                                               const modbus::LinkFailure& failure) {
+        post([this, opening, opened, failure] {
+            if (link_.get() == opening) link_opened(opened, failure);
+        });
+    });
+}
+
+void LinkController::link_opened(bool opened, const modbus::LinkFailure& open_failure) {
+    const std::string port = panel_.port();
     if (!opened) {
         modbus_disconnect();
         print("Unable to connect to the device on serial port " + port, msglog::Kind::error);

@@ -59,6 +59,8 @@ public:
 
     // Connection lifecycle.
     void modbus_connect();
+    // The port opened, or not and why: go on to the generation read, or say so.
+    void link_opened(bool opened, const modbus::LinkFailure& open_failure);
     void modbus_disconnect();
     void check_isconnected();
     // One short read, asked by the presence check while the link is idle.

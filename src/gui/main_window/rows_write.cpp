@@ -11,6 +11,7 @@
 #include "edits/decimal.h"
 #include "edits/write_plan.h"
 #include "gui/common/window_texts.h"
+#include "serial/net_address.h"
 #include "gui/main_window/rows_editor.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/link_controller.h"
@@ -124,10 +125,21 @@ bool RowsEditor::start_write() {
         return false;
     }
     if (plan.rs485) {
-        const QString question = QCoreApplication::translate("MainWindow",
-                                                             "The inverter will switch to %1 baud, slave %2. The "
-                                                             "tool will reconnect with these settings.")
-                                     .arg(QString::number(plan.rs485->baudrate), QString::number(plan.rs485->slave));
+        // A raw TCP gateway stays at its own rate: the technician must move it too.
+        const bool gateway_stays = serial::is_raw_network_port(panel_.port()) &&
+                                   plan.rs485->baudrate != panel_.link_settings().baudrate;
+        const QString question =
+            gateway_stays
+                ? QCoreApplication::translate("MainWindow",
+                                              "The inverter will switch to %1 baud, slave %2. %3 passes bytes at the "
+                                              "gateway's own rate: set the gateway to %1 baud too, or the tool "
+                                              "cannot reach the inverter again.")
+                      .arg(QString::number(plan.rs485->baudrate), QString::number(plan.rs485->slave),
+                           QString::fromStdString(panel_.port()))
+                : QCoreApplication::translate("MainWindow",
+                                              "The inverter will switch to %1 baud, slave %2. The "
+                                              "tool will reconnect with these settings.")
+                      .arg(QString::number(plan.rs485->baudrate), QString::number(plan.rs485->slave));
         if (!write_dialogs().confirm_rs485(root_, question)) {
             status_.set_status(StatusKind::info,
                                QCoreApplication::translate("MainWindow", "Write cancelled: nothing was sent."));

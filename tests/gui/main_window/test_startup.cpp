@@ -23,7 +23,8 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
                                   550 + StatusLine::HEIGHT + menu_bar->sizeHint().height())
                                 .expandedTo(root->minimumSizeHint()));
 
-    EXPECT_FALSE(port_box()->isEditable());
+    // It also takes a network gateway's address typed in.
+    EXPECT_TRUE(port_box()->isEditable());
     EXPECT_TRUE(port_box()->isEnabled());
     EXPECT_EQ(port_box()->currentText().toStdString(), device->port_path());
     EXPECT_EQ(chosen_port(), device->port_path());
@@ -102,17 +103,23 @@ TEST_F(StartupTest, RefreshSelectsTheFirstPortOfTheNewList) {
     EXPECT_EQ(chosen_port(), "/dev/ttyFAKE0");
 }
 
-TEST_F(StartupTest, NoPortDisablesTheConnectionControls) {
+TEST_F(StartupTest, NoPortLeavesConnectOffUntilAGatewayIsTyped) {
     close_window();
     ports.clear();
     start_window();
     EXPECT_EQ(chosen_port(), "");
     EXPECT_EQ(port_box()->currentText(), "");
-    for (QWidget* w : std::initializer_list<QWidget*>{connect_button(), port_box(),
-                                                      baud_box(), slave_entry(),
-                                                      button("Refresh")})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(connect_button()->isEnabled());
+    EXPECT_FALSE(button("Find\u2026")->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{port_box(), baud_box(), slave_entry(), button("Refresh")})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(button("Update Firmware")->isEnabled());
+
+    type_into("Serial Port", "/dev/ttyUSB9");
+    EXPECT_FALSE(connect_button()->isEnabled());
+    port_box()->lineEdit()->clear();
+    type_into("Serial Port", "rfc2217://gateway:4001");
+    EXPECT_TRUE(connect_button()->isEnabled());
 }
 
 TEST_F(StartupTest, ClickOnPickerFieldsWhileDisconnectedOpensNothing) {
