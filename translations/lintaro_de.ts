@@ -581,10 +581,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Verlauf mit dem Server synchronisieren</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>

@@ -581,10 +581,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Sincronizar el historial con el servidor</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Guía</translation>
     </message>

@@ -581,10 +581,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Synchroniser l'historique avec le serveur</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Guide</translation>
     </message>

@@ -581,10 +581,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Sincronizzare lo storico con il server</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Guida</translation>
     </message>
