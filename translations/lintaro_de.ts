@@ -597,10 +597,6 @@ bis hinunter zum Standardtempo. Im Zweifel ausgeschaltet lassen.</translation>
         <translation>Verlauf mit dem Server synchronisieren</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
@@ -2758,6 +2754,253 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     <message>
         <source>Synced with %1: %2 events fetched, %3 sent.</source>
         <translation>Mit %1 synchronisiert: %2 Ereignisse geholt, %3 gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLog</name>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[FEHLER] %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] unknown error</source>
+        <translation>[FEHLER] unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>  !! Exception after %1</source>
+        <translation>  !! Ausnahme nach %1</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Invalid file – need .vexa</source>
+        <translation>Ungültige Datei – eine .vexa-Datei wird benötigt</translation>
+    </message>
+    <message>
+        <source>File        : %1  (%2 bytes)</source>
+        <translation>Datei       : %1  (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>Session ID  : %1  (CRC32-LE)</source>
+        <translation>Sitzungs-ID : %1  (CRC32-LE)</translation>
+    </message>
+    <message>
+        <source>Slave addr  : %1   Baudrate: %2</source>
+        <translation>Slave-Adresse : %1   Baudrate: %2</translation>
+    </message>
+    <message>
+        <source>
+Opening %1 @ %2 baud…</source>
+        <translation>
+%1 wird mit %2 Baud geöffnet…</translation>
+    </message>
+    <message>
+        <source>Cannot open port: %1</source>
+        <translation>Port kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Port busy – retrying in 1 s…</source>
+        <translation>Port belegt – neuer Versuch in 1 s…</translation>
+    </message>
+    <message>
+        <source>
+─── G4 mode check ───</source>
+        <translation>
+─── Prüfung des G4-Modus ───</translation>
+    </message>
+    <message>
+        <source>  Could not read mode register – proceeding anyway</source>
+        <translation>  Modusregister nicht lesbar – es wird trotzdem fortgefahren</translation>
+    </message>
+    <message>
+        <source>  Inverter in G3 – switching to G4…</source>
+        <translation>  Wechselrichter im G3-Modus – Umschalten auf G4…</translation>
+    </message>
+    <message>
+        <source>  Waiting %1 s for comm stack restart…</source>
+        <translation>  Warten, %1 s, bis die Kommunikation neu gestartet ist…</translation>
+    </message>
+    <message>
+        <source>  G4 mode set</source>
+        <translation>  G4-Modus eingestellt</translation>
+    </message>
+    <message>
+        <source>  Inverter already in G4 mode</source>
+        <translation>  Wechselrichter ist bereits im G4-Modus</translation>
+    </message>
+    <message>
+        <source>
+─── Device &amp; Firmware Info ───</source>
+        <translation>
+─── Gerät und Firmware ───</translation>
+    </message>
+    <message>
+        <source>  Model  : %1</source>
+        <translation>  Modell : %1</translation>
+    </message>
+    <message>
+        <source>  Serial : %1</source>
+        <translation>  Seriennummer : %1</translation>
+    </message>
+    <message>
+        <source>  (no MEI response)</source>
+        <translation>  (keine MEI-Antwort)</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 1 – ANNOUNCE ═══</source>
+        <translation>
+═══ Phase 1 – ANNOUNCE ═══</translation>
+    </message>
+    <message>
+        <source>  !! Exception</source>
+        <translation>  !! Ausnahme</translation>
+    </message>
+    <message>
+        <source>  Response: %1</source>
+        <translation>  Antwort: %1</translation>
+    </message>
+    <message>
+        <source>  Breakpoint resume from block %1</source>
+        <translation>  Fortsetzung ab Block %1</translation>
+    </message>
+    <message>
+        <source>  Device rejected – aborting.</source>
+        <translation>  Vom Gerät abgelehnt – Abbruch.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 2 – ARM ═══</source>
+        <translation>
+═══ Phase 2 – ARM ═══</translation>
+    </message>
+    <message>
+        <source>  Waiting %1 ms…</source>
+        <translation>  Warten, %1 ms…</translation>
+    </message>
+    <message>
+        <source>  WARNING: exception after ARM – continuing anyway</source>
+        <translation>  WARNUNG: Ausnahme nach ARM – es wird trotzdem fortgefahren</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3 – DATA  (%1 blocks, resume from %2) ═══</source>
+        <translation>
+═══ Phase 3 – DATA  (%1 Blöcke, fortgesetzt ab %2) ═══</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3 – DATA  (%1 blocks) ═══</source>
+        <translation>
+═══ Phase 3 – DATA  (%1 Blöcke) ═══</translation>
+    </message>
+    <message>
+        <source>  Block %1/%2  %3%  %4 blk/s  ETA %5s</source>
+        <translation>  Block %1/%2  %3 %  %4 Blöcke/s  noch %5 s</translation>
+    </message>
+    <message>
+        <source>  DATA done – %1 blocks in %2s  (%3 blk/s)</source>
+        <translation>  DATA fertig – %1 Blöcke in %2 s  (%3 Blöcke/s)</translation>
+    </message>
+    <message>
+        <source>  ACK: %1 received, %2 timeouts</source>
+        <translation>  ACK: %1 empfangen, %2 Zeitüberschreitungen</translation>
+    </message>
+    <message>
+        <source>the last block it confirmed is block %1</source>
+        <translation>der letzte bestätigte Block ist Block %1</translation>
+    </message>
+    <message>
+        <source>it confirmed no block</source>
+        <translation>es hat keinen Block bestätigt</translation>
+    </message>
+    <message>
+        <source>[ERROR] The device has not answered for %1 s; %2. Check the line and the device&apos;s power, then start the update again: the device resumes from its last confirmed block.</source>
+        <translation>[FEHLER] Das Gerät hat seit %1 s nicht geantwortet; %2. Prüfen Sie die Leitung und die Stromversorgung des Geräts und starten Sie das Update dann erneut: Das Gerät setzt beim letzten bestätigten Block fort.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3b – BITMAP ═══</source>
+        <translation>
+═══ Phase 3b – BITMAP ═══</translation>
+    </message>
+    <message>
+        <source>  Page %1: no response</source>
+        <translation>  Seite %1: keine Antwort</translation>
+    </message>
+    <message>
+        <source>  Page %1/%2: %3 missing (last page – not retransmitting)</source>
+        <translation>  Seite %1/%2: %3 fehlen (letzte Seite – wird nicht erneut gesendet)</translation>
+    </message>
+    <message>
+        <source>  Page %1/%2: %3 missing</source>
+        <translation>  Seite %1/%2: %3 fehlen</translation>
+    </message>
+    <message>
+        <source>  Pass %1: all blocks OK</source>
+        <translation>  Durchgang %1: alle Blöcke in Ordnung</translation>
+    </message>
+    <message>
+        <source>  Pass %1: retransmitting %2 blocks…</source>
+        <translation>  Durchgang %1: %2 Blöcke werden erneut gesendet…</translation>
+    </message>
+    <message>
+        <source>    [%1/%2] block %3  offset 0x%4</source>
+        <translation>    [%1/%2] Block %3  Offset 0x%4</translation>
+    </message>
+    <message>
+        <source>    timeout</source>
+        <translation>    Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1 of %2 blocks were never confirmed by the device – not finalizing. Check the line and the device, then start the update again.</source>
+        <translation>[FEHLER] %1 von %2 Blöcken hat das Gerät nie bestätigt – es wird nicht abgeschlossen. Prüfen Sie die Leitung und das Gerät und starten Sie das Update dann erneut.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 4 – FINALIZE ═══</source>
+        <translation>
+═══ Phase 4 – FINALIZE ═══</translation>
+    </message>
+    <message>
+        <source>  Validate: %1</source>
+        <translation>  Prüfung: %1</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 4b – START FLASH ═══</source>
+        <translation>
+═══ Phase 4b – START FLASH ═══</translation>
+    </message>
+    <message>
+        <source>  Device ACK&apos;d – programming begun</source>
+        <translation>  Gerät hat bestätigt – Programmierung begonnen</translation>
+    </message>
+    <message>
+        <source>  No START FLASH ACK (may still be programming)</source>
+        <translation>  Keine Bestätigung für START FLASH (programmiert eventuell noch)</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 5 – FLASH PROGRESS  (max %1s) ═══</source>
+        <translation>
+═══ Phase 5 – FLASH PROGRESS  (max. %1 s) ═══</translation>
+    </message>
+    <message>
+        <source>  All components at 100% – rebooting…</source>
+        <translation>  Alle Komponenten bei 100 % – Neustart…</translation>
+    </message>
+    <message>
+        <source>
+Firmware update complete!</source>
+        <translation>
+Firmware-Update abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Inverter is rebooting. Reconnect once it is ready.</source>
+        <translation>Der Wechselrichter startet neu. Verbinden Sie sich erneut, sobald er bereit ist.</translation>
     </message>
 </context>
 </TS>

@@ -597,10 +597,6 @@ hasta el ritmo estándar. Déjelo desactivado si no está seguro.</translation>
         <translation>Sincronizar el historial con el servidor</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Guía</translation>
     </message>
@@ -2758,6 +2754,253 @@ Elija otra carpeta y vuelva a guardar.</translation>
     <message>
         <source>Synced with %1: %2 events fetched, %3 sent.</source>
         <translation>Sincronizado con %1: %2 eventos recibidos, %3 enviados.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLog</name>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[ERROR] %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] unknown error</source>
+        <translation>[ERROR] error desconocido</translation>
+    </message>
+    <message>
+        <source>  !! Exception after %1</source>
+        <translation>  !! Excepción después de %1</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Invalid file – need .vexa</source>
+        <translation>Archivo no válido – se necesita un archivo .vexa</translation>
+    </message>
+    <message>
+        <source>File        : %1  (%2 bytes)</source>
+        <translation>Archivo     : %1  (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Session ID  : %1  (CRC32-LE)</source>
+        <translation>ID de sesión : %1  (CRC32-LE)</translation>
+    </message>
+    <message>
+        <source>Slave addr  : %1   Baudrate: %2</source>
+        <translation>Dirección de esclavo : %1   Velocidad: %2 baudios</translation>
+    </message>
+    <message>
+        <source>
+Opening %1 @ %2 baud…</source>
+        <translation>
+Abriendo %1 a %2 baudios…</translation>
+    </message>
+    <message>
+        <source>Cannot open port: %1</source>
+        <translation>No se puede abrir el puerto: %1</translation>
+    </message>
+    <message>
+        <source>Port busy – retrying in 1 s…</source>
+        <translation>Puerto ocupado – reintentando en 1 s…</translation>
+    </message>
+    <message>
+        <source>
+─── G4 mode check ───</source>
+        <translation>
+─── Comprobación del modo G4 ───</translation>
+    </message>
+    <message>
+        <source>  Could not read mode register – proceeding anyway</source>
+        <translation>  No se pudo leer el registro de modo – se continúa de todos modos</translation>
+    </message>
+    <message>
+        <source>  Inverter in G3 – switching to G4…</source>
+        <translation>  Inversor en G3 – cambiando a G4…</translation>
+    </message>
+    <message>
+        <source>  Waiting %1 s for comm stack restart…</source>
+        <translation>  Esperando %1 s a que se reinicie la comunicación…</translation>
+    </message>
+    <message>
+        <source>  G4 mode set</source>
+        <translation>  Modo G4 establecido</translation>
+    </message>
+    <message>
+        <source>  Inverter already in G4 mode</source>
+        <translation>  El inversor ya está en modo G4</translation>
+    </message>
+    <message>
+        <source>
+─── Device &amp; Firmware Info ───</source>
+        <translation>
+─── Equipo y firmware ───</translation>
+    </message>
+    <message>
+        <source>  Model  : %1</source>
+        <translation>  Modelo : %1</translation>
+    </message>
+    <message>
+        <source>  Serial : %1</source>
+        <translation>  N.º de serie : %1</translation>
+    </message>
+    <message>
+        <source>  (no MEI response)</source>
+        <translation>  (sin respuesta MEI)</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 1 – ANNOUNCE ═══</source>
+        <translation>
+═══ Fase 1 – ANNOUNCE ═══</translation>
+    </message>
+    <message>
+        <source>  !! Exception</source>
+        <translation>  !! Excepción</translation>
+    </message>
+    <message>
+        <source>  Response: %1</source>
+        <translation>  Respuesta: %1</translation>
+    </message>
+    <message>
+        <source>  Breakpoint resume from block %1</source>
+        <translation>  Reanudación desde el bloque %1</translation>
+    </message>
+    <message>
+        <source>  Device rejected – aborting.</source>
+        <translation>  Rechazado por el equipo – se interrumpe.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 2 – ARM ═══</source>
+        <translation>
+═══ Fase 2 – ARM ═══</translation>
+    </message>
+    <message>
+        <source>  Waiting %1 ms…</source>
+        <translation>  Esperando %1 ms…</translation>
+    </message>
+    <message>
+        <source>  WARNING: exception after ARM – continuing anyway</source>
+        <translation>  ADVERTENCIA: excepción después de ARM – se continúa de todos modos</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3 – DATA  (%1 blocks, resume from %2) ═══</source>
+        <translation>
+═══ Fase 3 – DATA  (%1 bloques, reanudación desde el bloque %2) ═══</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3 – DATA  (%1 blocks) ═══</source>
+        <translation>
+═══ Fase 3 – DATA  (%1 bloques) ═══</translation>
+    </message>
+    <message>
+        <source>  Block %1/%2  %3%  %4 blk/s  ETA %5s</source>
+        <translation>  Bloque %1/%2  %3 %  %4 bloques/s  quedan %5 s</translation>
+    </message>
+    <message>
+        <source>  DATA done – %1 blocks in %2s  (%3 blk/s)</source>
+        <translation>  DATA terminado – %1 bloques en %2 s  (%3 bloques/s)</translation>
+    </message>
+    <message>
+        <source>  ACK: %1 received, %2 timeouts</source>
+        <translation>  ACK: %1 recibidos, %2 tiempos agotados</translation>
+    </message>
+    <message>
+        <source>the last block it confirmed is block %1</source>
+        <translation>el último bloque confirmado es el bloque %1</translation>
+    </message>
+    <message>
+        <source>it confirmed no block</source>
+        <translation>no confirmó ningún bloque</translation>
+    </message>
+    <message>
+        <source>[ERROR] The device has not answered for %1 s; %2. Check the line and the device&apos;s power, then start the update again: the device resumes from its last confirmed block.</source>
+        <translation>[ERROR] El equipo no responde desde hace %1 s; %2. Compruebe la línea y la alimentación del equipo y vuelva a iniciar la actualización: el equipo continúa desde su último bloque confirmado.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3b – BITMAP ═══</source>
+        <translation>
+═══ Fase 3b – BITMAP ═══</translation>
+    </message>
+    <message>
+        <source>  Page %1: no response</source>
+        <translation>  Página %1: sin respuesta</translation>
+    </message>
+    <message>
+        <source>  Page %1/%2: %3 missing (last page – not retransmitting)</source>
+        <translation>  Página %1/%2: faltan %3 (última página – no se reenvía)</translation>
+    </message>
+    <message>
+        <source>  Page %1/%2: %3 missing</source>
+        <translation>  Página %1/%2: faltan %3</translation>
+    </message>
+    <message>
+        <source>  Pass %1: all blocks OK</source>
+        <translation>  Pasada %1: todos los bloques correctos</translation>
+    </message>
+    <message>
+        <source>  Pass %1: retransmitting %2 blocks…</source>
+        <translation>  Pasada %1: reenviando %2 bloques…</translation>
+    </message>
+    <message>
+        <source>    [%1/%2] block %3  offset 0x%4</source>
+        <translation>    [%1/%2] bloque %3  desplazamiento 0x%4</translation>
+    </message>
+    <message>
+        <source>    timeout</source>
+        <translation>    tiempo agotado</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1 of %2 blocks were never confirmed by the device – not finalizing. Check the line and the device, then start the update again.</source>
+        <translation>[ERROR] El equipo nunca confirmó %1 de %2 bloques – no se finaliza. Compruebe la línea y el equipo y vuelva a iniciar la actualización.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 4 – FINALIZE ═══</source>
+        <translation>
+═══ Fase 4 – FINALIZE ═══</translation>
+    </message>
+    <message>
+        <source>  Validate: %1</source>
+        <translation>  Validación: %1</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 4b – START FLASH ═══</source>
+        <translation>
+═══ Fase 4b – START FLASH ═══</translation>
+    </message>
+    <message>
+        <source>  Device ACK&apos;d – programming begun</source>
+        <translation>  El equipo confirmó – programación iniciada</translation>
+    </message>
+    <message>
+        <source>  No START FLASH ACK (may still be programming)</source>
+        <translation>  Sin confirmación de START FLASH (puede que aún esté programando)</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 5 – FLASH PROGRESS  (max %1s) ═══</source>
+        <translation>
+═══ Fase 5 – FLASH PROGRESS  (máx. %1 s) ═══</translation>
+    </message>
+    <message>
+        <source>  All components at 100% – rebooting…</source>
+        <translation>  Todos los componentes al 100 % – reiniciando…</translation>
+    </message>
+    <message>
+        <source>
+Firmware update complete!</source>
+        <translation>
+¡Actualización de firmware completada!</translation>
+    </message>
+    <message>
+        <source>Inverter is rebooting. Reconnect once it is ready.</source>
+        <translation>El inversor se está reiniciando. Vuelva a conectarse cuando esté listo.</translation>
     </message>
 </context>
 </TS>

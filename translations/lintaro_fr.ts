@@ -597,10 +597,6 @@ jusqu&apos;au rythme standard. Laissez désactivé en cas de doute.</translation
         <translation>Synchroniser l'historique avec le serveur</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Guide</translation>
     </message>
@@ -2758,6 +2754,253 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     <message>
         <source>Synced with %1: %2 events fetched, %3 sent.</source>
         <translation>Synchronisé avec %1 : %2 événements récupérés, %3 envoyés.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLog</name>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[ERREUR] %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] unknown error</source>
+        <translation>[ERREUR] erreur inconnue</translation>
+    </message>
+    <message>
+        <source>  !! Exception after %1</source>
+        <translation>  !! Exception après %1</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Invalid file – need .vexa</source>
+        <translation>Fichier non valide – il faut un fichier .vexa</translation>
+    </message>
+    <message>
+        <source>File        : %1  (%2 bytes)</source>
+        <translation>Fichier     : %1  (%2 octets)</translation>
+    </message>
+    <message>
+        <source>Session ID  : %1  (CRC32-LE)</source>
+        <translation>ID de session : %1  (CRC32-LE)</translation>
+    </message>
+    <message>
+        <source>Slave addr  : %1   Baudrate: %2</source>
+        <translation>Adresse esclave : %1   Débit : %2 bauds</translation>
+    </message>
+    <message>
+        <source>
+Opening %1 @ %2 baud…</source>
+        <translation>
+Ouverture de %1 à %2 bauds…</translation>
+    </message>
+    <message>
+        <source>Cannot open port: %1</source>
+        <translation>Impossible d&apos;ouvrir le port : %1</translation>
+    </message>
+    <message>
+        <source>Port busy – retrying in 1 s…</source>
+        <translation>Port occupé – nouvel essai dans 1 s…</translation>
+    </message>
+    <message>
+        <source>
+─── G4 mode check ───</source>
+        <translation>
+─── Vérification du mode G4 ───</translation>
+    </message>
+    <message>
+        <source>  Could not read mode register – proceeding anyway</source>
+        <translation>  Registre de mode illisible – on continue quand même</translation>
+    </message>
+    <message>
+        <source>  Inverter in G3 – switching to G4…</source>
+        <translation>  Onduleur en G3 – passage en G4…</translation>
+    </message>
+    <message>
+        <source>  Waiting %1 s for comm stack restart…</source>
+        <translation>  Attente de %1 s, le temps que la communication redémarre…</translation>
+    </message>
+    <message>
+        <source>  G4 mode set</source>
+        <translation>  Mode G4 activé</translation>
+    </message>
+    <message>
+        <source>  Inverter already in G4 mode</source>
+        <translation>  L&apos;onduleur est déjà en mode G4</translation>
+    </message>
+    <message>
+        <source>
+─── Device &amp; Firmware Info ───</source>
+        <translation>
+─── Appareil et micrologiciel ───</translation>
+    </message>
+    <message>
+        <source>  Model  : %1</source>
+        <translation>  Modèle : %1</translation>
+    </message>
+    <message>
+        <source>  Serial : %1</source>
+        <translation>  N° de série : %1</translation>
+    </message>
+    <message>
+        <source>  (no MEI response)</source>
+        <translation>  (pas de réponse MEI)</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 1 – ANNOUNCE ═══</source>
+        <translation>
+═══ Phase 1 – ANNOUNCE ═══</translation>
+    </message>
+    <message>
+        <source>  !! Exception</source>
+        <translation>  !! Exception</translation>
+    </message>
+    <message>
+        <source>  Response: %1</source>
+        <translation>  Réponse : %1</translation>
+    </message>
+    <message>
+        <source>  Breakpoint resume from block %1</source>
+        <translation>  Reprise au bloc %1</translation>
+    </message>
+    <message>
+        <source>  Device rejected – aborting.</source>
+        <translation>  Refusé par l&apos;appareil – abandon.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 2 – ARM ═══</source>
+        <translation>
+═══ Phase 2 – ARM ═══</translation>
+    </message>
+    <message>
+        <source>  Waiting %1 ms…</source>
+        <translation>  Attente de %1 ms…</translation>
+    </message>
+    <message>
+        <source>  WARNING: exception after ARM – continuing anyway</source>
+        <translation>  AVERTISSEMENT : exception après ARM – on continue quand même</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3 – DATA  (%1 blocks, resume from %2) ═══</source>
+        <translation>
+═══ Phase 3 – DATA  (%1 blocs, reprise au bloc %2) ═══</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3 – DATA  (%1 blocks) ═══</source>
+        <translation>
+═══ Phase 3 – DATA  (%1 blocs) ═══</translation>
+    </message>
+    <message>
+        <source>  Block %1/%2  %3%  %4 blk/s  ETA %5s</source>
+        <translation>  Bloc %1/%2  %3 %  %4 blocs/s  reste %5 s</translation>
+    </message>
+    <message>
+        <source>  DATA done – %1 blocks in %2s  (%3 blk/s)</source>
+        <translation>  DATA terminé – %1 blocs en %2 s  (%3 blocs/s)</translation>
+    </message>
+    <message>
+        <source>  ACK: %1 received, %2 timeouts</source>
+        <translation>  ACK : %1 reçus, %2 délais dépassés</translation>
+    </message>
+    <message>
+        <source>the last block it confirmed is block %1</source>
+        <translation>le dernier bloc confirmé est le bloc %1</translation>
+    </message>
+    <message>
+        <source>it confirmed no block</source>
+        <translation>il n&apos;a confirmé aucun bloc</translation>
+    </message>
+    <message>
+        <source>[ERROR] The device has not answered for %1 s; %2. Check the line and the device&apos;s power, then start the update again: the device resumes from its last confirmed block.</source>
+        <translation>[ERREUR] L&apos;appareil ne répond plus depuis %1 s ; %2. Vérifiez la ligne et l&apos;alimentation de l&apos;appareil, puis relancez la mise à jour : l&apos;appareil reprend à son dernier bloc confirmé.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3b – BITMAP ═══</source>
+        <translation>
+═══ Phase 3b – BITMAP ═══</translation>
+    </message>
+    <message>
+        <source>  Page %1: no response</source>
+        <translation>  Page %1 : pas de réponse</translation>
+    </message>
+    <message>
+        <source>  Page %1/%2: %3 missing (last page – not retransmitting)</source>
+        <translation>  Page %1/%2 : %3 manquants (dernière page – pas de renvoi)</translation>
+    </message>
+    <message>
+        <source>  Page %1/%2: %3 missing</source>
+        <translation>  Page %1/%2 : %3 manquants</translation>
+    </message>
+    <message>
+        <source>  Pass %1: all blocks OK</source>
+        <translation>  Passe %1 : tous les blocs sont corrects</translation>
+    </message>
+    <message>
+        <source>  Pass %1: retransmitting %2 blocks…</source>
+        <translation>  Passe %1 : renvoi de %2 blocs…</translation>
+    </message>
+    <message>
+        <source>    [%1/%2] block %3  offset 0x%4</source>
+        <translation>    [%1/%2] bloc %3  décalage 0x%4</translation>
+    </message>
+    <message>
+        <source>    timeout</source>
+        <translation>    délai dépassé</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1 of %2 blocks were never confirmed by the device – not finalizing. Check the line and the device, then start the update again.</source>
+        <translation>[ERREUR] %1 blocs sur %2 n&apos;ont jamais été confirmés par l&apos;appareil – pas de finalisation. Vérifiez la ligne et l&apos;appareil, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 4 – FINALIZE ═══</source>
+        <translation>
+═══ Phase 4 – FINALIZE ═══</translation>
+    </message>
+    <message>
+        <source>  Validate: %1</source>
+        <translation>  Validation : %1</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 4b – START FLASH ═══</source>
+        <translation>
+═══ Phase 4b – START FLASH ═══</translation>
+    </message>
+    <message>
+        <source>  Device ACK&apos;d – programming begun</source>
+        <translation>  L&apos;appareil a confirmé – programmation commencée</translation>
+    </message>
+    <message>
+        <source>  No START FLASH ACK (may still be programming)</source>
+        <translation>  Pas de confirmation de START FLASH (programmation peut-être en cours)</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 5 – FLASH PROGRESS  (max %1s) ═══</source>
+        <translation>
+═══ Phase 5 – FLASH PROGRESS  (max. %1 s) ═══</translation>
+    </message>
+    <message>
+        <source>  All components at 100% – rebooting…</source>
+        <translation>  Tous les composants à 100 % – redémarrage…</translation>
+    </message>
+    <message>
+        <source>
+Firmware update complete!</source>
+        <translation>
+Mise à jour du micrologiciel terminée !</translation>
+    </message>
+    <message>
+        <source>Inverter is rebooting. Reconnect once it is ready.</source>
+        <translation>L&apos;onduleur redémarre. Reconnectez-vous dès qu&apos;il est prêt.</translation>
     </message>
 </context>
 </TS>

@@ -597,10 +597,6 @@ fino al ritmo standard. Lasciare disattivato in caso di dubbio.</translation>
         <translation>Sincronizzare lo storico con il server</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Guida</translation>
     </message>
@@ -2758,6 +2754,253 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     <message>
         <source>Synced with %1: %2 events fetched, %3 sent.</source>
         <translation>Sincronizzato con %1: %2 eventi ricevuti, %3 inviati.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLog</name>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[ERRORE] %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] unknown error</source>
+        <translation>[ERRORE] errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>  !! Exception after %1</source>
+        <translation>  !! Eccezione dopo %1</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>Invalid file – need .vexa</source>
+        <translation>File non valido – serve un file .vexa</translation>
+    </message>
+    <message>
+        <source>File        : %1  (%2 bytes)</source>
+        <translation>File        : %1  (%2 byte)</translation>
+    </message>
+    <message>
+        <source>Session ID  : %1  (CRC32-LE)</source>
+        <translation>ID sessione : %1  (CRC32-LE)</translation>
+    </message>
+    <message>
+        <source>Slave addr  : %1   Baudrate: %2</source>
+        <translation>Indirizzo slave : %1   Baud rate: %2</translation>
+    </message>
+    <message>
+        <source>
+Opening %1 @ %2 baud…</source>
+        <translation>
+Apertura di %1 a %2 baud…</translation>
+    </message>
+    <message>
+        <source>Cannot open port: %1</source>
+        <translation>Impossibile aprire la porta: %1</translation>
+    </message>
+    <message>
+        <source>Port busy – retrying in 1 s…</source>
+        <translation>Porta occupata – nuovo tentativo tra 1 s…</translation>
+    </message>
+    <message>
+        <source>
+─── G4 mode check ───</source>
+        <translation>
+─── Verifica della modalità G4 ───</translation>
+    </message>
+    <message>
+        <source>  Could not read mode register – proceeding anyway</source>
+        <translation>  Impossibile leggere il registro della modalità – si prosegue comunque</translation>
+    </message>
+    <message>
+        <source>  Inverter in G3 – switching to G4…</source>
+        <translation>  Inverter in G3 – passaggio a G4…</translation>
+    </message>
+    <message>
+        <source>  Waiting %1 s for comm stack restart…</source>
+        <translation>  Attesa di %1 s per il riavvio della comunicazione…</translation>
+    </message>
+    <message>
+        <source>  G4 mode set</source>
+        <translation>  Modalità G4 impostata</translation>
+    </message>
+    <message>
+        <source>  Inverter already in G4 mode</source>
+        <translation>  Inverter già in modalità G4</translation>
+    </message>
+    <message>
+        <source>
+─── Device &amp; Firmware Info ───</source>
+        <translation>
+─── Dispositivo e firmware ───</translation>
+    </message>
+    <message>
+        <source>  Model  : %1</source>
+        <translation>  Modello : %1</translation>
+    </message>
+    <message>
+        <source>  Serial : %1</source>
+        <translation>  Numero di serie : %1</translation>
+    </message>
+    <message>
+        <source>  (no MEI response)</source>
+        <translation>  (nessuna risposta MEI)</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 1 – ANNOUNCE ═══</source>
+        <translation>
+═══ Fase 1 – ANNOUNCE ═══</translation>
+    </message>
+    <message>
+        <source>  !! Exception</source>
+        <translation>  !! Eccezione</translation>
+    </message>
+    <message>
+        <source>  Response: %1</source>
+        <translation>  Risposta: %1</translation>
+    </message>
+    <message>
+        <source>  Breakpoint resume from block %1</source>
+        <translation>  Ripresa dal blocco %1</translation>
+    </message>
+    <message>
+        <source>  Device rejected – aborting.</source>
+        <translation>  Rifiutato dal dispositivo – interruzione.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 2 – ARM ═══</source>
+        <translation>
+═══ Fase 2 – ARM ═══</translation>
+    </message>
+    <message>
+        <source>  Waiting %1 ms…</source>
+        <translation>  Attesa di %1 ms…</translation>
+    </message>
+    <message>
+        <source>  WARNING: exception after ARM – continuing anyway</source>
+        <translation>  ATTENZIONE: eccezione dopo ARM – si prosegue comunque</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3 – DATA  (%1 blocks, resume from %2) ═══</source>
+        <translation>
+═══ Fase 3 – DATA  (%1 blocchi, ripresa dal blocco %2) ═══</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3 – DATA  (%1 blocks) ═══</source>
+        <translation>
+═══ Fase 3 – DATA  (%1 blocchi) ═══</translation>
+    </message>
+    <message>
+        <source>  Block %1/%2  %3%  %4 blk/s  ETA %5s</source>
+        <translation>  Blocco %1/%2  %3%  %4 blocchi/s  mancano %5 s</translation>
+    </message>
+    <message>
+        <source>  DATA done – %1 blocks in %2s  (%3 blk/s)</source>
+        <translation>  DATA completato – %1 blocchi in %2 s  (%3 blocchi/s)</translation>
+    </message>
+    <message>
+        <source>  ACK: %1 received, %2 timeouts</source>
+        <translation>  ACK: %1 ricevuti, %2 timeout</translation>
+    </message>
+    <message>
+        <source>the last block it confirmed is block %1</source>
+        <translation>l&apos;ultimo blocco confermato è il blocco %1</translation>
+    </message>
+    <message>
+        <source>it confirmed no block</source>
+        <translation>non ha confermato alcun blocco</translation>
+    </message>
+    <message>
+        <source>[ERROR] The device has not answered for %1 s; %2. Check the line and the device&apos;s power, then start the update again: the device resumes from its last confirmed block.</source>
+        <translation>[ERRORE] Il dispositivo non risponde da %1 s; %2. Controllare la linea e l&apos;alimentazione del dispositivo, poi avviare di nuovo l&apos;aggiornamento: il dispositivo riprende dall&apos;ultimo blocco confermato.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 3b – BITMAP ═══</source>
+        <translation>
+═══ Fase 3b – BITMAP ═══</translation>
+    </message>
+    <message>
+        <source>  Page %1: no response</source>
+        <translation>  Pagina %1: nessuna risposta</translation>
+    </message>
+    <message>
+        <source>  Page %1/%2: %3 missing (last page – not retransmitting)</source>
+        <translation>  Pagina %1/%2: %3 mancanti (ultima pagina – nessun reinvio)</translation>
+    </message>
+    <message>
+        <source>  Page %1/%2: %3 missing</source>
+        <translation>  Pagina %1/%2: %3 mancanti</translation>
+    </message>
+    <message>
+        <source>  Pass %1: all blocks OK</source>
+        <translation>  Passaggio %1: tutti i blocchi OK</translation>
+    </message>
+    <message>
+        <source>  Pass %1: retransmitting %2 blocks…</source>
+        <translation>  Passaggio %1: reinvio di %2 blocchi…</translation>
+    </message>
+    <message>
+        <source>    [%1/%2] block %3  offset 0x%4</source>
+        <translation>    [%1/%2] blocco %3  offset 0x%4</translation>
+    </message>
+    <message>
+        <source>    timeout</source>
+        <translation>    timeout</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1 of %2 blocks were never confirmed by the device – not finalizing. Check the line and the device, then start the update again.</source>
+        <translation>[ERRORE] %1 blocchi su %2 non sono mai stati confermati dal dispositivo – nessuna finalizzazione. Controllare la linea e il dispositivo, poi avviare di nuovo l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 4 – FINALIZE ═══</source>
+        <translation>
+═══ Fase 4 – FINALIZE ═══</translation>
+    </message>
+    <message>
+        <source>  Validate: %1</source>
+        <translation>  Verifica: %1</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 4b – START FLASH ═══</source>
+        <translation>
+═══ Fase 4b – START FLASH ═══</translation>
+    </message>
+    <message>
+        <source>  Device ACK&apos;d – programming begun</source>
+        <translation>  Il dispositivo ha confermato – programmazione avviata</translation>
+    </message>
+    <message>
+        <source>  No START FLASH ACK (may still be programming)</source>
+        <translation>  Nessuna conferma di START FLASH (potrebbe essere ancora in programmazione)</translation>
+    </message>
+    <message>
+        <source>
+═══ Phase 5 – FLASH PROGRESS  (max %1s) ═══</source>
+        <translation>
+═══ Fase 5 – FLASH PROGRESS  (max %1 s) ═══</translation>
+    </message>
+    <message>
+        <source>  All components at 100% – rebooting…</source>
+        <translation>  Tutti i componenti al 100% – riavvio…</translation>
+    </message>
+    <message>
+        <source>
+Firmware update complete!</source>
+        <translation>
+Aggiornamento firmware completato!</translation>
+    </message>
+    <message>
+        <source>Inverter is rebooting. Reconnect once it is ready.</source>
+        <translation>L&apos;inverter si sta riavviando. Riconnettersi quando è pronto.</translation>
     </message>
 </context>
 </TS>

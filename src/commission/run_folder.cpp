@@ -30,7 +30,8 @@ RunFolder make_run_folder(const std::string& report_folder) {
     const std::string name = "run-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
     auto refused = [&](const std::string& why) {
         return RunFolder{{}, fmt::format("The report folder {} cannot be made: {}. Choose another one in the plan.",
-                                         (fs::path(report_folder) / name).string(), why)};
+                                         (fs::path(report_folder) / name).string(), why),
+                         {}};
     };
     std::error_code error;
     fs::create_directories(report_folder, error);

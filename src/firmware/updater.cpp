@@ -66,17 +66,17 @@ void FirmwareUpdater::run()
     try {
         _execute();
     } catch (const serial::SerialError& e) {
-        _error(std::string("[ERROR] ") + e.what());
+        _error(log_line(TRANSLATABLE("UpdateLog", "[ERROR] %1"), {std::string(e.what())}));
         if (_flashing) _fail(UpdateFailure::line_lost_flashing);
         else _fail(e.kind() == serial::PortFailure::dropped ? UpdateFailure::network_lost : UpdateFailure::line_lost);
     } catch (const FrameError& e) {
-        _error(std::string("[ERROR] ") + e.what());
+        _error(log_line(TRANSLATABLE("UpdateLog", "[ERROR] %1"), {std::string(e.what())}));
         _fail(UpdateFailure::program_error);
     } catch (const std::exception& e) {
-        _error(std::string("[ERROR] ") + e.what());
+        _error(log_line(TRANSLATABLE("UpdateLog", "[ERROR] %1"), {std::string(e.what())}));
         _done(false);
     } catch (...) {
-        _error("[ERROR] unknown error");
+        _error(log_line(TRANSLATABLE("UpdateLog", "[ERROR] unknown error")));
         _done(false);
     }
     if (_ser) {
@@ -110,9 +110,10 @@ msglog::Kind journal_kind(UpdaterMessage::Level level)
 
 }  // namespace
 
-void FirmwareUpdater::_log(const std::string& msg, UpdaterMessage::Level level)
+void FirmwareUpdater::_log(const i18n::Sentence& line, UpdaterMessage::Level level)
 {
-    _q->put(UpdaterMessage::log(msg, level));
+    const std::string msg = line.english();
+    _q->put(UpdaterMessage::log(line, level));
     // The update writes nothing to standard output: its lines go to the
     // window's journal only, without the blank line a header starts with.
     msglog::publish(journal_kind(level), msg.substr(std::min(msg.find_first_not_of('\n'), msg.size())),
@@ -179,7 +180,7 @@ int FirmwareUpdater::_check_exceptions(const std::string& tag, double listen_ms)
         for (const Bytes& fr : _pump()) {
             if (!is_exception(fr)) continue;
             ++count;
-            _warn("  !! Exception after " + tag);
+            _warn(log_line(TRANSLATABLE("UpdateLog", "  !! Exception after %1"), {tag}));
         }
         _sleep_ms(10);
     }
@@ -198,7 +199,7 @@ bool FirmwareUpdater::_wait_ack()
         }
         _sleep_ms(2);
     }
-    if (_pacing.lost()) _warn(TransferPacing::FALLBACK_LINE);
+    if (_pacing.lost()) _warn(std::string(TransferPacing::FALLBACK_LINE));
     return false;
 }
 
@@ -227,7 +228,7 @@ void FirmwareUpdater::_flush()
 bool FirmwareUpdater::_cancelled()
 {
     if (!_stop->load()) return false;
-    _warn("Cancelled.");
+    _warn(log_line(TRANSLATABLE("UpdateLog", "Cancelled.")));
     _fail(UpdateFailure::cancelled);
     return true;
 }

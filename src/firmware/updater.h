@@ -22,6 +22,7 @@
 #include "firmware/transfer_pacing.h"
 #include "firmware/update_advice.h"
 #include "log/record.h"
+#include "log/translatable.h"
 #include "modbus/generation.h"
 #include "serial/echo_filter.h"
 
@@ -38,20 +39,36 @@ struct UpdaterMessage {
     enum class Level { info, warning, error };
 
     Kind kind = Kind::log;
-    std::string text;    // log: one line
+    std::string text;    // log: one line, English, as the command line and the records print it
     double value = 0.0;  // progress: 0 to 100
     bool ok = false;     // done: success flag
     Level level = Level::info;  // log: what the line tells
     // done without success: why, so that a front end can say what to do next.
     UpdateFailure failure = UpdateFailure::unknown;
+    // log: the same line, for a window to show in its language.
+    i18n::Sentence sentence;
 
-    static UpdaterMessage log(std::string line, Level level = Level::info) {
-        return {Kind::log, std::move(line), 0.0, false, level};
+    static UpdaterMessage log(i18n::Sentence line, Level level = Level::info) {
+        std::string english = line.english();
+        return {Kind::log, std::move(english), 0.0, false, level, UpdateFailure::unknown, std::move(line)};
     }
-    static UpdaterMessage progress(double p) { return {Kind::progress, {}, p, false, Level::info}; }
-    static UpdaterMessage done(bool success) { return {Kind::done, {}, 0.0, success, Level::info}; }
-    static UpdaterMessage failed(UpdateFailure why) { return {Kind::done, {}, 0.0, false, Level::info, why}; }
+    static UpdaterMessage log(std::string line, Level level = Level::info) {
+        return log(i18n::Sentence(std::move(line)), level);
+    }
+    static UpdaterMessage progress(double p) {
+        return {Kind::progress, {}, p, false, Level::info, UpdateFailure::unknown, {}};
+    }
+    static UpdaterMessage done(bool success) {
+        return {Kind::done, {}, 0.0, success, Level::info, UpdateFailure::unknown, {}};
+    }
+    static UpdaterMessage failed(UpdateFailure why) { return {Kind::done, {}, 0.0, false, Level::info, why, {}}; }
 };
+
+// A line of the update log, marked as TRANSLATABLE("UpdateLog", ...) where
+// it is written, with the values for its %1, %2.
+inline i18n::Sentence log_line(const char* english, std::vector<i18n::Sentence> values = {}) {
+    return {"UpdateLog", english, std::move(values)};
+}
 
 // First-in-first-out queue of updater messages, safe between one producer
 // and one consumer on different threads. put never waits for the consumer.
@@ -129,9 +146,10 @@ private:
     struct Run;  // working data of one run: image, frames, counters
 
     // Message operations.
-    void _log(const std::string& msg, UpdaterMessage::Level level = UpdaterMessage::Level::info);
-    void _warn(const std::string& msg) { _log(msg, UpdaterMessage::Level::warning); }
-    void _error(const std::string& msg) { _log(msg, UpdaterMessage::Level::error); }
+    // A line is a marked sentence, or plain text that is the same in every language.
+    void _log(const i18n::Sentence& msg, UpdaterMessage::Level level = UpdaterMessage::Level::info);
+    void _warn(const i18n::Sentence& msg) { _log(msg, UpdaterMessage::Level::warning); }
+    void _error(const i18n::Sentence& msg) { _log(msg, UpdaterMessage::Level::error); }
     void _pct(double p);
     void _done(bool ok);
     // _done(false), naming why.

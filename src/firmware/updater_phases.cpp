@@ -95,7 +95,7 @@ std::string version_or_unknown(const std::map<std::string, std::string>& m, cons
 void FirmwareUpdater::_execute()
 {
     if (!has_image_extension(_fwpath)) {
-        _error("Invalid file – need .vexa");
+        _error(log_line(TRANSLATABLE("UpdateLog", "Invalid file – need .vexa")));
         _fail(UpdateFailure::image_refused);
         return;
     }
@@ -111,10 +111,12 @@ void FirmwareUpdater::_execute()
     r.size = r.fw.size();
     r.fname = _remote_fname(_fwpath);
     r.sid = _session_id(r.fw);
-    _log(fmt::format("File        : {}  ({} bytes)", base_name(_fwpath), r.size));
-    _log(fmt::format("Session ID  : {}  (CRC32-LE)", hex_bytes(r.sid)));
-    _log(fmt::format("Slave addr  : {}   Baudrate: {}", _uid, _baud));
-    _log(fmt::format("\nOpening {} @ {} baud…", _port, _baud));
+    _log(log_line(TRANSLATABLE("UpdateLog", "File        : %1  (%2 bytes)"),
+                  {base_name(_fwpath), std::to_string(r.size)}));
+    _log(log_line(TRANSLATABLE("UpdateLog", "Session ID  : %1  (CRC32-LE)"), {hex_bytes(r.sid)}));
+    _log(log_line(TRANSLATABLE("UpdateLog", "Slave addr  : %1   Baudrate: %2"),
+                  {std::to_string(_uid), std::to_string(_baud)}));
+    _log(log_line(TRANSLATABLE("UpdateLog", "\nOpening %1 @ %2 baud…"), {_port, std::to_string(_baud)}));
 
     if (!_open_port()) return;
     _flush();
@@ -165,11 +167,11 @@ bool FirmwareUpdater::_open_port()
             return true;
         } catch (const serial::SerialError& e) {
             if (attempt >= 2) {
-                _error(std::string("Cannot open port: ") + e.what());
+                _error(log_line(TRANSLATABLE("UpdateLog", "Cannot open port: %1"), {std::string(e.what())}));
                 _fail(UpdateFailure::port_unavailable);
                 return false;
             }
-            _log("Port busy – retrying in 1 s…");
+            _log(log_line(TRANSLATABLE("UpdateLog", "Port busy – retrying in 1 s…")));
             _sleep_ms(1000);
         }
     }
@@ -178,43 +180,46 @@ bool FirmwareUpdater::_open_port()
 void FirmwareUpdater::_mode_check()
 {
     const Sleeper sleep = [this](std::chrono::milliseconds d) { _clock->sleep_for(d); };
-    _log("\n─── G4 mode check ───");
+    _log(log_line(TRANSLATABLE("UpdateLog", "\n─── G4 mode check ───")));
     const auto mode = _raw_read_reg(*_ser, _uid, generation_reg, _clock->read_timeout(RAW_READ_TIMEOUT));
     if (!mode) {
-        _warn("  Could not read mode register – proceeding anyway");
+        _warn(log_line(TRANSLATABLE("UpdateLog", "  Could not read mode register – proceeding anyway")));
     } else if (modbus::switch_needed(mode, 4)) {
-        _log("  Inverter in G3 – switching to G4…");
+        _log(log_line(TRANSLATABLE("UpdateLog", "  Inverter in G3 – switching to G4…")));
         _raw_write_regs(*_ser, _uid, generation_switch_reg, modbus::generation_switch_registers(4), sleep);
-        _log(fmt::format("  Waiting {:.0f} s for comm stack restart…", G4_SWITCH_WAIT_S));
+        _log(log_line(TRANSLATABLE("UpdateLog", "  Waiting %1 s for comm stack restart…"),
+                      {fmt::format("{:.0f}", G4_SWITCH_WAIT_S)}));
         _sleep_ms(G4_SWITCH_WAIT_S * 1000.0);
         _flush();
-        _log("  G4 mode set");
+        _log(log_line(TRANSLATABLE("UpdateLog", "  G4 mode set")));
     } else {
-        _log("  Inverter already in G4 mode");
+        _log(log_line(TRANSLATABLE("UpdateLog", "  Inverter already in G4 mode")));
     }
 }
 
 void FirmwareUpdater::_device_info(const Run& r)
 {
     const Sleeper sleep = [this](std::chrono::milliseconds d) { _clock->sleep_for(d); };
-    _log("\n─── Device & Firmware Info ───");
+    _log(log_line(TRANSLATABLE("UpdateLog", "\n─── Device & Firmware Info ───")));
     const auto info = _read_device_info(*_ser, _uid, sleep);
     const Manifest manifest = _parse_manifest(r.fw);
 
     std::map<std::string, std::string> device;
     if (info) {
-        if (info->model && !info->model->empty()) _log("  Model  : " + *info->model);
-        if (info->serial && !info->serial->empty()) _log("  Serial : " + *info->serial);
+        if (info->model && !info->model->empty())
+            _log(log_line(TRANSLATABLE("UpdateLog", "  Model  : %1"), {*info->model}));
+        if (info->serial && !info->serial->empty())
+            _log(log_line(TRANSLATABLE("UpdateLog", "  Serial : %1"), {*info->serial}));
         device = info->versions;
         if (info->safety_version && !info->safety_version->empty())
             device["Safety"] = *info->safety_version;
     }
     if (device.empty() && manifest.empty()) {
-        _log("  (no MEI response)");
+        _log(log_line(TRANSLATABLE("UpdateLog", "  (no MEI response)")));
         return;
     }
     _log(fmt::format("  {:<10}  {:>10}  {:>10}", "Component", "Device", "File"));
-    _log("  ----------  ----------  ----------");
+    _log(std::string("  ----------  ----------  ----------"));
     for (const char* name : LISTED_COMPONENTS) {
         const std::string dev = version_or_unknown(device, name);
         const std::string file = version_or_unknown(manifest, name);
@@ -225,23 +230,23 @@ void FirmwareUpdater::_device_info(const Run& r)
 
 bool FirmwareUpdater::_announce(Run& r)
 {
-    _log("\n═══ Phase 1 – ANNOUNCE ═══");
+    _log(log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 1 – ANNOUNCE ═══")));
     _write(_build_announce(_uid, r.fname, r.size, r.sid));
     _sleep_ms(ANNOUNCE_WAIT_MS);
     r.resume = 0;
     for (const Bytes& fr : _pump()) {
         if (is_exception(fr)) {
-            _warn("  !! Exception");
+            _warn(log_line(TRANSLATABLE("UpdateLog", "  !! Exception")));
             continue;
         }
         if (fr.size() < 3 || fr[1] != modbus::UPDATE_TRANSFER || fr[2] != modbus::TRANSFER_ANNOUNCE) continue;
         const auto [code, offset] = _parse_announce(fr);
-        _log("  Response: " + announce_code_text(code));
+        _log(log_line(TRANSLATABLE("UpdateLog", "  Response: %1"), {announce_code_text(code)}));
         if (code == 1 && offset != 0) {
             r.resume = static_cast<long>(offset / CHUNK);
-            _log(fmt::format("  Breakpoint resume from block {}", r.resume));
+            _log(log_line(TRANSLATABLE("UpdateLog", "  Breakpoint resume from block %1"), {std::to_string(r.resume)}));
         } else if (code >= 2) {
-            _error("  Device rejected – aborting.");
+            _error(log_line(TRANSLATABLE("UpdateLog", "  Device rejected – aborting.")));
             _fail(UpdateFailure::device_rejected);
             return false;
         }
@@ -252,17 +257,20 @@ bool FirmwareUpdater::_announce(Run& r)
 
 void FirmwareUpdater::_arm()
 {
-    _log("\n═══ Phase 2 – ARM ═══");
+    _log(log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 2 – ARM ═══")));
     _write(_build_arm(_uid));
-    _log(fmt::format("  Waiting {:.0f} ms…", ARM_WAIT_MS));
+    _log(log_line(TRANSLATABLE("UpdateLog", "  Waiting %1 ms…"), {fmt::format("{:.0f}", ARM_WAIT_MS)}));
     _sleep_ms(ARM_WAIT_MS);
-    if (_check_exceptions("arm", 300) > 0) _warn("  WARNING: exception after ARM – continuing anyway");
+    if (_check_exceptions("arm", 300) > 0)
+        _warn(log_line(TRANSLATABLE("UpdateLog", "  WARNING: exception after ARM – continuing anyway")));
 }
 
 bool FirmwareUpdater::_data(Run& r)
 {
-    const std::string resume_note = r.resume ? fmt::format(", resume from {}", r.resume) : "";
-    _log(fmt::format("\n═══ Phase 3 – DATA  ({} blocks{}) ═══", r.total, resume_note));
+    const std::string total = std::to_string(r.total);
+    _log(r.resume ? log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 3 – DATA  (%1 blocks, resume from %2) ═══"),
+                             {total, std::to_string(r.resume)})
+                  : log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 3 – DATA  (%1 blocks) ═══"), {total}));
     const double start = _now_s();
     double last_line = start;
     long received = 0;
@@ -301,8 +309,9 @@ bool FirmwareUpdater::_data(Run& r)
             const double elapsed = now - start;
             const double rate = elapsed > 0 ? static_cast<double>(seq) / elapsed : 0.0;
             const double eta = rate > 0 ? static_cast<double>(r.total - seq) / rate : 0.0;
-            _log(fmt::format("  Block {:5d}/{}  {:5.1f}%  {:.0f} blk/s  ETA {:.0f}s", seq, r.total,
-                             pct, rate, eta));
+            _log(log_line(TRANSLATABLE("UpdateLog", "  Block %1/%2  %3%  %4 blk/s  ETA %5s"),
+                          {fmt::format("{:5d}", seq), total, fmt::format("{:5.1f}", pct), fmt::format("{:.0f}", rate),
+                           fmt::format("{:.0f}", eta)}));
             last_line = now;
         }
     }
@@ -310,8 +319,11 @@ bool FirmwareUpdater::_data(Run& r)
     // A resume point past the end sends nothing; never report a negative count.
     const long sent = std::max(0L, r.total - r.resume);
     const double rate = elapsed > 0 ? static_cast<double>(sent) / elapsed : 0.0;
-    _log(fmt::format("  DATA done – {} blocks in {:.1f}s  ({:.0f} blk/s)", sent, elapsed, rate));
-    _log(fmt::format("  ACK: {} received, {} timeouts", received, timed_out));
+    _log(log_line(
+        TRANSLATABLE("UpdateLog", "  DATA done – %1 blocks in %2s  (%3 blk/s)"),
+        {std::to_string(sent), i18n::Sentence::number(fmt::format("{:.1f}", elapsed)), fmt::format("{:.0f}", rate)}));
+    _log(log_line(TRANSLATABLE("UpdateLog", "  ACK: %1 received, %2 timeouts"),
+                  {std::to_string(received), std::to_string(timed_out)}));
     if (_pacing.fast() && _pacing.learned()) _log(learned_gap_line(_pacing.gap()));
     _sleep_ms(FINAL_WAIT_MS);
     _flush();
@@ -320,17 +332,21 @@ bool FirmwareUpdater::_data(Run& r)
 
 void FirmwareUpdater::_device_went_quiet(long last_confirmed, double quiet_s)
 {
-    const std::string confirmed = last_confirmed >= 0 ? fmt::format("the last block it confirmed is block {}", last_confirmed)
-                                                       : std::string("it confirmed no block");
-    _error(fmt::format("[ERROR] The device has not answered for {:.1f} s; {}. Check the line and the device's power, "
-                     "then start the update again: the device resumes from its last confirmed block.",
-                     quiet_s, confirmed));
+    const i18n::Sentence confirmed =
+        last_confirmed >= 0 ? log_line(TRANSLATABLE("UpdateLog", "the last block it confirmed is block %1"),
+                                       {std::to_string(last_confirmed)})
+                            : log_line(TRANSLATABLE("UpdateLog", "it confirmed no block"));
+    _error(log_line(TRANSLATABLE("UpdateLog",
+                                 "[ERROR] The device has not answered for %1 s; %2. Check the line and the "
+                                 "device's power, then start the update again: the device resumes from "
+                                 "its last confirmed block."),
+                    {i18n::Sentence::number(fmt::format("{:.1f}", quiet_s)), confirmed}));
     _fail(UpdateFailure::device_silent);
 }
 
 void FirmwareUpdater::_bitmap(Run& r)
 {
-    _log("\n═══ Phase 3b – BITMAP ═══");
+    _log(log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 3b – BITMAP ═══")));
     _pct(72);
     const long last_page = r.pages - 1;
     r.page_answered.assign(static_cast<std::size_t>(r.pages), false);
@@ -341,31 +357,37 @@ void FirmwareUpdater::_bitmap(Run& r)
             const long first = p * BLOCKS_PER_PAGE;
             const long count = std::min<long>(BLOCKS_PER_PAGE, r.total - first);
             if (!answer) {
-                _log(fmt::format("  Page {}: no response", p));
+                _log(log_line(TRANSLATABLE("UpdateLog", "  Page %1: no response"), {std::to_string(p)}));
             } else {
                 r.page_answered[static_cast<std::size_t>(p)] = true;
                 const auto idx = _parse_missing_blocks(*answer, static_cast<int>(count));
                 if (p != last_page)
                     for (int k : idx) missing.push_back(first + k);
                 const bool note = p == last_page && !idx.empty();
-                _log(fmt::format("  Page {}/{}: {} missing{}", p, last_page, idx.size(),
-                                 note ? " (last page – not retransmitting)" : ""));
+                const std::vector<i18n::Sentence> values{std::to_string(p), std::to_string(last_page),
+                                                         std::to_string(idx.size())};
+                _log(note ? log_line(
+                                TRANSLATABLE("UpdateLog", "  Page %1/%2: %3 missing (last page – not retransmitting)"),
+                                values)
+                          : log_line(TRANSLATABLE("UpdateLog", "  Page %1/%2: %3 missing"), values));
             }
             if (p != last_page) _sleep_ms(QUERY_GAP_MS);
         }
         if (missing.empty()) {
-            _log(fmt::format("  Pass {}: all blocks OK", pass));
+            _log(log_line(TRANSLATABLE("UpdateLog", "  Pass %1: all blocks OK"), {std::to_string(pass)}));
             return;
         }
-        _log(fmt::format("  Pass {}: retransmitting {} blocks…", pass, missing.size()));
+        _log(log_line(TRANSLATABLE("UpdateLog", "  Pass %1: retransmitting %2 blocks…"),
+                      {std::to_string(pass), std::to_string(missing.size())}));
         std::size_t k = 0;
         for (long block : missing) {
-            _log(fmt::format("    [{}/{}] block {}  offset 0x{:08X}", ++k, missing.size(), block,
-                             static_cast<unsigned long long>(block) * CHUNK));
+            _log(log_line(TRANSLATABLE("UpdateLog", "    [%1/%2] block %3  offset 0x%4"),
+                          {std::to_string(++k), std::to_string(missing.size()), std::to_string(block),
+                           fmt::format("{:08X}", static_cast<unsigned long long>(block) * CHUNK)}));
             _write(r.frames[static_cast<std::size_t>(block)]);
             const bool acked = _wait_ack();
             if (acked) r.acked[static_cast<std::size_t>(block)] = true;
-            _log(acked ? "    ACK" : "    timeout");
+            _log(acked ? std::string("    ACK") : log_line(TRANSLATABLE("UpdateLog", "    timeout")));
         }
         if (pass != BITMAP_PASSES) _sleep_ms(2300);
     }
@@ -382,23 +404,25 @@ bool FirmwareUpdater::_all_blocks_confirmed(const Run& r)
         if (!r.acked[static_cast<std::size_t>(i)] && !page_answered) ++unconfirmed;
     }
     if (unconfirmed == 0) return true;
-    _error(fmt::format("[ERROR] {} of {} blocks were never confirmed by the device – not finalizing. "
-                     "Check the line and the device, then start the update again.",
-                     unconfirmed, r.total));
+    _error(log_line(TRANSLATABLE("UpdateLog",
+                                 "[ERROR] %1 of %2 blocks were never confirmed by the device – not "
+                                 "finalizing. Check the line and the device, then start the update again."),
+                    {std::to_string(unconfirmed), std::to_string(r.total)}));
     _fail(UpdateFailure::blocks_unconfirmed);
     return false;
 }
 
 void FirmwareUpdater::_finalize(const Run& r)
 {
-    _log("\n═══ Phase 4 – FINALIZE ═══");
+    _log(log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 4 – FINALIZE ═══")));
     _pct(80);
     _write(_build_finalize(_uid, r.sid, true));
     _sleep_ms(FINAL_WAIT_MS);
     for (const Bytes& fr : _pump()) {
         const int code = _parse_validate(fr);
-        if (code >= 0) _log("  Validate: " + validate_code_text(code), code == 0 ? UpdaterMessage::Level::info
-                                                                                 : UpdaterMessage::Level::warning);
+        if (code >= 0)
+            _log(log_line(TRANSLATABLE("UpdateLog", "  Validate: %1"), {validate_code_text(code)}),
+                 code == 0 ? UpdaterMessage::Level::info : UpdaterMessage::Level::warning);
     }
     _write(_build_finalize(_uid, r.sid, false));
     _pump();
@@ -407,7 +431,7 @@ void FirmwareUpdater::_finalize(const Run& r)
 
 void FirmwareUpdater::_start_flash()
 {
-    _log("\n═══ Phase 4b – START FLASH ═══");
+    _log(log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 4b – START FLASH ═══")));
     _pct(85);
     _flashing = true;
     // Its acknowledgement repeats the request byte for byte.
@@ -417,15 +441,16 @@ void FirmwareUpdater::_start_flash()
     for (const Bytes& fr : _pump())
         if (fr.size() == 5 && fr[1] == modbus::UPDATE_FLASH && fr[2] == modbus::FLASH_START) acked = true;
     if (acked)
-        _log("  Device ACK'd – programming begun");
+        _log(log_line(TRANSLATABLE("UpdateLog", "  Device ACK'd – programming begun")));
     else
-        _warn("  No START FLASH ACK (may still be programming)");
+        _warn(log_line(TRANSLATABLE("UpdateLog", "  No START FLASH ACK (may still be programming)")));
     _flush();
 }
 
 void FirmwareUpdater::_flash_progress()
 {
-    _log(fmt::format("\n═══ Phase 5 – FLASH PROGRESS  (max {}s) ═══", PROGRESS_SECS));
+    _log(log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 5 – FLASH PROGRESS  (max %1s) ═══"),
+                  {std::to_string(PROGRESS_SECS)}));
     const double end = _now_s() + PROGRESS_SECS;
     std::map<unsigned, long> latest;  // component key -> latest percentage
     std::set<unsigned> finished;
@@ -447,7 +472,7 @@ void FirmwareUpdater::_flash_progress()
             }
         }
         if (finished.size() >= PROGRESS_COMPONENTS.size()) {
-            _log("  All components at 100% – rebooting…");
+            _log(log_line(TRANSLATABLE("UpdateLog", "  All components at 100% – rebooting…")));
             _sleep_ms(3000);
             break;
         }
@@ -457,8 +482,8 @@ void FirmwareUpdater::_flash_progress()
 
 void FirmwareUpdater::_complete()
 {
-    _log("\nFirmware update complete!");
-    _log("Inverter is rebooting. Reconnect once it is ready.");
+    _log(log_line(TRANSLATABLE("UpdateLog", "\nFirmware update complete!")));
+    _log(log_line(TRANSLATABLE("UpdateLog", "Inverter is rebooting. Reconnect once it is ready.")));
     _pct(100);
     _done(true);
 }

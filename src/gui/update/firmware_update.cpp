@@ -306,7 +306,7 @@ void FirmwareUpdateWindow::_poll() {
         if (_closing) return;
         switch (msg->kind) {
             case firmware::UpdaterMessage::Kind::log:
-                append_log(QString::fromStdString(msg->text));
+                append_log(sentence_text(msg->sentence));
                 break;
             case firmware::UpdaterMessage::Kind::progress:
                 set_progress(msg->value);

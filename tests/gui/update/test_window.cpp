@@ -30,6 +30,7 @@
 #include "gui/update/update_record.h"
 #include "support.h"
 #include "utils/app_settings.h"
+#include "window_language.h"
 
 namespace fwwin {
 namespace {
@@ -236,6 +237,35 @@ TEST_F(FwWindowTest, SuccessfulRunWaitsForTheInverterThenAsksOnceAboutG3) {
     EXPECT_TRUE(sim.firmware().complete());
     QTest::mouseClick(w->close_button(), Qt::LeftButton);
     EXPECT_EQ(outcomes.size(), 1u) << "told twice";
+}
+
+TEST_F(FwWindowTest, TheUpdatersLogLinesShowInTheWindowsLanguage) {
+    struct {
+        const char* code;
+        const char* file;  // a line with values put in
+        const char* complete;
+    } const languages[] = {
+        {"de", "Datei       : small.vexa  (1000 Byte)", "Firmware-Update abgeschlossen!"},
+        {"fr", "Fichier     : small.vexa  (1000 octets)", "Mise à jour du micrologiciel terminée !"},
+        {"it", "File        : small.vexa  (1000 byte)", "Aggiornamento firmware completato!"},
+        {"es", "Archivo     : small.vexa  (1000 bytes)", "¡Actualización de firmware completada!"},
+    };
+    struct SystemLanguageAtTheEnd {
+        ~SystemLanguageAtTheEnd() { window_test::back_to_system_language(); }
+    } restore;
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.code);
+        window_test::use_window_language(language.code);
+        const std::size_t told = outcomes.size();
+        auto* w = open();
+        start_with(small_image);
+        ASSERT_TRUE(wait_until([&] { return outcomes.size() > told; }));
+        EXPECT_TRUE(has_line(*w, language.file));
+        EXPECT_TRUE(has_line(*w, language.complete));
+        EXPECT_FALSE(has_line(*w, "Firmware update complete!"));
+        w->close();
+        ASSERT_TRUE(wait_until([this] { return window.isNull() && port_free(sim.port_path()); }, 30s));
+    }
 }
 
 TEST_F(FwWindowTest, KeepingG4IsToldToTheMainWindow) {
