@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -70,7 +71,8 @@ TEST_F(CliHistory, EachCommandsEventsLandUnderTheSerialNumberOnceCommitted) {
         {{"read"}, {"identification", "read"}},
         {{"write", "Active power export limit=55.5"}, {"identification", "write"}},
         {{"clock"}, {"identification", "clock"}},
-        {{"update", QString::fromStdString(image)}, {"identification", "update"}},
+        // After the update the inverter is asked again, for the versions it now runs.
+        {{"update", QString::fromStdString(image)}, {"identification", "update", "identification"}},
     };
     std::size_t before = 0;
     for (const Case& c : cases) {
@@ -87,11 +89,14 @@ TEST_F(CliHistory, EachCommandsEventsLandUnderTheSerialNumberOnceCommitted) {
         }
         before = events.size();
     }
-    const auto update = history::payload_object(recorded().back().payload);
+    const auto all = recorded();
+    const auto update_event = std::find_if(all.rbegin(), all.rend(), [](const history::Event& e) { return e.kind == "update"; });
+    ASSERT_NE(update_event, all.rend());
+    const auto update = history::payload_object(update_event->payload);
     EXPECT_EQ(update["image"].toString(), "fw.vexa");
     EXPECT_EQ(update["sha256"].toString().size(), 64);
     EXPECT_EQ(update["outcome"].toString(), "done");
-    EXPECT_EQ(update["versions_before"].toObject().size(), 3) << recorded().back().payload;
+    EXPECT_EQ(update["versions_before"].toObject().size(), 3) << update_event->payload;
 }
 
 TEST_F(CliHistory, AWriteKeepsTheValueBeforeAndAfter) {

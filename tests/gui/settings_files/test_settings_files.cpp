@@ -446,8 +446,9 @@ TEST_F(SettingsFilesTest, ServiceReportHoldsTheSessionAndTheUpdate) {
     EXPECT_TRUE(dialogs.suggested_name.startsWith("service-report-SN20240307001-" +
                                                   QDate::currentDate().toString("yyyyMMdd")))
         << dialogs.suggested_name.toStdString();
-    // Who the window talks to, under the connection settings, once it has asked.
-    EXPECT_EQ(shown("Inverter"),
+    // Who the window talks to, under the connection settings, once it has asked; the
+    // line below it names the last visit the history knows.
+    EXPECT_EQ(shown("Inverter").substr(0, shown("Inverter").find('\n')),
               "Connected to model VX-5000TL, serial SN20240307001, safety S-1.05, ARM V1.04.07, DSP-C V3.02.01, "
               "DSP-Sub V2.11.00");
 
