@@ -3,6 +3,11 @@
 // raw or speaking RFC 2217. Its asynchronous calls run on the io_context of
 // the port that owns it, one operation at a time, as the serial port's do.
 
+// A standard header before Asio's: Asio picks its allocator (aligned_alloc or
+// operator new) from what the standard library has declared by then, and every
+// file must pick the same one, or memory Asio recycles is freed the other way.
+#include <cstddef>
+
 #include <asio.hpp>
 
 #include <chrono>
