@@ -132,7 +132,9 @@ void LinkController::modbus_connect() {
     }
     if (!network) {
         const bool opened = link_->open();
-        link_opened(opened, link_->open_failure());
+        // A copy: a failed open ends the link, and its failure with it.
+        const modbus::LinkFailure failure = link_->open_failure();
+        link_opened(opened, failure);
         return;
     }
     // A gateway may take seconds to answer: the window waits for it on the
