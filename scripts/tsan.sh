@@ -10,7 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-"$root/build-tsan"}
 suites=(serial_tests modbus_tests firmware_tests utils_tests settings_tests edits_tests history_tests procedure_tests session_tests
         scan_tests traffic_tests cli_tests inverter_sim_tests gui_main_window_tests gui_common_tests
-        gui_monitor_tests gui_plant_tests gui_scan_tests gui_settings_files_tests gui_pickers_tests gui_update_tests)
+        gui_monitor_tests gui_plant_tests gui_scan_tests gui_settings_files_tests gui_pickers_tests gui_update_tests
+        gui_history_tests)
 
 cmake -S "$root" -B "$dir" -G Ninja -DLINTARO_TSAN=ON -DLINTARO_BUILD_TESTS=ON -DLINTARO_BUILD_BENCH=OFF
 cmake --build "$dir" --parallel "${LINTARO_JOBS:-$(nproc)}" --target "${suites[@]}"

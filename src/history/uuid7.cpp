@@ -30,6 +30,7 @@ std::string new_uuid7() {
     static unsigned sequence = 0;
     std::array<std::uint8_t, 16> bits{};
     std::uint64_t ms = 0;
+    unsigned this_sequence = 0;
     {
         std::lock_guard lock(mutex);
         ms = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -37,6 +38,7 @@ std::string new_uuid7() {
                                             .count());
         // Ids made here within one millisecond keep their order.
         sequence = ms == last_ms ? sequence + 1 : 0;
+        this_sequence = sequence;
         last_ms = ms;
         const std::uint64_t a = random(), b = random();
         for (int i = 0; i < 8; ++i) {
@@ -44,7 +46,7 @@ std::string new_uuid7() {
             bits[8 + i] = static_cast<std::uint8_t>(b >> (8 * i));
         }
     }
-    return uuid7_from(ms, bits, sequence);
+    return uuid7_from(ms, bits, this_sequence);
 }
 
 bool is_uuid_text(const std::string& text) {
