@@ -61,7 +61,9 @@ int run_commission(const Options& options) {
     observer.started = [&](const commission::RunInputs& inputs, const commission::RunFolder&) {
         screen.emplace(line_names(inputs), terminal, stop);
     };
-    observer.status = [&screen](std::size_t line, const i18n::Sentence& status) { screen->set(line, status.english()); };
+    observer.status = [&screen](std::size_t line, const i18n::Sentence& status) {
+        screen->set(line, status.english());
+    };
     if (!terminal) observer.event = [](const std::string& event) { print_result(event); };
     observer.not_written = [](const std::string& why) { print_error(why); };
     // The pages' failures are told below the live lines.

@@ -74,7 +74,9 @@ protected:
         plan.lines.push_back({port, 115200, slaves, {}});
         plan.set_clock = true;
         plan.report_folder = (dir / "records").string();
-        plan.header = {"Run plan " + std::to_string(::getpid()) + " " + std::to_string(std::time(nullptr)), "A. Example", ""};
+        // A site of this run's own, so its events are told from other tests'.
+        plan.header = {"Run plan " + std::to_string(::getpid()) + " " + std::to_string(std::time(nullptr)),
+                       "A. Example", ""};
         return plan;
     }
 

@@ -109,13 +109,15 @@ void PlantModel::start(const std::string& plan_path) {
             };
             commission::PlanRun run = commission::run_plan(plan_path, serial_links(), stop, observer);
             if (run.refused()) {
-                on_gui([message = run.refusal](PlantModel* m) { m->end_run({i18n::Sentence(message), {}, {}, {}}); });
+                on_gui([message = run.refusal](PlantModel* m) {
+                    m->end_run({i18n::Sentence(message), {}, {}, {}});
+                });
                 return;
             }
             std::vector<std::string> problems = std::move(run.not_written);
             for (std::string& why : run.not_recorded) problems.push_back(std::move(why));
-            on_gui([ended = Ended{run.summary, problems, run.folder.path,
-                                  commission::summary_pdf_path(run.folder.path)}](PlantModel* m) { m->end_run(ended); });
+            Ended ended{run.summary, std::move(problems), run.folder.path, commission::summary_pdf_path(run.folder.path)};
+            on_gui([ended = std::move(ended)](PlantModel* m) { m->end_run(ended); });
         } catch (const std::exception& e) {
             on_gui([what = std::string(e.what())](PlantModel* m) {
                 const QString text = tr("The plant's run ended early: %1. Run the plan again.").arg(q(what));
