@@ -116,7 +116,8 @@ void PlantModel::start(const std::string& plan_path) {
             }
             std::vector<std::string> problems = std::move(run.not_written);
             for (std::string& why : run.not_recorded) problems.push_back(std::move(why));
-            Ended ended{run.summary, std::move(problems), run.folder.path, commission::summary_pdf_path(run.folder.path)};
+            const std::string pdf = commission::summary_pdf_path(run.folder.path);
+            Ended ended{run.summary, std::move(problems), run.folder.path, pdf};
             on_gui([ended = std::move(ended)](PlantModel* m) { m->end_run(ended); });
         } catch (const std::exception& e) {
             on_gui([what = std::string(e.what())](PlantModel* m) {
