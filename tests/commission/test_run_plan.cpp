@@ -18,21 +18,14 @@
 #include "history/queries.h"
 #include "history/store_path.h"
 #include "inverter_sim.h"
+#include "plant_line.h"
 #include "modbus/client.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<sim::InverterSim> plant_line(std::vector<std::uint8_t> slaves) {
-    sim::SimConfig config;
-    config.plant = true;
-    config.slave = slaves.front();
-    config.more_slaves.assign(slaves.begin() + 1, slaves.end());
-    auto line = std::make_unique<sim::InverterSim>(config);
-    line->start();
-    return line;
-}
+using sim_test::plant_line;
 
 commission::LinkOpener serial_links() {
     return [](const std::string& port, unsigned baud, int)

@@ -28,6 +28,7 @@
 #include "history/store_path.h"
 #include "inverter_sim.h"
 #include "object_named.h"
+#include "plant_line.h"
 #include "settings/settings_file.h"
 #include "window_language.h"
 
@@ -36,15 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int BOUND_MS = 120000;  // a hang, not a speed goal
 
-std::unique_ptr<sim::InverterSim> plant_line(std::vector<std::uint8_t> slaves) {
-    sim::SimConfig config;
-    config.plant = true;
-    config.slave = slaves.front();
-    config.more_slaves.assign(slaves.begin() + 1, slaves.end());
-    auto line = std::make_unique<sim::InverterSim>(config);
-    line->start();
-    return line;
-}
+using sim_test::plant_line;
 
 // A few blocks without version marks, then a manifest of newer versions than the simulator reports.
 std::string image_bytes() {
