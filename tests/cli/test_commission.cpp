@@ -22,6 +22,7 @@
 #include "settings/service_report.h"
 #include "settings/settings_file.h"
 #include "inverter_sim.h"
+#include "plant_line.h"
 
 namespace {
 
@@ -50,15 +51,7 @@ std::string file_text(const fs::path& path) {
     return text.str();
 }
 
-std::unique_ptr<sim::InverterSim> plant_line(std::vector<std::uint8_t> slaves) {
-    sim::SimConfig config;
-    config.plant = true;
-    config.slave = slaves.front();
-    config.more_slaves.assign(slaves.begin() + 1, slaves.end());
-    auto line = std::make_unique<sim::InverterSim>(config);
-    line->start();
-    return line;
-}
+using sim_test::plant_line;
 
 int this_year() {
     const std::time_t now = std::time(nullptr);

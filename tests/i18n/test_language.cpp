@@ -82,8 +82,8 @@ TEST(Language, TheUpdateWindowSpeaksTheLanguageLoaded) {
     Catalogues french("fr");
     auto* window = new FirmwareUpdateWindow(nullptr, "/dev/ttyUSB0", 9600, 3);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Mise à jour du micrologiciel"));
-    EXPECT_EQ(window->start_button()->text(), "Lancer la mise à jour");
-    EXPECT_EQ(window->close_button()->text(), "Fermer");
+    EXPECT_EQ(window->findChild<QPushButton*>("update_start")->text(), "Lancer la mise à jour");
+    EXPECT_EQ(window->findChild<QPushButton*>("update_close")->text(), "Fermer");
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -2,4 +2,4 @@
 
 #include "utils/utils.h"
 
-long long NumberVariable::get() const { return parse_whole_number(text.get()); }
+long long NumberVariable::get() const { return parse_whole_number(text_.get()); }

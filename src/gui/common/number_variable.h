@@ -8,12 +8,16 @@
 
 class NumberVariable {
 public:
-    explicit NumberVariable(long long initial = 0) : text(std::to_string(initial)) {}
+    explicit NumberVariable(long long initial = 0) : text_(std::to_string(initial)) {}
 
     // Throws ConversionError when the text is no whole decimal number.
     long long get() const;
-    void set(long long value) { text.set(std::to_string(value)); }
+    void set(long long value) { text_.set(std::to_string(value)); }
 
     // The text the widget shows and edits.
-    TextVariable text;
+    TextVariable& text() { return text_; }
+    const TextVariable& text() const { return text_; }
+
+private:
+    TextVariable text_;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "gui/common/gui_thread_calls.h"
@@ -18,9 +19,26 @@ struct SyncCalls {
     std::function<void(const std::variant<history::Synced, std::string>&)> done;
 };
 
-struct BackgroundSync {
-    std::shared_ptr<std::atomic<bool>> stop;  // set: stops after the batch under way
-    threads::TrackedThread thread;            // joined before the program exits
+// A sync under way, or none.
+class BackgroundSync {
+public:
+    BackgroundSync() = default;
+    BackgroundSync(std::shared_ptr<std::atomic<bool>> stop, threads::TrackedThread thread)
+        : stop_(std::move(stop)), thread_(std::move(thread)) {}
+
+    // From its start until its end has been told.
+    bool under_way() const { return stop_ != nullptr; }
+    // Stops it after the batch under way.
+    void stop() {
+        if (stop_) stop_->store(true);
+    }
+    // Its end has been told.
+    void ended() { stop_.reset(); }
+    void join_if_ended() { thread_.join_if_ended(); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> stop_;
+    threads::TrackedThread thread_;  // joined before the program exits
 };
 
 // Starts the sync on the history at store_path, on a connection of its own.

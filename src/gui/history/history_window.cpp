@@ -53,13 +53,13 @@ public:
         list_inverters();
     }
     ~HistoryWindow() override {
-        if (sync_run_.stop) sync_run_.stop->store(true);
-        sync_run_.thread.join_if_ended();
+        sync_run_.stop();
+        sync_run_.join_if_ended();
     }
 
     // Syncs with the server in the address field; nothing is sent to an address the checks refuse.
     void sync() {
-        if (!store_ || sync_run_.stop) return;
+        if (!store_ || sync_run_.under_way()) return;
         const std::string given = server_->text().trimmed().toStdString();
         if (given.empty()) {
             message_->setText(tr("Type the server's address, e.g. postgresql://anna@db.example.com/lintaro, then Sync."));
@@ -79,7 +79,7 @@ public:
                         [this, given, shown = std::get<0>(checked).shown](const auto& result) {
                             sync_ended(given, shown, result);
                         }};
-        sync_run_.thread.join_if_ended();
+        sync_run_.join_if_ended();
         sync_run_ = start_background_sync(store_->path(), std::get<0>(checked), gui_calls_->poster(), calls);
     }
 
@@ -260,7 +260,7 @@ private:
 
     void sync_ended(const std::string& given, const std::string& shown,
                     const std::variant<history::Synced, std::string>& result) {
-        sync_run_.stop.reset();
+        sync_run_.ended();
         sync_->setEnabled(true);
         progress_->hide();
         if (auto* why = std::get_if<std::string>(&result)) {

@@ -92,7 +92,7 @@ void ConnectionPanel::create(WindowGrid& grid) {
     box_bdrates_->setAccessibleName(QCoreApplication::translate("MainWindow", "Connection baud rate"));
     for (int rate : BAUDRATES) box_bdrates_->addItem(QString::number(rate));
     box_bdrates_->setMinimumWidth(char_width(box_bdrates_, 17, COMBO_EXTRA));
-    bind_combo(box_bdrates_, conn_baudrate_.text, this);
+    bind_combo(box_bdrates_, conn_baudrate_.text(), this);
     grid.place(box_bdrates_, grid.row(), 1, 5, 2, WindowGrid::STRETCH);
     grid.row_inc();
 
@@ -102,7 +102,7 @@ void ConnectionPanel::create(WindowGrid& grid) {
     entry_slave_->setObjectName("entry_slave");
     entry_slave_->setAccessibleName(QCoreApplication::translate("MainWindow", "Connection slave address"));
     entry_slave_->setMinimumWidth(char_width(entry_slave_, 20, ENTRY_EXTRA));
-    bind_line_edit(entry_slave_, slave_addr_.text, this);
+    bind_line_edit(entry_slave_, slave_addr_.text(), this);
     grid.place(entry_slave_, grid.row(), 1, 5, 2, WindowGrid::STRETCH);
     grid.row_inc();
 }
@@ -115,7 +115,7 @@ void ConnectionPanel::start() {
 
 void ConnectionPanel::enable() {
     set_port_box_editable(box_serialports_, conn_serial_);
-    set_combo_readonly(box_bdrates_, conn_baudrate_.text);
+    set_combo_readonly(box_bdrates_, conn_baudrate_.text());
     entry_slave_->setEnabled(true);
     btn_refresh_->setEnabled(true);
     btn_find_->setEnabled(true);
@@ -130,7 +130,7 @@ void ConnectionPanel::disable() {
 }
 
 void ConnectionPanel::boxes_enable() {
-    set_combo_readonly(box_bdrates_, conn_baudrate_.text);
+    set_combo_readonly(box_bdrates_, conn_baudrate_.text());
     set_port_box_editable(box_serialports_, conn_serial_);
 }
 
@@ -141,7 +141,7 @@ modbus::LinkSettings ConnectionPanel::link_settings() const {
     } catch (const std::exception&) {
         // Shown as 0: the diagnosis still names the port and the slave.
     }
-    return {conn_serial_.get(), baudrate, slave_addr_.text.get()};
+    return {conn_serial_.get(), baudrate, slave_addr_.text().get()};
 }
 
 // Only a completed slave-address rule prepares new settings; without
@@ -168,8 +168,8 @@ void ConnectionPanel::remember_connection() const {
         while (gateways.size() > REMEMBERED_GATEWAYS) gateways.removeLast();
         settings->setValue("connection/gateways", gateways);
     }
-    settings->setValue("connection/baudrate", QString::fromStdString(conn_baudrate_.text.get()));
-    settings->setValue("connection/slave", QString::fromStdString(slave_addr_.text.get()));
+    settings->setValue("connection/baudrate", QString::fromStdString(conn_baudrate_.text().get()));
+    settings->setValue("connection/slave", QString::fromStdString(slave_addr_.text().get()));
 }
 
 // Only values that the panel would accept come back; anything else leaves

@@ -59,7 +59,7 @@ std::string slave_text(const NumberVariable& slave) {
     try {
         return std::to_string(slave.get());
     } catch (const std::exception&) {
-        return slave.text.get();
+        return slave.text().get();
     }
 }
 

@@ -9,10 +9,21 @@
 #include <fmt/format.h>
 
 #include "gui/pickers/picker_frame.h"
+#include "settings/country_catalogue.h"
 #include "utils/utils.h"
 
 namespace countrycodes {
 namespace {
+
+// The state of one opened dialog; it lives as long as the dialog.
+struct Popup {
+    TextVariable& write_countrycode;
+    Catalogue catalogue;
+    QWidget* window = nullptr;
+    QListWidget* country_list = nullptr;
+    QListWidget* norms_list = nullptr;
+    QLabel* status = nullptr;
+};
 
 // Problem lines shown in the dialog; the rest are only printed.
 constexpr std::size_t SHOWN_PROBLEMS = 3;
@@ -41,8 +52,7 @@ int selected_row(const QListWidget* list) {
     return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
-}  // namespace
-
+// Refills the norms list for the selected country.
 void update_norm(Popup& popup) {
     popup.norms_list->clear();
     const int row = selected_row(popup.country_list);
@@ -51,6 +61,7 @@ void update_norm(Popup& popup) {
     for (const Norm& norm : country.codes) popup.norms_list->addItem(list_line(norm.norm, norm.code));
 }
 
+// Selects the country and norm of a "ccc-nnn" text, when the catalogue lists them.
 void preselect(Popup& popup, const std::string& shown) {
     const auto cut = shown.find('-');
     if (cut == std::string::npos) return;
@@ -70,8 +81,6 @@ void preselect(Popup& popup, const std::string& shown) {
     popup.norms_list->scrollToItem(popup.norms_list->currentItem());
 }
 
-namespace {
-
 // What Submit still needs, said in the dialog; nothing changes.
 void say_missing(Popup& popup, const std::string& printed, const QString& shown) {
     picker_print(printed);
@@ -79,8 +88,7 @@ void say_missing(Popup& popup, const std::string& printed, const QString& shown)
     popup.status->show();
 }
 
-}  // namespace
-
+// Puts the chosen country and norm into the row, then closes the dialog.
 void on_submit(Popup& popup) {
     const int country_row = selected_row(popup.country_list);
     if (country_row < 0) {
@@ -109,6 +117,7 @@ void on_submit(Popup& popup) {
     popup.window->close();
 }
 
+}  // namespace
 }  // namespace countrycodes
 
 namespace {

@@ -6,13 +6,26 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <array>
+#include <memory>
 #include <string>
 
 #include "gui/pickers/picker_frame.h"
 #include "utils/utils.h"
 
 namespace powercontrol {
+namespace {
 
+// The state of one opened dialog; it lives as long as the dialog.
+struct Popup {
+    TextVariable& write_powercontrol;
+    QWidget* window = nullptr;
+    std::array<int, 9> bits{};          // 0 or 1 per bit, "Reserve" ones too
+    std::array<QCheckBox*, 9> boxes{};  // null for the "Reserve" bits
+};
+
+// Sets each bit's variable (and box) to that bit of value.
 void update_checkboxes_from_value(Popup& popup, long long value) {
     for (std::size_t i = 0; i < popup.bits.size(); ++i) {
         popup.bits[i] = static_cast<int>((value >> i) & 1);
@@ -20,6 +33,7 @@ void update_checkboxes_from_value(Popup& popup, long long value) {
     }
 }
 
+// The flag word the bits make.
 int flag_word(const Popup& popup) {
     int word = 0;
     for (std::size_t i = 0; i < popup.bits.size(); ++i) {
@@ -28,12 +42,11 @@ int flag_word(const Popup& popup) {
     return word;
 }
 
+// Sets the row's text to the flag word, then closes the dialog.
 void on_submit(Popup& popup) {
     popup.write_powercontrol.set(std::to_string(flag_word(popup)));
     popup.window->close();
 }
-
-namespace {
 
 bool is_reserve(std::size_t bit) {
     return std::string(FLAG_NAMES[bit]) == "Reserve";

@@ -3,12 +3,9 @@
 #include <QCoreApplication>
 
 #include <exception>
-#include <mutex>
 
-#include "commission/plant_run.h"
 #include "commission/record_files.h"
-#include "commission/run_folder.h"
-#include "commission/run_history.h"
+#include "commission/run_plan.h"
 #include "gui/common/window_texts.h"
 #include "modbus/client.h"
 #include "modbus/diagnosis.h"
@@ -87,32 +84,20 @@ void PlantModel::start(const std::string& plan_path) {
     const auto stop = stop_;
     auto body = [on_gui, stop, plan_path] {
         try {
-            auto loaded = commission::load_plan(plan_path);
-            if (const auto* message = std::get_if<std::string>(&loaded)) {
-                on_gui([message = *message](PlantModel* m) { m->end_run({i18n::Sentence(message), {}, {}, {}}); });
-                return;
-            }
-            commission::RunInputs inputs = std::get<commission::RunInputs>(std::move(loaded));
-            const commission::RunFolder folder = commission::make_run_folder(inputs.plan.report_folder);
-            if (folder.path.empty()) {
-                on_gui([message = folder.failure](PlantModel* m) { m->end_run({i18n::Sentence(message), {}, {}, {}}); });
-                return;
-            }
-            commission::record_history(inputs, folder.path);
-            on_gui([n = inputs.plan.lines.size()](PlantModel* m) { m->begin_lines(n); });
-
-            std::mutex problems_mutex;  // guards problems: the lines' threads add to it
-            std::vector<std::string> problems;
-            commission::PlantObserver observer;
+            commission::PlanObserver observer;
+            // The update reports every block; the text changes far less often. Each
+            // line's slot is written by that line's thread only.
+            std::vector<std::pair<int, std::string>> last_doing;
+            observer.started = [&](const commission::RunInputs& inputs, const commission::RunFolder&) {
+                last_doing.resize(inputs.plan.lines.size());
+                on_gui([n = inputs.plan.lines.size()](PlantModel* m) { m->begin_lines(n); });
+            };
             observer.status = [&](std::size_t line, const i18n::Sentence& status) {
                 on_gui([line, status](PlantModel* m) { m->set_line_status(line, status); });
             };
             observer.line_slaves = [&](std::size_t line, const std::vector<int>& slaves) {
                 on_gui([line, slaves](PlantModel* m) { m->add_line_rows(line, slaves); });
             };
-            // The update reports every block; the text changes far less often. Each
-            // line's slot is written by that line's thread only.
-            std::vector<std::pair<int, std::string>> last_doing(inputs.plan.lines.size());
             observer.inverter_status = [&](std::size_t line, int slave, const i18n::Sentence& doing) {
                 const std::string text = doing.english();
                 if (last_doing[line] == std::pair(slave, text)) return;
@@ -120,20 +105,20 @@ void PlantModel::start(const std::string& plan_path) {
                 on_gui([line, slave, doing](PlantModel* m) { m->show_doing(line, slave, doing); });
             };
             observer.finished = [&](const commission::InverterRecord& record) {
-                if (const auto failure = commission::write_record_file(record, inputs, folder.path)) {
-                    std::lock_guard lock(problems_mutex);
-                    problems.push_back(*failure);
-                }
                 on_gui([record](PlantModel* m) { m->show_record(record); });
             };
-            const auto records = commission::run_plant(inputs, serial_links(), stop, observer);
-            // The lines have ended; nothing else adds to problems now.
-            for (std::string& failure : commission::write_run_pages(records, inputs, folder))
-                problems.push_back(std::move(failure));
-            const std::size_t unwritten = problems.size();
-            for (std::string& why : commission::history_not_recorded(records)) problems.push_back(std::move(why));
-            on_gui([ended = Ended{commission::plant_summary_sentence(records, folder.path, unwritten), problems, folder.path,
-                                  commission::summary_pdf_path(folder.path)}](PlantModel* m) { m->end_run(ended); });
+            commission::PlanRun run = commission::run_plan(plan_path, serial_links(), stop, observer);
+            if (run.refused()) {
+                on_gui([message = run.refusal](PlantModel* m) {
+                    m->end_run({i18n::Sentence(message), {}, {}, {}});
+                });
+                return;
+            }
+            std::vector<std::string> problems = std::move(run.not_written);
+            for (std::string& why : run.not_recorded) problems.push_back(std::move(why));
+            const std::string pdf = commission::summary_pdf_path(run.folder.path);
+            Ended ended{run.summary, std::move(problems), run.folder.path, pdf};
+            on_gui([ended = std::move(ended)](PlantModel* m) { m->end_run(ended); });
         } catch (const std::exception& e) {
             on_gui([what = std::string(e.what())](PlantModel* m) {
                 const QString text = tr("The plant's run ended early: %1. Run the plan again.").arg(q(what));

@@ -1,7 +1,7 @@
 #pragma once
 // A plant's commissioning as the plant window shows it: the plan file run on
-// a thread of its own by the commissioning engine, one row per inverter,
-// updated as the engine reports. QtCore only, so it runs without a display.
+// a thread of its own by commission::run_plan, one row per inverter, updated
+// as the run reports. QtCore only, so it runs without a display.
 
 #include <QAbstractTableModel>
 
@@ -39,8 +39,8 @@ public:
     // Asks a running plant to stop; the thread registry joins it.
     ~PlantModel() override;
 
-    // Runs the plan file as `lintaro-cli commission` does, records and pages
-    // included; ignored while a run is under way.
+    // Runs the plan file through commission::run_plan, as `lintaro-cli
+    // commission` does; ignored while a run is under way.
     void start(const std::string& plan_path);
     // Every line stops at its next check point; the records of what was done are written.
     void stop();

@@ -128,42 +128,45 @@ void PlantWindow::build_layout() {
     run_layout->setContentsMargins(0, 0, 0, 0);
     line_status_box_ = new QVBoxLayout();
     run_layout->addLayout(line_status_box_);
-    results = new QTableView(run_box);
-    results->setObjectName("results");
-    results->setAccessibleName(tr("Inverters"));
-    results->setModel(model_);
-    results->setSelectionBehavior(QAbstractItemView::SelectRows);
-    results->verticalHeader()->hide();
-    results->verticalHeader()->setDefaultSectionSize(results->fontMetrics().height() + 8);
-    results->setWordWrap(false);
-    results->horizontalHeader()->setStretchLastSection(true);
+    results_ = new QTableView(run_box);
+    results_->setObjectName("results");
+    results_->setAccessibleName(tr("Inverters"));
+    results_->setModel(model_);
+    results_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results_->verticalHeader()->hide();
+    results_->verticalHeader()->setDefaultSectionSize(results_->fontMetrics().height() + 8);
+    results_->setWordWrap(false);
+    results_->horizontalHeader()->setStretchLastSection(true);
     // Fixed widths: sizing columns to their contents would measure every row at every update.
     const int widths[PlantModel::column_count] = {36, 44, 120, 160, 190, 90, 170, 100, 140, 0};
     for (int column = 0; column + 1 < PlantModel::column_count; ++column)
-        set_column_width(results, column, widths[column]);
-    results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    run_layout->addWidget(results, 1);
-    message = new QLabel(run_box);
-    message->setWordWrap(true);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    message->setAccessibleName(tr("Message"));
-    run_layout->addWidget(message);
+        set_column_width(results_, column, widths[column]);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    run_layout->addWidget(results_, 1);
+    message_ = new QLabel(run_box);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setAccessibleName(tr("Message"));
+    message_->setObjectName("plant_message");
+    run_layout->addWidget(message_);
     auto* end_row = new QHBoxLayout();
-    btn_open_folder = new QPushButton(tr("Open run folder"), run_box);
-    btn_open_summary = new QPushButton(tr("Open summary PDF"), run_box);
+    btn_open_folder_ = new QPushButton(tr("Open run folder"), run_box);
+    btn_open_summary_ = new QPushButton(tr("Open summary PDF"), run_box);
+    btn_open_folder_->setObjectName("plant_open_folder");
+    btn_open_summary_->setObjectName("plant_open_summary");
     end_row->addStretch(1);
-    end_row->addWidget(btn_open_folder);
-    end_row->addWidget(btn_open_summary);
+    end_row->addWidget(btn_open_folder_);
+    end_row->addWidget(btn_open_summary_);
     run_layout->addLayout(end_row);
     splitter->addWidget(run_box);
     splitter->setStretchFactor(1, 1);
     root->addWidget(splitter);
 
-    connect(btn_open_folder, &QPushButton::clicked, this, [this] {
+    connect(btn_open_folder_, &QPushButton::clicked, this, [this] {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->run_folder()))))
             show_message(tr("No program here opens folders. The run's files are in %1.").arg(q(model_->run_folder())));
     });
-    connect(btn_open_summary, &QPushButton::clicked, this, [this] {
+    connect(btn_open_summary_, &QPushButton::clicked, this, [this] {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(q(model_->summary_pdf()))))
             show_message(tr("No PDF viewer is installed. Install one, or copy the summary from %1.")
                              .arg(q(model_->summary_pdf())));
@@ -183,80 +186,97 @@ void PlantWindow::build_layout() {
 QWidget* PlantWindow::build_setup() {
     auto* setup = new QGroupBox(tr("Plant"), this);
     auto* layout = new QVBoxLayout(setup);
-    lines = new QTableWidget(0, 4, setup);
-    lines->setAccessibleName(tr("Lines"));
-    lines->setHorizontalHeaderLabels({tr("Port"), tr("Baud rate"), tr("Slaves as"), tr("Slaves (e.g. 1-10,12)")});
-    lines->horizontalHeader()->setStretchLastSection(true);
-    lines->verticalHeader()->hide();
-    set_column_width(lines, port_column, 220);
-    set_column_width(lines, baud_column, lines->columnWidth(baud_column));
-    set_column_width(lines, kind_column, lines->columnWidth(kind_column));
+    lines_ = new QTableWidget(0, 4, setup);
+    lines_->setAccessibleName(tr("Lines"));
+    lines_->setObjectName("plant_lines");
+    lines_->setHorizontalHeaderLabels({tr("Port"), tr("Baud rate"), tr("Slaves as"), tr("Slaves (e.g. 1-10,12)")});
+    lines_->horizontalHeader()->setStretchLastSection(true);
+    lines_->verticalHeader()->hide();
+    set_column_width(lines_, port_column, 220);
+    set_column_width(lines_, baud_column, lines_->columnWidth(baud_column));
+    set_column_width(lines_, kind_column, lines_->columnWidth(kind_column));
     // A narrow window scrolls the lines; the stretched last heading still shows whole.
-    lines->setMinimumWidth(2 * lines->frameWidth() + lines->columnWidth(port_column) + lines->columnWidth(baud_column) +
-                           lines->columnWidth(kind_column) + lines->horizontalHeader()->sectionSizeHint(slaves_column));
+    lines_->setMinimumWidth(2 * lines_->frameWidth() + lines_->columnWidth(port_column) +
+                            lines_->columnWidth(baud_column) + lines_->columnWidth(kind_column) +
+                            lines_->horizontalHeader()->sectionSizeHint(slaves_column));
     // Room for four lines; more scroll.
-    lines->setMinimumHeight(5 * (fontMetrics().height() + 14));
-    lines->setMaximumHeight(lines->minimumHeight());
-    layout->addWidget(lines, 1);
+    lines_->setMinimumHeight(5 * (fontMetrics().height() + 14));
+    lines_->setMaximumHeight(lines_->minimumHeight());
+    layout->addWidget(lines_, 1);
     auto* line_buttons = new QHBoxLayout();
-    btn_add_line = new QPushButton(tr("Add line"), setup);
-    btn_remove_line = new QPushButton(tr("Remove line"), setup);
-    line_buttons->addWidget(btn_add_line);
-    line_buttons->addWidget(btn_remove_line);
+    btn_add_line_ = new QPushButton(tr("Add line"), setup);
+    btn_remove_line_ = new QPushButton(tr("Remove line"), setup);
+    btn_add_line_->setObjectName("plant_add_line");
+    btn_remove_line_->setObjectName("plant_remove_line");
+    line_buttons->addWidget(btn_add_line_);
+    line_buttons->addWidget(btn_remove_line_);
     line_buttons->addStretch(1);
     layout->addLayout(line_buttons);
-    connect(btn_add_line, &QPushButton::clicked, this, [this] { add_line(commission::PlanLine{"", 115200, {1}, {}}); });
-    connect(btn_remove_line, &QPushButton::clicked, this, [this] {
-        if (lines->currentRow() >= 0) lines->removeRow(lines->currentRow());
+    connect(btn_add_line_, &QPushButton::clicked, this,
+            [this] { add_line(commission::PlanLine{"", 115200, {1}, {}}); });
+    connect(btn_remove_line_, &QPushButton::clicked, this, [this] {
+        if (lines_->currentRow() >= 0) lines_->removeRow(lines_->currentRow());
     });
 
     auto* form = new QFormLayout();
     form->addRow(tr("Settings file"),
-                 path_field(setup, entry_settings, tr("Settings file"), tr("Settings (*.json)"), false));
-    check_clock = new QCheckBox(tr("Set clocks from this computer"), setup);
-    form->addRow(QString(), check_clock);
+                 path_field(setup, entry_settings_, tr("Settings file"), tr("Settings (*.json)"), false));
+    check_clock_ = new QCheckBox(tr("Set clocks from this computer"), setup);
+    form->addRow(QString(), check_clock_);
     auto* image_row = new QWidget(setup);
     auto* image_layout = new QHBoxLayout(image_row);
     image_layout->setContentsMargins(0, 0, 0, 0);
-    image_layout->addWidget(path_field(image_row, entry_image, tr("Firmware image"), tr("Firmware (*.vexa)"), false),
+    image_layout->addWidget(path_field(image_row, entry_image_, tr("Firmware image"), tr("Firmware (*.vexa)"), false),
                           1);
-    check_fast = new QCheckBox(tr("Fast transfer"), image_row);
-    image_layout->addWidget(check_fast);
+    check_fast_ = new QCheckBox(tr("Fast transfer"), image_row);
+    image_layout->addWidget(check_fast_);
     form->addRow(tr("Firmware image"), image_row);
-    form->addRow(tr("Report folder"), path_field(setup, entry_report_folder, tr("Report folder"), {}, true));
-    entry_report_folder->setText(DEFAULT_REPORT_FOLDER);
-    entry_site = new QLineEdit(setup);
-    entry_technician = new QLineEdit(setup);
-    entry_note = new QLineEdit(setup);
-    entry_site->setAccessibleName(tr("Site"));
-    entry_technician->setAccessibleName(tr("Technician"));
-    entry_note->setAccessibleName(tr("Note"));
-    form->addRow(tr("Site"), entry_site);
-    form->addRow(tr("Technician"), entry_technician);
-    form->addRow(tr("Note"), entry_note);
+    form->addRow(tr("Report folder"), path_field(setup, entry_report_folder_, tr("Report folder"), {}, true));
+    entry_report_folder_->setText(DEFAULT_REPORT_FOLDER);
+    entry_site_ = new QLineEdit(setup);
+    entry_technician_ = new QLineEdit(setup);
+    entry_note_ = new QLineEdit(setup);
+    entry_site_->setAccessibleName(tr("Site"));
+    entry_technician_->setAccessibleName(tr("Technician"));
+    entry_note_->setAccessibleName(tr("Note"));
+    form->addRow(tr("Site"), entry_site_);
+    form->addRow(tr("Technician"), entry_technician_);
+    form->addRow(tr("Note"), entry_note_);
+    entry_settings_->setObjectName("plant_settings");
+    check_clock_->setObjectName("plant_clock");
+    entry_image_->setObjectName("plant_image");
+    check_fast_->setObjectName("plant_fast");
+    entry_report_folder_->setObjectName("plant_report_folder");
+    entry_site_->setObjectName("plant_site");
+    entry_technician_->setObjectName("plant_technician");
+    entry_note_->setObjectName("plant_note");
     layout->addLayout(form);
 
     auto* actions = new QHBoxLayout();
-    btn_open = new QPushButton(tr("Open plan…"), setup);
-    btn_save = new QPushButton(tr("Save plan…"), setup);
-    btn_run = new QPushButton(tr("Run"), setup);
-    btn_stop = new QPushButton(tr("Stop"), setup);
-    actions->addWidget(btn_open);
-    actions->addWidget(btn_save);
+    btn_open_ = new QPushButton(tr("Open plan…"), setup);
+    btn_save_ = new QPushButton(tr("Save plan…"), setup);
+    btn_run_ = new QPushButton(tr("Run"), setup);
+    btn_stop_ = new QPushButton(tr("Stop"), setup);
+    btn_open_->setObjectName("plant_open");
+    btn_save_->setObjectName("plant_save");
+    btn_run_->setObjectName("plant_run");
+    btn_stop_->setObjectName("plant_stop");
+    actions->addWidget(btn_open_);
+    actions->addWidget(btn_save_);
     actions->addStretch(1);
-    actions->addWidget(btn_run);
-    actions->addWidget(btn_stop);
+    actions->addWidget(btn_run_);
+    actions->addWidget(btn_stop_);
     layout->addLayout(actions);
-    connect(btn_open, &QPushButton::clicked, this, [this] {
+    connect(btn_open_, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, tr("Open plan"), plan_path_, tr("Plan (*.json)"));
         if (!path.isEmpty()) open_plan(path);
     });
-    connect(btn_save, &QPushButton::clicked, this, [this] {
+    connect(btn_save_, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, tr("Save plan"), plan_path_, tr("Plan (*.json)"));
         if (!path.isEmpty()) save_plan(path);
     });
-    connect(btn_run, &QPushButton::clicked, this, [this] { run(); });
-    connect(btn_stop, &QPushButton::clicked, this, [this] {
+    connect(btn_run_, &QPushButton::clicked, this, [this] { run(); });
+    connect(btn_stop_, &QPushButton::clicked, this, [this] {
         model_->stop();
         show_message(tr("Stopping at the next check point; the records of what was done are written."));
     });
@@ -264,32 +284,32 @@ QWidget* PlantWindow::build_setup() {
 }
 
 void PlantWindow::add_line(const commission::PlanLine& line) {
-    const int row = lines->rowCount();
-    lines->insertRow(row);
-    lines->setItem(row, port_column, new QTableWidgetItem(q(line.port)));
-    auto* baud = new QComboBox(lines);
+    const int row = lines_->rowCount();
+    lines_->insertRow(row);
+    lines_->setItem(row, port_column, new QTableWidgetItem(q(line.port)));
+    auto* baud = new QComboBox(lines_);
     for (long long rate : BAUDRATES) baud->addItem(QString::number(rate));
     baud->setCurrentText(QString::number(line.baud));
-    lines->setCellWidget(row, baud_column, baud);
-    auto* kind = new QComboBox(lines);
+    lines_->setCellWidget(row, baud_column, baud);
+    auto* kind = new QComboBox(lines_);
     for (const char* name : {LIST_KIND, SCAN_KIND}) kind->addItem(tr(name), QString::fromLatin1(name));
     kind->setCurrentIndex(kind->findData(QString::fromLatin1(line.scan ? SCAN_KIND : LIST_KIND)));
-    lines->setCellWidget(row, kind_column, kind);
+    lines_->setCellWidget(row, kind_column, kind);
     const std::string slaves =
         line.scan ? fmt::format("{}-{}", line.scan->first, line.scan->last) : slaves_text(line.slaves);
-    lines->setItem(row, slaves_column, new QTableWidgetItem(q(slaves)));
+    lines_->setItem(row, slaves_column, new QTableWidgetItem(q(slaves)));
 }
 
 std::variant<commission::Plan, std::string> PlantWindow::plan_of_form(const std::string& plan_folder) const {
     commission::Plan plan;
-    for (int row = 0; row < lines->rowCount(); ++row) {
-        commission::PlanLine line{s(cell_text(lines, row, port_column)),
-                                  combo_at(lines, row, baud_column)->currentText().toUInt(), {}, {}};
-        auto slaves = parse_slaves(s(cell_text(lines, row, slaves_column)));
+    for (int row = 0; row < lines_->rowCount(); ++row) {
+        commission::PlanLine line{s(cell_text(lines_, row, port_column)),
+                                  combo_at(lines_, row, baud_column)->currentText().toUInt(), {}, {}};
+        auto slaves = parse_slaves(s(cell_text(lines_, row, slaves_column)));
         if (const auto* message = std::get_if<std::string>(&slaves))
             return tr("Line %1: %2").arg(QString::number(row + 1), q(*message)).toStdString();
         auto& addresses = std::get<std::vector<int>>(slaves);
-        if (combo_at(lines, row, kind_column)->currentData().toString() == QLatin1String(SCAN_KIND)) {
+        if (combo_at(lines_, row, kind_column)->currentData().toString() == QLatin1String(SCAN_KIND)) {
             const bool one_range = addresses.back() - addresses.front() + 1 == static_cast<int>(addresses.size()) &&
                                    addresses.front() <= addresses.back();
             if (!one_range)
@@ -300,29 +320,29 @@ std::variant<commission::Plan, std::string> PlantWindow::plan_of_form(const std:
         }
         plan.lines.push_back(std::move(line));
     }
-    if (!s(entry_settings->text()).empty()) plan.settings_file = s(entry_settings->text());
+    if (!s(entry_settings_->text()).empty()) plan.settings_file = s(entry_settings_->text());
     plan.all_rows = all_rows_;
-    plan.set_clock = check_clock->isChecked();
-    if (!s(entry_image->text()).empty()) plan.image = s(entry_image->text());
-    plan.fast = check_fast->isChecked();
-    plan.report_folder = s(entry_report_folder->text());
-    plan.header = {s(entry_site->text()), s(entry_technician->text()), s(entry_note->text())};
+    plan.set_clock = check_clock_->isChecked();
+    if (!s(entry_image_->text()).empty()) plan.image = s(entry_image_->text());
+    plan.fast = check_fast_->isChecked();
+    plan.report_folder = s(entry_report_folder_->text());
+    plan.header = {s(entry_site_->text()), s(entry_technician_->text()), s(entry_note_->text())};
     // The plan file's own reader has the last word, so the window saves nothing the command line would refuse.
     return commission::read_plan(commission::write_plan(plan, plan_folder), plan_folder);
 }
 
 void PlantWindow::show_plan(const commission::Plan& plan) {
-    lines->setRowCount(0);
+    lines_->setRowCount(0);
     for (const commission::PlanLine& line : plan.lines) add_line(line);
-    entry_settings->setText(q(plan.settings_file.value_or("")));
+    entry_settings_->setText(q(plan.settings_file.value_or("")));
     all_rows_ = plan.all_rows;
-    check_clock->setChecked(plan.set_clock);
-    entry_image->setText(q(plan.image.value_or("")));
-    check_fast->setChecked(plan.fast);
-    entry_report_folder->setText(q(plan.report_folder));
-    entry_site->setText(q(plan.header.site));
-    entry_technician->setText(q(plan.header.technician));
-    entry_note->setText(q(plan.header.note));
+    check_clock_->setChecked(plan.set_clock);
+    entry_image_->setText(q(plan.image.value_or("")));
+    check_fast_->setChecked(plan.fast);
+    entry_report_folder_->setText(q(plan.report_folder));
+    entry_site_->setText(q(plan.header.site));
+    entry_technician_->setText(q(plan.header.technician));
+    entry_note_->setText(q(plan.header.note));
 }
 
 bool PlantWindow::save_plan(const QString& path) {
@@ -367,7 +387,7 @@ void PlantWindow::run() {
     if (path.isEmpty()) path = QFileDialog::getSaveFileName(this, tr("Save the plan to run"), {}, tr("Plan (*.json)"));
     if (path.isEmpty() || !save_plan(path)) return;
     run_ports_.clear();
-    for (int row = 0; row < lines->rowCount(); ++row) run_ports_.push_back(s(cell_text(lines, row, port_column)));
+    for (int row = 0; row < lines_->rowCount(); ++row) run_ports_.push_back(s(cell_text(lines_, row, port_column)));
     for (QLabel* label : line_labels_) label->deleteLater();
     line_labels_.clear();
     model_->start(s(path));
@@ -375,11 +395,12 @@ void PlantWindow::run() {
 }
 
 void PlantWindow::set_running(bool running) {
-    for (QWidget* w : std::initializer_list<QWidget*>{lines, btn_add_line, btn_remove_line, btn_open, btn_save, btn_run})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lines_, btn_add_line_, btn_remove_line_, btn_open_, btn_save_, btn_run_})
         w->setEnabled(!running);
-    btn_stop->setEnabled(running);
-    btn_open_folder->setEnabled(!running && !model_->run_folder().empty());
-    btn_open_summary->setEnabled(!running && !model_->summary_pdf().empty() &&
+    btn_stop_->setEnabled(running);
+    btn_open_folder_->setEnabled(!running && !model_->run_folder().empty());
+    btn_open_summary_->setEnabled(!running && !model_->summary_pdf().empty() &&
                                  QFileInfo::exists(q(model_->summary_pdf())));
 }
 
@@ -406,7 +427,7 @@ void PlantWindow::show_end() {
 
 void PlantWindow::show_message(const std::string& text) { show_message(q(text)); }
 
-void PlantWindow::show_message(const QString& text) { message->setText(text); }
+void PlantWindow::show_message(const QString& text) { message_->setText(text); }
 
 void open_plant_window(QWidget* parent) {
     auto* window = new PlantWindow(parent);

@@ -42,26 +42,6 @@ public:
 
     PlantModel* model() const { return model_; }
 
-    QTableWidget* lines = nullptr;  // port, baud rate, "slaves" or "scan", the addresses
-    QPushButton* btn_add_line = nullptr;
-    QPushButton* btn_remove_line = nullptr;
-    QLineEdit* entry_settings = nullptr;
-    QCheckBox* check_clock = nullptr;
-    QLineEdit* entry_image = nullptr;
-    QCheckBox* check_fast = nullptr;
-    QLineEdit* entry_report_folder = nullptr;
-    QLineEdit* entry_site = nullptr;
-    QLineEdit* entry_technician = nullptr;
-    QLineEdit* entry_note = nullptr;
-    QPushButton* btn_open = nullptr;
-    QPushButton* btn_save = nullptr;
-    QPushButton* btn_run = nullptr;
-    QPushButton* btn_stop = nullptr;
-    QTableView* results = nullptr;
-    QLabel* message = nullptr;  // what to do next, the plan's file, the summary
-    QPushButton* btn_open_folder = nullptr;
-    QPushButton* btn_open_summary = nullptr;
-
 private:
     void build_layout();
     QWidget* build_setup();
@@ -71,6 +51,27 @@ private:
     void show_end();
     void show_message(const std::string& text);
     void show_message(const QString& text);
+
+    // Found by tests through their object names ("plant_lines", "plant_run", ..., "results").
+    QTableWidget* lines_ = nullptr;  // port, baud rate, "slaves" or "scan", the addresses
+    QPushButton* btn_add_line_ = nullptr;
+    QPushButton* btn_remove_line_ = nullptr;
+    QLineEdit* entry_settings_ = nullptr;
+    QCheckBox* check_clock_ = nullptr;
+    QLineEdit* entry_image_ = nullptr;
+    QCheckBox* check_fast_ = nullptr;
+    QLineEdit* entry_report_folder_ = nullptr;
+    QLineEdit* entry_site_ = nullptr;
+    QLineEdit* entry_technician_ = nullptr;
+    QLineEdit* entry_note_ = nullptr;
+    QPushButton* btn_open_ = nullptr;
+    QPushButton* btn_save_ = nullptr;
+    QPushButton* btn_run_ = nullptr;
+    QPushButton* btn_stop_ = nullptr;
+    QTableView* results_ = nullptr;
+    QLabel* message_ = nullptr;  // what to do next, the plan's file, the summary
+    QPushButton* btn_open_folder_ = nullptr;
+    QPushButton* btn_open_summary_ = nullptr;
 
     PlantModel* model_ = nullptr;
     QVBoxLayout* line_status_box_ = nullptr;

@@ -158,6 +158,7 @@ void FirmwareUpdateWindow::_build_ui() {
     auto* file_row = new QHBoxLayout;
     file_row->setSpacing(6);
     _path_entry = new QLineEdit;
+    _path_entry->setObjectName("update_path");
     _path_entry->setAccessibleName(tr("Firmware file"));
     _path_entry->setToolTip(
         tr("The .vexa image to send. Type or paste its path, or choose it with Browse…. It is checked when you "
@@ -165,10 +166,12 @@ void FirmwareUpdateWindow::_build_ui() {
     _path_entry->setMinimumWidth(_path_entry->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                  52);
     _btn_browse = new QPushButton(tr("Browse…"));
+    _btn_browse->setObjectName("update_browse");
     file_row->addWidget(_path_entry, 1);
     file_row->addWidget(_btn_browse);
     file_rows->addLayout(file_row);
     _fast_check = new QCheckBox(tr("Fast transfer"));
+    _fast_check->setObjectName("update_fast");
     _fast_check->setToolTip(
         tr("Send each block as soon as the inverter confirms the one before, instead of after a fixed wait.\n"
            "Much quicker on a good line. When a block goes unconfirmed the pace slows down by itself,\n"
@@ -187,6 +190,7 @@ void FirmwareUpdateWindow::_build_ui() {
 
     auto* log = new QVBoxLayout;
     _log_widget = new QPlainTextEdit;
+    _log_widget->setObjectName("update_log");
     _log_widget->setReadOnly(true);
     // The log's listings and block lines line up in columns.
     _log_widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -200,6 +204,7 @@ void FirmwareUpdateWindow::_build_ui() {
     add_frame(outer, tr("Log"), log, 1);
 
     _pbar = new QProgressBar;
+    _pbar->setObjectName("update_progress");
     _pbar->setRange(0, 100 * BAR_SCALE);
     _pbar->setValue(0);
     // Centred on the bar, a state's text reads the same over any fill.
@@ -213,13 +218,16 @@ void FirmwareUpdateWindow::_build_ui() {
     });
 
     _btn_start = new QPushButton(tr("Start Update"));
+    _btn_start->setObjectName("update_start");
     _btn_start->setToolTip(tr("Checks the image and asks you to confirm before anything is sent to the inverter."));
     _btn_cancel = new QPushButton(tr("Cancel"));
+    _btn_cancel->setObjectName("update_cancel");
     _btn_cancel->setToolTip(
         tr("Stops the transfer before its next block. Start the update again later: the inverter resumes where it "
            "stopped."));
     _btn_cancel->setEnabled(false);
     _btn_close = new QPushButton(tr("Close"));
+    _btn_close->setObjectName("update_close");
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 6, 6, 6);
     buttons->setSpacing(12);

@@ -81,19 +81,11 @@ public:
                          std::shared_ptr<firmware::Clock> clock = nullptr);
     ~FirmwareUpdateWindow() override;
 
-    void _build_ui();
-    void _browse();
-    void _start();
-    void _poll();
-    void _cancel();
-    // Asks first while a run is active; false when the user keeps the window.
-    bool _on_close();
-
-    // Read-only views for tests.
+    // What the window works with and where its run stands, read-only. Its
+    // controls have object names ("update_path", "update_start", ...).
     const std::string& port() const { return _port; }
     int baudrate() const { return _baudrate; }
     int unit_id() const { return _unit_id; }
-    TextVariable& fw_var() { return _fw_var; }
     double progress() const { return _pbar_var.get(); }
     QString log_text() const;
     bool poll_scheduled() const;
@@ -102,19 +94,19 @@ public:
     bool run_active() const;
     // True while the window waits for the inverter after a success.
     bool waiting_for_answer() const;
-    QPushButton* start_button() const { return _btn_start; }
-    QPushButton* cancel_button() const { return _btn_cancel; }
-    QPushButton* close_button() const { return _btn_close; }
-    QPushButton* browse_button() const { return _btn_browse; }
-    QCheckBox* fast_check() const { return _fast_check; }
-    QLineEdit* path_entry() const { return _path_entry; }
-    QProgressBar* progress_bar() const { return _pbar; }
 
 protected:
     // Routes the window manager's close button to _on_close.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void _build_ui();
+    void _browse();
+    void _start();
+    void _poll();
+    void _cancel();
+    // Asks first while a run is active; false when the user keeps the window.
+    bool _on_close();
     void append_log(const QString& text);
     void set_progress(double value);
     void handle_done(const firmware::UpdaterMessage& msg);

@@ -227,8 +227,9 @@ TEST_F(MenuTest, FindHandsItsHitsToThePlantWindow) {
     click(object_named<QPushButton>(scan, "scan_plant"));
     PlantWindow* plant = nullptr;
     ASSERT_TRUE(wait_until([&] { return (plant = open_window<PlantWindow>()) != nullptr; }));
-    ASSERT_EQ(plant->lines->rowCount(), 1);
-    EXPECT_EQ(plant->lines->item(0, 0)->text().toStdString(), device->port_path());
+    const auto* lines = object_named<QTableWidget>(plant, "plant_lines");
+    ASSERT_EQ(lines->rowCount(), 1);
+    EXPECT_EQ(lines->item(0, 0)->text().toStdString(), device->port_path());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gui/common/language.h"
 #include "gui/plant/plant_window.h"
 #include "inverter_sim.h"
+#include "object_named.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -60,12 +61,13 @@ int main(int argc, char* argv[]) {
     PlantWindow window(nullptr, {{a->port_path(), 115200, 1}, {a->port_path(), 115200, 2},
                                  {a->port_path(), 115200, 9}, {a->port_path(), 115200, 3},
                                  {b->port_path(), 115200, 5}});
-    window.entry_settings->setText(QString::fromStdString(work + "/settings.json"));
-    window.check_clock->setChecked(true);
-    window.entry_image->setText(QString::fromStdString(work + "/inverter.vexa"));
-    window.check_fast->setChecked(true);
-    window.entry_site->setText("Solar park Nord");
-    window.entry_technician->setText("A. Example");
+    using window_test::object_named;
+    object_named<QLineEdit>(&window, "plant_settings")->setText(QString::fromStdString(work + "/settings.json"));
+    object_named<QCheckBox>(&window, "plant_clock")->setChecked(true);
+    object_named<QLineEdit>(&window, "plant_image")->setText(QString::fromStdString(work + "/inverter.vexa"));
+    object_named<QCheckBox>(&window, "plant_fast")->setChecked(true);
+    object_named<QLineEdit>(&window, "plant_site")->setText("Solar park Nord");
+    object_named<QLineEdit>(&window, "plant_technician")->setText("A. Example");
     window.show();
     snapshot(&window, dir, "plant_setup");
     if (!window.save_plan(QString::fromStdString(work + "/plan.json"))) return 1;

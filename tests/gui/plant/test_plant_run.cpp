@@ -27,6 +27,8 @@
 #include "history/queries.h"
 #include "history/store_path.h"
 #include "inverter_sim.h"
+#include "object_named.h"
+#include "plant_line.h"
 #include "settings/settings_file.h"
 #include "window_language.h"
 
@@ -35,15 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int BOUND_MS = 120000;  // a hang, not a speed goal
 
-std::unique_ptr<sim::InverterSim> plant_line(std::vector<std::uint8_t> slaves) {
-    sim::SimConfig config;
-    config.plant = true;
-    config.slave = slaves.front();
-    config.more_slaves.assign(slaves.begin() + 1, slaves.end());
-    auto line = std::make_unique<sim::InverterSim>(config);
-    line->start();
-    return line;
-}
+using sim_test::plant_line;
 
 // A few blocks without version marks, then a manifest of newer versions than the simulator reports.
 std::string image_bytes() {
@@ -297,28 +291,36 @@ TEST_F(PlantRun, PlanSavedByTheWindowRunsTheSameInTheCommandLine) {
     auto a = plant_line({1});
     auto b = plant_line({5});
     PlantWindow window(nullptr, {{a->port_path(), 115200, 1}, {a->port_path(), 115200, 9}, {b->port_path(), 115200, 5}});
-    window.entry_settings->setText(QString::fromStdString((dir / "settings.json").string()));
-    window.entry_report_folder->setText("records");
-    window.entry_site->setText("Solar park Nord");
+    auto* entry_settings = window_test::object_named<QLineEdit>(&window, "plant_settings");
+    auto* entry_report_folder = window_test::object_named<QLineEdit>(&window, "plant_report_folder");
+    auto* entry_site = window_test::object_named<QLineEdit>(&window, "plant_site");
+    auto* lines = window_test::object_named<QTableWidget>(&window, "plant_lines");
+    auto* message = window_test::object_named<QLabel>(&window, "plant_message");
+    auto* btn_run = window_test::object_named<QPushButton>(&window, "plant_run");
+    auto* btn_open_summary = window_test::object_named<QPushButton>(&window, "plant_open_summary");
+    auto* btn_open_folder = window_test::object_named<QPushButton>(&window, "plant_open_folder");
+    entry_settings->setText(QString::fromStdString((dir / "settings.json").string()));
+    entry_report_folder->setText("records");
+    entry_site->setText("Solar park Nord");
 
     // A bad slave list is refused and nothing is saved.
-    window.lines->item(1, 3)->setText("5,x");
+    lines->item(1, 3)->setText("5,x");
     EXPECT_FALSE(window.save_plan(QString::fromStdString((dir / "plan.json").string())));
-    EXPECT_NE(window.message->text().toStdString().find("Line 2: \"x\""), std::string::npos)
-        << window.message->text().toStdString();
+    EXPECT_NE(message->text().toStdString().find("Line 2: \"x\""), std::string::npos)
+        << message->text().toStdString();
     EXPECT_FALSE(fs::exists(dir / "plan.json"));
-    window.lines->item(1, 3)->setText("5");
+    lines->item(1, 3)->setText("5");
 
     ASSERT_TRUE(window.save_plan(QString::fromStdString((dir / "plan.json").string())));
     PlantWindow reopened(nullptr);
     ASSERT_TRUE(reopened.open_plan(QString::fromStdString((dir / "plan.json").string())));
     EXPECT_EQ(std::get<commission::Plan>(reopened.plan_of_form(dir.string())),
               std::get<commission::Plan>(window.plan_of_form(dir.string())));
-    QTest::mouseClick(window.btn_run, Qt::LeftButton);
+    QTest::mouseClick(btn_run, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.model()->running(); }, BOUND_MS));
-    EXPECT_TRUE(window.btn_open_summary->isEnabled());
-    EXPECT_TRUE(window.btn_open_folder->isEnabled());
-    EXPECT_EQ(window.message->text().toStdString().rfind("2 of 3 inverters commissioned.", 0), 0u);
+    EXPECT_TRUE(btn_open_summary->isEnabled());
+    EXPECT_TRUE(btn_open_folder->isEnabled());
+    EXPECT_EQ(message->text().toStdString().rfind("2 of 3 inverters commissioned.", 0), 0u);
     std::map<int, std::vector<std::string>> in_window;
     for (const PlantRow& row : window.model()->plant_rows())
         in_window[row.slave] = {row.settings.english(), row.result.english(), row.why.english()};
@@ -326,11 +328,11 @@ TEST_F(PlantRun, PlanSavedByTheWindowRunsTheSameInTheCommandLine) {
     EXPECT_EQ(in_window[9][1], "failed");
     EXPECT_EQ(in_window, summary_results(fs::path(window.model()->run_folder()) / "summary.csv"));
     // The offscreen platform opens nothing, as a machine without a viewer: the window says where the files are.
-    QTest::mouseClick(window.btn_open_summary, Qt::LeftButton);
-    EXPECT_EQ(window.message->text().toStdString(), "No PDF viewer is installed. Install one, or copy the summary from " +
+    QTest::mouseClick(btn_open_summary, Qt::LeftButton);
+    EXPECT_EQ(message->text().toStdString(), "No PDF viewer is installed. Install one, or copy the summary from " +
                                                         window.model()->summary_pdf() + ".");
-    QTest::mouseClick(window.btn_open_folder, Qt::LeftButton);
-    EXPECT_EQ(window.message->text().toStdString(),
+    QTest::mouseClick(btn_open_folder, Qt::LeftButton);
+    EXPECT_EQ(message->text().toStdString(),
               "No program here opens folders. The run's files are in " + window.model()->run_folder() + ".");
 
     // The same plant as before the window's run, commissioned by the command line from the saved plan.

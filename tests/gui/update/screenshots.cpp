@@ -66,11 +66,11 @@ int main(int argc, char** argv) {
     question.hide();
 
     dialogs.file_answers = {QString::fromStdString(image)};
-    w->browse_button()->click();
+    browse_button(w)->click();
     msglog::journal().set_enabled(true);
     auto* monitor = new MonitorWindow(nullptr, msglog::journal());
     monitor->show();
-    w->start_button()->click();
+    start_button(w)->click();
     ok &= wait_until([w] { return w->progress() > 30.0; });
     pump_events(150ms);
     ok &= save(w, out, "fw_running.png");
@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
     dialogs.calls.clear();
     auto* failed = new FirmwareUpdateWindow(nullptr, cut.port_path(), 115200, 1, std::nullopt, {},
                                             std::make_shared<firmware::ScaledClock>(10.0));
-    failed->fw_var().set(image);
+    type_image_path(failed, image);
     cut.cut_after_frames(60);
-    failed->start_button()->click();
+    start_button(failed)->click();
     ok &= wait_until([&dialogs] { return !dialogs.calls.empty() && dialogs.calls.back().kind == DialogCall::Kind::error; });
     pump_events(150ms);
     ok &= save(failed, out, "fw_failed.png");

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 
 #include <thread>
 
@@ -72,6 +74,12 @@ bool port_free(const std::string& port, unsigned baud) {
     } catch (const serial::SerialError&) {
         return false;
     }
+}
+
+void type_image_path(QWidget* w, const std::string& path) {
+    QLineEdit* entry = path_entry(w);
+    entry->clear();
+    QTest::keyClicks(entry, QString::fromStdString(path));
 }
 
 std::vector<std::string> log_lines(const FirmwareUpdateWindow& w) {

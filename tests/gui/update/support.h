@@ -2,7 +2,11 @@
 // Shared by the update window tests: recorded dialogs, event-loop waits,
 // image files and the simulated inverter.
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -15,6 +19,7 @@
 
 #include "gui/update/firmware_update.h"
 #include "main_window_fixture.h"
+#include "object_named.h"
 
 namespace fwwin {
 
@@ -64,6 +69,18 @@ std::string write_file(const QTemporaryDir& dir, const std::string& name,
 
 // True when the port opens, i.e. no run holds it any more.
 bool port_free(const std::string& port, unsigned baud = 115200);
+
+// The window's controls, found by their object names.
+inline QLineEdit* path_entry(const QWidget* w) { return window_test::object_named<QLineEdit>(w, "update_path"); }
+inline QPushButton* browse_button(const QWidget* w) { return window_test::object_named<QPushButton>(w, "update_browse"); }
+inline QCheckBox* fast_check(const QWidget* w) { return window_test::object_named<QCheckBox>(w, "update_fast"); }
+inline QProgressBar* progress_bar(const QWidget* w) { return window_test::object_named<QProgressBar>(w, "update_progress"); }
+inline QPushButton* start_button(const QWidget* w) { return window_test::object_named<QPushButton>(w, "update_start"); }
+inline QPushButton* cancel_button(const QWidget* w) { return window_test::object_named<QPushButton>(w, "update_cancel"); }
+inline QPushButton* close_button(const QWidget* w) { return window_test::object_named<QPushButton>(w, "update_close"); }
+
+// Types the image's path into the window's file field, over what it held.
+void type_image_path(QWidget* w, const std::string& path);
 
 // Log lines, without the trailing empty one.
 std::vector<std::string> log_lines(const FirmwareUpdateWindow& w);

@@ -33,7 +33,7 @@ protected:
 
     // A click on the box itself, at its left end.
     void click_box() {
-        QCheckBox* box = window->fast_check();
+        QCheckBox* box = fast_check(window);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
 
@@ -54,20 +54,20 @@ protected:
 };
 
 TEST_F(FastTransferBox, OffAtFirstThenRemembered) {
-    EXPECT_FALSE(open()->fast_check()->isChecked());
-    EXPECT_EQ(window->fast_check()->text(), "Fast transfer");
+    EXPECT_FALSE(fast_check(open())->isChecked());
+    EXPECT_EQ(fast_check(window)->text(), "Fast transfer");
     // What it changes and when to leave it alone, where the user points.
-    EXPECT_TRUE(window->fast_check()->toolTip().contains("as soon as the inverter confirms"));
-    EXPECT_TRUE(window->fast_check()->toolTip().contains("Leave it off"));
+    EXPECT_TRUE(fast_check(window)->toolTip().contains("as soon as the inverter confirms"));
+    EXPECT_TRUE(fast_check(window)->toolTip().contains("Leave it off"));
     click_box();
-    EXPECT_TRUE(window->fast_check()->isChecked());
+    EXPECT_TRUE(fast_check(window)->isChecked());
     close_window();
 
-    EXPECT_TRUE(open()->fast_check()->isChecked());
+    EXPECT_TRUE(fast_check(open())->isChecked());
     click_box();
     close_window();
 
-    EXPECT_FALSE(open()->fast_check()->isChecked());
+    EXPECT_FALSE(fast_check(open())->isChecked());
 }
 
 // A device that acknowledges before storing drops a block sent right after
@@ -85,9 +85,9 @@ TEST_F(FastTransferBox, TheRunUsesTheChosenMode) {
         sim.start();
 
         open(sim.port_path());
-        window->fast_check()->setChecked(fast);
-        window->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
-        QTest::mouseClick(window->start_button(), Qt::LeftButton);
+        fast_check(window)->setChecked(fast);
+        type_image_path(window, write_file(dir, "fw.vexa", make_image(1000)));
+        QTest::mouseClick(start_button(window), Qt::LeftButton);
         // The run's end: after the question before the start, its outcome (after a
         // success once the inverter answered again, the question about G3).
         ASSERT_TRUE(wait_until([this] { return dialogs.calls.size() >= 2; }, 60s));

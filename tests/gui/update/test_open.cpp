@@ -101,7 +101,7 @@ TEST_F(OpenUpdateTest, HandsThePanelSettingsToAModalWindow) {
     for (auto* label : w->findChildren<QLabel*>()) found |= label->text() == conn;
     EXPECT_TRUE(found);
 
-    QTest::mouseClick(w->close_button(), Qt::LeftButton);
+    QTest::mouseClick(close_button(w), Qt::LeftButton);
     EXPECT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -123,8 +123,8 @@ TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstThenAsksOnceAndReadsAfresh)
 
     // The question names the inverter the main window was connected to; the
     // updater gets the port the link held.
-    w->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
-    QTest::mouseClick(w->start_button(), Qt::LeftButton);
+    type_image_path(w, write_file(dir, "fw.vexa", make_image(1000)));
+    QTest::mouseClick(start_button(w), Qt::LeftButton);
     ASSERT_FALSE(dialogs.calls.empty());
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::question);
     EXPECT_TRUE(dialogs.calls[0].text.contains("VX-5000TL, serial number SN20240307001"))
@@ -137,7 +137,7 @@ TEST_F(OpenUpdateTest, WhileConnectedDisconnectsFirstThenAsksOnceAndReadsAfresh)
     // The main window switches without a popup of its own, then reads in G3.
     ASSERT_TRUE(wait_until([this] { return connected() && device->generation() == 3; }, 30s)) << status();
     EXPECT_EQ(window_test::g3_popup(), nullptr);
-    QTest::mouseClick(w->close_button(), Qt::LeftButton);
+    QTest::mouseClick(close_button(w), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
     EXPECT_TRUE(connected());
     EXPECT_NE(status().find("(G3)"), std::string::npos) << status();
@@ -150,7 +150,7 @@ TEST_F(OpenUpdateTest, ClosingWithoutAnUpdateSaysSoAndLeavesTheLinkClosed) {
     connect_and_read();
     click_update();
     ASSERT_NE(update_window(), nullptr);
-    QTest::mouseClick(update_window()->close_button(), Qt::LeftButton);
+    QTest::mouseClick(close_button(update_window()), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
     EXPECT_EQ(status(), "No firmware update was run. Press Connect to connect again.");
     pump_events(2500ms);
@@ -166,10 +166,10 @@ TEST_F(OpenUpdateTest, AFailedUpdateLeavesItsAdviceOnTheStatusLine) {
     sim::FirmwareFaults refuse;
     refuse.announce_code = 4;
     device->firmware().set_faults(refuse);
-    w->fw_var().set(write_file(dir, "fw.vexa", make_image(1000)));
-    QTest::mouseClick(w->start_button(), Qt::LeftButton);
+    type_image_path(w, write_file(dir, "fw.vexa", make_image(1000)));
+    QTest::mouseClick(start_button(w), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return dialogs.calls.back().kind == DialogCall::Kind::error; }, 60s));
-    QTest::mouseClick(w->close_button(), Qt::LeftButton);
+    QTest::mouseClick(close_button(w), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return update_window() == nullptr; }, 5s));
     EXPECT_EQ(status(),
               "The firmware update failed. " + firmware::update_advice(firmware::UpdateFailure::device_rejected));

@@ -70,8 +70,8 @@ protected:
     }
 
     void start_with(const std::string& path) {
-        window->fw_var().set(path);
-        QTest::mouseClick(window->start_button(), Qt::LeftButton);
+        type_image_path(window, path);
+        QTest::mouseClick(start_button(window), Qt::LeftButton);
     }
 
     // Holds the port as another program would.
@@ -100,10 +100,10 @@ protected:
     }
 
     bool idle() const {
-        return window->start_button()->isEnabled() && !window->cancel_button()->isEnabled();
+        return start_button(window)->isEnabled() && !cancel_button(window)->isEnabled();
     }
     bool running() const {
-        return !window->start_button()->isEnabled() && window->cancel_button()->isEnabled();
+        return !start_button(window)->isEnabled() && cancel_button(window)->isEnabled();
     }
 
     bool in_data_phase() const {
@@ -140,17 +140,17 @@ TEST_F(FwWindowTest, BuildsTheLayoutIdleAndModal) {
     for (auto* label : w->findChildren<QLabel*>()) found |= label->text() == conn;
     EXPECT_TRUE(found) << "connection line missing";
 
-    EXPECT_EQ(w->browse_button()->text(), QString::fromUtf8("Browse…"));
-    EXPECT_EQ(w->start_button()->text(), "Start Update");
-    EXPECT_EQ(w->cancel_button()->text(), "Cancel");
-    EXPECT_EQ(w->close_button()->text(), "Close");
+    EXPECT_EQ(browse_button(w)->text(), QString::fromUtf8("Browse…"));
+    EXPECT_EQ(start_button(w)->text(), "Start Update");
+    EXPECT_EQ(cancel_button(w)->text(), "Cancel");
+    EXPECT_EQ(close_button(w)->text(), "Close");
     EXPECT_TRUE(idle());
-    EXPECT_FALSE(w->path_entry()->isReadOnly());
-    EXPECT_TRUE(w->path_entry()->text().isEmpty());
+    EXPECT_FALSE(path_entry(w)->isReadOnly());
+    EXPECT_TRUE(path_entry(w)->text().isEmpty());
     // The options that are not self-evident explain themselves.
-    EXPECT_TRUE(w->path_entry()->toolTip().contains("Type or paste"));
-    EXPECT_TRUE(w->start_button()->toolTip().contains("asks you to confirm"));
-    EXPECT_TRUE(w->cancel_button()->toolTip().contains("resumes"));
+    EXPECT_TRUE(path_entry(w)->toolTip().contains("Type or paste"));
+    EXPECT_TRUE(start_button(w)->toolTip().contains("asks you to confirm"));
+    EXPECT_TRUE(cancel_button(w)->toolTip().contains("resumes"));
     EXPECT_TRUE(w->findChild<QPlainTextEdit*>()->isReadOnly());
     EXPECT_EQ(w->progress(), 0.0);
     EXPECT_FALSE(w->poll_scheduled());
@@ -159,32 +159,30 @@ TEST_F(FwWindowTest, BuildsTheLayoutIdleAndModal) {
 TEST_F(FwWindowTest, BrowseOffersVexaThenAllFilesAndKeepsThePathOnCancel) {
     auto* w = open();
     dialogs.file_answers = {"/tmp/images/new fw.vexa", ""};
-    QTest::mouseClick(w->browse_button(), Qt::LeftButton);
+    QTest::mouseClick(browse_button(w), Qt::LeftButton);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::open_file);
     EXPECT_EQ(dialogs.calls[0].parent, w);
     EXPECT_EQ(dialogs.calls[0].title, "Select Firmware File");
     EXPECT_EQ(dialogs.calls[0].text, "Firmware files (*.vexa);;All files (*.*)");
-    EXPECT_EQ(w->fw_var().get(), "/tmp/images/new fw.vexa");
-    EXPECT_EQ(w->path_entry()->text(), "/tmp/images/new fw.vexa");
+    EXPECT_EQ(path_entry(w)->text(), "/tmp/images/new fw.vexa");
 
-    QTest::mouseClick(w->browse_button(), Qt::LeftButton);  // cancelled
-    EXPECT_EQ(w->fw_var().get(), "/tmp/images/new fw.vexa");
-    EXPECT_EQ(w->path_entry()->text(), "/tmp/images/new fw.vexa");
+    QTest::mouseClick(browse_button(w), Qt::LeftButton);  // cancelled
+    EXPECT_EQ(path_entry(w)->text(), "/tmp/images/new fw.vexa");
 }
 
 TEST_F(FwWindowTest, RemembersTheFolderOfTheChosenImage) {
     auto* w = open();
     dialogs.file_answers = {"/tmp/images/new fw.vexa", ""};
-    QTest::mouseClick(w->browse_button(), Qt::LeftButton);
+    QTest::mouseClick(browse_button(w), Qt::LeftButton);
     EXPECT_EQ(app_settings()->value("update/image_folder").toString(), "/tmp/images");
-    QTest::mouseClick(w->browse_button(), Qt::LeftButton);  // cancelled: the folder stays
+    QTest::mouseClick(browse_button(w), Qt::LeftButton);  // cancelled: the folder stays
     EXPECT_EQ(app_settings()->value("update/image_folder").toString(), "/tmp/images");
 }
 
 TEST_F(FwWindowTest, StartWithoutFileWarnsAndChangesNothing) {
     auto* w = open();
-    QTest::mouseClick(w->start_button(), Qt::LeftButton);
+    QTest::mouseClick(start_button(w), Qt::LeftButton);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, DialogCall::Kind::warning);
     EXPECT_EQ(dialogs.calls[0].parent, w);
@@ -218,8 +216,8 @@ TEST_F(FwWindowTest, SuccessfulRunWaitsForTheInverterThenAsksOnceAboutG3) {
     EXPECT_TRUE(box.text.endsWith("Switch it to G3 now? The main window then connects and reads it again."))
         << box.text.toStdString();
     EXPECT_EQ(w->progress(), 100.0);
-    EXPECT_EQ(w->progress_bar()->value(), w->progress_bar()->maximum());
-    EXPECT_EQ(w->progress_bar()->text(), "Update complete");
+    EXPECT_EQ(progress_bar(w)->value(), progress_bar(w)->maximum());
+    EXPECT_EQ(progress_bar(w)->text(), "Update complete");
     // Told once the question is answered, so that the main window acts on it.
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].result, UpdateOutcome::Result::succeeded);
@@ -228,14 +226,14 @@ TEST_F(FwWindowTest, SuccessfulRunWaitsForTheInverterThenAsksOnceAboutG3) {
     EXPECT_EQ(outcomes[0].after->serial, "SN20240307001");
     EXPECT_TRUE(has_line(*w, "The main window switches the inverter to G3 and reads it again."));
     // The update is done: another goes through the main window again.
-    EXPECT_FALSE(w->start_button()->isEnabled());
-    EXPECT_FALSE(w->cancel_button()->isEnabled());
+    EXPECT_FALSE(start_button(w)->isEnabled());
+    EXPECT_FALSE(cancel_button(w)->isEnabled());
     EXPECT_FALSE(w->poll_scheduled()) << "polling goes on after done";
     EXPECT_FALSE(w->waiting_for_answer());
     EXPECT_TRUE(port_free(sim.port_path())) << "the wait keeps the port";
     EXPECT_TRUE(has_line(*w, "File        : small.vexa  (1000 bytes)"));
     EXPECT_TRUE(sim.firmware().complete());
-    QTest::mouseClick(w->close_button(), Qt::LeftButton);
+    QTest::mouseClick(close_button(w), Qt::LeftButton);
     EXPECT_EQ(outcomes.size(), 1u) << "told twice";
 }
 
@@ -291,7 +289,7 @@ TEST_F(FwWindowTest, VersionsThatDoNotMatchTheImageAreAWarning) {
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("ARM V1.04.07 (image V1.04.08)")) << box.text.toStdString();
     EXPECT_TRUE(has_line_starting(*w, "Warning: The inverter does not run the image's versions: ARM V1.04.07"));
-    EXPECT_EQ(w->progress_bar()->text(), "Finished, versions differ");
+    EXPECT_EQ(progress_bar(w)->text(), "Finished, versions differ");
     ASSERT_TRUE(last_update_run().has_value());
     EXPECT_EQ(last_update_run()->result, "Succeeded, but the inverter does not report the image's versions");
 }
@@ -387,20 +385,20 @@ TEST_F(FwWindowTest, AnImageThatCannotBeSentIsRefusedBeforeAnythingGoesOnTheWire
 
 TEST_F(FwWindowTest, ATypedOrPastedPathIsTakenAndCheckedAtStart) {
     auto* w = open();
-    QTest::keyClicks(w->path_entry(), "/no/such/fw.vexa");
-    EXPECT_EQ(w->fw_var().get(), "/no/such/fw.vexa");
-    QTest::mouseClick(w->start_button(), Qt::LeftButton);
+    QTest::keyClicks(path_entry(w), "/no/such/fw.vexa");
+    EXPECT_EQ(path_entry(w)->text(), "/no/such/fw.vexa");
+    QTest::mouseClick(start_button(w), Qt::LeftButton);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].title, "Image not usable");
 
     // Pasted as a file manager copies it: in quotes, with a line break.
-    w->path_entry()->clear();
+    path_entry(w)->clear();
     QApplication::clipboard()->setText(QString::fromStdString("\"" + small_image + "\"\n"));
-    w->path_entry()->setFocus();
-    QTest::keyClick(w->path_entry(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(w->path_entry()->text().contains(QString::fromStdString(small_image)));
+    path_entry(w)->setFocus();
+    QTest::keyClick(path_entry(w), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(path_entry(w)->text().contains(QString::fromStdString(small_image)));
     dialogs.question_answers = {false};
-    QTest::mouseClick(w->start_button(), Qt::LeftButton);
+    QTest::mouseClick(start_button(w), Qt::LeftButton);
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[1].kind, DialogCall::Kind::question) << dialogs.calls[1].text.toStdString();
     EXPECT_TRUE(dialogs.calls[1].text.contains("small.vexa"));
@@ -476,9 +474,9 @@ TEST_F(FwWindowTest, FailedRunsSayWhatToDoAndShowAFailedBar) {
         EXPECT_EQ(box.title, "Update failed");
         EXPECT_EQ(box.text, fail_text(c.failure));
         EXPECT_EQ(log_lines(*w).back(), "What to do: " + advice);
-        EXPECT_TRUE(w->progress_bar()->text().startsWith("Failed at")) << w->progress_bar()->text().toStdString();
+        EXPECT_TRUE(progress_bar(w)->text().startsWith("Failed at")) << progress_bar(w)->text().toStdString();
         // Centred, so the text is never left over the bar's red part alone.
-        EXPECT_TRUE(w->progress_bar()->alignment() & Qt::AlignHCenter);
+        EXPECT_TRUE(progress_bar(w)->alignment() & Qt::AlignHCenter);
         EXPECT_TRUE(idle());
         // Told when the window closes, not before.
         EXPECT_TRUE(outcomes.empty());
@@ -514,7 +512,7 @@ TEST_F(FwWindowTest, SecondRunAppendsToTheLogAndRestartsTheBar) {
     sim.firmware().set_faults({});
     start_with(small_image);
     EXPECT_EQ(w->progress(), 0.0) << "the bar starts again at each start";
-    EXPECT_EQ(w->progress_bar()->text(), "0%") << "the failed state stays";
+    EXPECT_EQ(progress_bar(w)->text(), "0%") << "the failed state stays";
     ASSERT_TRUE(wait_until([this] { return boxes() == 2; }));
     EXPECT_EQ(dialogs.calls.back().title, "Update complete");
     const auto all = log_lines(*w);
@@ -530,14 +528,14 @@ TEST_F(FwWindowTest, CancelLogsAtOnceAndTheBoxFollowsTheRunsFlag) {
 
     // Browse stays usable during a run; the new path serves the next start.
     dialogs.file_answers = {QString::fromStdString(small_image)};
-    QTest::mouseClick(w->browse_button(), Qt::LeftButton);
-    EXPECT_EQ(w->path_entry()->text(), QString::fromStdString(small_image));
+    QTest::mouseClick(browse_button(w), Qt::LeftButton);
+    EXPECT_EQ(path_entry(w)->text(), QString::fromStdString(small_image));
 
-    QTest::mouseClick(w->cancel_button(), Qt::LeftButton);
+    QTest::mouseClick(cancel_button(w), Qt::LeftButton);
     EXPECT_EQ(log_lines(*w).back(), "Cancellation requested…");
     EXPECT_TRUE(w->stop_requested());
-    EXPECT_FALSE(w->cancel_button()->isEnabled());
-    EXPECT_FALSE(w->start_button()->isEnabled());
+    EXPECT_FALSE(cancel_button(w)->isEnabled());
+    EXPECT_FALSE(start_button(w)->isEnabled());
 
     ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
     // Told as what it is: cancelled, no error and no red bar.
@@ -546,9 +544,9 @@ TEST_F(FwWindowTest, CancelLogsAtOnceAndTheBoxFollowsTheRunsFlag) {
     EXPECT_EQ(dialogs.calls.back().text,
               QString::fromStdString("The firmware update was cancelled.\n" +
                                      firmware::update_advice(firmware::UpdateFailure::cancelled)));
-    EXPECT_TRUE(w->progress_bar()->text().startsWith("Cancelled at")) << w->progress_bar()->text().toStdString();
-    EXPECT_TRUE(w->progress_bar()->styleSheet().isEmpty()) << w->progress_bar()->styleSheet().toStdString();
-    EXPECT_TRUE(w->progress_bar()->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(progress_bar(w)->text().startsWith("Cancelled at")) << progress_bar(w)->text().toStdString();
+    EXPECT_TRUE(progress_bar(w)->styleSheet().isEmpty()) << progress_bar(w)->styleSheet().toStdString();
+    EXPECT_TRUE(progress_bar(w)->alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(idle());
     const auto lines = log_lines(*w);
     auto requested = std::find(lines.begin(), lines.end(), "Cancellation requested…");
@@ -570,8 +568,8 @@ TEST_F(FwWindowTest, CancelAfterTheRunHasEndedOnlyAddsItsLine) {
     const auto end = std::chrono::steady_clock::now() + 10s;
     while (w->run_active() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
     ASSERT_FALSE(w->run_active());
-    EXPECT_TRUE(w->cancel_button()->isEnabled());
-    QTest::mouseClick(w->cancel_button(), Qt::LeftButton);
+    EXPECT_TRUE(cancel_button(w)->isEnabled());
+    QTest::mouseClick(cancel_button(w), Qt::LeftButton);
     ASSERT_TRUE(wait_until([this] { return boxes() > 0; }));
     EXPECT_EQ(dialogs.calls.back().text, fail_text(firmware::UpdateFailure::port_unavailable))
         << "the box follows the run's end, not the late cancel";
@@ -592,7 +590,7 @@ struct CloseCase {
 };
 
 const std::vector<CloseCase> CLOSE_CASES = {
-    {"Close button", [](FirmwareUpdateWindow* w) { QTest::mouseClick(w->close_button(), Qt::LeftButton); }},
+    {"Close button", [](FirmwareUpdateWindow* w) { QTest::mouseClick(close_button(w), Qt::LeftButton); }},
     {"window manager", [](FirmwareUpdateWindow* w) { w->close(); }},
 };
 
@@ -652,7 +650,7 @@ TEST_F(FwWindowTest, ClosingDuringARunAndAnsweringNoKeepsTheWindowAndTheRun) {
 
 TEST_F(FwWindowTest, ClosingWhileIdleDestroysTheWindow) {
     auto* w = open();
-    QTest::mouseClick(w->close_button(), Qt::LeftButton);
+    QTest::mouseClick(close_button(w), Qt::LeftButton);
     EXPECT_TRUE(wait_until([this] { return window.isNull(); }, 5s));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(questions().empty()) << "nothing runs, nothing to ask";
