@@ -22,6 +22,7 @@
 #include "gui/common/link_signals.h"
 #include "gui/common/screen_fit.h"
 #include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_texts.h"
 #include "gui/main_window/window_status.h"
 #include "gui/settings_files/connection_record.h"
 #include "settings/setting_rows.h"
@@ -113,7 +114,7 @@ void LinkController::modbus_connect() {
     const std::vector<std::string> ports = get_serial_ports();
     if (!network && (port.empty() || std::find(ports.begin(), ports.end(), port) == ports.end())) {
         print("Chosen serial port does not exist! Please refresh serial ports", msglog::Kind::error);
-        status_.show_diagnosis(modbus::diagnose_port_not_listed(panel_.link_settings()));
+        status_.show_diagnosis(link_texts::port_not_listed(panel_.link_settings()));
         btn_conn_->setEnabled(false);
         panel_.refresh_serial_ports();
         return;
@@ -142,7 +143,7 @@ void LinkController::modbus_connect() {
     set_buttons_connecting(true);
     set_connect_action(true);
     btn_conn_->setEnabled(true);
-    status_.show_diagnosis(modbus::diagnose_connecting(panel_.link_settings()));
+    status_.show_diagnosis(link_texts::connecting(panel_.link_settings()));
     const session::LinkSession* opening = link_.get();
     link_->open_in_background([this, post = link_signals_->poster(), opening](bool opened,
                                                                                const modbus::LinkFailure& failure) {
@@ -157,19 +158,19 @@ void LinkController::link_opened(bool opened, const modbus::LinkFailure& open_fa
     if (!opened) {
         modbus_disconnect();
         print("Unable to connect to the device on serial port " + port, msglog::Kind::error);
-        status_.show_diagnosis(modbus::diagnose_open_failure(open_failure, panel_.link_settings()));
+        status_.show_diagnosis(link_texts::open_failure(open_failure, panel_.link_settings()));
         return;
     }
 
     set_buttons_connecting(true);
     print("Connected to serial port " + port);
-    status_.show_diagnosis(modbus::diagnose_connecting(panel_.link_settings()));
+    status_.show_diagnosis(link_texts::connecting(panel_.link_settings()));
     try {
         link_->read_generation(panel_.slave().get());
     } catch (const std::exception&) {
         print("Please check the connection settings!", msglog::Kind::warning);
         modbus_disconnect();
-        status_.show_diagnosis(modbus::diagnose_bad_slave(panel_.link_settings()));
+        status_.show_diagnosis(link_texts::bad_slave(panel_.link_settings()));
     }
     QTimer::singleShot(WATCHDOG_MS, this, [this] { check_isconnected(); });
 }
@@ -201,7 +202,7 @@ void LinkController::update_gui_onconnect(const modbus::LinkResult& result) {
                                                  "MainWindow", "Switching the inverter to G3, as asked after the update…"));
         return switch_to_g3();
     }
-    status_.show_diagnosis(modbus::diagnose_connected(panel_.link_settings(), g4 ? 4 : 3, link_->echo_found()));
+    status_.show_diagnosis(link_texts::connected(panel_.link_settings(), g4 ? 4 : 3, link_->echo_found()));
     panel_.remember_connection();
     if (g4 && after_update == AfterUpdate::none) popup_setg3();
     isconnected_ = true;
@@ -243,7 +244,7 @@ void LinkController::update_gui_ondisconnect() {
     // A line saying connected must not outlive the link; a warning or an
     // error says why it ended and stays.
     const StatusKind kind = status_.kind();
-    if (kind != StatusKind::warning && kind != StatusKind::error) status_.show_diagnosis(modbus::diagnose_disconnected());
+    if (kind != StatusKind::warning && kind != StatusKind::error) status_.show_diagnosis(link_texts::disconnected());
     hooks_.link_state(false);
     generation_ = 3;
     show_generation_button();
@@ -332,7 +333,7 @@ bool LinkController::switch_failed(const modbus::LinkResult& result, int generat
           msglog::Kind::error);
     const i18n::Sentence why = write_failure(result);
     modbus_disconnect();
-    status_.show_diagnosis(modbus::diagnose_switch_failed(panel_.link_settings(), why, generation));
+    status_.show_diagnosis(link_texts::switch_refused(panel_.link_settings(), why, generation));
     return true;
 }
 
@@ -341,7 +342,7 @@ void LinkController::update_gui_onswitch(const modbus::LinkResult& result) {
     print("Written value(s) at address " + modbus::address_text(result.address) + ", result: " +
           readable(result.response));
     modbus_disconnect();
-    status_.show_diagnosis(modbus::diagnose_reconnect(panel_.link_settings(), RECONNECT_MS / 1000));
+    status_.show_diagnosis(link_texts::reconnecting(panel_.link_settings(), RECONNECT_MS / 1000));
     if (popup_g3_) popup_g3_->close();
     arm_reconnect();
 }
@@ -349,7 +350,7 @@ void LinkController::update_gui_onswitch(const modbus::LinkResult& result) {
 void LinkController::finish_g4_switch(const modbus::LinkResult& result) {
     if (!link_exists() || switch_failed(result, 4)) return;
     modbus_disconnect();
-    status_.show_diagnosis(modbus::diagnose_switched_to_g4());
+    status_.show_diagnosis(link_texts::switched_to_g4());
 }
 
 void LinkController::expect_rs485(long long slave, std::string baud_text) {
@@ -360,7 +361,7 @@ void LinkController::expect_rs485(long long slave, std::string baud_text) {
 void LinkController::reconnect_with_new_rs485_config(const modbus::LinkResult& result) {
     if (result.response && result.response->is_error) {
         print("RS485 config write rejected by device, keeping current settings", msglog::Kind::warning);
-        status_.show_diagnosis(modbus::diagnose_rs485_rejected(panel_.link_settings()));
+        status_.show_diagnosis(link_texts::rs485_rejected(panel_.link_settings()));
         if (link_exists()) hooks_.read_all();
         return;
     }
@@ -370,7 +371,7 @@ void LinkController::reconnect_with_new_rs485_config(const modbus::LinkResult& r
     panel_.move_to(new_slave_addr_, new_baudrate_);
     modbus_disconnect();
     record_.keep_at_next_connect = true;
-    status_.show_diagnosis(modbus::diagnose_reconnect(panel_.link_settings(), RECONNECT_MS / 1000));
+    status_.show_diagnosis(link_texts::reconnecting(panel_.link_settings(), RECONNECT_MS / 1000));
     arm_reconnect();
 }
 
@@ -379,7 +380,7 @@ void LinkController::arm_reconnect() { reconnect_timer_->start(RECONNECT_MS); }
 void LinkController::on_disconnect_click() {
     reconnect_timer_->stop();
     modbus_disconnect();
-    status_.show_diagnosis(modbus::diagnose_disconnected());
+    status_.show_diagnosis(link_texts::disconnected());
 }
 
 void LinkController::shut_down() {
