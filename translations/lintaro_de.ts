@@ -43,6 +43,10 @@
         <translation>%1 ist nicht mehr vorhanden. Schließen Sie den Adapter an und klicken Sie auf „Aktualisieren“.</translation>
     </message>
     <message>
+        <source>%1 is not there. Plug the adapter in and check the port&apos;s name.</source>
+        <translation>%1 ist nicht vorhanden. Schließen Sie den Adapter an und prüfen Sie den Namen des Ports.</translation>
+    </message>
+    <message>
         <source>Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination.</source>
         <translation>Unleserliche Antwort (CRC-Fehler). Falsche Baudrate oder eine gestörte Leitung ohne Abschlusswiderstand.</translation>
     </message>
@@ -850,14 +854,6 @@ Die Verbindung wird dann getrennt.</translation>
     <message>
         <source>Writing %1…</source>
         <translation>%1 werden geschrieben…</translation>
-    </message>
-    <message>
-        <source>refused by the inverter, exception code %1</source>
-        <translation>vom Wechselrichter abgelehnt, Ausnahmecode %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

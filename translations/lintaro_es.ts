@@ -43,6 +43,10 @@
         <translation>%1 ya no está. Conecte el adaptador y pulse «Actualizar».</translation>
     </message>
     <message>
+        <source>%1 is not there. Plug the adapter in and check the port&apos;s name.</source>
+        <translation>%1 no está. Conecte el adaptador y compruebe el nombre del puerto.</translation>
+    </message>
+    <message>
         <source>Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination.</source>
         <translation>Respuesta ilegible (CRC erróneo). Velocidad en baudios incorrecta, o una línea con ruido sin terminación.</translation>
     </message>
@@ -850,14 +854,6 @@ La conexión se cerrará.</translation>
     <message>
         <source>Writing %1…</source>
         <translation>Escribiendo %1…</translation>
-    </message>
-    <message>
-        <source>refused by the inverter, exception code %1</source>
-        <translation>rechazado por el inversor, código de excepción %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>sin respuesta</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -43,6 +43,10 @@
         <translation>%1 n&apos;est plus là. Branchez l&apos;adaptateur et cliquez sur « Actualiser ».</translation>
     </message>
     <message>
+        <source>%1 is not there. Plug the adapter in and check the port&apos;s name.</source>
+        <translation>%1 est introuvable. Branchez l&apos;adaptateur et vérifiez le nom du port.</translation>
+    </message>
+    <message>
         <source>Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination.</source>
         <translation>Réponse illisible (CRC erroné). Mauvais débit, ou ligne perturbée sans terminaison.</translation>
     </message>
@@ -850,14 +854,6 @@ La connexion sera alors coupée.</translation>
     <message>
         <source>Writing %1…</source>
         <translation>Écriture de %1…</translation>
-    </message>
-    <message>
-        <source>refused by the inverter, exception code %1</source>
-        <translation>refusé par l&apos;onduleur, code d&apos;exception %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>pas de réponse</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -43,6 +43,10 @@
         <translation>%1 non è più presente. Collegare l&apos;adattatore e premere «Aggiorna».</translation>
     </message>
     <message>
+        <source>%1 is not there. Plug the adapter in and check the port&apos;s name.</source>
+        <translation>%1 non è presente. Collegare l&apos;adattatore e controllare il nome della porta.</translation>
+    </message>
+    <message>
         <source>Garbled reply (CRC mismatch). Wrong baud rate, or a noisy line without termination.</source>
         <translation>Risposta illeggibile (CRC errato). Baud rate sbagliato, oppure linea disturbata senza terminazione.</translation>
     </message>
@@ -850,14 +854,6 @@ La connessione verrà chiusa.</translation>
     <message>
         <source>Writing %1…</source>
         <translation>Scrittura di %1…</translation>
-    </message>
-    <message>
-        <source>refused by the inverter, exception code %1</source>
-        <translation>rifiutato dall&apos;inverter, codice di eccezione %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>nessuna risposta</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -100,8 +100,6 @@ public:
     static constexpr double ACK_TIMEOUT_MS = 400.0;
     static constexpr double QUERY_GAP_MS = 565.0;
     static constexpr int PROGRESS_SECS = 300;
-    static constexpr double G4_SWITCH_WAIT_S =
-        std::chrono::duration<double>(modbus::switch_settle_time(4)).count();
     // Unacknowledged blocks for longer than this end the run before FINALIZE.
     static constexpr double QUIET_LIMIT_S = 5.0;
     // Fast transfer sends a block the device dropped again at once, this many

@@ -186,11 +186,21 @@ void FirmwareUpdater::_mode_check()
         _warn(log_line(TRANSLATABLE("UpdateLog", "  Could not read mode register – proceeding anyway")));
     } else if (modbus::switch_needed(mode, 4)) {
         _log(log_line(TRANSLATABLE("UpdateLog", "  Inverter in G3 – switching to G4…")));
-        _raw_write_regs(*_ser, _uid, generation_switch_reg, modbus::generation_switch_registers(4), sleep);
-        _log(log_line(TRANSLATABLE("UpdateLog", "  Waiting %1 s for comm stack restart…"),
-                      {fmt::format("{:.0f}", G4_SWITCH_WAIT_S)}));
-        _sleep_ms(G4_SWITCH_WAIT_S * 1000.0);
-        _flush();
+        // A raw write on the updater's own port: its answer is discarded, not read.
+        const modbus::SwitchLink link{
+            [&](int generation) {
+                _raw_write_regs(*_ser, _uid, generation_switch_reg, modbus::generation_switch_registers(generation),
+                                sleep);
+                return true;
+            },
+            [this](std::chrono::milliseconds settle) {
+                const double seconds = std::chrono::duration<double>(settle).count();
+                _log(log_line(TRANSLATABLE("UpdateLog", "  Waiting %1 s for comm stack restart…"),
+                              {fmt::format("{:.0f}", seconds)}));
+                _sleep_ms(seconds * 1000.0);
+            },
+            [this] { _flush(); }};
+        modbus::run_generation_switch(4, link);
         _log(log_line(TRANSLATABLE("UpdateLog", "  G4 mode set")));
     } else {
         _log(log_line(TRANSLATABLE("UpdateLog", "  Inverter already in G4 mode")));

@@ -39,4 +39,11 @@ ValueList generation_switch_values(int generation) {
     return ValueList{false, std::vector<long long>(registers.begin(), registers.end())};
 }
 
+bool run_generation_switch(int generation, const SwitchLink& link) {
+    if (!link.write(generation)) return false;
+    link.wait(switch_settle_time(generation));
+    link.discard();
+    return true;
+}
+
 }  // namespace modbus

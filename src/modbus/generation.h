@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,5 +44,16 @@ ValueList generation_switch_values(int generation);
 constexpr std::chrono::milliseconds switch_settle_time(int generation) {
     return generation == 4 ? std::chrono::milliseconds(5000) : std::chrono::milliseconds(2000);
 }
+
+// A switch on any link, in its one order: write the switch values for
+// `generation`, wait the settle time, drop what came meanwhile. write says
+// whether the device took them; nothing more is done when it did not. The
+// procedure's step runs it on a register link, the updater on its own port.
+struct SwitchLink {
+    std::function<bool(int generation)> write;
+    std::function<void(std::chrono::milliseconds)> wait;
+    std::function<void()> discard;
+};
+bool run_generation_switch(int generation, const SwitchLink& link);
 
 }  // namespace modbus

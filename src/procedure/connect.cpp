@@ -39,13 +39,22 @@ Result<Connection> connect(const Target& target, const ClientFactory& make) {
     return Connection{std::move(opened.value()), generation.value()};
 }
 
-Result<Done> switch_generation(Client& client, int slave, int generation, history::Visit* visit) {
-    const modbus::LinkResult result =
-        modbus::modbus_write(client, generation_switch_reg, modbus::generation_switch_values(generation), slave);
-    if (!result.response || result.response->is_error) return result_failure(result, link_of(client, slave));
-    if (visit) visit->generation_switched(generation == 3 ? 4 : 3, generation);
-    std::this_thread::sleep_for(modbus::switch_settle_time(generation));
-    modbus::flush(client);
+Result<Done> switch_generation(Client& client, int slave, int generation, history::Visit* visit,
+                               const SwitchHooks& hooks) {
+    modbus::LinkResult result;
+    const modbus::SwitchLink link{
+        [&](int target) {
+            result = modbus::modbus_write(client, generation_switch_reg, modbus::generation_switch_values(target), slave);
+            if (hooks.sent) hooks.sent(result);
+            const bool taken = result.response && !result.response->is_error;
+            if (taken && visit) visit->generation_switched(target == 3 ? 4 : 3, target);
+            return taken;
+        },
+        [&](std::chrono::milliseconds settle) {
+            if (hooks.wait_settle) std::this_thread::sleep_for(settle);
+        },
+        [&] { modbus::flush(client); }};
+    if (!modbus::run_generation_switch(generation, link)) return result_failure(result, link_of(client, slave));
     return Done{};
 }
 

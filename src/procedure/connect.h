@@ -41,10 +41,21 @@ struct Connection {
 // open_link, then read_generation.
 Result<Connection> connect(const Target& target, const ClientFactory& make);
 
+// How a switch is watched and waited for.
+struct SwitchHooks {
+    // The write's result as it ends, before the settle time.
+    std::function<void(const modbus::LinkResult&)> sent = {};
+    // False: the caller waits the settle time itself, off the link (the
+    // window waits on its reconnect timer, with the link closed).
+    bool wait_settle = true;
+};
+
 // Writes the switch to `generation` (3 or 4), waits for the device's
 // communication to restart (modbus::switch_settle_time) and discards what
-// came meanwhile. A visit records the switch once the inverter took it.
-Result<Done> switch_generation(Client& client, int slave, int generation, history::Visit* visit = nullptr);
+// came meanwhile (modbus::run_generation_switch). A visit records the
+// switch once the inverter took it.
+Result<Done> switch_generation(Client& client, int slave, int generation, history::Visit* visit = nullptr,
+                               const SwitchHooks& hooks = {});
 
 // After the inverter took a new slave address or baud rate: closes the old
 // link, opens one at `target` and asks for the generation until the

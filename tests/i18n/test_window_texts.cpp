@@ -17,6 +17,7 @@
 #include "gui/common/shown_number.h"
 #include "edits/row_rules.h"
 #include "gui/common/window_texts.h"
+#include "gui/main_window/link_texts.h"
 #include "gui/settings_files/open_settings_dialog.h"
 #include "commission/clock_difference.h"
 #include "commission/run_folder.h"
@@ -171,11 +172,11 @@ TEST(WindowTexts, TheLibrariesSentencesInEachLanguage) {
     std::vector<commission::InverterRecord> records(2);
     records[0].outcome = commission::Outcome::done;
     const auto switch_refused =
-        modbus::diagnose_switch_failed({"/dev/ttyUSB0", 9600, "9"}, modbus::exception_sentence(3), 4);
+        link_texts::switch_refused({"/dev/ttyUSB0", 9600, "9"}, modbus::exception_sentence(3), 4);
     const edits::Problem out_of_range = *edits::scaled_problem("5", *settings::row_at(0x1109));
 
     const modbus::Diagnosis stopped =
-        *modbus::diagnose_lost_link({modbus::FailureKind::no_answer, ""}, {"/dev/ttyUSB0", 9600, "9"});
+        *link_texts::lost_link({modbus::FailureKind::no_answer, ""}, {"/dev/ttyUSB0", 9600, "9"});
     const char* const languages[] = {"en", "de", "fr", "it", "es"};
     struct Case {
         std::pair<i18n::Sentence, std::string> said;  // the window's sentence, the command line's text

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Permission denied on /dev/ttyUSB0. Ask your administrator for access to it, then log out and "
                     "log in again."},
         FailureCase{"missing", FailureKind::port_missing, USB0, Severity::error,
-                    "/dev/ttyUSB0 is not there any more. Plug the adapter in and press Refresh."},
+                    "/dev/ttyUSB0 is not there. Plug the adapter in and check the port's name."},
         FailureCase{"other", FailureKind::other, USB0, Severity::error,
                     "Link to /dev/ttyUSB0 failed: platform text. Disconnected."},
         FailureCase{"gateway_unresolved", FailureKind::gateway_unresolved, GATEWAY, Severity::error,
@@ -69,11 +69,20 @@ TEST(Diagnose, ClosingTheLinkIsNoFault) {
     EXPECT_FALSE(modbus::diagnose_failure({}, USB0));
 }
 
+// The command line and the plant window print these too: no sentence names
+// a button of the main window.
+TEST(Diagnose, NoSentenceNamesAWindowsButton) {
+    for (int k = 0; k <= static_cast<int>(FailureKind::other); ++k) {
+        const modbus::LinkFailure failure{static_cast<FailureKind>(k), "platform text"};
+        std::vector<std::string> texts{modbus::diagnose_open_failure(failure, USB0).text};
+        if (const auto d = modbus::diagnose_failure(failure, USB0)) texts.push_back(d->text);
+        for (const std::string& text : texts)
+            for (const char* button : {"Refresh", "Connect", "window"})
+                EXPECT_EQ(text.find(button), std::string::npos) << k << ": " << text;
+    }
+}
+
 TEST(Diagnose, EventsOfTheConnection) {
-    EXPECT_EQ(modbus::diagnose_connected(USB0, 3).text, "Connected to /dev/ttyUSB0 at 115200 baud, slave 1 (G3)");
-    EXPECT_EQ(modbus::diagnose_connected(USB0, 4).text, "Connected to /dev/ttyUSB0 at 115200 baud, slave 1 (G4)");
-    EXPECT_EQ(modbus::diagnose_reconnect({"/dev/ttyUSB0", 9600, "7"}, 2).text,
-              "Reconnecting at 9600 baud, slave 7 in 2 s…");
     EXPECT_EQ(modbus::diagnose_exception(2, 0x2000, USB0),
               (modbus::Diagnosis{Severity::warning, "Exception 2 (illegal data address) from slave 1 at 0x2000"}));
     EXPECT_EQ(modbus::diagnose_no_confirmation({"/dev/pts/4", 9600, "9"}).text,

@@ -2,6 +2,9 @@
 // switch's values and waits: one table for every front end.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "modbus/generation.h"
 
 namespace {
@@ -52,6 +55,34 @@ TEST(Generation, SwitchValuesAndSettleTimes) {
     EXPECT_EQ(modbus::generation_switch_values(4), (modbus::ValueList{false, {1, 1, 1, 1, 1}}));
     EXPECT_EQ(modbus::switch_settle_time(3), std::chrono::milliseconds(2000));
     EXPECT_EQ(modbus::switch_settle_time(4), std::chrono::milliseconds(5000));
+}
+
+// The one order of a switch, whoever runs it: write, wait the settle time of
+// that generation, drop what came; after a refusal, nothing more.
+TEST(Generation, ASwitchWritesWaitsItsSettleTimeThenDiscards) {
+    struct Case {
+        int generation;
+        bool taken;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {3, true, {"write G3", "wait 2000 ms", "discard"}},
+        {4, true, {"write G4", "wait 5000 ms", "discard"}},
+        {4, false, {"write G4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.generation);
+        std::vector<std::string> steps;
+        const modbus::SwitchLink link{
+            [&](int generation) {
+                steps.push_back("write G" + std::to_string(generation));
+                return c.taken;
+            },
+            [&](std::chrono::milliseconds settle) { steps.push_back("wait " + std::to_string(settle.count()) + " ms"); },
+            [&] { steps.push_back("discard"); }};
+        EXPECT_EQ(modbus::run_generation_switch(c.generation, link), c.taken);
+        EXPECT_EQ(steps, c.steps);
+    }
 }
 
 }  // namespace

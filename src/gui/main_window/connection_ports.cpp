@@ -11,6 +11,7 @@
 
 #include "gui/common/window_texts.h"
 #include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_texts.h"
 #include "gui/main_window/window_status.h"
 #include "utils/app_settings.h"
 #include "gui/plant/plant_window.h"
@@ -66,7 +67,7 @@ void ConnectionPanel::show_serial_ports(const std::vector<serial::PortInfo>& por
         for (const auto& gateway : gateways)
             box_serialports_->addItem(QString::fromStdString(gateway.name), QString::fromStdString(gateway.name));
     }
-    const QString no_ports = diagnosis_text(modbus::diagnose_no_ports());
+    const QString no_ports = diagnosis_text(link_texts::no_ports());
     const bool typed_gateway = serial::is_network_port(chosen);
     if (ports.empty() && gateways.empty()) {
         conn_serial_.set(typed_gateway ? chosen : "");
@@ -77,7 +78,7 @@ void ConnectionPanel::show_serial_ports(const std::vector<serial::PortInfo>& por
         entry_slave_->setEnabled(true);
         btn_refresh_->setEnabled(true);
         if (hooks_.ports_listed) hooks_.ports_listed(typed_gateway);
-        if (!typed_gateway) status_.show_diagnosis(modbus::diagnose_no_ports());
+        if (!typed_gateway) status_.show_diagnosis(link_texts::no_ports());
         return;
     }
     if (status_.text() == no_ports) status_.clear_message();

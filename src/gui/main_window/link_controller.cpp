@@ -22,6 +22,7 @@
 #include "gui/common/link_signals.h"
 #include "gui/common/screen_fit.h"
 #include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_texts.h"
 #include "gui/main_window/window_status.h"
 #include "gui/settings_files/connection_record.h"
 #include "settings/setting_rows.h"
@@ -34,9 +35,9 @@
 namespace {
 
 constexpr int WATCHDOG_MS = 1200;
-// The wait before connecting again after a switch to G3 or a new slave
-// address or baud rate: the time the inverter takes to answer again.
-constexpr int RECONNECT_MS = static_cast<int>(modbus::switch_settle_time(3).count());
+// The wait before connecting again after a new slave address or baud rate:
+// the time the inverter takes to answer at them.
+constexpr std::chrono::milliseconds RS485_RECONNECT_WAIT{2000};
 constexpr int QUESTION_SIDE_MARGIN = 8;
 
 // The kind only sorts the line in the monitor; the console text is the same.
@@ -48,10 +49,20 @@ std::string readable(const std::optional<modbus::Response>& response) {
     return response ? response->to_string() : "no response";
 }
 
-// Why a write failed, in the diagnosis's words.
-i18n::Sentence write_failure(const modbus::LinkResult& result) {
-    if (!result.response) return result.failure.text;
-    return modbus::exception_sentence(result.response->exception_code);
+// The switch's write in the window's console, as it ends on the link's worker.
+void tell_switch_write(const modbus::LinkResult& result) {
+    modbus::print_console(result);
+    if (result.response && !result.response->is_error)
+        print("Written value(s) at address " + modbus::address_text(result.address) + ", result: " +
+              readable(result.response));
+    else
+        print("Error writing register at address " + modbus::address_text(result.address) + ": " +
+                  readable(result.response),
+              msglog::Kind::error);
+}
+
+int whole_seconds(std::chrono::milliseconds wait) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(wait).count());
 }
 
 // The slave address as the panel holds it: the number when it reads as one.
@@ -113,7 +124,7 @@ void LinkController::modbus_connect() {
     const std::vector<std::string> ports = get_serial_ports();
     if (!network && (port.empty() || std::find(ports.begin(), ports.end(), port) == ports.end())) {
         print("Chosen serial port does not exist! Please refresh serial ports", msglog::Kind::error);
-        status_.show_diagnosis(modbus::diagnose_port_not_listed(panel_.link_settings()));
+        status_.show_diagnosis(link_texts::port_not_listed(panel_.link_settings()));
         btn_conn_->setEnabled(false);
         panel_.refresh_serial_ports();
         return;
@@ -142,7 +153,7 @@ void LinkController::modbus_connect() {
     set_buttons_connecting(true);
     set_connect_action(true);
     btn_conn_->setEnabled(true);
-    status_.show_diagnosis(modbus::diagnose_connecting(panel_.link_settings()));
+    status_.show_diagnosis(link_texts::connecting(panel_.link_settings()));
     const session::LinkSession* opening = link_.get();
     link_->open_in_background([this, post = link_signals_->poster(), opening](bool opened,
                                                                                const modbus::LinkFailure& failure) {
@@ -157,19 +168,19 @@ void LinkController::link_opened(bool opened, const modbus::LinkFailure& open_fa
     if (!opened) {
         modbus_disconnect();
         print("Unable to connect to the device on serial port " + port, msglog::Kind::error);
-        status_.show_diagnosis(modbus::diagnose_open_failure(open_failure, panel_.link_settings()));
+        status_.show_diagnosis(link_texts::open_failure(open_failure, panel_.link_settings()));
         return;
     }
 
     set_buttons_connecting(true);
     print("Connected to serial port " + port);
-    status_.show_diagnosis(modbus::diagnose_connecting(panel_.link_settings()));
+    status_.show_diagnosis(link_texts::connecting(panel_.link_settings()));
     try {
         link_->read_generation(panel_.slave().get());
     } catch (const std::exception&) {
         print("Please check the connection settings!", msglog::Kind::warning);
         modbus_disconnect();
-        status_.show_diagnosis(modbus::diagnose_bad_slave(panel_.link_settings()));
+        status_.show_diagnosis(link_texts::bad_slave(panel_.link_settings()));
     }
     QTimer::singleShot(WATCHDOG_MS, this, [this] { check_isconnected(); });
 }
@@ -201,7 +212,7 @@ void LinkController::update_gui_onconnect(const modbus::LinkResult& result) {
                                                  "MainWindow", "Switching the inverter to G3, as asked after the update…"));
         return switch_to_g3();
     }
-    status_.show_diagnosis(modbus::diagnose_connected(panel_.link_settings(), g4 ? 4 : 3, link_->echo_found()));
+    status_.show_diagnosis(link_texts::connected(panel_.link_settings(), g4 ? 4 : 3, link_->echo_found()));
     panel_.remember_connection();
     if (g4 && after_update == AfterUpdate::none) popup_setg3();
     isconnected_ = true;
@@ -243,7 +254,7 @@ void LinkController::update_gui_ondisconnect() {
     // A line saying connected must not outlive the link; a warning or an
     // error says why it ended and stays.
     const StatusKind kind = status_.kind();
-    if (kind != StatusKind::warning && kind != StatusKind::error) status_.show_diagnosis(modbus::diagnose_disconnected());
+    if (kind != StatusKind::warning && kind != StatusKind::error) status_.show_diagnosis(link_texts::disconnected());
     hooks_.link_state(false);
     generation_ = 3;
     show_generation_button();
@@ -275,12 +286,21 @@ void LinkController::popup_setg3() {
 }
 
 void LinkController::switch_to_g3() {
-    if (!link_exists()) return;
+    run_switch(3, [this](const procedure::Result<procedure::Done>& switched) { update_gui_onswitch(switched); });
+}
+
+bool LinkController::run_switch(int generation, std::function<void(const procedure::Result<procedure::Done>&)> done) {
+    if (!link_exists()) return false;
+    auto step = [generation](procedure::Client& client, int slave) {
+        // The window waits the settle time on its reconnect timer, with the link closed.
+        return procedure::switch_generation(client, slave, generation, nullptr, {tell_switch_write, false});
+    };
     try {
-        modbus_write(generation_switch_reg, modbus::generation_switch_values(3),
-                     [this](const modbus::LinkResult& result) { update_gui_onswitch(result); });
+        run_step<procedure::Done>(std::move(step), std::move(done));
     } catch (const std::exception&) {
+        return false;
     }
+    return true;
 }
 
 void LinkController::on_generation_click() {
@@ -306,16 +326,11 @@ void LinkController::popup_setg4() {
         if (!link_exists()) return;
         // Disconnect on the write's own result: a disconnect after a fixed
         // pause dropped the write when a read still held the link.
-        auto on_result = [this, self](const modbus::LinkResult& result) {
-            finish_g4_switch(result);
+        auto on_result = [this, self](const procedure::Result<procedure::Done>& switched) {
+            finish_g4_switch(switched);
             if (self) self->close();
         };
-        try {
-            modbus_write(generation_switch_reg, modbus::generation_switch_values(4), on_result);
-        } catch (const std::exception&) {
-            return;
-        }
-        btn_switch->setEnabled(false);
+        if (run_switch(4, on_result)) btn_switch->setEnabled(false);
     });
     QObject::connect(btn_cancel, &QPushButton::clicked, this, [self] {
         if (self) self->close();
@@ -324,32 +339,33 @@ void LinkController::popup_setg4() {
     show_over_parent(popup);
 }
 
-// A generation switch's write that failed is told, and the link ends.
-bool LinkController::switch_failed(const modbus::LinkResult& result, int generation) {
-    if (result.response && !result.response->is_error) return false;
-    print("Error writing register at address " + modbus::address_text(result.address) + ": " +
-              readable(result.response),
-          msglog::Kind::error);
-    const i18n::Sentence why = write_failure(result);
+// A generation switch that failed is told, and the link ends: a refusal
+// with the exception, a failed line in its own diagnosis.
+bool LinkController::switch_failed(const procedure::Result<procedure::Done>& switched, int generation) {
+    if (switched) return false;
+    const procedure::Failure& failure = switched.failure();
     modbus_disconnect();
-    status_.show_diagnosis(modbus::diagnose_switch_failed(panel_.link_settings(), why, generation));
+    if (failure.exception_code)
+        status_.show_diagnosis(link_texts::switch_refused(
+            panel_.link_settings(), modbus::exception_sentence(*failure.exception_code), generation));
+    else
+        status_.show_diagnosis(failure.diagnosis);
     return true;
 }
 
-void LinkController::update_gui_onswitch(const modbus::LinkResult& result) {
-    if (switch_failed(result, 3)) return;
-    print("Written value(s) at address " + modbus::address_text(result.address) + ", result: " +
-          readable(result.response));
+void LinkController::update_gui_onswitch(const procedure::Result<procedure::Done>& switched) {
+    if (switch_failed(switched, 3)) return;
     modbus_disconnect();
-    status_.show_diagnosis(modbus::diagnose_reconnect(panel_.link_settings(), RECONNECT_MS / 1000));
+    const auto settle = modbus::switch_settle_time(3);
+    status_.show_diagnosis(link_texts::reconnecting(panel_.link_settings(), whole_seconds(settle)));
     if (popup_g3_) popup_g3_->close();
-    arm_reconnect();
+    arm_reconnect(settle);
 }
 
-void LinkController::finish_g4_switch(const modbus::LinkResult& result) {
-    if (!link_exists() || switch_failed(result, 4)) return;
+void LinkController::finish_g4_switch(const procedure::Result<procedure::Done>& switched) {
+    if (!link_exists() || switch_failed(switched, 4)) return;
     modbus_disconnect();
-    status_.show_diagnosis(modbus::diagnose_switched_to_g4());
+    status_.show_diagnosis(link_texts::switched_to_g4());
 }
 
 void LinkController::expect_rs485(long long slave, std::string baud_text) {
@@ -360,7 +376,7 @@ void LinkController::expect_rs485(long long slave, std::string baud_text) {
 void LinkController::reconnect_with_new_rs485_config(const modbus::LinkResult& result) {
     if (result.response && result.response->is_error) {
         print("RS485 config write rejected by device, keeping current settings", msglog::Kind::warning);
-        status_.show_diagnosis(modbus::diagnose_rs485_rejected(panel_.link_settings()));
+        status_.show_diagnosis(link_texts::rs485_rejected(panel_.link_settings()));
         if (link_exists()) hooks_.read_all();
         return;
     }
@@ -370,19 +386,22 @@ void LinkController::reconnect_with_new_rs485_config(const modbus::LinkResult& r
     panel_.move_to(new_slave_addr_, new_baudrate_);
     modbus_disconnect();
     record_.keep_at_next_connect = true;
-    status_.show_diagnosis(modbus::diagnose_reconnect(panel_.link_settings(), RECONNECT_MS / 1000));
-    arm_reconnect();
+    status_.show_diagnosis(link_texts::reconnecting(panel_.link_settings(), whole_seconds(RS485_RECONNECT_WAIT)));
+    arm_reconnect(RS485_RECONNECT_WAIT);
 }
 
-void LinkController::arm_reconnect() { reconnect_timer_->start(RECONNECT_MS); }
+void LinkController::arm_reconnect(std::chrono::milliseconds wait) {
+    reconnect_timer_->start(static_cast<int>(wait.count()));
+}
 
 void LinkController::on_disconnect_click() {
     reconnect_timer_->stop();
     modbus_disconnect();
-    status_.show_diagnosis(modbus::diagnose_disconnected());
+    status_.show_diagnosis(link_texts::disconnected());
 }
 
 void LinkController::shut_down() {
+    shut_down_ = true;
     reconnect_timer_->stop();
     modbus_disconnect();
     // Results still on their way find no window and are dropped.
@@ -403,15 +422,8 @@ void LinkController::clear_queue() {
     if (link_exists()) link_->clear_queue();
 }
 
-void LinkController::modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done) {
-    if (!link_exists()) return;
-    writes_out_[link_->write(address, values, panel_.slave().get())] = std::move(done);
-}
-
-void LinkController::on_write_done(session::Ticket ticket, const modbus::LinkResult& result) {
-    const auto it = writes_out_.find(ticket);
-    if (it == writes_out_.end()) return;
-    const WriteDone done = std::move(it->second);
-    writes_out_.erase(it);
-    done(result);
+bool LinkController::step_ended() {
+    if (shut_down_) return false;
+    presence_->heard();
+    return true;
 }

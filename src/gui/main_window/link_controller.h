@@ -8,8 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,22 +59,9 @@ public:
 
     // Connection lifecycle.
     void modbus_connect();
-    // The port opened, or not and why: go on to the generation read, or say so.
-    void link_opened(bool opened, const modbus::LinkFailure& open_failure);
     void modbus_disconnect();
-    void check_isconnected();
-    // One short read, asked by the presence check while the link is idle.
-    void check_presence();
-    // The generation register's read at connect.
-    void update_gui_onconnect(const modbus::LinkResult& result);
-    void update_gui_ondisconnect();
-    void popup_setg3();
-    void popup_setg4();
     // The generation button: offers the switch to the generation the inverter is not in.
     void on_generation_click();
-    bool switch_failed(const modbus::LinkResult& result, int generation);
-    void update_gui_onswitch(const modbus::LinkResult& result);
-    void finish_g4_switch(const modbus::LinkResult& result);
     // After the Write's RS-485 write: the panel takes the settings expected
     // by expect_rs485, and the window connects with them again.
     void expect_rs485(long long slave, std::string baud_text);
@@ -99,17 +86,14 @@ public:
     // Sends what is queued now; drops what is queued and not yet sent.
     void flush();
     void clear_queue();
-    // Queues a write on the link with the slave address of the panel; done
-    // runs on the GUI thread with its result, also after a disconnect.
-    // Throws ConversionError when the slave address is no whole number.
-    using WriteDone = std::function<void(const modbus::LinkResult&)>;
-    void modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done);
 
     // Runs a step of the procedure on the link with the panel's slave
     // address, behind what is queued; done runs on the GUI thread with its
     // result, in order with the link's other results, also after a
-    // disconnect. Nothing happens without a link. Throws ConversionError
-    // when the slave address is no whole number.
+    // disconnect, never after shut_down. Every result the window asks of
+    // the link comes this way or as a session event. Nothing happens
+    // without a link. Throws ConversionError when the slave address is no
+    // whole number.
     template <class T>
     void run_step(std::function<procedure::Result<T>(procedure::Client&, int slave)> step,
                   std::function<void(procedure::Result<T>)> done);
@@ -117,15 +101,31 @@ public:
     // Runs then once the identification of this connection is known (asked
     // on the worker when it is not), or at once without a link.
     void with_identification(std::function<void()> then);
-    // Puts the connected inverter's identification, once known, under the connection settings.
-    void show_identity();
 
 private:
+    // The port opened, or not and why: go on to the generation read, or say so.
+    void link_opened(bool opened, const modbus::LinkFailure& open_failure);
+    void check_isconnected();
+    // One short read, asked by the presence check while the link is idle.
+    void check_presence();
+    // The generation register's read at connect.
+    void update_gui_onconnect(const modbus::LinkResult& result);
+    void update_gui_ondisconnect();
+    void popup_setg3();
+    void popup_setg4();
+    // The procedure's generation switch on the link; false when it could not be queued.
+    bool run_switch(int generation, std::function<void(const procedure::Result<procedure::Done>&)> done);
+    bool switch_failed(const procedure::Result<procedure::Done>& switched, int generation);
+    void update_gui_onswitch(const procedure::Result<procedure::Done>& switched);
+    void finish_g4_switch(const procedure::Result<procedure::Done>& switched);
+    // Puts the connected inverter's identification, once known, under the connection settings.
+    void show_identity();
     void set_connect_action(bool disconnect);
     void set_buttons_connecting(bool connecting);
-    void arm_reconnect();
-    void on_write_done(session::Ticket ticket, const modbus::LinkResult& result);
-    void on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found);
+    void arm_reconnect(std::chrono::milliseconds wait);
+    // A step's result came: a sign of life for the presence check; false
+    // once the window has shut down and shows no result any more.
+    bool step_ended();
     // The panel's slave address; throws ConversionError when it is no whole number.
     long long panel_slave() const;
 
@@ -137,6 +137,7 @@ private:
     Hooks hooks_;
 
     bool isconnected_ = false;
+    bool shut_down_ = false;
     // The generation the connected inverter answered with.
     int generation_ = 3;
     // Decided in the update window for an inverter that restarted in G4; the
@@ -148,8 +149,8 @@ private:
     std::unique_ptr<session::LinkSession> link_;
     LinkSignals* link_signals_ = nullptr;
     PresenceCheck* presence_ = nullptr;
-    // Single-shot: connects again 2000 ms after a G3 switch or an RS-485
-    // settings write. Update Firmware, Disconnect and closing the window stop
+    // Single-shot: connects again after a G3 switch's settle time or an
+    // RS-485 settings write's wait. Update Firmware, Disconnect and closing the window stop
     // it, so the port is never reopened behind the user's (or the updater's) back.
     QTimer* reconnect_timer_ = nullptr;
 
@@ -164,14 +165,6 @@ private:
     // The settings the last Write's RS-485 write moves the inverter to.
     std::optional<long long> new_slave_addr_;
     std::optional<std::string> new_baudrate_;
-
-    // What the window does with each write and identification still out.
-    std::map<session::Ticket, WriteDone> writes_out_;
-    struct IdentificationOut {
-        std::function<void()> then;
-        const session::LinkSession* asked_on;
-    };
-    std::map<session::Ticket, IdentificationOut> identifications_out_;
     // What the Connect button runs now: modbus_connect or on_disconnect_click.
     std::function<void()> conn_action_;
 };
@@ -181,11 +174,14 @@ void LinkController::run_step(std::function<procedure::Result<T>(procedure::Clie
                               std::function<void(procedure::Result<T>)> done) {
     if (!link_exists()) return;
     const int slave = static_cast<int>(panel_slave());
-    auto on_worker = [post = link_signals_->poster(), done = std::move(done)](session::Ticket,
-                                                                               procedure::Result<T> result) {
-        // The result crosses under the poster's lock, not inside Qt's event.
+    auto on_worker = [this, post = link_signals_->poster(), done = std::move(done)](session::Ticket,
+                                                                                     procedure::Result<T> result) {
+        // The result crosses under the poster's lock, not inside Qt's event;
+        // the poster drops it once this controller's signals have gone.
         auto crossing = std::make_shared<procedure::Result<T>>(std::move(result));
-        post([done, crossing] { done(std::move(*crossing)); });
+        post([this, done, crossing] {
+            if (step_ended()) done(std::move(*crossing));
+        });
     };
     link_->template run_step<T>([step = std::move(step), slave](procedure::Client& c) { return step(c, slave); },
                                 std::move(on_worker));

@@ -9,35 +9,25 @@
 #include "gui/main_window/last_visit_text.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/settings_files/connection_record.h"
+#include "procedure/identify.h"
+#include "utils/utils.h"
 #include "settings/identification.h"
-
-namespace {
-
-int panel_number(const NumberVariable& var) {
-    try {
-        return static_cast<int>(var.get());
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-}  // namespace
 
 void LinkController::with_identification(std::function<void()> then) {
     if (record_.identification || !link_exists()) return then();
-    const session::Ticket ticket = link_->identify(panel_number(panel_.slave()));
-    identifications_out_[ticket] = {std::move(then), link_.get()};
-}
-
-void LinkController::on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found) {
-    const auto it = identifications_out_.find(ticket);
-    if (it == identifications_out_.end()) return;
-    const IdentificationOut out = std::move(it->second);
-    identifications_out_.erase(it);
-    // An answer from a link closed meanwhile is another connection's.
-    if (found && link_.get() == out.asked_on) record_.identification = *found;
-    show_identity();
-    out.then();
+    using Found = std::optional<firmware::DeviceInfo>;
+    auto step = [](procedure::Client& client, int slave) { return procedure::Result<Found>(procedure::identify(client, slave)); };
+    auto done = [this, asked_on = link_.get(), then](procedure::Result<Found> found) {
+        // An answer from a link closed meanwhile is another connection's.
+        if (found.value() && link_.get() == asked_on) record_.identification = *found.value();
+        show_identity();
+        then();
+    };
+    try {
+        run_step<Found>(std::move(step), std::move(done));
+    } catch (const ConversionError&) {
+        then();  // a slave address that is no number asks nobody
+    }
 }
 
 void LinkController::show_identity() {

@@ -23,9 +23,10 @@ public:
 
     void start();
     void stop();
+    // A result no signal of LinkSignals carries (a procedure step's).
+    void heard();
 
 private:
-    void heard();
     void tick();
 
     QTimer* timer_;

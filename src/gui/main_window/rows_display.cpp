@@ -3,6 +3,7 @@
 #include "gui/main_window/rows_editor.h"
 #include "gui/common/shown_number.h"
 #include "gui/main_window/connection_panel.h"
+#include "gui/main_window/link_texts.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/settings_files/connection_record.h"
 #include "settings/display_rules.h"
@@ -57,7 +58,7 @@ void RowsEditor::on_link_lost(const settings::SettingRow& row, const modbus::Lin
     if (!shows_own_read(row)) return;
     if (link_exists()) {
         // An inverter that answered on this link has stopped, its settings were right.
-        const auto diagnosis = link_.connected() ? modbus::diagnose_lost_link(result.failure, link_settings())
+        const auto diagnosis = link_.connected() ? link_texts::lost_link(result.failure, link_settings())
                                                  : modbus::diagnose_failure(result.failure, link_settings());
         if (diagnosis) show_diagnosis(*diagnosis);
     }

@@ -181,18 +181,10 @@ bool RowsEditor::start_write() {
 
 namespace {
 
+// A write not written: the failure's own sentence, or "not sent" for one
+// the plan held back.
 QString why_not_written(const procedure::WriteOutcome& write) {
-    using Is = procedure::WriteOutcome::Is;
-    switch (write.is) {
-        case Is::refused:
-            return QCoreApplication::translate("MainWindow", "refused by the inverter, exception code %1")
-                .arg(write.result.response->exception_code);
-        case Is::no_answer:
-            return QCoreApplication::translate("MainWindow", "no answer");
-        case Is::not_sent:
-        case Is::written:
-            break;
-    }
+    if (write.failure) return diagnosis_text(write.failure->diagnosis);
     return QCoreApplication::translate("MainWindow", "not sent");
 }
 

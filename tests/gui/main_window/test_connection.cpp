@@ -203,6 +203,20 @@ TEST_F(ConnectionTest, ChangeToG4SwitchesAndStaysDisconnected) {
     EXPECT_EQ(device->generation(), 4);
 }
 
+// A switch the line does not answer is told in the link's own sentence,
+// the one the command line prints, not in the failure's raw text.
+TEST_F(ConnectionTest, ASwitchWithoutAnswerIsToldAsTheLinksFailure) {
+    connect_and_read();
+    click(button("Change to G4"));
+    QPointer<QWidget> popup = g4_popup();
+    ASSERT_TRUE(popup);
+    device->set_silent(true);
+    click(popup->findChild<QPushButton*>("switch"));
+    ASSERT_TRUE(wait_until([&] { return !link_open(); }, 15000));
+    EXPECT_EQ(status(), "No answer from slave 1 at 115200 baud. Check the slave address, the baud rate and the "
+                        "A/B wiring.");
+}
+
 TEST_F(ConnectionTest, ChangeToG4WaitsForAReadThatHoldsTheLink) {
     connect_and_read();
     device->set_reply_delay(std::chrono::milliseconds(300));

@@ -238,8 +238,9 @@ TEST_F(WritePath, AWriteTheInverterRefusesIsNamed) {
     click(button("Write"));
     EXPECT_TRUE(wait_until([this] { return status().rfind("Wrote 1 of 2 rows.", 0) == 0; }, 5000))
         << status();
-    EXPECT_EQ(status(), "Wrote 1 of 2 rows. Not written: Safety regulation version (refused by the "
-                        "inverter, exception code 3). Check the values and write again.");
+    // The refusal in the diagnosis's words, as the command line prints it.
+    EXPECT_EQ(status(), "Wrote 1 of 2 rows. Not written: Safety regulation version (Exception 3 (illegal data "
+                        "value) from slave 1 at 0x2005). Check the values and write again.");
 }
 
 TEST_F(WritePath, NewLinkSettingsWaitUntilEveryOtherRowIsWritten) {
@@ -250,8 +251,8 @@ TEST_F(WritePath, NewLinkSettingsWaitUntilEveryOtherRowIsWritten) {
     device->clear_frames();
     click(button("Write"));
     ASSERT_TRUE(wait_until([this] { return status().rfind("Wrote 0 of 2 rows.", 0) == 0; }, 5000)) << status();
-    EXPECT_EQ(status(), "Wrote 0 of 2 rows. Not written: Safety regulation version (refused by the inverter, "
-                        "exception code 3), Slave Address (not sent). Check the values and write again.");
+    EXPECT_EQ(status(), "Wrote 0 of 2 rows. Not written: Safety regulation version (Exception 3 (illegal data "
+                        "value) from slave 1 at 0x2005), Slave Address (not sent). Check the values and write again.");
     ASSERT_TRUE(wait_until([this] { return display(0x100B) == "1"; })) << "the rows are read again";
     const auto sent = requests();
     ASSERT_FALSE(sent.empty());

@@ -24,6 +24,7 @@
 #include "gui/common/window_texts.h"
 #include "gui/main_window/status_line.h"
 #include "gui/main_window/link_controller.h"
+#include "gui/main_window/link_texts.h"
 #include "modbus/diagnosis.h"
 #include "modbus/register_address.h"
 #include "main_window_fixture.h"
@@ -141,7 +142,7 @@ TEST_P(UncutWindows, NoWindowShowsACutText) {
     const modbus::LinkSettings settings{"/dev/ttyUSB0", 115200, "247"};
     for (const modbus::Diagnosis& diagnosis :
          {modbus::diagnose_no_confirmation(settings), modbus::diagnose_exception(2, 0x1106, settings),
-          modbus::diagnose_rs485_rejected(settings)}) {
+          link_texts::rs485_rejected(settings)}) {
         status->show_message(StatusKind::error, diagnosis_text(diagnosis));
         check(root);
     }
