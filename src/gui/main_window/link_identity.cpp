@@ -11,21 +11,9 @@
 #include "gui/settings_files/connection_record.h"
 #include "settings/identification.h"
 
-namespace {
-
-int panel_number(const NumberVariable& var) {
-    try {
-        return static_cast<int>(var.get());
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-}  // namespace
-
 void LinkController::with_identification(std::function<void()> then) {
     if (record_.identification || !link_exists()) return then();
-    const session::Ticket ticket = link_->identify(panel_number(panel_.slave()));
+    const session::Ticket ticket = link_->identify(panel_.slave().int_or_zero());
     identifications_out_[ticket] = {std::move(then), link_.get()};
 }
 
