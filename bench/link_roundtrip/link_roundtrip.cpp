@@ -1,4 +1,4 @@
-// One pass of the main window's twelve reads through the link session and
+// One pass of the main window's reads (one per row) through the link session and
 // its signals on a Qt event loop, beside the same requests made with libmodbus,
 // against the simulated inverter pacing the line at 115200 baud; our passes
 // once with the traffic monitor open and once without it.
@@ -73,7 +73,7 @@ public:
         threads::join_all(Clock::now() + std::chrono::seconds(5));
     }
 
-    // Queues the twelve reads and runs the event loop until every result is back.
+    // Queues one read per row and runs the event loop until every result is back.
     double run() {
         QEventLoop loop;
         loop_ = &loop;
@@ -202,7 +202,8 @@ int main(int argc, char* argv[]) {
     const double our_median = median(ours);
     const double their_median = median(theirs);
     const double monitored_median = median(ours_monitored);
-    std::printf("twelve reads at %u baud, median of %d passes each\n", BAUDRATE, PASSES);
+    std::printf("%zu reads (one per setting row) at %u baud, median of %d passes each\n", READS.size(), BAUDRATE,
+                PASSES);
     std::printf("  wire-time lower bound      %8.2f ms\n", bound);
     std::printf("  ModbusWorker + hand-off    %8.2f ms   %.3f x bound\n", our_median, our_median / bound);
     std::printf("  ... with the monitor open  %8.2f ms   %+.2f %% against without\n", monitored_median,

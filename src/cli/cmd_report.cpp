@@ -4,7 +4,6 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "report/report_pdf.h"
@@ -19,8 +18,8 @@ int run_report(const Options& options) {
     if (options.slaves.size() != 1) throw UsageError("report writes one slave's report; give one --slave.");
     const std::string& path = options.arguments.front();
     const int slave = options.slaves.front();
-    auto client = open_link(options);
-    if (!client) return EXIT_DEVICE_FAILURE;
+    auto read = read_one_slave(options, "No report was written.");
+    if (!read) return EXIT_DEVICE_FAILURE;
 
     settings::ReportData data;
     data.date = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm t").toStdString();
@@ -28,12 +27,8 @@ int run_report(const Options& options) {
     data.port = options.port;
     data.baudrate = static_cast<int>(options.baud);
     data.slave = slave;
-    history::Visit visit = visit_slave(*client, slave);
-    const auto readings = read_settings_rows(*client, slave, "No report was written.", visit);
-    tell_not_recorded(visit);
-    if (!readings) return EXIT_DEVICE_FAILURE;
-    data.at_connect = data.last = *readings;
-    data.identification = visit.identification();
+    data.at_connect = data.last = std::move(read->readings);
+    data.identification = std::move(read->identification);
     if (auto error = write_report_pdf(settings::service_report(data), QString::fromStdString(path))) {
         print_error(fmt::format("The service report could not be written to {}: {}. Choose another folder.", path,
                                 error->toStdString()));

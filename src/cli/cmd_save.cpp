@@ -4,7 +4,6 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/history_visit.h"
 #include "cli/output.h"
 #include "cli/per_slave.h"
 #include "settings/setting_rows.h"
@@ -21,21 +20,17 @@ int run_save(const Options& options) {
     if (options.slaves.size() != 1) throw UsageError("save reads one slave into one file; give one --slave.");
     const std::string& path = options.arguments.front();
     const int slave = options.slaves.front();
-    auto client = open_link(options);
-    if (!client) return EXIT_DEVICE_FAILURE;
+    // A refused row is left out of the file, as the window leaves it out.
+    const auto read = read_one_slave(options, "Nothing was saved.");
+    if (!read) return EXIT_DEVICE_FAILURE;
 
     settings::SettingsFile file;
     file.tool_version = TOOL_VERSION;
     file.port = options.port;
     file.baudrate = static_cast<int>(options.baud);
     file.slave = slave;
-    // A refused row is left out of the file, as the window leaves it out.
-    history::Visit visit = visit_slave(*client, slave);
-    const auto readings = read_settings_rows(*client, slave, "Nothing was saved.", visit);
-    tell_not_recorded(visit);
-    if (!readings) return EXIT_DEVICE_FAILURE;
-    file.rows = settings::rows_from(*readings);
-    file.identification = visit.identification();
+    file.rows = settings::rows_from(read->readings);
+    file.identification = read->identification;
     file.saved_at = settings::timestamp_now();
 
     if (const auto error = write_whole_file(path, settings::write_settings_file(file))) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/history_visit.h"
 #include "cli/output.h"
 
 namespace cli {
@@ -54,6 +55,17 @@ std::optional<settings::Readings> read_settings_rows(procedure::Client& client, 
     }
     for (const procedure::Refusal& refusal : read->refused) print_error(refusal.diagnosis.text);
     return std::move(read->readings);
+}
+
+std::optional<SlaveRows> read_one_slave(const Options& options, const std::string& nothing_done) {
+    auto client = open_link(options);
+    if (!client) return std::nullopt;
+    const int slave = options.slaves.front();
+    history::Visit visit = visit_slave(*client, slave);
+    auto readings = read_settings_rows(*client, slave, nothing_done, visit);
+    tell_not_recorded(visit);
+    if (!readings) return std::nullopt;
+    return SlaveRows{std::move(*readings), visit.identification()};
 }
 
 int for_each_slave(const Options& options, const std::function<SlaveOutcome(int slave)>& task) {

@@ -45,6 +45,17 @@ void print_failure(const procedure::Failure& failure, const std::string& then = 
 std::optional<settings::Readings> read_settings_rows(procedure::Client& client, int slave,
                                                      const std::string& nothing_done, history::Visit& visit);
 
+// One slave's rows and the identification its visit asked for.
+struct SlaveRows {
+    settings::Readings readings;
+    std::optional<firmware::DeviceInfo> identification;
+};
+
+// For a command that puts one slave's rows in a file: opens the link, reads
+// the rows of the one --slave and records the visit. Null (after printing
+// why, the read's failure followed by nothing_done) when the link fails.
+std::optional<SlaveRows> read_one_slave(const Options& options, const std::string& nothing_done);
+
 // Runs task for each slave in turn and, with several slaves, ends with one
 // summary line per slave. Returns the worst status.
 int for_each_slave(const Options& options, const std::function<SlaveOutcome(int slave)>& task);

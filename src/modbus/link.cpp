@@ -76,19 +76,27 @@ std::optional<Response> write_request(InspectorModbusSerialClient& client, std::
     }
 }
 
+// Runs send and keeps its answer, or the failure it threw, noted after the
+// guess that the port reaches no Modbus server when that guess is asked for.
+template <typename Send>
+LinkResult run_request(std::uint16_t address, bool guess_not_a_server, Send send) {
+    LinkResult result{address, std::nullopt};
+    try {
+        result.response = send();
+    } catch (...) {
+        result.failure = classify_failure(std::current_exception());
+        if (guess_not_a_server) note(result, msglog::Kind::error, NOT_A_SERVER);
+        note(result, msglog::Kind::error, result.failure.text);
+    }
+    return result;
+}
+
 }  // namespace
 
 LinkResult modbus_read(InspectorModbusSerialClient& client, std::uint16_t address, long long slave,
                        long long count) {
-    LinkResult result{address, std::nullopt};
-    try {
-        result.response = read_request(client, address, slave, count);
-    } catch (...) {
-        result.failure = classify_failure(std::current_exception());
-        note(result, msglog::Kind::error, result.failure.text);
-        return result;
-    }
-    if (result.response->is_error) {
+    LinkResult result = run_request(address, false, [&] { return read_request(client, address, slave, count); });
+    if (result.response && result.response->is_error) {
         note(result, msglog::Kind::warning,
              fmt::format("Error reading register at address {}: {}", address_text(address),
                          result.response->to_string()));
@@ -98,16 +106,8 @@ LinkResult modbus_read(InspectorModbusSerialClient& client, std::uint16_t addres
 
 LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, std::uint16_t address,
                                 long long slave, long long count) {
-    LinkResult result{address, std::nullopt};
-    try {
-        result.response = read_request(client, address, slave, count);
-    } catch (...) {
-        result.failure = classify_failure(std::current_exception());
-        note(result, msglog::Kind::error, NOT_A_SERVER);
-        note(result, msglog::Kind::error, result.failure.text);
-        return result;
-    }
-    if (result.response->is_error)
+    LinkResult result = run_request(address, true, [&] { return read_request(client, address, slave, count); });
+    if (result.response && result.response->is_error)
         note(result, msglog::Kind::warning, fmt::format("Error reading registers at address {}", address_text(address)));
     return result;
 }
@@ -115,15 +115,7 @@ LinkResult modbus_read_multiple(InspectorModbusSerialClient& client, std::uint16
 LinkResult modbus_write(InspectorModbusSerialClient& client, std::uint16_t address,
                         const ValueList& values, long long slave) {
     client.trace("modbus_write debug  " + values.to_string());
-    LinkResult result{address, std::nullopt};
-    try {
-        result.response = write_request(client, address, values, slave);
-    } catch (...) {
-        result.failure = classify_failure(std::current_exception());
-        note(result, msglog::Kind::error, NOT_A_SERVER);
-        note(result, msglog::Kind::error, result.failure.text);
-        return result;
-    }
+    LinkResult result = run_request(address, true, [&] { return write_request(client, address, values, slave); });
     if (result.response && result.response->is_error)
         note(result, msglog::Kind::warning, fmt::format("Error writing register at address {}", address_text(address)));
     return result;

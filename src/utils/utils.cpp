@@ -26,22 +26,61 @@ void require_three(const std::vector<long long>& values, const char* what) {
             fmt::format("{} needs three values, got {}", what, values.size()));
 }
 
+// The length of the well-formed UTF-8 sequence of more than one byte that
+// starts at text[at]; 1 for any other byte.
+std::size_t utf8_length(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    unsigned char low = 0x80, high = 0xbf;  // the second byte's range
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;   // no overlong forms
+        if (lead == 0xed) high = 0x9f;  // no surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    }
+    if (length == 1 || at + length > text.size()) return 1;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xbf)) return 1;
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string escape_control(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = utf8_length(text, i);
+        if (length > 1) {
+            // U+0080 to U+009F: C1 controls, which a terminal may obey (CSI).
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if (c == 0xc2 && second <= 0x9f)
+                out += fmt::format("\\u{:04x}", second);
+            else
+                out.append(text, i, length);
+            i += length;
+            continue;
+        }
         switch (c) {
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20 || c == 0x7f)
+                // A byte 0x80 to 0x9F of no UTF-8 sequence is a C1 control to a Latin-1 terminal.
+                if (c < 0x20 || c == 0x7f || (c >= 0x80 && c <= 0x9f))
                     out += fmt::format("\\x{:02x}", c);
                 else
                     out += static_cast<char>(c);
         }
+        ++i;
     }
     return out;
 }

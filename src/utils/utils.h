@@ -20,7 +20,9 @@ public:
 };
 
 // The text on one line: control characters written as escapes ("\r\n" as
-// the four characters \r\n), so a message never breaks.
+// the four characters \r\n), so a message never breaks. C1 controls too:
+// U+0085 as \u0085, and a byte 0x80 to 0x9F of no UTF-8 sequence as \x85.
+// Other UTF-8 text stays as it is.
 std::string escape_control(const std::string& text);
 
 // Reads an optional sign and decimal digits with blanks around; throws

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "cli/output.h"
 #include "cli_process.h"
 #include "inverter_sim.h"
 
@@ -51,10 +52,16 @@ std::string file_text(const fs::path& path) {
     return text.str();
 }
 
-// Control bytes other than the line break that reached the terminal raw.
+// Control characters other than the line break that reached the terminal
+// raw: C0 and DEL, and C1 as a code point (0xC2 0x80-0x9F) or as a byte
+// after plain ASCII, where it can belong to no UTF-8 sequence.
 bool has_raw_control(const std::string& text) {
-    for (unsigned char c : text)
+    unsigned char before = 0;
+    for (unsigned char c : text) {
         if ((c < 0x20 && c != '\n') || c == 0x7f) return true;
+        if (c >= 0x80 && c <= 0x9f && (before == 0xc2 || before < 0x80)) return true;
+        before = c;
+    }
     return false;
 }
 
@@ -150,6 +157,22 @@ TEST_P(DeviceText, RecordsSummaryAndReportsKeepItAsData) {
         EXPECT_NE(report.find("<b>SN</b>"), std::string::npos) << report;
     }
     EXPECT_NE(pdf_text(run / "summary.pdf").find("1 inverters: 1 done"), std::string::npos);
+}
+
+// The identification reader keeps ASCII only, but device text also comes
+// back from records, imports and a shared history: C1 controls (CSI, NEL)
+// as code points, or as lone bytes that a Latin-1 terminal takes as such,
+// are written as escapes too.
+TEST(TerminalText, C1ControlsBecomeEscapesAndLineBreaksStay) {
+    EXPECT_EQ(cli::terminal_text("SN\xc2\x9b" "2J\nX\x9b" "31m\xc2\x85Y"), "SN\\u009b2J\nX\\x9b31m\\u0085Y");
+    EXPECT_FALSE(has_raw_control(cli::terminal_text("\xc2\x80\xc2\x9f\x80\x9f")));
+}
+
+TEST(TerminalText, AnArgumentWithC1ControlsIsToldEscaped) {
+    const auto r = run_cli({"write", "--port", "/dev/null", QString::fromUtf8("SN\xc2\x9b" "2J=1")});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("SN\\u009b2J"), std::string::npos) << r.err;
+    EXPECT_FALSE(has_raw_control(r.out + r.err)) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, DeviceText, ::testing::ValuesIn(HOSTILE),

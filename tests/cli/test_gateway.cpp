@@ -15,6 +15,7 @@
 #include "cli_process.h"
 #include "inverter_sim.h"
 #include "ser2net_gateway.h"
+#include "settings/setting_rows.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ TEST_F(CliGateway, ReadsTheTwelveRowsThroughEitherKindOfGateway) {
         const auto r = run_cli({"read", "--port", q(port), "--baud", "9600"});
         ASSERT_TRUE(r.finished) << port;
         EXPECT_EQ(r.exit_code, 0) << port << r.err;
-        EXPECT_EQ(count_lines_starting(r.out, "  "), 12) << port << r.out;
+        const auto rows = static_cast<int>(settings::setting_rows().size());
+        EXPECT_EQ(count_lines_starting(r.out, "  "), rows) << port << r.out;
         EXPECT_NE(r.out.find("0x1106  55.5%"), std::string::npos) << port << r.out;
     }
 }

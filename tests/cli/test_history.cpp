@@ -18,6 +18,7 @@
 #include "history/store.h"
 #include "inverter_sim.h"
 #include "pg_server.h"
+#include "settings/setting_rows.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ TEST_F(CliHistory, TheListingFiltersAndExports) {
     EXPECT_EQ(json.exit_code, 0) << json.err;
     const QJsonArray events = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
     ASSERT_EQ(events.size(), 2) << json.out;
-    EXPECT_EQ(events[1].toObject()["details"].toObject()["rows"].toArray().size(), 12);
+    EXPECT_EQ(events[1].toObject()["details"].toObject()["rows"].toArray().size(),
+              static_cast<qsizetype>(settings::setting_rows().size()));
 
     const auto csv = run_cli({"history", "--since", "2000-01-01", "--csv"});
     EXPECT_EQ(csv.out.rfind("time,serial,kind,", 0), 0u) << csv.out;

@@ -1,18 +1,18 @@
 """End-to-end checks of the real window against the simulated inverter.
 
 usage: checks.py CHECK --app build/src/lintaro --sim build/tools/inverter_sim/inverter_sim
-                 [--screenshot FILE]
+                 --row-labels build/tests/e2e/e2e_row_labels [--screenshot FILE]
 Run under xvfb-run and dbus-run-session; CTest does (tests/e2e/CMakeLists.txt).
 """
 
 import argparse
 import os
 import re
+import subprocess
 import sys
 
 from harness import STEP_BOUND_S, CheckFailed, Session
 
-ROWS = 12
 EXPORT_LIMIT = "Active power export limit"
 
 
@@ -23,7 +23,7 @@ def number_in(text):
 
 def connect(session):
     """Presses Connect; returns the status line once it says connected."""
-    session.read_fields(ROWS)  # before the connect, while they show no value
+    session.read_fields(session.row_labels)  # before the connect, while they show no value
     session.press("Connect")
     return session.status_line(r"\bConnected to " + re.escape(session.port) + r"\b")
 
@@ -157,10 +157,12 @@ def main():
     parser.add_argument("check", choices=sorted(CHECKS))
     parser.add_argument("--app", required=True, help="the lintaro program")
     parser.add_argument("--sim", required=True, help="the inverter_sim program")
+    parser.add_argument("--row-labels", required=True, help="the program that prints the setting rows' labels")
     parser.add_argument("--screenshot", help="a PNG of the screen when the check has passed")
     args = parser.parse_args()
+    row_labels = subprocess.run([args.row_labels], check=True, capture_output=True, text=True).stdout.splitlines()
     try:
-        with Session(args.app, args.sim, SIM_ARGS.get(args.check, ())) as session:
+        with Session(args.app, args.sim, row_labels, SIM_ARGS.get(args.check, ())) as session:
             CHECKS[args.check](session)
             if args.screenshot:
                 session.screenshot(args.screenshot)

@@ -27,9 +27,10 @@ class CheckFailed(Exception):
 
 
 class Session:
-    def __init__(self, app_path, sim_path, sim_args=()):
+    def __init__(self, app_path, sim_path, row_labels, sim_args=()):
         self.app_path = app_path
         self.sim_path = sim_path
+        self.row_labels = list(row_labels)  # the setting rows, as the product's table has them
         self.sim_args = list(sim_args)
         self.processes = Processes()
         self.app = None  # the program's accessible application
@@ -148,19 +149,21 @@ class Session:
             return None
         return self.wait_for(found, STEP_BOUND_S, f"a write field named {label!r}")
 
-    def read_fields(self, count=None):
+    def read_fields(self, labels=None):
         """The read fields: the labels named "<row> as read", each showing no
         value before a connect. The first call, before the connect, waits for
-        count of them."""
+        one field of each row in labels and no other."""
         if self._read_fields is None:
             tree = self.tree
+            expected = sorted(label + READ_SUFFIX for label in labels)
 
             def found():
                 fields = tree.find_all(self.app, (tree.pyatspi.ROLE_LABEL,),
                                        lambda node: tree.name(node).endswith(READ_SUFFIX)
                                        and tree.shown_text(node) == NO_VALUE)
-                return fields if len(fields) == count else None
-            self._read_fields = self.wait_for(found, STEP_BOUND_S, f"{count} read fields showing {NO_VALUE!r}")
+                return fields if sorted(tree.name(field) for field in fields) == expected else None
+            self._read_fields = self.wait_for(found, STEP_BOUND_S,
+                                              f"a read field showing {NO_VALUE!r} for each of the {len(labels)} rows")
         return self._read_fields
 
     def read_field(self, label):

@@ -308,4 +308,16 @@ TEST(Messages, ControlCharactersAreEscaped) {
     }
 }
 
+TEST(Messages, C1ControlsAreEscapedAndOtherTextKept) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\xc2\x9b" "2Jb", "a\\u009b2Jb"},         // CSI as a code point
+        {"a\xc2\x85" "b\xc2\x80", "a\\u0085b\\u0080"},  // NEL and the first C1
+        {"a\x9b" "31m", "a\\x9b31m"},                // CSI as a byte of no UTF-8 sequence
+        {"\xc2\xa0\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80", "\xc2\xa0\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80"},  // NBSP, ä, €, 😀
+        {"\xc3\x28\xa9", "\xc3\x28\xa9"},         // broken UTF-8 outside the C1 range stays as it was
+        {"\xe2\x82", "\xe2\\x82"},                // a sequence cut short: its C1-range byte escaped
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(escape_control(text), shown) << shown;
+}
+
 }  // namespace

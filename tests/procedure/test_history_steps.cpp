@@ -96,7 +96,8 @@ TEST_F(HistorySteps, ARefusedWriteIsKeptWithItsOutcome) {
     const auto recorded = events();
     ASSERT_EQ(recorded.size(), 3u);
     EXPECT_EQ(recorded[1].kind, "read");
-    EXPECT_EQ(history::rows_of_read(history::payload_object(recorded[1].payload)).size(), 12u);
+    EXPECT_EQ(history::rows_of_read(history::payload_object(recorded[1].payload)).size(),
+              settings::setting_rows().size());
     EXPECT_EQ(history::payload_object(recorded[2].payload)["outcome"].toString(), "refused");
 }
 

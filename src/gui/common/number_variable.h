@@ -12,6 +12,8 @@ public:
 
     // Throws ConversionError when the text is no whole decimal number.
     long long get() const;
+    // The number as an int; 0 when the text is no whole decimal number.
+    int int_or_zero() const;
     void set(long long value) { text_.set(std::to_string(value)); }
 
     // The text the widget shows and edits.

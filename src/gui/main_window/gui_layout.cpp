@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "gui/common/screen_fit.h"
 #include "gui/main_window/connection_panel.h"
 #include "gui/main_window/gui.h"
@@ -101,7 +103,10 @@ void GUI::create_gui() {
     create_main_menu(*this);
     panel_->start();
 #if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
-    // The usual size is the least; longer texts or a wider font make it larger.
+    // The usual size is the least; longer texts or a wider font make it
+    // larger, and rows taller than the usual height (more rows, a larger
+    // font) make it taller, so that every row starts in sight.
+    root_->resize(root_->width(), std::max(root_->height(), root_->sizeHint().height()));
     root_->setMinimumSize(root_->size().expandedTo(root_->minimumSizeHint()));
 #endif
     // A screen lower than that (a laptop at 200 % scaling) gets a window

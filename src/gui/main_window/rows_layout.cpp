@@ -47,6 +47,13 @@ void describe_write_field(QWidget* field, std::uint16_t address) {
     field->setFixedHeight(field->sizeHint().height());
 }
 
+// The field's object name ("write_0x1106", "read_0x1106"), the same in
+// every language, and the name a screen reader says.
+void name_field(QWidget* field, const std::string& kind, std::uint16_t address, const QString& spoken) {
+    field->setObjectName(QString::fromStdString(kind + "_" + modbus::address_text(address)));
+    field->setAccessibleName(spoken);
+}
+
 }  // namespace
 
 RowsEditor::RowsEditor(QWidget* root, const ConnectionPanel& panel, LinkController& link, WindowStatus& status,
@@ -138,8 +145,7 @@ QWidget* RowsEditor::gui_create_reg_label(const settings::SettingRow& row) {
 QWidget* RowsEditor::gui_create_reg_write_entry(const settings::SettingRow& row) {
     TextVariable& text = reg_write_[row.address];
     auto* entry = new QLineEdit(grid_->frame());
-    entry->setObjectName(QString::fromStdString("write_" + modbus::address_text(row.address)));
-    entry->setAccessibleName(row_label(row));
+    name_field(entry, "write", row.address, row_label(row));
     entry->setMinimumWidth(char_width(entry, 20, ENTRY_EXTRA));
     entry->setMaxLength(static_cast<int>(edits::LONGEST_ROW_TEXT));
     entry->setEnabled(false);
@@ -151,8 +157,7 @@ QWidget* RowsEditor::gui_create_reg_write_entry(const settings::SettingRow& row)
 QWidget* RowsEditor::gui_create_reg_write_baudrate(const settings::SettingRow& row) {
     TextVariable& text = reg_write_[row.address];
     auto* box = new QComboBox(grid_->frame());
-    box->setObjectName(QString::fromStdString("write_" + modbus::address_text(row.address)));
-    box->setAccessibleName(row_label(row));
+    name_field(box, "write", row.address, row_label(row));
     // Editable: a user may pick a rate or type one.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -168,8 +173,7 @@ QWidget* RowsEditor::gui_create_reg_write_baudrate(const settings::SettingRow& r
 QWidget* RowsEditor::gui_create_reg_read_entry(const settings::SettingRow& row) {
     TextVariable& display = reg_read_.try_emplace(row.address, settings::NOTHING_READ).first->second;
     auto* label = new QLabel(grid_->frame());
-    label->setObjectName(QString::fromStdString("read_" + modbus::address_text(row.address)));
-    label->setAccessibleName(QCoreApplication::translate("MainWindow", "%1 as read").arg(row_label(row)));
+    name_field(label, "read", row.address, QCoreApplication::translate("MainWindow", "%1 as read").arg(row_label(row)));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(char_width(label, 10, 12));
     // After the name: the value goes to the description.

@@ -50,14 +50,6 @@ std::string field_text(const settings::WriteText& text) {
     return text.text;
 }
 
-int panel_number(const NumberVariable& var) {
-    try {
-        return static_cast<int>(var.get());
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 SettingsFileActions::SettingsFileActions(QWidget* root, const ConnectionPanel& panel, LinkController& link,
@@ -102,8 +94,8 @@ void SettingsFileActions::save_settings() {
     settings::SettingsFile file;
     file.tool_version = TOOL_VERSION;
     file.port = panel_.port();
-    file.baudrate = panel_number(panel_.baudrate());
-    file.slave = panel_number(panel_.slave());
+    file.baudrate = panel_.baudrate().int_or_zero();
+    file.slave = panel_.slave().int_or_zero();
     file.rows = settings::rows_from(record_.last);
     link_.with_identification([this, file, path]() mutable {
         file.identification = record_.identification;
@@ -208,8 +200,8 @@ void SettingsFileActions::service_report() {
         data.header = *header;
         data.tool_version = TOOL_VERSION;
         data.port = panel_.port();
-        data.baudrate = panel_number(panel_.baudrate());
-        data.slave = panel_number(panel_.slave());
+        data.baudrate = panel_.baudrate().int_or_zero();
+        data.slave = panel_.slave().int_or_zero();
         data.identification = record_.identification;
         data.at_connect = record_.at_connect;
         data.last = record_.last;

@@ -141,20 +141,13 @@ void add_buttons(QVBoxLayout* layout, QWidget* window, const std::shared_ptr<Pop
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 0, 20, 10);
     buttons->setSpacing(0);  // the 10 px after Submit is the only gap
-    auto* submit = new QPushButton(QCoreApplication::translate("Pickers", "Submit"));
-    submit->setObjectName(QStringLiteral("submit"));
-    submit->setAccessibleName(submit->text());
-    auto* close = new QPushButton(QCoreApplication::translate("Pickers", "Close"));
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(close->text());
-    buttons->addWidget(submit);
+    const PickerButtons made = make_picker_buttons(window);
+    buttons->addWidget(made.submit);
     buttons->addSpacing(10);
-    buttons->addWidget(close);
+    buttons->addWidget(made.close);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    QObject::connect(submit, &QPushButton::clicked, window, [popup] { countrycodes::on_submit(*popup); });
-    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
-    add_picker_keys(window, submit);
+    QObject::connect(made.submit, &QPushButton::clicked, window, [popup] { countrycodes::on_submit(*popup); });
 }
 
 }  // namespace

@@ -116,27 +116,6 @@ struct TimePopup {
     bool editing = false;
 };
 
-// "Submit" and "Close" side by side below the dialog's content.
-QPushButton* add_buttons(QVBoxLayout* layout, QWidget* window) {
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(10, 10, 10, 10);
-    row->setSpacing(10);
-    auto* submit = new QPushButton(QCoreApplication::translate("Pickers", "Submit"));
-    submit->setObjectName(QStringLiteral("submit"));
-    submit->setAccessibleName(submit->text());
-    auto* close = new QPushButton(QCoreApplication::translate("Pickers", "Close"));
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(close->text());
-    row->addStretch(1);
-    row->addWidget(submit);
-    row->addWidget(close);
-    row->addStretch(1);
-    layout->addLayout(row);
-    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
-    add_picker_keys(window, submit);
-    return submit;
-}
-
 void submit_action(DatePopup& popup) {
     const std::string text =
         popup.calendar->selectedDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
@@ -195,17 +174,39 @@ FreeSpinBox* add_spin_box(QHBoxLayout* row, const QString& label, const char* na
     return box;
 }
 
+// A popup that writes its choice into target, in a picker frame of its own.
+template <typename Popup>
+std::shared_ptr<Popup> make_popup(QWidget* root, const QString& title, int width, int height, TextVariable& target) {
+    return std::make_shared<Popup>(Popup{target, make_picker_frame(root, title, width, height)});
+}
+
+// The window's column, edge to edge: the content, and below it "Submit"
+// and "Close" side by side.
+template <typename Popup>
+QPushButton* lay_out_popup(const std::shared_ptr<Popup>& popup, QLayout* content, int stretch) {
+    auto* layout = new QVBoxLayout(popup->window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(content, stretch);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(10);
+    const PickerButtons buttons = make_picker_buttons(popup->window);
+    row->addStretch(1);
+    row->addWidget(buttons.submit);
+    row->addWidget(buttons.close);
+    row->addStretch(1);
+    layout->addLayout(row);
+    QObject::connect(buttons.submit, &QPushButton::clicked, popup->window, [popup] { submit_action(*popup); });
+    return buttons.submit;
+}
+
 }  // namespace
 }  // namespace datetime
 
 QWidget* show_date_popup(QWidget* root, TextVariable& write_date) {
-    using datetime::DatePopup;
-    QWidget* window = make_picker_frame(root, QCoreApplication::translate("Pickers", "Date"), 300, 270);
-    auto popup = std::make_shared<DatePopup>(DatePopup{write_date, window});
-
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto popup = datetime::make_popup<datetime::DatePopup>(root, QCoreApplication::translate("Pickers", "Date"), 300,
+                                                           270, write_date);
     auto* calendar_box = new QVBoxLayout;
     calendar_box->setContentsMargins(10, 20, 10, 10);
     popup->calendar = new QCalendarWidget;
@@ -214,23 +215,14 @@ QWidget* show_date_popup(QWidget* root, TextVariable& write_date) {
     popup->calendar->setSelectionMode(QCalendarWidget::SingleSelection);
     popup->calendar->setSelectedDate(QDate::currentDate());
     calendar_box->addWidget(popup->calendar);
-    layout->addLayout(calendar_box, 1);
-
-    QPushButton* submit = datetime::add_buttons(layout, window);
-    QObject::connect(submit, &QPushButton::clicked, window,
-                     [popup] { datetime::submit_action(*popup); });
-    show_picker_frame(window);
-    return window;
+    datetime::lay_out_popup(popup, calendar_box, 1);
+    show_picker_frame(popup->window);
+    return popup->window;
 }
 
 QWidget* show_time_popup(QWidget* root, TextVariable& write_time) {
-    using datetime::TimePopup;
-    QWidget* window = make_picker_frame(root, QCoreApplication::translate("Pickers", "Time"), 300, 110);
-    auto popup = std::make_shared<TimePopup>(TimePopup{write_time, window});
-
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto popup = datetime::make_popup<datetime::TimePopup>(root, QCoreApplication::translate("Pickers", "Time"), 300,
+                                                           110, write_time);
     auto* row = new QHBoxLayout;
     // Frame 10 px in from the sides, 20 px above and below; each cell 2 px on either side.
     row->setContentsMargins(12, 20, 12, 20);
@@ -239,19 +231,15 @@ QWidget* show_time_popup(QWidget* root, TextVariable& write_time) {
     popup->minute = datetime::add_spin_box(row, QCoreApplication::translate("Pickers", "Minute:"), "minute", 59, popup);
     popup->second = datetime::add_spin_box(row, QCoreApplication::translate("Pickers", "Second:"), "second", 59, popup);
     row->addStretch(1);
-    layout->addLayout(row);
-
-    QPushButton* submit = datetime::add_buttons(layout, window);
-    QObject::connect(submit, &QPushButton::clicked, window,
-                     [popup] { datetime::submit_action(*popup); });
+    QPushButton* submit = datetime::lay_out_popup(popup, row, 0);
 
     // The focus starts on Submit: a spin box with the focus stops the clock.
     submit->setFocus(Qt::OtherFocusReason);
     datetime::update_time(*popup);
-    auto* clock = new QTimer(window);
+    auto* clock = new QTimer(popup->window);
     clock->setObjectName(QStringLiteral("clock"));
-    QObject::connect(clock, &QTimer::timeout, window, [popup] { datetime::update_time(*popup); });
+    QObject::connect(clock, &QTimer::timeout, popup->window, [popup] { datetime::update_time(*popup); });
     clock->start(1000);
-    show_picker_frame(window);
-    return window;
+    show_picker_frame(popup->window);
+    return popup->window;
 }

@@ -1,5 +1,6 @@
 #include "gui/pickers/picker_frame.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -38,6 +39,15 @@ void show_picker_frame(QWidget* frame) {
     show_over_parent(frame);
 }
 
+namespace {
+
+QPushButton* named_button(const QString& text, const QString& name) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    return button;
+}
+
 void add_picker_keys(QWidget* frame, QPushButton* submit) {
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(key), frame);
@@ -45,6 +55,17 @@ void add_picker_keys(QWidget* frame, QPushButton* submit) {
     }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), frame);
     QObject::connect(escape, &QShortcut::activated, frame, &QWidget::close);
+}
+
+}  // namespace
+
+PickerButtons make_picker_buttons(QWidget* frame) {
+    const PickerButtons buttons{
+        named_button(QCoreApplication::translate("Pickers", "Submit"), QStringLiteral("submit")),
+        named_button(QCoreApplication::translate("Pickers", "Close"), QStringLiteral("close"))};
+    QObject::connect(buttons.close, &QPushButton::clicked, frame, &QWidget::close);
+    add_picker_keys(frame, buttons.submit);
+    return buttons;
 }
 
 void picker_print(const std::string& line) {

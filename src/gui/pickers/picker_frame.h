@@ -16,9 +16,14 @@ QWidget* make_picker_frame(QWidget* root, const QString& title, int width, int h
 // window of its parent.
 void show_picker_frame(QWidget* frame);
 
-// Enter (either key) presses submit and Escape closes the picker, wherever
-// its focus is.
-void add_picker_keys(QWidget* frame, QPushButton* submit);
+// "Submit" and "Close", named "submit" and "close", for the picker to lay
+// out and to connect Submit. Close closes the picker; Enter (either key)
+// presses Submit and Escape closes the picker, wherever its focus is.
+struct PickerButtons {
+    QPushButton* submit;
+    QPushButton* close;
+};
+PickerButtons make_picker_buttons(QWidget* frame);
 
 // One diagnostic line on standard output.
 void picker_print(const std::string& line);

@@ -88,19 +88,12 @@ void add_buttons(QVBoxLayout* frame, const std::shared_ptr<Popup>& popup) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(12, 0, 0, 0);
     row->setSpacing(10);
-    auto* submit = new QPushButton(QCoreApplication::translate("Pickers", "Submit"));
-    submit->setObjectName(QStringLiteral("submit"));
-    submit->setAccessibleName(submit->text());
-    auto* close = new QPushButton(QCoreApplication::translate("Pickers", "Close"));
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(close->text());
-    row->addWidget(submit);
-    row->addWidget(close);
+    const PickerButtons buttons = make_picker_buttons(popup->window);
+    row->addWidget(buttons.submit);
+    row->addWidget(buttons.close);
     row->addStretch(1);
     frame->addLayout(row);
-    QObject::connect(submit, &QPushButton::clicked, popup->window, [popup] { on_submit(*popup); });
-    QObject::connect(close, &QPushButton::clicked, popup->window, &QWidget::close);
-    add_picker_keys(popup->window, submit);
+    QObject::connect(buttons.submit, &QPushButton::clicked, popup->window, [popup] { on_submit(*popup); });
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ TEST_F(StartupTest, DisconnectedStateWithAPort) {
     ASSERT_NE(pc_clock, nullptr);
     const QWidget* menu_bar = root->findChild<QWidget*>("main_menu");
     ASSERT_NE(menu_bar, nullptr);
-    // The usual size with the menu bar above, unless the rows need a little more.
+    // The usual size with the menu bar above, unless the rows need a little
+    // more: wider for longer texts, taller for more rows than it holds.
     EXPECT_EQ(root->size(), QSize(480 + pc_clock->sizeHint().width(),
                                   550 + StatusLine::HEIGHT + menu_bar->sizeHint().height())
+                                .expandedTo(QSize(0, root->sizeHint().height()))
                                 .expandedTo(root->minimumSizeHint()));
 
     // It also takes a network gateway's address typed in.
