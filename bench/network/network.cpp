@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -117,8 +118,14 @@ Update fast_update(const std::filesystem::path& path, const std::vector<std::uin
     const auto start = Clock::now();
     updater.run();
     u.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    while (auto msg = queue->try_get())
+    std::vector<std::string> log;
+    while (auto msg = queue->try_get()) {
         if (msg->kind == firmware::UpdaterMessage::Kind::done) u.ok = msg->ok;
+        if (msg->kind == firmware::UpdaterMessage::Kind::log) log.push_back(msg->text);
+    }
+    // A failed run shows its log, so the reason is not guessed at.
+    if (!u.ok)
+        for (const std::string& line : log) std::cerr << "  | " << line << "\n";
     u.same = inverter->firmware().image() == image;
     u.requests = inverter->frames_received();
     return u;
