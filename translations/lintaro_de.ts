@@ -2455,6 +2455,10 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
         <source>Check the network and the gateway, then start the update again to resume where it stopped.</source>
         <translation>Prüfen Sie Netzwerk und Gateway und starten Sie das Update erneut, um dort fortzusetzen, wo es stehen blieb.</translation>
     </message>
+    <message>
+        <source>The inverter found the image it received faulty and did not program it: check the line, then start the update again to resume where it stopped.</source>
+        <translation>Der Wechselrichter hat die empfangene Firmware als fehlerhaft erkannt und nicht programmiert: Prüfen Sie die Leitung und starten Sie das Update erneut, um dort fortzusetzen, wo es stehen blieb.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateTexts</name>
@@ -2997,6 +3001,10 @@ Firmware-Update abgeschlossen!</translation>
     <message>
         <source>Inverter is rebooting. Reconnect once it is ready.</source>
         <translation>Der Wechselrichter startet neu. Verbinden Sie sich erneut, sobald er bereit ist.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The device did not validate the image (%1) – not starting the flash. Check the line, then start the update again to resume it.</source>
+        <translation>[FEHLER] Das Gerät hat die Firmware nicht bestätigt (%1) – das Flashen wird nicht gestartet. Prüfen Sie die Leitung und starten Sie das Update erneut, um es fortzusetzen.</translation>
     </message>
 </context>
 </TS>

@@ -2455,6 +2455,10 @@ Elija otra carpeta y vuelva a guardar.</translation>
         <source>Check the network and the gateway, then start the update again to resume where it stopped.</source>
         <translation>Compruebe la red y la pasarela y vuelva a iniciar la actualización para reanudarla donde se detuvo.</translation>
     </message>
+    <message>
+        <source>The inverter found the image it received faulty and did not program it: check the line, then start the update again to resume where it stopped.</source>
+        <translation>El inversor encontró defectuosa la imagen recibida y no la programó: compruebe la línea y vuelva a iniciar la actualización para reanudarla donde se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateTexts</name>
@@ -2997,6 +3001,10 @@ Firmware update complete!</source>
     <message>
         <source>Inverter is rebooting. Reconnect once it is ready.</source>
         <translation>El inversor se está reiniciando. Vuelva a conectarse cuando esté listo.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The device did not validate the image (%1) – not starting the flash. Check the line, then start the update again to resume it.</source>
+        <translation>[ERROR] El dispositivo no validó la imagen (%1): no se inicia la grabación. Compruebe la línea y vuelva a iniciar la actualización para reanudarla.</translation>
     </message>
 </context>
 </TS>

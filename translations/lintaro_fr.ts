@@ -2455,6 +2455,10 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
         <source>Check the network and the gateway, then start the update again to resume where it stopped.</source>
         <translation>Vérifiez le réseau et la passerelle, puis relancez la mise à jour pour reprendre là où elle s&apos;est arrêtée.</translation>
     </message>
+    <message>
+        <source>The inverter found the image it received faulty and did not program it: check the line, then start the update again to resume where it stopped.</source>
+        <translation>L&apos;onduleur a trouvé l&apos;image reçue défectueuse et ne l&apos;a pas programmée : vérifiez la ligne, puis relancez la mise à jour pour la reprendre là où elle s&apos;est arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateTexts</name>
@@ -2997,6 +3001,10 @@ Mise à jour du micrologiciel terminée !</translation>
     <message>
         <source>Inverter is rebooting. Reconnect once it is ready.</source>
         <translation>L&apos;onduleur redémarre. Reconnectez-vous dès qu&apos;il est prêt.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The device did not validate the image (%1) – not starting the flash. Check the line, then start the update again to resume it.</source>
+        <translation>[ERREUR] L&apos;appareil n&apos;a pas validé l&apos;image (%1) – le flashage n&apos;est pas lancé. Vérifiez la ligne, puis relancez la mise à jour pour la reprendre.</translation>
     </message>
 </context>
 </TS>

@@ -2455,6 +2455,10 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
         <source>Check the network and the gateway, then start the update again to resume where it stopped.</source>
         <translation>Controllare la rete e il gateway, poi riavviare l&apos;aggiornamento per riprendere da dove si è fermato.</translation>
     </message>
+    <message>
+        <source>The inverter found the image it received faulty and did not program it: check the line, then start the update again to resume where it stopped.</source>
+        <translation>L&apos;inverter ha trovato difettosa l&apos;immagine ricevuta e non l&apos;ha programmata: controllate la linea, poi avviate di nuovo l&apos;aggiornamento per riprenderlo da dove si è fermato.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateTexts</name>
@@ -2997,6 +3001,10 @@ Aggiornamento firmware completato!</translation>
     <message>
         <source>Inverter is rebooting. Reconnect once it is ready.</source>
         <translation>L&apos;inverter si sta riavviando. Riconnettersi quando è pronto.</translation>
+    </message>
+    <message>
+        <source>[ERROR] The device did not validate the image (%1) – not starting the flash. Check the line, then start the update again to resume it.</source>
+        <translation>[ERRORE] Il dispositivo non ha convalidato l&apos;immagine (%1) – la programmazione non viene avviata. Controllate la linea, poi avviate di nuovo l&apos;aggiornamento per riprenderlo.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,8 @@
 // The tool through a network gateway beside the same on the local line:
 // ser2net in front of the simulated inverter (wire time on), on loopback.
 // Prints three lines, each with its goal and whether it is met:
-//   the read pass of the twelve rows via RFC 2217 and directly (median of passes);
+//   the read pass of the twelve rows via RFC 2217 and directly (median of passes,
+//   taken in turns of five);
 //   a fast update via RFC 2217 and directly, the same image;
 //   a fast update via raw TCP through a proxy that adds 20 ms each way,
 //   against its bound: the wire-and-device time plus one added round trip
@@ -18,6 +19,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -74,8 +78,9 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Milliseconds of one read pass of the twelve rows, median of `passes`.
-double read_pass_ms(const std::string& port, int passes)
+// Milliseconds of `passes` read passes of the twelve rows, each timed, after
+// a few that warm up.
+std::vector<double> read_pass_times(const std::string& port, int passes)
 {
     modbus::InspectorModbusSerialClient client(port, BAUD, modbus::READ_TIMEOUT_S);
     if (!client.connect()) {
@@ -83,7 +88,7 @@ double read_pass_ms(const std::string& port, int passes)
         std::exit(1);
     }
     std::vector<double> times;
-    for (int i = 0; i < passes + 3; ++i) {
+    for (int i = 0; i < passes + 2; ++i) {
         const auto start = Clock::now();
         const auto read = procedure::read_settings(client, 1);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -91,9 +96,25 @@ double read_pass_ms(const std::string& port, int passes)
             std::cerr << "network: a read pass on " << port << " failed\n";
             std::exit(1);
         }
-        if (i >= 3) times.push_back(ms);  // the first passes warm up
+        if (i >= 2) times.push_back(ms);
     }
-    return median(times);
+    return times;
+}
+
+// Direct and through the gateway in turns of a few passes each, so that a
+// busy machine weighs on both alike; the median of each.
+std::pair<double, double> read_pass_ms(const std::string& direct, const std::string& gateway, int passes)
+{
+    constexpr int TURN = 5;
+    std::vector<double> on_direct, on_gateway;
+    for (int done = 0; done < passes; done += TURN) {
+        const int n = std::min(TURN, passes - done);
+        for (double ms : read_pass_times(direct, n)) on_direct.push_back(ms);
+        for (double ms : read_pass_times(gateway, n)) on_gateway.push_back(ms);
+        // ser2net lets go of the line a moment after its client has left.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return {median(on_direct), median(on_gateway)};
 }
 
 struct Update {
@@ -117,8 +138,14 @@ Update fast_update(const std::filesystem::path& path, const std::vector<std::uin
     const auto start = Clock::now();
     updater.run();
     u.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    while (auto msg = queue->try_get())
+    std::vector<std::string> log;
+    while (auto msg = queue->try_get()) {
         if (msg->kind == firmware::UpdaterMessage::Kind::done) u.ok = msg->ok;
+        if (msg->kind == firmware::UpdaterMessage::Kind::log) log.push_back(msg->text);
+    }
+    // A failed run shows its log, so the reason is not guessed at.
+    if (!u.ok)
+        for (const std::string& line : log) std::cerr << "  | " << line << "\n";
     u.same = inverter->firmware().image() == image;
     u.requests = inverter->frames_received();
     return u;
@@ -184,9 +211,9 @@ int main(int argc, char** argv)
     double read_direct = 0, read_rfc2217 = 0;
     {
         auto inverter = start_device();
-        read_direct = read_pass_ms(inverter->port_path(), s.passes);
         auto gateway = start_gateway(*inverter);
-        read_rfc2217 = read_pass_ms(gateway->rfc2217_address(), s.passes);
+        std::tie(read_direct, read_rfc2217) =
+            read_pass_ms(inverter->port_path(), gateway->rfc2217_address(), s.passes);
     }
     modbus::swap_console_buffer(console);
     const Update direct = fast_update(path, image, [](sim::InverterSim& d) { return Direct{d.port_path()}; });

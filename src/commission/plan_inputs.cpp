@@ -12,6 +12,10 @@
 
 #include <fmt/format.h>
 
+#include "modbus/baud_rates.h"
+#include "serial/net_address.h"
+#include "settings/setting_rows.h"
+
 namespace commission {
 
 namespace {
@@ -53,6 +57,28 @@ void check_per_device_rows(const Plan& plan) {
                       "address. Leave \"all_rows\" out; nothing was sent."};
 }
 
+// A raw TCP gateway keeps the rate set on it: an inverter the settings move
+// to another rate would not answer through it again.
+void check_gateway_rates(const RunInputs& inputs) {
+    if (!inputs.settings || !inputs.plan.all_rows) return;
+    for (const settings::WriteText& text : settings::write_texts(*inputs.settings, true)) {
+        const settings::SettingRow* row = settings::row_at(text.address);
+        if (row == nullptr || row->kind != settings::RowKind::baud_rate || text.text.empty() ||
+            text.registers.size() != 1 || text.registers.front() >= BAUDRATES.size())
+            continue;
+        const auto baud = static_cast<unsigned>(BAUDRATES[text.registers.front()]);
+        for (const PlanLine& line : inputs.plan.lines) {
+            if (!serial::is_raw_network_port(line.port) || line.baud == baud) continue;
+            throw Refusal{fmt::format(
+                "The settings file moves the inverter on {} to {} baud, but that raw TCP gateway stays at {} baud "
+                "and would lose it. Nothing was sent. Name the gateway's rfc2217:// port for this line, which the "
+                "tool moves with the inverter; or leave \"all_rows\" out and change the rate with lintaro-cli "
+                "write --gateway-set once you have set the gateway.",
+                line.port, baud, line.baud)};
+        }
+    }
+}
+
 }  // namespace
 
 std::variant<RunInputs, std::string> load_plan(const std::string& plan_path) {
@@ -70,6 +96,7 @@ std::variant<RunInputs, std::string> load_plan(const std::string& plan_path) {
                 return fmt::format("{}: {} Nothing was sent.", *inputs.plan.settings_file, *message);
             inputs.settings = std::get<settings::SettingsFile>(std::move(file));
         }
+        check_gateway_rates(inputs);
         if (inputs.plan.image) inputs.image = image_of(*inputs.plan.image);
         return inputs;
     } catch (const Refusal& refusal) {

@@ -30,6 +30,10 @@ std::string update_advice(UpdateFailure failure)
             return TRANSLATABLE("UpdateAdvice",
                                 "Check the cable, the adapter and the inverter's power, then start the update again "
                                 "to resume where it stopped.");
+        case UpdateFailure::not_validated:
+            return TRANSLATABLE("UpdateAdvice",
+                                "The inverter found the image it received faulty and did not program it: check the "
+                                "line, then start the update again to resume where it stopped.");
         case UpdateFailure::network_lost:
             return TRANSLATABLE("UpdateAdvice",
                                 "Check the network and the gateway, then start the update again to resume where it "

@@ -15,6 +15,7 @@ enum class UpdateFailure {
     device_rejected,     // ANNOUNCE answered with a refusal
     device_silent,       // the device stopped confirming blocks
     blocks_unconfirmed,  // blocks never confirmed: not finalized
+    not_validated,       // FINALIZE answered with a validate code other than 0: not flashed
     line_lost,           // the port failed before programming began
     network_lost,        // the connection to a network gateway dropped before programming began
     line_lost_flashing,  // the port failed while the device programs

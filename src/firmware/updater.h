@@ -171,7 +171,7 @@ private:
     bool _data(Run& r);
     void _bitmap(Run& r);
     bool _all_blocks_confirmed(const Run& r);
-    void _finalize(const Run& r);
+    bool _finalize(const Run& r);
     void _start_flash();
     void _flash_progress();
     void _complete();

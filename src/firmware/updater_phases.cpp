@@ -29,10 +29,9 @@ struct FirmwareUpdater::Run {
     long total = 0;             // blocks
     long pages = 0;
     long resume = 0;            // first block to send
-    // Blocks the device has acknowledged, or holds by its resume point.
-    std::vector<bool> acked;
-    // Pages for which a bitmap answer came; it speaks for every block on them.
-    std::vector<bool> page_answered;
+    // Blocks the device holds as far as we know: by its resume point, its
+    // acknowledgement, or the latest bitmap answer for the block's page.
+    std::vector<bool> held;
 };
 
 namespace {
@@ -148,7 +147,7 @@ void FirmwareUpdater::_execute()
     if (_cancelled()) return;
     if (!_all_blocks_confirmed(r)) return;
 
-    _finalize(r);
+    if (!_finalize(r)) return;
     _start_flash();
     _flash_progress();
     _complete();
@@ -287,8 +286,8 @@ bool FirmwareUpdater::_data(Run& r)
     long timed_out = 0;
     long last_confirmed = r.resume - 1;
     double last_answer = start;
-    r.acked.assign(static_cast<std::size_t>(r.total), false);
-    for (long i = 0; i < std::min(r.resume, r.total); ++i) r.acked[static_cast<std::size_t>(i)] = true;
+    r.held.assign(static_cast<std::size_t>(r.total), false);
+    for (long i = 0; i < std::min(r.resume, r.total); ++i) r.held[static_cast<std::size_t>(i)] = true;
     for (long i = r.resume; i < r.total; ++i) {
         if (_cancelled()) return false;
         const Bytes& frame = r.frames[static_cast<std::size_t>(i)];
@@ -301,7 +300,7 @@ bool FirmwareUpdater::_data(Run& r)
         }
         if (acked) {
             ++received;
-            r.acked[static_cast<std::size_t>(i)] = true;
+            r.held[static_cast<std::size_t>(i)] = true;
             last_confirmed = i;
             last_answer = _now_s();
         } else {
@@ -359,7 +358,6 @@ void FirmwareUpdater::_bitmap(Run& r)
     _log(log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 3b – BITMAP ═══")));
     _pct(72);
     const long last_page = r.pages - 1;
-    r.page_answered.assign(static_cast<std::size_t>(r.pages), false);
     for (int pass = 1; pass <= BITMAP_PASSES; ++pass) {
         std::vector<long> missing;
         for (long p = 0; p < r.pages; ++p) {
@@ -369,8 +367,10 @@ void FirmwareUpdater::_bitmap(Run& r)
             if (!answer) {
                 _log(log_line(TRANSLATABLE("UpdateLog", "  Page %1: no response"), {std::to_string(p)}));
             } else {
-                r.page_answered[static_cast<std::size_t>(p)] = true;
                 const auto idx = _parse_missing_blocks(*answer, static_cast<int>(count));
+                // The device's word for its page overrides what we knew of each block.
+                for (long b = first; b < first + count; ++b) r.held[static_cast<std::size_t>(b)] = true;
+                for (int k : idx) r.held[static_cast<std::size_t>(first + k)] = false;
                 if (p != last_page)
                     for (int k : idx) missing.push_back(first + k);
                 const bool note = p == last_page && !idx.empty();
@@ -396,23 +396,20 @@ void FirmwareUpdater::_bitmap(Run& r)
                            fmt::format("{:08X}", static_cast<unsigned long long>(block) * CHUNK)}));
             _write(r.frames[static_cast<std::size_t>(block)]);
             const bool acked = _wait_ack();
-            if (acked) r.acked[static_cast<std::size_t>(block)] = true;
+            if (acked) r.held[static_cast<std::size_t>(block)] = true;
             _log(acked ? std::string("    ACK") : log_line(TRANSLATABLE("UpdateLog", "    timeout")));
         }
         if (pass != BITMAP_PASSES) _sleep_ms(2300);
     }
 }
 
-// A block that the device never acknowledged and that no bitmap answer for
-// its page speaks for may not be on the device at all: telling it to
-// finalize would flash an image it does not have.
+// A block the device never acknowledged and no bitmap answer reported, or
+// one the last answer for its page still reported missing, is not on the
+// device: telling it to finalize would flash an image it does not have.
+// Stopping here leaves it as a lost line does, so the next run resumes.
 bool FirmwareUpdater::_all_blocks_confirmed(const Run& r)
 {
-    long unconfirmed = 0;
-    for (long i = 0; i < r.total; ++i) {
-        const bool page_answered = r.page_answered[static_cast<std::size_t>(i / BLOCKS_PER_PAGE)];
-        if (!r.acked[static_cast<std::size_t>(i)] && !page_answered) ++unconfirmed;
-    }
+    const auto unconfirmed = static_cast<long>(std::count(r.held.begin(), r.held.end(), false));
     if (unconfirmed == 0) return true;
     _error(log_line(TRANSLATABLE("UpdateLog",
                                  "[ERROR] %1 of %2 blocks were never confirmed by the device – not "
@@ -422,21 +419,35 @@ bool FirmwareUpdater::_all_blocks_confirmed(const Run& r)
     return false;
 }
 
-void FirmwareUpdater::_finalize(const Run& r)
+// A validate code other than 0 ends the run before the second FINALIZE and
+// START FLASH: flashing an image the device found wrong would be reported as
+// a success, and the device is left as a lost line leaves it.
+bool FirmwareUpdater::_finalize(const Run& r)
 {
     _log(log_line(TRANSLATABLE("UpdateLog", "\n═══ Phase 4 – FINALIZE ═══")));
     _pct(80);
     _write(_build_finalize(_uid, r.sid, true));
     _sleep_ms(FINAL_WAIT_MS);
+    std::optional<int> refused;
     for (const Bytes& fr : _pump()) {
         const int code = _parse_validate(fr);
-        if (code >= 0)
-            _log(log_line(TRANSLATABLE("UpdateLog", "  Validate: %1"), {validate_code_text(code)}),
-                 code == 0 ? UpdaterMessage::Level::info : UpdaterMessage::Level::warning);
+        if (code < 0) continue;
+        _log(log_line(TRANSLATABLE("UpdateLog", "  Validate: %1"), {validate_code_text(code)}),
+             code == 0 ? UpdaterMessage::Level::info : UpdaterMessage::Level::warning);
+        if (code != 0) refused = code;
+    }
+    if (refused) {
+        _error(log_line(TRANSLATABLE("UpdateLog",
+                                     "[ERROR] The device did not validate the image (%1) – not starting the flash. "
+                                     "Check the line, then start the update again to resume it."),
+                        {validate_code_text(*refused)}));
+        _fail(UpdateFailure::not_validated);
+        return false;
     }
     _write(_build_finalize(_uid, r.sid, false));
     _pump();
     _sleep_ms(FINAL_WAIT_MS);
+    return true;
 }
 
 void FirmwareUpdater::_start_flash()

@@ -67,6 +67,21 @@ TEST_F(CliUpdate, FastTransferEndsEqualOnTheDevice) {
     EXPECT_EQ(sim.firmware().image(), image);
 }
 
+// A device that does not validate the image: never a success, never flashed.
+TEST_F(CliUpdate, ImageTheDeviceDoesNotValidateFailsWithoutFlashing) {
+    sim::FirmwareFaults faults;
+    faults.validate_code = 1;
+    sim.firmware().set_faults(faults);
+    const auto r = run_cli({"update", "--port", port, QString::fromStdString(image_path)},
+                           std::chrono::seconds(180));
+    ASSERT_TRUE(r.finished);
+    EXPECT_NE(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("[ERROR] The device did not validate the image (CRC failure)"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Firmware update complete!"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("The update of slave 1 failed."), std::string::npos) << r.err;
+    EXPECT_FALSE(sim.firmware().start_flash_received());
+}
+
 TEST_F(CliUpdate, SilentSlaveFailsWithoutSendingTheImage) {
     const auto r = run_cli({"update", "--port", port, "--slave", "9", QString::fromStdString(image_path)},
                            std::chrono::seconds(180));

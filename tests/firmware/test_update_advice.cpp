@@ -27,6 +27,7 @@ TEST(UpdateAdvice, EachFailureSaysWhatToDoNext) {
         {UpdateFailure::device_silent, {"cable", "power", "resume"}, {}},
         {UpdateFailure::blocks_unconfirmed, {"cable", "power", "resume"}, {}},
         {UpdateFailure::line_lost, {"cable", "power", "resume"}, {}},
+        {UpdateFailure::not_validated, {"did not program", "line", "resume"}, {}},
         {UpdateFailure::network_lost, {"network", "gateway", "resume"}, {"cable"}},
         // Starting again would send to a device that is programming.
         {UpdateFailure::line_lost_flashing, {"leave its power on", "wait", "versions"}, {"start the update again"}},

@@ -92,6 +92,45 @@ TEST(QuietDevice, StopsBeforeFinalizeAndTheNextRunResumes)
     EXPECT_EQ(frames_of(inverter, 0x50, 0x02).size(), 41u - 6u);
 }
 
+// An image the device does not validate is not flashed: the run fails and
+// the device keeps the blocks it holds, so the next run resumes from them.
+TEST(RefusedImage, IsNotFlashedAndTheNextRunResumes)
+{
+    sim::SimConfig config;
+    config.generation = 4;
+    sim::InverterSim inverter(config);
+    inverter.start();
+    sim::FirmwareFaults faults;
+    faults.validate_code = 1;
+    inverter.firmware().set_faults(faults);
+
+    TempDir dir;
+    const Bytes image = make_image(40 * 220 + 11, false);
+    const std::string path = dir.write("fw.vexa", image);
+    const RunResult first = run_update(inverter.port_path(), path);
+    ASSERT_TRUE(first.finished);
+    EXPECT_FALSE(first.ok);
+    EXPECT_TRUE(first.done_last);
+    EXPECT_EQ(first.failure, firmware::UpdateFailure::not_validated);
+    EXPECT_TRUE(contains_in_order(first.logs, {"  Validate: CRC failure", "[ERROR] The device did not validate *"}));
+    EXPECT_FALSE(contains(first.logs, "\nFirmware update complete!"));
+    EXPECT_FALSE(inverter.firmware().start_flash_received());
+
+    faults = {};
+    faults.announce_code = 1;
+    faults.resume_offset = 30 * 220;
+    faults.progress_step = 100;
+    inverter.firmware().set_faults(faults);
+    inverter.clear_frames();
+    const RunResult second = run_update(inverter.port_path(), path);
+    ASSERT_TRUE(second.finished);
+    EXPECT_TRUE(second.ok);
+    EXPECT_TRUE(contains_in_order(second.logs, {"  Breakpoint resume from block 30", "  Validate: OK – validated",
+                                                "\nFirmware update complete!"}));
+    EXPECT_EQ(inverter.firmware().image(), image);
+    EXPECT_EQ(frames_of(inverter, 0x50, 0x02).size(), 41u - 30u);
+}
+
 TEST(SlowDevice, FastTransferLearnsAGapResendsAtOnceAndStaysFast)
 {
     sim::SimConfig config;

@@ -244,14 +244,20 @@ std::vector<Scenario> scenarios()
         t.push_back(s);
     }
     {
+        // The last page is not resent: a block still missing there ends the
+        // run before FINALIZE, not with a flash of an image the device lacks.
         Scenario s;
-        s.name = "dropped_block_on_last_page_not_resent";
+        s.name = "block_still_missing_after_the_last_pass_ends_the_run";
         s.faults = with([](auto& f) { f.drop_first = {2}; });
+        s.expect_ok = false;
         s.expect = {"  ACK: 4 received, 1 timeouts", "  Page 0/0: 1 missing (last page – not retransmitting)",
-                    "  Pass 1: all blocks OK", "  Validate: CRC failure", "\n═══ Phase 4b – START FLASH ═══",
-                    "\nFirmware update complete!"};
+                    "[ERROR] 1 of 5 blocks were never confirmed by the device*"};
+        s.absent = {"\n═══ Phase 4 – FINALIZE ═══", "\nFirmware update complete!"};
         s.image_equal = false;
-        s.check = [](Env& e) { EXPECT_EQ(e.sim.firmware().block_sendings()[2], 1); };
+        s.check = [](Env& e) {
+            EXPECT_EQ(e.result.failure, firmware::UpdateFailure::blocks_unconfirmed);
+            EXPECT_TRUE(frames_of(e.sim, 0x50, 0x03).empty()) << "FINALIZE went out";
+        };
         t.push_back(s);
     }
     {
@@ -312,9 +318,19 @@ std::vector<Scenario> scenarios()
     }
     {
         Scenario s;
-        s.name = "validate_failure_goes_on";
+        // A refused image is never flashed, and the run says it failed.
+        s.name = "validate_failure_ends_the_run";
         s.faults = with([](auto& f) { f.validate_code = 3; });
-        s.expect = {"  Validate: Session mismatch", "  Device ACK'd – programming begun", "\nFirmware update complete!"};
+        s.expect_ok = false;
+        s.expect = {"  Validate: Session mismatch",
+                    "[ERROR] The device did not validate the image (Session mismatch) – not starting the flash. "
+                    "Check the line, then start the update again to resume it."};
+        s.absent = {"\n═══ Phase 4b – START FLASH ═══", "\nFirmware update complete!"};
+        s.check = [](Env& e) {
+            EXPECT_EQ(e.result.failure, firmware::UpdateFailure::not_validated);
+            EXPECT_EQ(frames_of(e.sim, 0x50, 0x03).size(), 1u) << "only the FINALIZE that asks to validate";
+            EXPECT_FALSE(e.sim.firmware().start_flash_received());
+        };
         t.push_back(s);
     }
     {
@@ -338,11 +354,13 @@ std::vector<Scenario> scenarios()
         Scenario s;
         s.name = "exception_answers_announce";
         s.setup = [](Env& e) { e.sim.add_exception({0x50, 0x01, sim::SERVER_DEVICE_BUSY}); };
+        // The device never took the announce, so it cannot validate what came after.
+        s.expect_ok = false;
         s.expect = {"\n═══ Phase 1 – ANNOUNCE ═══", "  !! Exception", "\n═══ Phase 2 – ARM ═══",
                     "  !! Exception after arm", "  WARNING: exception after ARM – continuing anyway",
-                    "\nFirmware update complete!"};
-        s.absent = {"  Response:*"};
-        s.image_equal = false;  // the device never took the announce
+                    "  Validate: CRC failure", "[ERROR] The device did not validate the image*"};
+        s.absent = {"  Response:*", "\n═══ Phase 4b – START FLASH ═══", "\nFirmware update complete!"};
+        s.image_equal = false;
         t.push_back(s);
     }
     {

@@ -1,7 +1,11 @@
 // The simulated inverter's behaviour that the other tests rely on, reached
-// through the real serial layer with frames written out by hand.
+// through the real serial layer with frames written out by hand; its framing
+// of requests that come in pieces, directly.
 
 #include "sim_test_util.h"
+
+#include "crc.h"
+#include "framing.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +279,46 @@ TEST_F(InverterSimTest, StopEndsWhileAClientHoldsThePort)
     inverter->stop();
     inverter->stop();
     EXPECT_FALSE(inverter->line_cut());
+}
+
+}  // namespace
+
+namespace {
+
+// A DATA BLOCK of 220 bytes that do not repeat, as the updater sends it.
+std::vector<std::uint8_t> data_block(std::uint32_t seed)
+{
+    std::vector<std::uint8_t> frame{0x01, 0x50, 0x02, 0x6C, 0xB5, 0x0C, 0xC9,
+                                    static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed), 0x00, 0x00,
+                                    0x00, 220};
+    std::uint32_t x = seed * 2654435761u + 1;
+    for (int i = 0; i < 220; ++i) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        frame.push_back(static_cast<std::uint8_t>(x));
+    }
+    const std::uint16_t crc = sim::crc16(frame.data(), frame.size());
+    frame.push_back(static_cast<std::uint8_t>(crc));
+    frame.push_back(static_cast<std::uint8_t>(crc >> 8));
+    return frame;
+}
+
+// A gateway hands a request on in pieces; the data inside one may hold a
+// short frame with a fitting CRC. The device waits for the whole request.
+TEST(SimFraming, ARequestThatComesInPiecesIsTakenWhole)
+{
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        const std::vector<std::uint8_t> block = data_block(seed);
+        std::vector<std::uint8_t> rx;
+        std::vector<sim::CutFrame> cut;
+        for (std::size_t at = 0; at < block.size(); at += 16) {
+            rx.insert(rx.end(), block.begin() + static_cast<std::ptrdiff_t>(at),
+                      block.begin() + static_cast<std::ptrdiff_t>(std::min(at + 16, block.size())));
+            while (auto frame = sim::next_frame(rx)) cut.push_back(std::move(*frame));
+        }
+        ASSERT_EQ(cut.size(), 1u) << "block " << seed;
+        EXPECT_TRUE(cut[0].crc_ok) << "block " << seed;
+        EXPECT_EQ(cut[0].bytes, block) << "block " << seed;
+    }
 }
 
 }  // namespace

@@ -62,6 +62,27 @@ std::optional<std::size_t> find_good_frame(const std::vector<std::uint8_t>& buff
     return std::nullopt;
 }
 
+// Whether the request's own bytes say how long it is, rather than a CRC
+// that happens to fit: a known function (and sub-function) of the device.
+bool length_in_header(const std::vector<std::uint8_t>& buffer)
+{
+    if (buffer.size() < 3) return false;
+    switch (buffer[1]) {
+    case 0x03:
+    case 0x06:
+    case 0x10:
+        return true;
+    case 0x2B:
+        return buffer[2] == 0x0E;
+    case 0x50:
+        return buffer[2] >= 0x01 && buffer[2] <= 0x03;
+    case 0x51:
+        return buffer[2] == 0x01 || buffer[2] == 0x03 || buffer[2] == 0x06;
+    default:
+        return false;
+    }
+}
+
 void drop_front(std::vector<std::uint8_t>& buffer, std::size_t n)
 {
     buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
@@ -113,6 +134,10 @@ std::optional<CutFrame> next_frame(std::vector<std::uint8_t>& buffer)
             return frame;
         }
         // Incomplete: wait for the rest unless a whole frame already follows.
+        // A request whose header gives its length is waited for whole: a
+        // gateway hands it on in pieces, and its data may hold a frame that
+        // only looks good. Were it garbage, the CRC check above recovers.
+        if (length_in_header(buffer)) return std::nullopt;
         if (const auto pos = find_good_frame(buffer, 1, buffer.size())) {
             drop_front(buffer, *pos);
             continue;

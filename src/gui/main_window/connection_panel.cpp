@@ -53,6 +53,15 @@ void set_combo_readonly(QComboBox* box, const TextVariable& variable) {
 ConnectionPanel::ConnectionPanel(QWidget* root, WindowStatus& status, QObject* parent)
     : QObject(parent), root_(root), status_(status) {}
 
+// The box is narrower than a long gateway address: its tooltip names the
+// address whole, above what the box takes.
+void ConnectionPanel::show_port_tooltip() {
+    const QString hint = QCoreApplication::translate(
+        "MainWindow", "A serial port, or a network gateway typed as rfc2217://HOST:PORT or tcp://HOST:PORT");
+    const std::string port = conn_serial_.get();
+    box_serialports_->setToolTip(serial::is_network_port(port) ? QString::fromStdString(port) + "\n" + hint : hint);
+}
+
 void ConnectionPanel::create(WindowGrid& grid) {
     QWidget* frame = grid.frame();
     const QString port_label = QCoreApplication::translate("MainWindow", "Serial Port");
@@ -63,11 +72,11 @@ void ConnectionPanel::create(WindowGrid& grid) {
     box_serialports_->setMinimumWidth(char_width(box_serialports_, 17, COMBO_EXTRA));
     box_serialports_->setEditable(true);
     box_serialports_->setInsertPolicy(QComboBox::NoInsert);
-    box_serialports_->setToolTip(QCoreApplication::translate(
-        "MainWindow", "A serial port, or a network gateway typed as rfc2217://HOST:PORT or tcp://HOST:PORT"));
+    show_port_tooltip();
     bind_combo(box_serialports_, conn_serial_, this);
-    // A typed gateway address can be connected to without any local port.
     conn_serial_.on_change([this] {
+        show_port_tooltip();
+        // A typed gateway address can be connected to without any local port.
         if (shown_ports_.empty() && hooks_.ports_listed) hooks_.ports_listed(serial::is_network_port(conn_serial_.get()));
     });
     grid.place(box_serialports_, grid.row(), 1, 5, 2, WindowGrid::STRETCH);

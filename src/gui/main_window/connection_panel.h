@@ -68,6 +68,8 @@ private:
     void show_serial_ports(const std::vector<serial::PortInfo>& ports, bool keep_choice);
     void start_port_watch();
     void restore_connection();
+    // The hint, and the typed gateway address whole, which the box may cut.
+    void show_port_tooltip();
 
     QWidget* root_;
     WindowStatus& status_;

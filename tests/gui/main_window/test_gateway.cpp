@@ -53,6 +53,17 @@ TEST_F(GatewayWindowTest, ATypedAddressConnectsReadsAndIsListedAfterTheLocalPort
     EXPECT_EQ(status(), "Connected to " + address + " at 115200 baud, slave 1 (G3)");
 }
 
+// The box is narrower than a long address; its tooltip names it whole.
+TEST_F(GatewayWindowTest, ALongTypedAddressIsShownWholeInTheTooltip) {
+    const std::string address = "rfc2217://gateway.example.net:4001";
+    type_port(address);
+    EXPECT_EQ(port_box()->lineEdit()->text().toStdString(), address);
+    const QStringList lines = port_box()->toolTip().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].toStdString(), address);
+    EXPECT_TRUE(lines[1].contains("rfc2217://HOST:PORT")) << lines[1].toStdString();
+}
+
 TEST_F(GatewayWindowTest, AGatewayFailureIsToldAsOne) {
     const struct {
         std::string address;

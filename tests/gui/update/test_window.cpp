@@ -454,6 +454,13 @@ TEST_F(FwWindowTest, FailedRunsSayWhatToDoAndShowAFailedBar) {
         // Mode read, identification, ANNOUNCE, ARM, then a few blocks: the line is gone.
         {"line lost mid-update", [](sim::InverterSim& device) { device.cut_after_frames(10); },
          firmware::UpdateFailure::line_lost},
+        {"image the device does not validate",
+         [](sim::InverterSim& device) {
+             sim::FirmwareFaults faults;
+             faults.validate_code = 1;
+             device.firmware().set_faults(faults);
+         },
+         firmware::UpdateFailure::not_validated},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
