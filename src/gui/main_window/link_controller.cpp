@@ -125,7 +125,7 @@ void LinkController::modbus_connect() {
         if (baudrate <= 0) throw ConversionError("baud rate");
         link_ = std::make_unique<session::LinkSession>(
             std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate)),
-            link_signals_->events());
+            link_signals_->events(), new_visit());
     } catch (const std::exception& e) {
         link_opened(false, {modbus::FailureKind::bad_input, e.what()});
         return;

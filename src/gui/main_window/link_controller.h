@@ -18,6 +18,7 @@
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
 #include "session/link_session.h"
+#include "threads/tracked_thread.h"
 
 class ConnectionPanel;
 class PresenceCheck;
@@ -106,12 +107,12 @@ public:
     void modbus_write(std::uint16_t address, const modbus::ValueList& values, WriteDone done);
 
     // Runs a step of the procedure on the link with the panel's slave
-    // address, behind what is queued; done runs on the GUI thread with its
-    // result, in order with the link's other results, also after a
-    // disconnect. Nothing happens without a link. Throws ConversionError
-    // when the slave address is no whole number.
+    // address and the connection's visit (which records it), behind what is
+    // queued; done runs on the GUI thread with its result, in order with the
+    // link's other results, also after a disconnect. Nothing happens without
+    // a link. Throws ConversionError when the slave address is no whole number.
     template <class T>
-    void run_step(std::function<procedure::Result<T>(procedure::Client&, int slave)> step,
+    void run_step(std::function<procedure::Result<T>(procedure::Client&, int slave, history::Visit*)> step,
                   std::function<void(procedure::Result<T>)> done);
 
     // Runs then once the identification of this connection is known (asked
@@ -126,6 +127,12 @@ private:
     void arm_reconnect();
     void on_write_done(session::Ticket ticket, const modbus::LinkResult& result);
     void on_identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found);
+    // The history of a new connection (link_history.cpp).
+    std::shared_ptr<history::Visit> new_visit();
+    void on_history_not_recorded(const i18n::Sentence& why);
+    // Asks the history, off this thread, for the inverter's visit before
+    // this connection; show_identity shows it once found.
+    void look_up_last_visit(const std::string& serial);
     // The panel's slave address; throws ConversionError when it is no whole number.
     long long panel_slave() const;
 
@@ -172,12 +179,19 @@ private:
         const session::LinkSession* asked_on;
     };
     std::map<session::Ticket, IdentificationOut> identifications_out_;
+    // The history's word on the connected inverter's last visit.
+    struct LastVisitLine {
+        std::string before;  // UTC time the connection began: its own events are not its last visit
+        std::string serial;  // looked up for
+        std::optional<QString> text;  // once found
+        threads::TrackedThread lookup;
+    } last_visit_;
     // What the Connect button runs now: modbus_connect or on_disconnect_click.
     std::function<void()> conn_action_;
 };
 
 template <class T>
-void LinkController::run_step(std::function<procedure::Result<T>(procedure::Client&, int slave)> step,
+void LinkController::run_step(std::function<procedure::Result<T>(procedure::Client&, int slave, history::Visit*)> step,
                               std::function<void(procedure::Result<T>)> done) {
     if (!link_exists()) return;
     const int slave = static_cast<int>(panel_slave());
@@ -187,6 +201,7 @@ void LinkController::run_step(std::function<procedure::Result<T>(procedure::Clie
         auto crossing = std::make_shared<procedure::Result<T>>(std::move(result));
         post([done, crossing] { done(std::move(*crossing)); });
     };
-    link_->template run_step<T>([step = std::move(step), slave](procedure::Client& c) { return step(c, slave); },
+    link_->template run_step<T>([step = std::move(step), slave](procedure::Client& c,
+                                                                history::Visit* visit) { return step(c, slave, visit); },
                                 std::move(on_worker));
 }

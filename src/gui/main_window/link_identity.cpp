@@ -6,7 +6,6 @@
 
 #include "gui/common/window_texts.h"
 #include "gui/main_window/connection_panel.h"
-#include "gui/main_window/last_visit_text.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/settings_files/connection_record.h"
 #include "settings/identification.h"
@@ -45,7 +44,10 @@ void LinkController::show_identity() {
     const i18n::Sentence identity = settings::identification_sentence(*record_.identification);
     if (identity.empty()) return;
     QString text = QCoreApplication::translate("MainWindow", "Connected to %1").arg(sentence_text(identity));
-    if (const auto& serial = record_.identification->serial) text += "\n" + last_visit_text(*serial);
+    if (const auto& serial = record_.identification->serial) {
+        if (last_visit_.serial != *serial) look_up_last_visit(*serial);
+        if (last_visit_.text) text += "\n" + *last_visit_.text;
+    }
     label_identity_->setText(text);
     // The name "Inverter" would hide the text from a screen reader.
     label_identity_->setAccessibleDescription(label_identity_->text());

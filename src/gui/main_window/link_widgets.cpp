@@ -35,6 +35,7 @@ LinkController::LinkController(QWidget* root, ConnectionPanel& panel, WindowStat
     connect(link_signals_, &LinkSignals::generation_read, this, &LinkController::update_gui_onconnect);
     connect(link_signals_, &LinkSignals::write_done, this, &LinkController::on_write_done);
     connect(link_signals_, &LinkSignals::identified, this, &LinkController::on_identified);
+    connect(link_signals_, &LinkSignals::history_not_recorded, this, &LinkController::on_history_not_recorded);
     presence_ = new PresenceCheck(link_signals_, [this] { check_presence(); }, this);
     set_connect_action(false);
 }
