@@ -3,7 +3,8 @@
 // the generation switches and their popups, the reconnect after new RS-485
 // settings, the presence check while idle, the identification of the
 // inverter, and the hand-over of the port to the firmware update.
-// Everything here runs on the GUI thread.
+// Everything here runs on the GUI thread, but the history's look-up of the
+// last visit, on a thread of its own (link_history.cpp).
 
 #include <QObject>
 #include <QPointer>

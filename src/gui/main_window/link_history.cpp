@@ -14,9 +14,6 @@
 #include "utils/version.h"
 
 std::shared_ptr<history::Visit> LinkController::new_visit() {
-    last_visit_.before = history::utc_now();
-    last_visit_.serial.clear();
-    last_visit_.text.reset();
     // Opened on the worker at the first event: the file may be locked for seconds.
     auto recorder = history::Recorder::open_at_first_record(
         history::default_store_path(),
@@ -25,11 +22,16 @@ std::shared_ptr<history::Visit> LinkController::new_visit() {
     // The window's exchanges stay as they were without a history.
     visit->never_read_before_writes();
     // Reached again at new bus settings: the same inverter, identified already.
-    if (record_.keep_at_next_connect && record_.identification)
+    if (record_.keep_at_next_connect && record_.identification) {
+        // Its last visit stays the one before the first connection.
         visit->continues(*record_.identification);
-    else
-        // The connect reads the rows before it asks who the inverter is.
-        visit->hold_until_identified();
+        return visit;
+    }
+    // The connect reads the rows before it asks who the inverter is.
+    visit->hold_until_identified();
+    last_visit_.before = history::utc_now();
+    last_visit_.serial.clear();
+    last_visit_.text.reset();
     return visit;
 }
 

@@ -111,6 +111,24 @@ TEST_F(WindowHistory, ADateAndTimeWrittenAreRecordedAsAClockSet) {
     EXPECT_GT(history::payload_object(clocks[0].payload)["difference_s"].toDouble(), 86400.0 * 365);
 }
 
+// New bus settings: the window reaches the same inverter again and goes on
+// recording under its serial number, without asking who it is again.
+TEST_F(WindowHistory, AfterNewBusSettingsTheSameVisitGoesOn) {
+    connect_and_read();
+    type(0x100B, "7");
+    device->clear_frames();
+    click(button("Write"));
+    ASSERT_TRUE(wait_until([this] { return !link_open(); }, 4000));
+    ASSERT_TRUE(wait_until([this] { return connected(); }, 8000)) << console->text();
+    wait_for_read_pass();
+    ASSERT_TRUE(wait_until([this] { return shown("Inverter").find('\n') != std::string::npos; }));
+    const std::string line = shown("Inverter");
+    disconnect_window();
+
+    EXPECT_EQ(kinds(recorded()), (std::vector<std::string>{"read", "identification", "write", "read"}));
+    EXPECT_NE(line.find("No earlier visit"), std::string::npos) << line;
+}
+
 // The serial number is asked for once, after the read pass, as without a history.
 TEST_F(WindowHistory, RecordingAddsNoRequestOnTheLine) {
     connect_and_read();
