@@ -76,9 +76,9 @@ void Visit::record_held() {
 void Visit::identified(const firmware::DeviceInfo& info) {
     identification_ = info;
     serial_ = info.serial.value_or("");
-    holding_ = false;
-    record(kind::identification, identification_payload(settings::identification_json(info).toObject()));
+    // What was held came first, and keeps its place in the timeline.
     record_held();
+    record(kind::identification, identification_payload(settings::identification_json(info).toObject()));
 }
 
 void Visit::not_identified() { record_held(); }

@@ -48,9 +48,9 @@ public:
     // their time, and are recorded behind the identification.
     void hold_until_identified() { holding_ = true; }
 
-    // Learns the inverter's serial number and records its identification,
-    // then any events held; an answer without one leaves the visit unable
-    // to record.
+    // Learns the inverter's serial number and records any events held,
+    // then its identification; an answer without one leaves the visit
+    // unable to record.
     void identified(const firmware::DeviceInfo& info);
     // The inverter did not answer the identification: events held are not recorded.
     void not_identified();
