@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <fstream>
-#include <set>
 
 #include "history/payload.h"
 #include "history/queries.h"
