@@ -2550,6 +2550,41 @@ Wählen Sie einen anderen Ordner und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>The history was not recorded, since %1</source>
+        <translation>Der Verlauf wurde nicht gespeichert, denn %1</translation>
+    </message>
+    <message>
+        <source>it is locked by another program; close it and try again</source>
+        <translation>sie ist von einem anderen Programm gesperrt; schließen Sie es und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>it cannot be written; check the file&apos;s and its folder&apos;s permissions</source>
+        <translation>sie kann nicht geschrieben werden; prüfen Sie die Rechte der Datei und ihres Ordners</translation>
+    </message>
+    <message>
+        <source>the disk is full; free some space</source>
+        <translation>der Datenträger ist voll; geben Sie Speicherplatz frei</translation>
+    </message>
+    <message>
+        <source>the file is damaged; move it aside and a new one is made</source>
+        <translation>die Datei ist beschädigt; verschieben Sie sie, dann wird eine neue angelegt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The history was not recorded, since the inverter did not give its serial number.</source>
+        <translation>Der Verlauf wurde nicht gespeichert, denn der Wechselrichter hat seine Seriennummer nicht genannt.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>History</source>

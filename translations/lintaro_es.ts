@@ -2550,6 +2550,41 @@ Elija otra carpeta y vuelva a guardar.</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>The history was not recorded, since %1</source>
+        <translation>El historial no se ha guardado, porque %1</translation>
+    </message>
+    <message>
+        <source>it is locked by another program; close it and try again</source>
+        <translation>está bloqueado por otro programa; ciérrelo e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>it cannot be written; check the file&apos;s and its folder&apos;s permissions</source>
+        <translation>no se puede escribir; compruebe los permisos del archivo y de su carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full; free some space</source>
+        <translation>el disco está lleno; libere espacio</translation>
+    </message>
+    <message>
+        <source>the file is damaged; move it aside and a new one is made</source>
+        <translation>el archivo está dañado; muévalo a otro lugar y se creará uno nuevo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 no se puede abrir: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 no se puede escribir: %2.</translation>
+    </message>
+    <message>
+        <source>The history was not recorded, since the inverter did not give its serial number.</source>
+        <translation>El historial no se ha guardado, porque el inversor no ha dado su número de serie.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>History</source>

@@ -2550,6 +2550,41 @@ Choisissez un autre dossier et enregistrez de nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>The history was not recorded, since %1</source>
+        <translation>L&apos;historique n&apos;a pas été enregistré, car %1</translation>
+    </message>
+    <message>
+        <source>it is locked by another program; close it and try again</source>
+        <translation>il est verrouillé par un autre programme ; fermez-le et réessayez</translation>
+    </message>
+    <message>
+        <source>it cannot be written; check the file&apos;s and its folder&apos;s permissions</source>
+        <translation>il ne peut pas être écrit ; vérifiez les droits du fichier et de son dossier</translation>
+    </message>
+    <message>
+        <source>the disk is full; free some space</source>
+        <translation>le disque est plein ; libérez de l&apos;espace</translation>
+    </message>
+    <message>
+        <source>the file is damaged; move it aside and a new one is made</source>
+        <translation>le fichier est endommagé ; déplacez-le et un nouveau sera créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 ne peut pas être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>The history was not recorded, since the inverter did not give its serial number.</source>
+        <translation>L&apos;historique n&apos;a pas été enregistré, car l&apos;onduleur n&apos;a pas donné son numéro de série.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>History</source>

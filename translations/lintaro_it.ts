@@ -2550,6 +2550,41 @@ Scegliere un&apos;altra cartella e salvare di nuovo.</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>The history was not recorded, since %1</source>
+        <translation>Lo storico non è stato registrato, perché %1</translation>
+    </message>
+    <message>
+        <source>it is locked by another program; close it and try again</source>
+        <translation>è bloccato da un altro programma; chiuderlo e riprovare</translation>
+    </message>
+    <message>
+        <source>it cannot be written; check the file&apos;s and its folder&apos;s permissions</source>
+        <translation>non può essere scritto; controllare i permessi del file e della sua cartella</translation>
+    </message>
+    <message>
+        <source>the disk is full; free some space</source>
+        <translation>il disco è pieno; liberare spazio</translation>
+    </message>
+    <message>
+        <source>the file is damaged; move it aside and a new one is made</source>
+        <translation>il file è danneggiato; spostarlo altrove e ne verrà creato uno nuovo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 non può essere aperto: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 non può essere scritto: %2.</translation>
+    </message>
+    <message>
+        <source>The history was not recorded, since the inverter did not give its serial number.</source>
+        <translation>Lo storico non è stato registrato, perché l&apos;inverter non ha fornito il suo numero di serie.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>History</source>

@@ -44,8 +44,8 @@ double seconds_since(Clock::time_point start) { return std::chrono::duration<dou
 
 std::unique_ptr<history::Store> open(const fs::path& path) {
     auto opened = history::Store::open(path.string());
-    if (auto* why = std::get_if<std::string>(&opened)) {
-        std::cerr << *why << "\n";
+    if (auto* why = std::get_if<i18n::Sentence>(&opened)) {
+        std::cerr << why->english() << "\n";
         std::exit(1);
     }
     return std::move(std::get<0>(opened));
@@ -106,6 +106,15 @@ void sync_figure(const Settings& s, const fs::path& dir, std::ostream& out) {
     out << fmt::format("history: sync of {} events to PostgreSQL in {:.2f} s\n",
                        std::get<history::Synced>(synced).pushed, seconds);
     out << fmt::format("         goal < 10 s on loopback: {}\n", seconds < 10 ? "met" : "NOT met") << std::flush;
+    // Again with a few new ones: only those go, the rest is not looked at.
+    fill(*store, 100);
+    const auto again_start = Clock::now();
+    const auto again = history::sync_with_server(*store, address, {});
+    const double again_seconds = seconds_since(again_start);
+    if (auto* pushed = std::get_if<history::Synced>(&again))
+        out << fmt::format("history: the next sync, {} new of {} events, in {:.3f} s\n", pushed->pushed,
+                           store->count(), again_seconds)
+            << std::flush;
 }
 
 struct Plant {

@@ -27,8 +27,8 @@ namespace {
 // The history store, or null after saying why it cannot be opened.
 std::unique_ptr<history::Store> open_store() {
     auto opened = history::Store::open(history::default_store_path());
-    if (auto* why = std::get_if<std::string>(&opened)) {
-        print_error("The history " + *why);
+    if (auto* why = std::get_if<i18n::Sentence>(&opened)) {
+        print_error("The history " + why->english());
         return nullptr;
     }
     return std::move(std::get<std::unique_ptr<history::Store>>(opened));

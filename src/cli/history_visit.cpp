@@ -22,7 +22,7 @@ history::Visit visit_slave(procedure::Client& client, int slave) {
 }
 
 void tell_not_recorded(const history::Visit& visit) {
-    for (const std::string& why : visit.not_recorded()) print_error(why);
+    for (const i18n::Sentence& why : visit.not_recorded()) print_error(why.english());
 }
 
 }  // namespace cli

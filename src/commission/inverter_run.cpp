@@ -57,7 +57,7 @@ public:
         if (record_.identification_before)
             visit_.commissioned({inputs_.plan.header.site, static_cast<int>(task_.line + 1), task_.slave,
                                  inputs_.run_folder, outcome_text(record_.outcome)});
-        record_.history_not_recorded = visit_.not_recorded();
+        for (const i18n::Sentence& why : visit_.not_recorded()) record_.history_not_recorded.push_back(why.english());
         return std::move(record_);
     }
 

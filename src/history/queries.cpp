@@ -18,8 +18,10 @@ std::string contains_pattern(const std::string& search) {
     return pattern + "%";
 }
 
-std::optional<Event> last_of_kind(const Store& store, const std::string& serial, const char* kind) {
-    auto found = store.select("serial = ?1 AND kind = ?2", {serial, kind}, "time DESC, id DESC LIMIT 1");
+std::optional<Event> last_of_kind(const Store& store, const std::string& serial, const char* kind,
+                                  const std::string& before) {
+    auto found = store.select("serial = ?1 AND kind = ?2 AND (?3 = '' OR time < ?3)", {serial, kind, before},
+                              "time DESC, id DESC LIMIT 1");
     if (found.empty()) return std::nullopt;
     return found.front();
 }
@@ -43,11 +45,11 @@ std::vector<Event> day_of(const Store& store, const std::string& serial, const s
 
 }  // namespace
 
-std::optional<LastVisit> last_visit(const Store& store, const std::string& serial) {
-    auto last = store.select("serial = ?1", {serial}, "time DESC, id DESC LIMIT 1");
+std::optional<LastVisit> last_visit(const Store& store, const std::string& serial, const std::string& before) {
+    auto last = store.select("serial = ?1 AND (?2 = '' OR time < ?2)", {serial, before}, "time DESC, id DESC LIMIT 1");
     if (last.empty()) return std::nullopt;
     LastVisit visit{last.front().time, last.front().technician, last.front().site, {}};
-    if (auto identification = last_of_kind(store, serial, kind::identification))
+    if (auto identification = last_of_kind(store, serial, kind::identification, before))
         visit.firmware = versions_text(payload_object(identification->payload));
     return visit;
 }

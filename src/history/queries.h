@@ -20,7 +20,9 @@ struct LastVisit {
     std::string firmware;    // versions of the last identification, "ARM V1.0, DSP V2.1"; empty when none
 };
 
-std::optional<LastVisit> last_visit(const Store& store, const std::string& serial);
+// before: only events earlier than this UTC time (empty: all), so that a
+// visit under way is not its own last visit.
+std::optional<LastVisit> last_visit(const Store& store, const std::string& serial, const std::string& before = {});
 
 // One inverter of the list, by serial number.
 struct InverterEntry {

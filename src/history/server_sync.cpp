@@ -28,7 +28,18 @@ constexpr const char* SCHEMA_STEPS[SERVER_SCHEMA_VERSION] = {
     );
     CREATE INDEX events_by_serial ON lintaro.events (serial, time);
     )sql",
+    // The order events came in, which a pull goes by, and the server's own
+    // id, by which a laptop keeps how far it has synced with it.
+    R"sql(
+    ALTER TABLE lintaro.events ADD COLUMN seq bigint GENERATED ALWAYS AS IDENTITY;
+    CREATE UNIQUE INDEX events_by_seq ON lintaro.events (seq);
+    ALTER TABLE lintaro.schema_version ADD COLUMN server_id text NOT NULL DEFAULT gen_random_uuid()::text;
+    )sql",
 };
+
+// Held by each push's transaction, so that events become visible in the
+// order of their seq and a pull that has passed a seq never misses one below it.
+constexpr const char* PUSH_LOCK = "SELECT pg_advisory_xact_lock(7453922)";
 
 constexpr const char* SERVER_COLUMNS = "id, serial, kind, time, technician, site, laptop, tool_version, payload";
 
@@ -55,6 +66,17 @@ public:
 
     std::variant<Answer, std::string> query(const std::string& sql) {
         Answer answer(PQexec(conn_.get(), sql.c_str()), &PQclear);
+        if (PQresultStatus(answer.get()) != PGRES_TUPLES_OK) return refusal(answer.get());
+        return answer;
+    }
+
+    // A query with text parameters $1, $2, … sent apart from the SQL.
+    std::variant<Answer, std::string> query(const std::string& sql, const std::vector<std::string>& parameters) {
+        std::vector<const char*> values;
+        for (const std::string& p : parameters) values.push_back(p.c_str());
+        Answer answer(PQexecParams(conn_.get(), sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                                   nullptr, nullptr, 0),
+                      &PQclear);
         if (PQresultStatus(answer.get()) != PGRES_TUPLES_OK) return refusal(answer.get());
         return answer;
     }
@@ -160,14 +182,16 @@ std::optional<std::string> ensure_schema(Server& server, const std::string& show
     if (auto failed = server.run("BEGIN; SELECT pg_advisory_xact_lock(7453921)")) return failed;
     auto upgrade = [&]() -> std::optional<std::string> {
         if (auto failed = server.run("CREATE SCHEMA IF NOT EXISTS lintaro; "
-                                     "CREATE TABLE IF NOT EXISTS lintaro.schema_version (version integer NOT NULL)"))
+                                     "CREATE TABLE IF NOT EXISTS lintaro.schema_version (version integer NOT NULL); "
+                                     "INSERT INTO lintaro.schema_version (version) SELECT 0 "
+                                     "WHERE NOT EXISTS (SELECT 1 FROM lintaro.schema_version)"))
             return failed;
         auto now = version_of();
         if (auto* failed = std::get_if<std::string>(&now)) return *failed;
         for (int v = std::get<int>(now); v < SERVER_SCHEMA_VERSION; ++v) {
             if (auto failed = server.run(SCHEMA_STEPS[v])) return failed;
-            if (auto failed = server.run(fmt::format(
-                    "DELETE FROM lintaro.schema_version; INSERT INTO lintaro.schema_version VALUES ({})", v + 1)))
+            // The row stays, and with it the server's id.
+            if (auto failed = server.run(fmt::format("UPDATE lintaro.schema_version SET version = {}", v + 1)))
                 return failed;
         }
         return server.run("COMMIT");
@@ -179,10 +203,19 @@ std::optional<std::string> ensure_schema(Server& server, const std::string& show
     return std::nullopt;
 }
 
-std::unordered_set<std::string> ids_of(const PGresult* answer) {
-    std::unordered_set<std::string> ids;
-    for (int row = 0; row < PQntuples(answer); ++row) ids.insert(PQgetvalue(answer, row, 0));
-    return ids;
+// A list of ids as a PostgreSQL array parameter: '{id,id,…}'.
+std::string id_array(const std::vector<std::string>& ids) {
+    std::string array = "{";
+    for (const std::string& id : ids) {
+        if (array.size() > 1) array += ',';
+        array += '"' + id + '"';
+    }
+    return array + "}";
+}
+
+Event event_at(const PGresult* rows, int row) {
+    auto field = [&](int column) { return std::string(PQgetvalue(rows, row, column)); };
+    return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7), field(8)};
 }
 
 class Sync {
@@ -190,7 +223,9 @@ public:
     Sync(Store& store, Server& server, const SyncOptions& options) : store_(store), server_(server), options_(options) {}
 
     std::variant<Synced, std::string> run() {
-        if (auto failed = send_local_ids()) return *failed;
+        if (auto failed = read_server_id()) return *failed;
+        marks_ = store_.marks(server_id_);
+        if (!tell(SyncProgress::Step::comparing, 0, 0)) return result_;
         if (auto failed = pull()) return *failed;
         if (result_.stopped) return result_;
         if (auto failed = push()) return *failed;
@@ -203,70 +238,97 @@ private:
         return !result_.stopped;
     }
 
-    std::optional<std::string> send_local_ids() {
-        if (auto failed = server_.run("CREATE TEMP TABLE IF NOT EXISTS local_ids (id uuid PRIMARY KEY); "
-                                      "TRUNCATE local_ids"))
-            return failed;
-        std::string data;
-        store_.for_each([&](const Event& e) {
-            data += e.id;
-            data += '\n';
-            local_.push_back(e);
-        });
-        if (auto failed = server_.copy_in("COPY local_ids FROM STDIN", data)) return failed;
-        tell(SyncProgress::Step::comparing, local_.size(), local_.size());
+    std::optional<std::string> read_server_id() {
+        auto answer = server_.query("SELECT server_id FROM lintaro.schema_version");
+        if (auto* failed = std::get_if<std::string>(&answer)) return *failed;
+        server_id_ = PQgetvalue(std::get<Answer>(answer).get(), 0, 0);
         return std::nullopt;
     }
 
+    // How far this sync has come is kept after each batch. Where it cannot
+    // be kept, the next sync looks at those events again and finds them there.
+    void keep_marks() { store_.keep_marks(server_id_, marks_); }
+
+    std::optional<std::string> count_on_server(std::size_t& total) {
+        auto answer = server_.query("SELECT count(*) FROM lintaro.events WHERE seq > $1", {std::to_string(marks_.pulled)});
+        if (auto* failed = std::get_if<std::string>(&answer)) return *failed;
+        total = std::stoul(PQgetvalue(std::get<Answer>(answer).get(), 0, 0));
+        return std::nullopt;
+    }
+
+    // The server's events since the last pull, a batch at a time: their ids
+    // first, then only those this laptop lacks.
     std::optional<std::string> pull() {
-        auto answer = server_.query(fmt::format(
-            "SELECT {} FROM lintaro.events e WHERE NOT EXISTS (SELECT 1 FROM local_ids l WHERE l.id = e.id) "
-            "ORDER BY e.id",
-            SERVER_COLUMNS));
+        std::size_t total = 0;
+        if (auto failed = count_on_server(total)) return failed;
+        for (std::size_t done = 0;;) {
+            auto answer = server_.query("SELECT id, seq FROM lintaro.events WHERE seq > $1 ORDER BY seq LIMIT $2",
+                                        {std::to_string(marks_.pulled), std::to_string(options_.batch)});
+            if (auto* failed = std::get_if<std::string>(&answer)) return *failed;
+            const PGresult* ids = std::get<Answer>(answer).get();
+            const int count = PQntuples(ids);
+            if (count == 0) return std::nullopt;
+            std::vector<std::string> batch;
+            for (int row = 0; row < count; ++row) batch.push_back(PQgetvalue(ids, row, 0));
+            if (auto failed = fetch(store_.lacking(batch))) return failed;
+            marks_.pulled = std::stoll(PQgetvalue(ids, count - 1, 1));
+            keep_marks();
+            done += static_cast<std::size_t>(count);
+            if (!tell(SyncProgress::Step::pulling, done, std::max(done, total))) return std::nullopt;
+        }
+    }
+
+    std::optional<std::string> fetch(const std::vector<std::string>& ids) {
+        if (ids.empty()) return std::nullopt;
+        auto answer = server_.query(
+            fmt::format("SELECT {} FROM lintaro.events WHERE id = ANY($1::uuid[]) ORDER BY seq", SERVER_COLUMNS),
+            {id_array(ids)});
         if (auto* failed = std::get_if<std::string>(&answer)) return *failed;
         const PGresult* rows = std::get<Answer>(answer).get();
-        const std::size_t total = static_cast<std::size_t>(PQntuples(rows));
-        std::vector<Event> batch;
-        for (std::size_t row = 0; row < total; ++row) {
-            auto field = [&](int column) { return std::string(PQgetvalue(rows, static_cast<int>(row), column)); };
-            batch.push_back({field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7), field(8)});
-            if (batch.size() == options_.batch || row + 1 == total) {
-                auto added = store_.add_all(batch);
-                if (auto* failed = std::get_if<std::string>(&added)) return "The history was not pulled: " + *failed;
-                result_.pulled += std::get<std::size_t>(added);
-                batch.clear();
-                if (!tell(SyncProgress::Step::pulling, row + 1, total)) return std::nullopt;
-            }
-        }
+        std::vector<Event> events;
+        for (int row = 0; row < PQntuples(rows); ++row) events.push_back(event_at(rows, row));
+        auto added = store_.add_all(events);
+        if (auto* failed = std::get_if<std::string>(&added)) return "The history was not pulled: " + *failed;
+        result_.pulled += std::get<std::size_t>(added);
         return std::nullopt;
     }
 
+    // This laptop's events since the last push, a batch at a time; of each,
+    // only those the server lacks go up (those pulled from it do not).
     std::optional<std::string> push() {
-        auto answer = server_.query(
-            "SELECT l.id FROM local_ids l WHERE NOT EXISTS (SELECT 1 FROM lintaro.events e WHERE e.id = l.id)");
-        if (auto* failed = std::get_if<std::string>(&answer)) return *failed;
-        const auto missing = ids_of(std::get<Answer>(answer).get());
-        std::vector<const Event*> to_push;
-        for (const Event& e : local_)
-            if (missing.count(e.id)) to_push.push_back(&e);
         if (auto failed = server_.run(fmt::format(
                 "CREATE TEMP TABLE IF NOT EXISTS staging AS SELECT {} FROM lintaro.events WITH NO DATA",
                 SERVER_COLUMNS)))
             return failed;
-        for (std::size_t start = 0; start < to_push.size(); start += options_.batch) {
-            const std::size_t end = std::min(to_push.size(), start + options_.batch);
+        const std::size_t total = store_.count_after(marks_.pushed);
+        for (std::size_t done = 0;;) {
+            const auto batch = store_.events_after(marks_.pushed, options_.batch);
+            if (batch.empty()) return std::nullopt;
+            std::vector<std::string> ids;
+            for (const auto& [order, event] : batch) ids.push_back(event.id);
+            auto answer = server_.query("SELECT u::text FROM unnest($1::uuid[]) u "
+                                        "WHERE NOT EXISTS (SELECT 1 FROM lintaro.events e WHERE e.id = u)",
+                                        {id_array(ids)});
+            if (auto* failed = std::get_if<std::string>(&answer)) return *failed;
+            std::unordered_set<std::string> missing;
+            const PGresult* rows = std::get<Answer>(answer).get();
+            for (int row = 0; row < PQntuples(rows); ++row) missing.insert(PQgetvalue(rows, row, 0));
             std::string data;
-            for (std::size_t i = start; i < end; ++i) data += copy_line(*to_push[i]);
-            if (auto failed = push_batch(data)) return failed;
-            result_.pushed += end - start;
-            if (!tell(SyncProgress::Step::pushing, end, to_push.size())) return std::nullopt;
+            for (const auto& [order, event] : batch)
+                if (missing.count(event.id)) data += copy_line(event);
+            if (!data.empty())
+                if (auto failed = push_batch(data)) return failed;
+            result_.pushed += missing.size();
+            marks_.pushed = batch.back().first;
+            keep_marks();
+            done += batch.size();
+            if (!tell(SyncProgress::Step::pushing, done, std::max(done, total))) return std::nullopt;
         }
-        return std::nullopt;
     }
 
     // One transaction: all of the batch lands, or none of it.
     std::optional<std::string> push_batch(const std::string& data) {
-        if (auto failed = server_.run("BEGIN; TRUNCATE staging")) return failed;
+        if (auto failed = server_.run(std::string("BEGIN; ") + PUSH_LOCK + "; TRUNCATE staging")) return failed;
         auto failed = server_.copy_in(fmt::format("COPY staging ({}) FROM STDIN", SERVER_COLUMNS), data);
         if (!failed)
             failed = server_.run(fmt::format("INSERT INTO lintaro.events ({0}) SELECT {0} FROM staging "
@@ -280,7 +342,8 @@ private:
     Store& store_;
     Server& server_;
     const SyncOptions& options_;
-    std::vector<Event> local_;
+    std::string server_id_;
+    SyncMarks marks_;
     Synced result_;
 };
 

@@ -2,8 +2,10 @@
 // Sharing the history through a PostgreSQL server: the events the server
 // lacks go up, those the laptop lacks come down, by event id. Events never
 // change, so there is nothing to merge; a sync repeated or cut off midway
-// loses and duplicates nothing. The tool creates and upgrades the server's
-// tables (schema "lintaro", with its version).
+// loses and duplicates nothing. Each side numbers its events in the order
+// they came in, and the laptop keeps per server how far each way has gone,
+// so a sync looks only at what came in since. The tool creates and upgrades
+// the server's tables (schema "lintaro", with its version).
 
 #include <cstddef>
 #include <functional>
@@ -16,7 +18,7 @@
 namespace history {
 
 // The server's tables as this tool makes them.
-inline constexpr int SERVER_SCHEMA_VERSION = 1;
+inline constexpr int SERVER_SCHEMA_VERSION = 2;
 
 struct SyncProgress {
     enum class Step { comparing, pulling, pushing } step = Step::comparing;

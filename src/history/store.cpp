@@ -4,13 +4,16 @@
 
 #include <fmt/format.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <filesystem>
 
 namespace history {
 
 namespace {
 
-constexpr int SCHEMA_VERSION = 1;
+constexpr int SCHEMA_VERSION = 2;
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
 constexpr const char* SCHEMA = R"sql(
@@ -31,27 +34,34 @@ CREATE TRIGGER IF NOT EXISTS events_never_change BEFORE UPDATE ON events
     BEGIN SELECT RAISE(ABORT, 'history events are never changed'); END;
 CREATE TRIGGER IF NOT EXISTS events_never_deleted BEFORE DELETE ON events
     BEGIN SELECT RAISE(ABORT, 'history events are never deleted'); END;
+CREATE TABLE IF NOT EXISTS sync_marks (
+    server TEXT PRIMARY KEY,
+    pushed INTEGER NOT NULL,
+    pulled INTEGER NOT NULL
+);
 )sql";
 
 constexpr const char* COLUMNS = "id, serial, kind, time, technician, site, laptop, tool_version, payload";
 
 // Why SQLite refused, in words a technician can act on.
-std::string reason(sqlite3* db, int code) {
+i18n::Sentence reason(sqlite3* db, int code) {
     switch (code & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return "it is locked by another program; close it and try again";
+            return {"History", TRANSLATABLE("History", "it is locked by another program; close it and try again")};
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_CANTOPEN:
-            return "it cannot be written; check the file's and its folder's permissions";
+            return {"History",
+                    TRANSLATABLE("History", "it cannot be written; check the file's and its folder's permissions")};
         case SQLITE_FULL:
-            return "the disk is full; free some space";
+            return {"History", TRANSLATABLE("History", "the disk is full; free some space")};
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            return "the file is damaged; move it aside and a new one is made";
+            return {"History", TRANSLATABLE("History", "the file is damaged; move it aside and a new one is made")};
         default:
-            return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+            // SQLite's own words, in English.
+            return std::string(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     }
 }
 
@@ -65,6 +75,7 @@ public:
     void bind(int index, const std::string& text) {
         sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
+    void bind(int index, long long number) { sqlite3_bind_int64(stmt_, index, number); }
     int step() { return code_ = sqlite3_step(stmt_); }
     void reset() { sqlite3_reset(stmt_); }
     std::string text(int column) const {
@@ -95,16 +106,16 @@ Store::~Store() {
     sqlite3_close_v2(db_);
 }
 
-std::variant<std::unique_ptr<Store>, std::string> Store::open(const std::string& path) {
+std::variant<std::unique_ptr<Store>, i18n::Sentence> Store::open(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                                nullptr);
-    auto refused = [&](int failed) -> std::string {
-        std::string why = reason(db, failed);
+    auto refused = [&](int failed) -> i18n::Sentence {
+        i18n::Sentence why = reason(db, failed);
         sqlite3_close_v2(db);
-        return fmt::format("{} cannot be opened: {}.", path, why);
+        return {"History", TRANSLATABLE("History", "%1 cannot be opened: %2."), {path, why}};
     };
     if (code != SQLITE_OK) return refused(code);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
@@ -123,46 +134,67 @@ std::variant<std::unique_ptr<Store>, std::string> Store::open(const std::string&
     return std::unique_ptr<Store>(new Store(db, insert, path));
 }
 
-std::string Store::failure() const {
-    return fmt::format("{} cannot be written: {}.", path_, reason(db_, sqlite3_extended_errcode(db_)));
+std::variant<std::unique_ptr<Store>, i18n::Sentence> Store::open_to_read(const std::string& path, int busy_ms) {
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db, busy_ms);
+        sqlite3_extended_result_codes(db, 1);
+        // Reading the schema is the first read: a lock shows here, not at the query.
+        code = execute(db, "SELECT count(*) FROM sqlite_schema");
+    }
+    if (code != SQLITE_OK) {
+        i18n::Sentence why = reason(db, code);
+        sqlite3_close_v2(db);
+        return i18n::Sentence{"History", TRANSLATABLE("History", "%1 cannot be opened: %2."), {path, why}};
+    }
+    return std::unique_ptr<Store>(new Store(db, nullptr, path));
 }
 
-std::variant<int, std::string> Store::insert(const Event& event) {
+i18n::Sentence Store::failure() const {
+    return {"History", TRANSLATABLE("History", "%1 cannot be written: %2."),
+            {path_, reason(db_, sqlite3_extended_errcode(db_))}};
+}
+
+std::variant<int, i18n::Sentence> Store::insert(const Event& event) {
+    if (insert_ == nullptr)  // opened to read
+        return i18n::Sentence{"History", TRANSLATABLE("History", "%1 cannot be written: %2."),
+                              {path_, reason(db_, SQLITE_READONLY)}};
     const std::string* values[] = {&event.id,         &event.serial, &event.kind,   &event.time,
                                    &event.technician, &event.site,   &event.laptop, &event.tool_version,
                                    &event.payload};
     for (int i = 0; i < 9; ++i)
         sqlite3_bind_text(insert_, i + 1, values[i]->data(), static_cast<int>(values[i]->size()), SQLITE_STATIC);
     const int code = sqlite3_step(insert_);
-    std::variant<int, std::string> result = code == SQLITE_DONE ? std::variant<int, std::string>(sqlite3_changes(db_))
-                                                                : failure();
+    std::variant<int, i18n::Sentence> result =
+        code == SQLITE_DONE ? std::variant<int, i18n::Sentence>(sqlite3_changes(db_)) : failure();
     sqlite3_reset(insert_);
     sqlite3_clear_bindings(insert_);
     return result;
 }
 
-std::optional<std::string> Store::add(const Event& event) {
+std::optional<i18n::Sentence> Store::add(const Event& event) {
     std::lock_guard lock(mutex_);
     auto inserted = insert(event);
-    if (auto* why = std::get_if<std::string>(&inserted)) return *why;
+    if (auto* why = std::get_if<i18n::Sentence>(&inserted)) return *why;
     return std::nullopt;
 }
 
 std::variant<std::size_t, std::string> Store::add_all(const std::vector<Event>& events) {
     std::lock_guard lock(mutex_);
-    if (execute(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return failure();
+    if (execute(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return failure().english();
     std::size_t added = 0;
     for (const Event& event : events) {
         auto inserted = insert(event);
-        if (auto* why = std::get_if<std::string>(&inserted)) {
-            std::string failed = *why;
+        if (auto* why = std::get_if<i18n::Sentence>(&inserted)) {
+            std::string failed = why->english();
             execute(db_, "ROLLBACK");
             return failed;
         }
         added += static_cast<std::size_t>(std::get<int>(inserted));
     }
     if (execute(db_, "COMMIT") != SQLITE_OK) {
-        std::string why = failure();
+        std::string why = failure().english();
         execute(db_, "ROLLBACK");
         return why;
     }
@@ -178,6 +210,50 @@ void Store::for_each(const std::function<void(const Event&)>& each) const {
 std::size_t Store::count() const {
     const auto result = rows("SELECT count(*) FROM events", {});
     return result.empty() ? 0 : std::stoul(result[0][0]);
+}
+
+std::vector<std::pair<long long, Event>> Store::events_after(long long order, std::size_t limit) const {
+    std::lock_guard lock(mutex_);
+    Statement query(db_, fmt::format("SELECT {}, seq FROM events WHERE seq > ?1 ORDER BY seq LIMIT ?2", COLUMNS));
+    query.bind(1, order);
+    query.bind(2, static_cast<long long>(limit));
+    std::vector<std::pair<long long, Event>> events;
+    while (query.step() == SQLITE_ROW) events.emplace_back(std::stoll(query.text(9)), event_of(query));
+    return events;
+}
+
+std::size_t Store::count_after(long long order) const {
+    const auto result = rows("SELECT count(*) FROM events WHERE seq > ?1", {std::to_string(order)});
+    return result.empty() ? 0 : std::stoul(result[0][0]);
+}
+
+std::vector<std::string> Store::lacking(const std::vector<std::string>& ids) const {
+    QJsonArray list;
+    for (const std::string& id : ids) list.append(QString::fromStdString(id));
+    const std::string json = QJsonDocument(list).toJson(QJsonDocument::Compact).toStdString();
+    std::vector<std::string> missing;
+    for (auto& row : rows("SELECT j.value FROM json_each(?1) j WHERE NOT EXISTS "
+                          "(SELECT 1 FROM events e WHERE e.id = j.value)",
+                          {json}))
+        missing.push_back(std::move(row[0]));
+    return missing;
+}
+
+SyncMarks Store::marks(const std::string& server) const {
+    const auto found = rows("SELECT pushed, pulled FROM sync_marks WHERE server = ?1", {server});
+    if (found.empty()) return {};
+    return {std::stoll(found[0][0]), std::stoll(found[0][1])};
+}
+
+std::optional<std::string> Store::keep_marks(const std::string& server, const SyncMarks& marks) {
+    std::lock_guard lock(mutex_);
+    Statement keep(db_, "INSERT INTO sync_marks (server, pushed, pulled) VALUES (?1, ?2, ?3) "
+                        "ON CONFLICT (server) DO UPDATE SET pushed = excluded.pushed, pulled = excluded.pulled");
+    keep.bind(1, server);
+    keep.bind(2, marks.pushed);
+    keep.bind(3, marks.pulled);
+    if (keep.step() != SQLITE_DONE) return failure().english();
+    return std::nullopt;
 }
 
 std::vector<Event> Store::select(const std::string& where, const std::vector<std::string>& parameters,

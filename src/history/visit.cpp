@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 #include "firmware/image_file.h"
 #include "history/event.h"
@@ -47,40 +48,69 @@ std::string sha256_of(const std::string& path) {
 
 Visit::Visit(std::shared_ptr<Recorder> recorder) : recorder_(std::move(recorder)) {}
 
-void Visit::lost(const std::string& why) {
-    if (std::find(not_recorded_.begin(), not_recorded_.end(), why) == not_recorded_.end())
-        not_recorded_.push_back(why);
+void Visit::lost(const i18n::Sentence& why) {
+    const auto same = [&](const i18n::Sentence& told) { return told.english() == why.english(); };
+    if (std::none_of(not_recorded_.begin(), not_recorded_.end(), same)) not_recorded_.push_back(why);
 }
 
-void Visit::record(const char* kind, const std::string& payload) {
+void Visit::record(const char* kind, const std::string& payload, const std::string& time) {
     if (!recorder_) return;
-    if (serial_.empty()) {
-        lost("The history was not recorded, since the inverter did not give its serial number.");
+    if (serial_.empty() && holding_) {
+        held_.push_back({kind, payload, time.empty() ? utc_now() : time});
         return;
     }
-    if (auto failure = recorder_->record(serial_, kind, payload)) lost(*failure);
+    if (serial_.empty()) {
+        lost({"History", TRANSLATABLE("History",
+                                      "The history was not recorded, since the inverter did not give its serial "
+                                      "number.")});
+        return;
+    }
+    if (auto failure = recorder_->record(serial_, kind, payload, time)) lost(*failure);
+}
+
+void Visit::record_held() {
+    holding_ = false;
+    for (const Held& held : std::exchange(held_, {})) record(held.kind, held.payload, held.time);
 }
 
 void Visit::identified(const firmware::DeviceInfo& info) {
     identification_ = info;
     serial_ = info.serial.value_or("");
+    // What was held came first, and keeps its place in the timeline.
+    record_held();
     record(kind::identification, identification_payload(settings::identification_json(info).toObject()));
 }
 
+void Visit::not_identified() { record_held(); }
+
+void Visit::continues(const firmware::DeviceInfo& info) {
+    identification_ = info;
+    serial_ = info.serial.value_or("");
+    record_held();
+}
+
 void Visit::settings_read(const settings::Readings& readings) {
-    for (const auto& [address, registers] : readings) known_[address] = registers;
+    for (const auto& [address, registers] : readings) keep(address, registers);
     record(kind::read, read_payload(settings::rows_json(settings::rows_from(readings))));
 }
 
-std::optional<std::vector<std::uint16_t>> Visit::known(std::uint16_t address) const {
-    const auto it = known_.find(address);
-    if (it == known_.end()) return std::nullopt;
-    return it->second;
+void Visit::keep(std::uint16_t address, const std::vector<std::uint16_t>& registers) {
+    for (std::size_t i = 0; i < registers.size(); ++i) known_[static_cast<std::uint16_t>(address + i)] = registers[i];
+}
+
+std::optional<std::vector<std::uint16_t>> Visit::known(std::uint16_t address, std::size_t count) const {
+    std::vector<std::uint16_t> registers;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto it = known_.find(static_cast<std::uint16_t>(address + i));
+        if (it == known_.end()) return std::nullopt;
+        registers.push_back(it->second);
+    }
+    return registers;
 }
 
 void Visit::written(std::uint16_t address, const std::optional<std::vector<std::uint16_t>>& before,
                     const std::vector<std::uint16_t>& after, const std::string& outcome) {
-    if (outcome == "written") known_[address] = after;
+    if (outcome == "written") keep(address, after);
     const settings::SettingRow* row = settings::row_at(address);
     record(kind::write,
            write_payload(modbus::address_text(address), row != nullptr ? row->label : "",

@@ -13,6 +13,7 @@
 
 #include "firmware/device_info.h"
 #include "history/recorder.h"
+#include "log/translatable.h"
 #include "settings/settings_file.h"
 
 namespace history {
@@ -42,14 +43,32 @@ public:
     // Whether anything is recorded at all.
     bool recording() const { return recorder_ != nullptr; }
 
-    // Learns the inverter's serial number and records its identification;
-    // an answer without one leaves the visit unable to record.
+    // For a front end that reads before it identifies (the window's
+    // connect): events made before the serial number is known wait, with
+    // their time, and are recorded behind the identification.
+    void hold_until_identified() { holding_ = true; }
+
+    // Learns the inverter's serial number and records any events held,
+    // then its identification; an answer without one leaves the visit
+    // unable to record.
     void identified(const firmware::DeviceInfo& info);
+    // The inverter did not answer the identification: events held are not recorded.
+    void not_identified();
+    // The identification an earlier visit recorded, for the same inverter
+    // reached again (at new bus settings): events are keyed by it, and no
+    // identification event is made for it.
+    void continues(const firmware::DeviceInfo& info);
     const std::optional<firmware::DeviceInfo>& identification() const { return identification_; }
 
     void settings_read(const settings::Readings& readings);
-    // The registers of a row at `address` as last read or written here.
-    std::optional<std::vector<std::uint16_t>> known(std::uint16_t address) const;
+    // The `count` registers from `address` on as last read or written here,
+    // from the rows that cover them; null when one of them was not seen.
+    std::optional<std::vector<std::uint16_t>> known(std::uint16_t address, std::size_t count) const;
+    // A front end that must send nothing but its own requests (the window,
+    // whose exchanges are pinned) keeps a write's value before only when
+    // the visit saw it; others read it just before the write.
+    void never_read_before_writes() { reads_before_writes_ = false; }
+    bool reads_before_writes() const { return reads_before_writes_; }
     // outcome: "written", "refused", "no answer", "not sent".
     void written(std::uint16_t address, const std::optional<std::vector<std::uint16_t>>& before,
                  const std::vector<std::uint16_t>& after, const std::string& outcome);
@@ -62,17 +81,27 @@ public:
 
     // Why events were not recorded, each reason once, in order; empty when
     // every event was committed.
-    const std::vector<std::string>& not_recorded() const { return not_recorded_; }
+    const std::vector<i18n::Sentence>& not_recorded() const { return not_recorded_; }
 
 private:
-    void record(const char* kind, const std::string& payload);
-    void lost(const std::string& why);
+    struct Held {
+        const char* kind;
+        std::string payload;
+        std::string time;
+    };
+    void record(const char* kind, const std::string& payload, const std::string& time = {});
+    void record_held();
+    void lost(const i18n::Sentence& why);
 
     std::shared_ptr<Recorder> recorder_;
     std::optional<firmware::DeviceInfo> identification_;
     std::string serial_;
-    std::map<std::uint16_t, std::vector<std::uint16_t>> known_;
-    std::vector<std::string> not_recorded_;
+    std::map<std::uint16_t, std::uint16_t> known_;  // each register as last seen, by its address
+    void keep(std::uint16_t address, const std::vector<std::uint16_t>& registers);
+    bool holding_ = false;
+    bool reads_before_writes_ = true;
+    std::vector<Held> held_;
+    std::vector<i18n::Sentence> not_recorded_;
 };
 
 }  // namespace history

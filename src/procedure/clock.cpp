@@ -26,6 +26,21 @@ long long seconds_between(const edits::DateTime& a, const edits::DateTime& b) {
     return (as_seconds(b) - as_seconds(a)).count();
 }
 
+void record_clock_written(const PlanWritten& written, const std::optional<edits::ClockReading>& read,
+                          history::Visit& visit) {
+    const std::uint16_t date_row = settings::address_of(settings::RowKind::date);
+    for (const WriteOutcome& w : written.writes) {
+        if (w.write.address != date_row || w.is != WriteOutcome::Is::written) continue;
+        std::vector<std::uint16_t> registers;
+        for (long long value : w.write.values.values) registers.push_back(static_cast<std::uint16_t>(value));
+        const auto set_to = edits::clock_from_registers(registers);
+        std::optional<long long> difference_s;
+        if (set_to && edits::is_valid(*set_to) && read && edits::is_valid(read->value))
+            difference_s = seconds_between(*set_to, edits::advance(read->value, read->seconds_since));
+        visit.clock_set(difference_s);
+    }
+}
+
 Result<ClockSet> set_clock(Client& client, int slave, const edits::DateTime& now, history::Visit* visit) {
     const Result<std::optional<edits::DateTime>> before = read_clock(client, slave);
     if (!before) return before.failure();

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "edits/calendar.h"
+#include "edits/row_rules.h"
 #include "history/visit.h"
 #include "procedure/connect.h"
+#include "procedure/settings_steps.h"
 
 namespace procedure {
 
@@ -22,5 +24,11 @@ long long seconds_between(const edits::DateTime& a, const edits::DateTime& b);
 // Reads the clock, then writes `now` (local time, to the second) to date and
 // time; a visit records it before this returns.
 Result<ClockSet> set_clock(Client& client, int slave, const edits::DateTime& now, history::Visit* visit = nullptr);
+
+// A plan that wrote the date and time (the window's Write) set the clock:
+// records it with the difference of the inverter's clock as read, carried
+// forward, from the time written. Nothing when the date row was not written.
+void record_clock_written(const PlanWritten& written, const std::optional<edits::ClockReading>& read,
+                          history::Visit& visit);
 
 }  // namespace procedure

@@ -6,7 +6,8 @@ namespace procedure {
 
 std::optional<firmware::DeviceInfo> identify(Client& client, int slave, history::Visit* visit) {
     auto info = settings::read_identification(client, slave);
-    if (info && visit) visit->identified(*info);
+    if (visit && info) visit->identified(*info);
+    if (visit && !info) visit->not_identified();
     return info;
 }
 

@@ -44,7 +44,8 @@ std::vector<std::uint16_t> registers_of(const modbus::ValueList& values) {
 std::optional<std::vector<std::uint16_t>> value_before(Client& client, int slave, const edits::PlannedWrite& write,
                                                        const history::Visit& visit) {
     const std::size_t count = write.values.values.size();
-    if (auto known = visit.known(write.address); known && known->size() == count) return known;
+    if (auto known = visit.known(write.address, count)) return known;
+    if (!visit.reads_before_writes()) return std::nullopt;
     try {
         const modbus::Response answer = client.read_holding_registers(
             write.address, static_cast<std::uint16_t>(count), static_cast<std::uint8_t>(slave));

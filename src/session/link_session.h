@@ -12,6 +12,8 @@
 #include <string>
 
 #include "firmware/device_info.h"
+#include "history/visit.h"
+#include "log/translatable.h"
 #include "modbus/modbus.h"
 #include "procedure/connect.h"
 #include "procedure/result.h"
@@ -38,12 +40,18 @@ struct SessionEvents {
     std::function<void(Ticket, const modbus::LinkResult&)> write_done;
     // An identification ended; null when no usable answer came.
     std::function<void(Ticket, const std::optional<firmware::DeviceInfo>&)> identified;
+    // The session's visit could not record an event: why, once per reason,
+    // after the result of the operation that tried.
+    std::function<void(const i18n::Sentence&)> history_not_recorded;
 };
 
 class LinkSession {
 public:
-    // Takes the client unopened; nothing is sent before open().
-    LinkSession(std::shared_ptr<modbus::InspectorModbusSerialClient> client, SessionEvents events);
+    // Takes the client unopened; nothing is sent before open(). A visit
+    // records the identification, the read passes, the procedure steps and
+    // the generation switches queued here; it is used on the worker only.
+    LinkSession(std::shared_ptr<modbus::InspectorModbusSerialClient> client, SessionEvents events,
+                std::shared_ptr<history::Visit> visit = nullptr);
     // close()
     ~LinkSession();
     LinkSession(const LinkSession&) = delete;
@@ -72,15 +80,17 @@ public:
     // (row_read, or link_lost where the pass stops).
     void read_settings(int slave);
     void read_generation(long long slave);
+    // A write of the generation switch's values, answered, is recorded as a switch.
     Ticket write(std::uint16_t address, const modbus::ValueList& values, long long slave);
     Ticket identify(int slave);
 
     // A step of the procedure on this session's link, run on the worker
-    // thread in queue order: step(client) makes the result, done(ticket,
-    // result) gets it there. Ignored (done never called) before open() and
-    // after close(); a close while it runs ends its exchange as cancelled.
+    // thread in queue order: step(client, visit) makes the result (visit may
+    // be null), done(ticket, result) gets it there. Ignored (done never
+    // called) before open() and after close(); a close while it runs ends
+    // its exchange as cancelled.
     template <class T>
-    Ticket run_step(std::function<procedure::Result<T>(procedure::Client&)> step,
+    Ticket run_step(std::function<procedure::Result<T>(procedure::Client&, history::Visit*)> step,
                     std::function<void(Ticket, procedure::Result<T>)> done);
 
     // Discards pending input and output at once, on the calling thread.
@@ -89,21 +99,30 @@ public:
     void clear_queue();
 
 private:
-    // Runs job(client) on the worker; after() follows it there.
-    void queue_job(std::function<void(procedure::Client&)> job, std::function<void()> after);
+    // Runs job(client, visit) on the worker; after() follows it there, then
+    // what the visit could not record.
+    void queue_job(std::function<void(procedure::Client&, history::Visit*)> job, std::function<void()> after);
+    // The same for an operation with a link result; run gets the visit.
+    void queue(std::function<modbus::LinkResult(history::Visit*)> run,
+               std::function<void(const modbus::LinkResult&)> done);
     void queue(std::function<modbus::LinkResult()> run, std::function<void(const modbus::LinkResult&)> done);
 
     std::shared_ptr<modbus::InspectorModbusSerialClient> client_;
     std::shared_ptr<const SessionEvents> events_;  // shared with queued operations
+    std::shared_ptr<history::Visit> visit_;  // shared with queued operations; touched on the worker only
+    // The generation the inverter answered with at the last generation read; worker only.
+    std::shared_ptr<int> generation_ = std::make_shared<int>(3);
     std::unique_ptr<modbus::ModbusWorker> worker_;  // while open
 };
 
 template <class T>
-Ticket LinkSession::run_step(std::function<procedure::Result<T>(procedure::Client&)> step,
+Ticket LinkSession::run_step(std::function<procedure::Result<T>(procedure::Client&, history::Visit*)> step,
                              std::function<void(Ticket, procedure::Result<T>)> done) {
     const Ticket ticket = next_ticket();
     auto result = std::make_shared<std::optional<procedure::Result<T>>>();
-    queue_job([step = std::move(step), result](procedure::Client& client) { result->emplace(step(client)); },
+    queue_job([step = std::move(step), result](procedure::Client& client, history::Visit* visit) {
+                  result->emplace(step(client, visit));
+              },
               [done = std::move(done), result, ticket] {
                   if (done && *result) done(ticket, std::move(**result));
               });

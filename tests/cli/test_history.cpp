@@ -40,8 +40,8 @@ protected:
 
     std::vector<history::Event> recorded() {
         auto opened = history::Store::open(store_path);
-        if (auto* why = std::get_if<std::string>(&opened)) {
-            ADD_FAILURE() << *why;
+        if (auto* why = std::get_if<i18n::Sentence>(&opened)) {
+            ADD_FAILURE() << why->english();
             return {};
         }
         return history::events(*std::get<0>(opened), {});

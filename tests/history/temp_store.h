@@ -15,8 +15,8 @@ namespace history_test {
 
 inline std::unique_ptr<history::Store> open_store(const std::string& path) {
     auto opened = history::Store::open(path);
-    if (auto* why = std::get_if<std::string>(&opened)) {
-        ADD_FAILURE() << *why;
+    if (auto* why = std::get_if<i18n::Sentence>(&opened)) {
+        ADD_FAILURE() << why->english();
         return nullptr;
     }
     return std::move(std::get<std::unique_ptr<history::Store>>(opened));

@@ -66,6 +66,30 @@ TEST_F(Queries, LastVisitNamesTheDayTheTechnicianAndTheFirmware) {
     EXPECT_FALSE(history::last_visit(*store, "SN-none"));
 }
 
+// A visit under way is not its own last visit: only what came before it counts.
+TEST_F(Queries, LastVisitBeforeATimeLeavesOutWhatCameAfter) {
+    struct Case {
+        const char* before;
+        const char* time;  // empty: none
+        const char* technician;
+        const char* firmware;
+    };
+    for (const Case& c : {Case{"2026-12-10T08:00:00.000Z", "2026-11-02T09:00:01.000Z", "Anna", "ARM V1.0"},
+                          Case{"2026-12-10T08:00:01.500Z", "2026-12-10T08:00:01.000Z", "Ben", "ARM V1.1"},
+                          Case{"2026-11-02T09:00:00.000Z", "", "", ""}}) {
+        SCOPED_TRACE(c.before);
+        const auto visit = history::last_visit(*store, "SN-A", c.before);
+        if (std::string(c.time).empty()) {
+            EXPECT_FALSE(visit);
+            continue;
+        }
+        ASSERT_TRUE(visit);
+        EXPECT_EQ(visit->time, c.time);
+        EXPECT_EQ(visit->technician, c.technician);
+        EXPECT_EQ(visit->firmware, c.firmware);
+    }
+}
+
 TEST_F(Queries, TheListFindsInvertersBySerialModelOrSiteLatestFirst) {
     struct Case {
         std::string search;

@@ -118,6 +118,56 @@ TEST_F(ServerSync, AStoppedSyncKeepsWhatWentAndTheNextOneFinishes) {
     EXPECT_EQ(server_count(), 25u);
 }
 
+// A laptop keeps how far it has synced per server, by the server's own id:
+// another database, or one made anew at the same address, gets everything.
+TEST_F(ServerSync, EachServerGetsWhatItLacksHoweverFarAnotherWasSynced) {
+    add_events(*laptop_a, "SN-A", 12);
+    EXPECT_EQ(sync(*laptop_a).pushed, 12u);
+    add_events(*laptop_a, "SN-A", 3);
+    EXPECT_EQ(sync(*laptop_a).pushed, 3u);
+
+    const std::string first = db;
+    db = first + "_other";
+    ASSERT_EQ(server->run("postgres", "CREATE DATABASE " + db), "");
+    EXPECT_EQ(sync(*laptop_a).pushed, 15u);
+    EXPECT_EQ(server_count(), 15u);
+
+    // Made anew under the first one's name.
+    db = first;
+    ASSERT_EQ(server->run("postgres", "DROP DATABASE " + db), "");
+    ASSERT_EQ(server->run("postgres", "CREATE DATABASE " + db), "");
+    EXPECT_EQ(sync(*laptop_a).pushed, 15u);
+    EXPECT_EQ(server_count(), 15u);
+    const auto again = sync(*laptop_a);
+    EXPECT_EQ(again.pushed, 0u);
+    EXPECT_EQ(again.pulled, 0u);
+}
+
+// A server that an earlier Lintaro set up (version 1) is taken to this
+// version by the owner's sync, with its events, which are then pulled.
+TEST_F(ServerSync, AnEarlierServerIsUpgradedWithItsEvents) {
+    const std::string earlier = R"sql(
+        CREATE SCHEMA lintaro;
+        CREATE TABLE lintaro.schema_version (version integer NOT NULL);
+        INSERT INTO lintaro.schema_version VALUES (1);
+        CREATE TABLE lintaro.events (
+            id uuid PRIMARY KEY, serial text NOT NULL, kind text NOT NULL, time text NOT NULL,
+            technician text NOT NULL, site text NOT NULL, laptop text NOT NULL, tool_version text NOT NULL,
+            payload text NOT NULL);
+        INSERT INTO lintaro.events VALUES ('018f0000-0000-7000-8000-000000000001', 'SN-OLD', 'read',
+            '2026-01-01T10:00:00.000Z', 'Anna', 'Nord', 'laptop-0', '0.9', '{}');
+    )sql";
+    ASSERT_EQ(server->run(db, earlier), "");
+    add_events(*laptop_a, "SN-A", 2);
+    const auto synced = sync(*laptop_a);
+    EXPECT_EQ(synced.pulled, 1u);
+    EXPECT_EQ(synced.pushed, 2u);
+    EXPECT_EQ(laptop_a->select("serial = ?1", {"SN-OLD"}).size(), 1u);
+    EXPECT_EQ(server->column(db, "SELECT version FROM lintaro.schema_version"),
+              std::vector<std::string>{std::to_string(history::SERVER_SCHEMA_VERSION)});
+    EXPECT_EQ(sync(*laptop_b).pulled, 3u);
+}
+
 // The child's batch waits for a table lock the test holds; the child is
 // killed inside its transaction, which the server then rolls back.
 TEST_F(ServerSync, ASyncKilledInsideItsTransactionLosesAndDuplicatesNothing) {

@@ -82,12 +82,14 @@ TEST(Store, OneThatCannotBeOpenedSaysWhyAndTheRecorderSaysNothingWasRecorded) {
     };
     for (const Case& c : {Case{damaged, "damaged"}, Case{blocked + "/history.sqlite", "cannot be opened"}}) {
         auto opened = history::Store::open(c.path);
-        ASSERT_TRUE(std::holds_alternative<std::string>(opened)) << c.path;
-        EXPECT_NE(std::get<std::string>(opened).find(c.why), std::string::npos) << std::get<std::string>(opened);
+        ASSERT_TRUE(std::holds_alternative<i18n::Sentence>(opened)) << c.path;
+        const std::string why = std::get<i18n::Sentence>(opened).english();
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
         auto recorder = history::Recorder::open(c.path, {"Anna", "Nord", "laptop-1", "1.0"});
         const auto failure = recorder->record("SN1", "read", "{}");
         ASSERT_TRUE(failure);
-        EXPECT_EQ(failure->rfind("The history was not recorded, since " + c.path, 0), 0u) << *failure;
+        EXPECT_EQ(failure->english().rfind("The history was not recorded, since " + c.path, 0), 0u)
+            << failure->english();
     }
 }
 
@@ -104,7 +106,7 @@ TEST(Store, ALockedStoreSaysSoAndKeepsWhatItHad) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     ASSERT_TRUE(failure);
-    EXPECT_NE(failure->find("locked by another program"), std::string::npos) << *failure;
+    EXPECT_NE(failure->english().find("locked by another program"), std::string::npos) << failure->english();
     EXPECT_EQ(store->count(), 0u);
 }
 

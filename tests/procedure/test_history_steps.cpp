@@ -106,7 +106,7 @@ TEST_F(HistorySteps, WithoutTheSerialNumberNothingIsRecordedAndTheVisitSaysWhy) 
     ASSERT_TRUE(procedure::set_clock(*connection.client, 1, {2026, 12, 18, 8, 0, 0}, &visit));
     EXPECT_TRUE(events().empty());
     ASSERT_EQ(visit.not_recorded().size(), 1u);
-    EXPECT_NE(visit.not_recorded()[0].find("did not give its serial number"), std::string::npos);
+    EXPECT_NE(visit.not_recorded()[0].english().find("did not give its serial number"), std::string::npos);
 
     ASSERT_TRUE(procedure::identify(*connection.client, 1, &visit));
     ASSERT_TRUE(procedure::set_clock(*connection.client, 1, {2026, 12, 18, 8, 0, 0}, &visit));

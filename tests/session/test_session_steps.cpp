@@ -30,9 +30,9 @@ TEST(ProcedureOnASession, AStepRunsOnTheWorkerAndComesBackUnderItsTicket) {
         results.emplace_back(ticket, std::move(result));
         arrived.notify_all();
     };
-    auto read = [](procedure::Client& client) { return procedure::read_settings(client, 1); };
+    auto read = [](procedure::Client& client, history::Visit*) { return procedure::read_settings(client, 1); };
     const session::Ticket answered = link.run_step<procedure::SettingsRead>(read, done);
-    auto to_silent = [](procedure::Client& client) { return procedure::read_settings(client, 9); };
+    auto to_silent = [](procedure::Client& client, history::Visit*) { return procedure::read_settings(client, 9); };
     const session::Ticket silent = link.run_step<procedure::SettingsRead>(to_silent, done);
 
     std::unique_lock lock(mutex);

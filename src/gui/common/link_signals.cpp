@@ -25,5 +25,8 @@ session::SessionEvents LinkSignals::events() {
     e.identified = [this, post](session::Ticket ticket, const std::optional<firmware::DeviceInfo>& found) {
         post([this, ticket, found] { emit identified(ticket, found); });
     };
+    e.history_not_recorded = [this, post](const i18n::Sentence& why) {
+        post([this, why] { emit history_not_recorded(why); });
+    };
     return e;
 }

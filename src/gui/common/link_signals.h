@@ -30,6 +30,7 @@ signals:
     void generation_read(const modbus::LinkResult& result);
     void write_done(session::Ticket ticket, const modbus::LinkResult& result);
     void identified(session::Ticket ticket, const std::optional<firmware::DeviceInfo>& identification);
+    void history_not_recorded(const i18n::Sentence& why);
 
 private:
     GuiThreadCalls* calls_;

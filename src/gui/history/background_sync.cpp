@@ -8,8 +8,8 @@ BackgroundSync start_background_sync(const std::string& store_path,
     // closing it; what the thread posts afterwards is dropped.
     auto body = [store_path, server, gui, calls, stop] {
         auto opened = history::Store::open(store_path);
-        if (auto* why = std::get_if<std::string>(&opened)) {
-            gui([calls, why = *why] { calls.done(why); });
+        if (auto* why = std::get_if<i18n::Sentence>(&opened)) {
+            gui([calls, why = why->english()] { calls.done(why); });
             return;
         }
         history::SyncOptions options;

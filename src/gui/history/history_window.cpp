@@ -43,8 +43,8 @@ public:
         setWindowTitle(tr("History"));
         build();
         auto opened = history::Store::open(history::default_store_path());
-        if (auto* why = std::get_if<std::string>(&opened)) {
-            message_->setText(tr("The history cannot be read: %1").arg(qs(*why)));
+        if (auto* why = std::get_if<i18n::Sentence>(&opened)) {
+            message_->setText(tr("The history cannot be read: %1").arg(sentence_text(*why)));
             search_->setEnabled(false);
             export_->setEnabled(false);
             return;

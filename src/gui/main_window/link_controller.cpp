@@ -136,7 +136,7 @@ void LinkController::modbus_connect() {
         if (baudrate <= 0) throw ConversionError("baud rate");
         link_ = std::make_unique<session::LinkSession>(
             std::make_shared<modbus::InspectorModbusSerialClient>(port, static_cast<unsigned>(baudrate)),
-            link_signals_->events());
+            link_signals_->events(), new_visit());
     } catch (const std::exception& e) {
         link_opened(false, {modbus::FailureKind::bad_input, e.what()});
         return;
@@ -291,9 +291,9 @@ void LinkController::switch_to_g3() {
 
 bool LinkController::run_switch(int generation, std::function<void(const procedure::Result<procedure::Done>&)> done) {
     if (!link_exists()) return false;
-    auto step = [generation](procedure::Client& client, int slave) {
+    auto step = [generation](procedure::Client& client, int slave, history::Visit* visit) {
         // The window waits the settle time on its reconnect timer, with the link closed.
-        return procedure::switch_generation(client, slave, generation, nullptr, {tell_switch_write, false});
+        return procedure::switch_generation(client, slave, generation, visit, {tell_switch_write, false});
     };
     try {
         run_step<procedure::Done>(std::move(step), std::move(done));

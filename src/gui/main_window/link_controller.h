@@ -3,7 +3,8 @@
 // the generation switches and their popups, the reconnect after new RS-485
 // settings, the presence check while idle, the identification of the
 // inverter, and the hand-over of the port to the firmware update.
-// Everything here runs on the GUI thread.
+// Everything here runs on the GUI thread, but the history's look-up of the
+// last visit, on a thread of its own (link_history.cpp).
 
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "modbus/diagnosis.h"
 #include "modbus/modbus.h"
 #include "session/link_session.h"
+#include "threads/tracked_thread.h"
 
 class ConnectionPanel;
 class PresenceCheck;
@@ -88,14 +90,14 @@ public:
     void clear_queue();
 
     // Runs a step of the procedure on the link with the panel's slave
-    // address, behind what is queued; done runs on the GUI thread with its
-    // result, in order with the link's other results, also after a
-    // disconnect, never after shut_down. Every result the window asks of
-    // the link comes this way or as a session event. Nothing happens
-    // without a link. Throws ConversionError when the slave address is no
-    // whole number.
+    // address and the connection's visit (which records it), behind what is
+    // queued; done runs on the GUI thread with its result, in order with the
+    // link's other results, also after a disconnect, never after shut_down.
+    // Every result the window asks of the link comes this way or as a session
+    // event. Nothing happens without a link. Throws ConversionError when the
+    // slave address is no whole number.
     template <class T>
-    void run_step(std::function<procedure::Result<T>(procedure::Client&, int slave)> step,
+    void run_step(std::function<procedure::Result<T>(procedure::Client&, int slave, history::Visit*)> step,
                   std::function<void(procedure::Result<T>)> done);
 
     // Runs then once the identification of this connection is known (asked
@@ -126,6 +128,12 @@ private:
     // A step's result came: a sign of life for the presence check; false
     // once the window has shut down and shows no result any more.
     bool step_ended();
+    // The history of a new connection (link_history.cpp).
+    std::shared_ptr<history::Visit> new_visit();
+    void on_history_not_recorded(const i18n::Sentence& why);
+    // Asks the history, off this thread, for the inverter's visit before
+    // this connection; show_identity shows it once found.
+    void look_up_last_visit(const std::string& serial);
     // The panel's slave address; throws ConversionError when it is no whole number.
     long long panel_slave() const;
 
@@ -165,12 +173,20 @@ private:
     // The settings the last Write's RS-485 write moves the inverter to.
     std::optional<long long> new_slave_addr_;
     std::optional<std::string> new_baudrate_;
+
+    // The history's word on the connected inverter's last visit.
+    struct LastVisitLine {
+        std::string before;  // UTC time the connection began: its own events are not its last visit
+        std::string serial;  // looked up for
+        std::optional<QString> text;  // once found
+        threads::TrackedThread lookup;
+    } last_visit_;
     // What the Connect button runs now: modbus_connect or on_disconnect_click.
     std::function<void()> conn_action_;
 };
 
 template <class T>
-void LinkController::run_step(std::function<procedure::Result<T>(procedure::Client&, int slave)> step,
+void LinkController::run_step(std::function<procedure::Result<T>(procedure::Client&, int slave, history::Visit*)> step,
                               std::function<void(procedure::Result<T>)> done) {
     if (!link_exists()) return;
     const int slave = static_cast<int>(panel_slave());
@@ -183,6 +199,7 @@ void LinkController::run_step(std::function<procedure::Result<T>(procedure::Clie
             if (step_ended()) done(std::move(*crossing));
         });
     };
-    link_->template run_step<T>([step = std::move(step), slave](procedure::Client& c) { return step(c, slave); },
+    link_->template run_step<T>([step = std::move(step), slave](procedure::Client& c,
+                                                                history::Visit* visit) { return step(c, slave, visit); },
                                 std::move(on_worker));
 }

@@ -6,7 +6,6 @@
 
 #include "gui/common/window_texts.h"
 #include "gui/main_window/connection_panel.h"
-#include "gui/main_window/last_visit_text.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/settings_files/connection_record.h"
 #include "procedure/identify.h"
@@ -16,7 +15,9 @@
 void LinkController::with_identification(std::function<void()> then) {
     if (record_.identification || !link_exists()) return then();
     using Found = std::optional<firmware::DeviceInfo>;
-    auto step = [](procedure::Client& client, int slave) { return procedure::Result<Found>(procedure::identify(client, slave)); };
+    auto step = [](procedure::Client& client, int slave, history::Visit* visit) {
+        return procedure::Result<Found>(procedure::identify(client, slave, visit));
+    };
     auto done = [this, asked_on = link_.get(), then](procedure::Result<Found> found) {
         // An answer from a link closed meanwhile is another connection's.
         if (found.value() && link_.get() == asked_on) record_.identification = *found.value();
@@ -35,7 +36,10 @@ void LinkController::show_identity() {
     const i18n::Sentence identity = settings::identification_sentence(*record_.identification);
     if (identity.empty()) return;
     QString text = QCoreApplication::translate("MainWindow", "Connected to %1").arg(sentence_text(identity));
-    if (const auto& serial = record_.identification->serial) text += "\n" + last_visit_text(*serial);
+    if (const auto& serial = record_.identification->serial) {
+        if (last_visit_.serial != *serial) look_up_last_visit(*serial);
+        if (last_visit_.text) text += "\n" + *last_visit_.text;
+    }
     label_identity_->setText(text);
     // The name "Inverter" would hide the text from a screen reader.
     label_identity_->setAccessibleDescription(label_identity_->text());

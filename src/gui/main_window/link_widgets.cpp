@@ -33,6 +33,7 @@ LinkController::LinkController(QWidget* root, ConnectionPanel& panel, WindowStat
     connect(reconnect_timer_, &QTimer::timeout, this, [this] { modbus_connect(); });
     link_signals_ = new LinkSignals(this);
     connect(link_signals_, &LinkSignals::generation_read, this, &LinkController::update_gui_onconnect);
+    connect(link_signals_, &LinkSignals::history_not_recorded, this, &LinkController::on_history_not_recorded);
     presence_ = new PresenceCheck(link_signals_, [this] { check_presence(); }, this);
     set_connect_action(false);
 }

@@ -20,6 +20,7 @@
 #include "gui/main_window/write_dialogs.h"
 #include "modbus/console.h"
 #include "modbus/register_address.h"
+#include "procedure/clock.h"
 #include "settings/setting_rows.h"
 #include "utils/utils.h"
 
@@ -154,10 +155,13 @@ bool RowsEditor::start_write() {
         batch_.after = QCoreApplication::translate("MainWindow", "Reconnecting at %1 baud, slave %2.")
                            .arg(QString::number(plan.rs485->baudrate), QString::number(plan.rs485->slave));
     if (!plan.writes.empty()) {
-        auto step = [plan](procedure::Client& client, int slave) {
+        auto step = [plan, clock = clock_reading()](procedure::Client& client, int slave, history::Visit* visit) {
             // Each write's console lines as it ends, before the next goes out.
-            return procedure::Result<procedure::PlanWritten>(procedure::write_plan(
-                client, slave, plan, [](const procedure::WriteOutcome& w) { modbus::print_console(w.result); }));
+            procedure::PlanWritten written = procedure::write_plan(
+                client, slave, plan, [](const procedure::WriteOutcome& w) { modbus::print_console(w.result); },
+                visit);
+            if (visit) procedure::record_clock_written(written, clock, *visit);
+            return procedure::Result<procedure::PlanWritten>(std::move(written));
         };
         auto done = [this, id = batch_.id](procedure::Result<procedure::PlanWritten> written) {
             on_plan_written(id, written.value());

@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
     install_translations(app);
     const QString dir = argc > 1 ? argv[1] : ".";
     auto opened = history::Store::open(history::default_store_path());
-    if (auto* why = std::get_if<std::string>(&opened)) {
-        std::cerr << *why << std::endl;
+    if (auto* why = std::get_if<i18n::Sentence>(&opened)) {
+        std::cerr << why->english() << std::endl;
         return 1;
     }
     const char* identification =

@@ -27,8 +27,8 @@ constexpr int BOUND_MS = 60000;  // catches a hang only
 
 std::unique_ptr<history::Store> open_store(const std::string& path) {
     auto opened = history::Store::open(path);
-    if (auto* why = std::get_if<std::string>(&opened)) {
-        ADD_FAILURE() << *why;
+    if (auto* why = std::get_if<i18n::Sentence>(&opened)) {
+        ADD_FAILURE() << why->english();
         return nullptr;
     }
     return std::move(std::get<0>(opened));

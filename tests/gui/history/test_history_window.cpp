@@ -45,7 +45,7 @@ protected:
         path_ = (dir_.path() + "/history.sqlite").toStdString();
         qputenv(history::STORE_PATH_VARIABLE, QByteArray::fromStdString(path_));
         auto opened = history::Store::open(path_);
-        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<history::Store>>(opened)) << std::get<1>(opened);
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<history::Store>>(opened)) << std::get<1>(opened).english();
         store_ = std::move(std::get<0>(opened));
         const std::vector<history::Event> events = {
             event_at("SN-A", history::kind::identification, "2026-12-01T08:00:00.000Z", "Anna", "Solar park Nord",

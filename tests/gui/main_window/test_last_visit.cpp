@@ -23,10 +23,12 @@ protected:
         return config;
     }
 
-    // The line under the identity, once the inverter is identified.
+    // The line under the identity, once the inverter is identified and its
+    // history looked up.
     std::string line_after_connect() {
         click(connect_button());
-        if (!wait_until([this] { return identity_shown(); })) return "(not identified) " + console->text();
+        if (!wait_until([this] { return shown("Inverter").find('\n') != std::string::npos; }))
+            return "(no second line) " + shown("Inverter") + console->text();
         const std::string text = shown("Inverter");
         const auto newline = text.find('\n');
         return newline == std::string::npos ? "(one line) " + text : text.substr(newline + 1);
@@ -56,7 +58,7 @@ TEST_F(LastVisitTest, IdentificationLineSaysWhenAndByWhomOrThatThereIsNone) {
         if (c.visited) {
             history::Visit visit(history::Recorder::open(own_store, {"A. Example", "Solar park Nord", "laptop", "1"}));
             visit.identified({"VX-5000TL", SERIAL, std::nullopt, {{"ARM", "V1.0"}, {"DSP", "V2.1"}}});
-            ASSERT_TRUE(visit.not_recorded().empty()) << visit.not_recorded().front();
+            ASSERT_TRUE(visit.not_recorded().empty()) << visit.not_recorded().front().english();
         }
         qputenv(history::STORE_PATH_VARIABLE, QByteArray::fromStdString(c.store.empty() ? own_store : c.store));
         const std::string line = line_after_connect();
