@@ -16,10 +16,9 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
     auto queue = std::make_shared<firmware::MessageQueue>();
     auto run = firmware::UpdaterThread::start(std::make_unique<firmware::FirmwareUpdater>(
         request.target.port, static_cast<int>(request.target.baud), request.target.slave, request.image, queue, stop,
-        nullptr, request.fast ? firmware::TransferMode::fast : firmware::TransferMode::standard));
+        request.clock, request.fast ? firmware::TransferMode::fast : firmware::TransferMode::standard));
     UpdateRun outcome;
-    bool ok = false;
-    firmware::UpdateFailure failure = firmware::UpdateFailure::unknown;
+    firmware::UpdaterMessage last = firmware::UpdaterMessage::done(false);
     // run() always ends with exactly one done message.
     for (bool done = false; !done;) {
         const auto message = queue->get_for(std::chrono::milliseconds(500));
@@ -28,8 +27,7 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
             continue;
         }
         if (message->kind == firmware::UpdaterMessage::Kind::done) {
-            ok = message->ok;
-            failure = message->failure;
+            last = *message;
             done = true;
             continue;
         }
@@ -37,12 +35,15 @@ Result<UpdateRun> run_update(const UpdateRequest& request, std::shared_ptr<firmw
         if (listener.message) listener.message(*message);
     }
     run.join();
+    const bool ok = last.ok;
+    const firmware::UpdateFailure failure = last.failure;
     const bool stopped = !ok && stop && stop->load();
     if (visit) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         visit->updated({request.image, request.fast, seconds, ok ? "done" : stopped ? "stopped" : "failed",
                         ok ? "" : firmware::update_advice(failure)});
     }
+    if (listener.done) listener.done(last);
     if (ok) return outcome;
     const int slave = request.target.slave;
     if (stopped)

@@ -19,12 +19,15 @@ struct UpdateRequest {
     Target target;
     std::string image;  // a checked .vexa image (firmware/image_file.*)
     bool fast = false;
+    std::shared_ptr<firmware::Clock> clock = nullptr;  // null: real time
 };
 
 // Called on the step's thread, as the updater's messages come.
 struct UpdateListener {
     std::function<void(const firmware::UpdaterMessage&)> message;  // each log line and progress value
     std::function<void()> idle;                                    // half a second without a message
+    // The updater's last message, once a visit has recorded the outcome.
+    std::function<void(const firmware::UpdaterMessage&)> done;
 };
 
 struct UpdateRun {
