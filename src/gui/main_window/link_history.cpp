@@ -3,22 +3,18 @@
 // read passes, the writes and the generation switches; and the status
 // line's word when the history could not be written.
 
+#include "gui/common/window_recorder.h"
 #include "gui/common/window_texts.h"
 #include "gui/main_window/last_visit_text.h"
 #include "gui/main_window/link_controller.h"
 #include "gui/main_window/window_status.h"
 #include "gui/settings_files/connection_record.h"
-#include "history/recorder.h"
+#include "history/event.h"
 #include "history/store_path.h"
-#include "utils/app_settings.h"
-#include "utils/version.h"
 
 std::shared_ptr<history::Visit> LinkController::new_visit() {
-    // Opened on the worker at the first event: the file may be locked for seconds.
-    auto recorder = history::Recorder::open_at_first_record(
-        history::default_store_path(),
-        {remembered_technician(), remembered_site(), history::laptop_name(), TOOL_VERSION});
-    auto visit = std::make_shared<history::Visit>(std::move(recorder));
+    // Its recorder opens the store on the worker, at the first event.
+    auto visit = std::make_shared<history::Visit>(window_recorder());
     // The window's exchanges stay as they were without a history.
     visit->never_read_before_writes();
     // Reached again at new bus settings: the same inverter, identified already.
