@@ -8,13 +8,15 @@
 #include "session/link_session.h"
 
 AnswerWait::AnswerWait(QObject* parent, std::string port, int baudrate, int unit_id,
-                       std::chrono::milliseconds interval, std::chrono::milliseconds bound)
+                       std::chrono::milliseconds interval, std::chrono::milliseconds bound,
+                       std::shared_ptr<history::Visit> visit)
     : QObject(parent),
       port_(std::move(port)),
       baudrate_(baudrate),
       unit_id_(unit_id),
       interval_(interval),
       bound_(bound),
+      visit_(std::move(visit)),
       next_(new QTimer(this)),
       signals_(new LinkSignals(this)) {
     next_->setSingleShot(true);
@@ -23,6 +25,8 @@ AnswerWait::AnswerWait(QObject* parent, std::string port, int baudrate, int unit
             [this](session::Ticket, const std::optional<firmware::DeviceInfo>& found) { on_identified(found); });
     connect(signals_, &LinkSignals::generation_read, this,
             [this](const modbus::LinkResult& result) { on_generation(result); });
+    connect(signals_, &LinkSignals::history_not_recorded, this,
+            [this](const i18n::Sentence& why) { emit history_not_recorded(why); });
 }
 
 AnswerWait::~AnswerWait() { close_link(); }
@@ -49,7 +53,7 @@ void AnswerWait::ask() {
     if (!link_) {
         auto link = std::make_unique<session::LinkSession>(
             std::make_shared<modbus::InspectorModbusSerialClient>(port_, static_cast<unsigned>(baudrate_)),
-            signals_->events());
+            signals_->events(), visit_);
         if (link->open()) link_ = std::move(link);
     }
     if (link_)

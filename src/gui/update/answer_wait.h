@@ -1,7 +1,8 @@
 #pragma once
 // After an update the inverter restarts: ask for its identification now and
 // then until it answers, within a bound, on a link session of our own; then
-// read the protocol generation it restarted in.
+// read the protocol generation it restarted in. A visit records the
+// identification it gets, on the link's worker.
 
 #include <QObject>
 
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "firmware/device_info.h"
+#include "history/visit.h"
+#include "log/translatable.h"
 #include "modbus/modbus.h"
 
 class LinkSignals;
@@ -27,7 +30,7 @@ public:
     // Asks every `interval` (the first time after one interval, as the device
     // is still restarting) until `bound` has passed since start().
     AnswerWait(QObject* parent, std::string port, int baudrate, int unit_id, std::chrono::milliseconds interval,
-               std::chrono::milliseconds bound);
+               std::chrono::milliseconds bound, std::shared_ptr<history::Visit> visit = nullptr);
     ~AnswerWait() override;
 
     void start();
@@ -42,6 +45,8 @@ signals:
     // when the generation register gave no answer.
     void answered(const firmware::DeviceInfo& info, std::optional<int> generation);
     void gave_up();
+    // The visit could not record the answer: why; before answered.
+    void history_not_recorded(const i18n::Sentence& why);
 
 private:
     void ask();
@@ -54,6 +59,7 @@ private:
     int unit_id_;
     std::chrono::milliseconds interval_;
     std::chrono::milliseconds bound_;
+    std::shared_ptr<history::Visit> visit_;
     std::chrono::steady_clock::time_point started_;
     QTimer* next_ = nullptr;
     LinkSignals* signals_ = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/update/firmware_update.h"
 #include "gui/update/answer_wait.h"
 #include "gui/update/update_record.h"
+#include "gui/update/update_run.h"
 #include "gui/update/update_texts.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include "firmware/image_file.h"
 #include "firmware/update_advice.h"
 #include "firmware/version_match.h"
+#include "gui/common/window_recorder.h"
 #include "gui/common/window_texts.h"
 #include "utils/app_settings.h"
 
@@ -292,11 +294,10 @@ void FirmwareUpdateWindow::_start() {
     set_bar_state(BarState::normal);
     set_progress(0.0);
     begin_update_record(path);
+    _visit = std::make_shared<history::Visit>(window_recorder());
     try {
-        _thread = firmware::UpdaterThread::start(std::make_unique<firmware::FirmwareUpdater>(
-            _port, _baudrate, _unit_id, path, _q, _stop, _clock,
-            _fast_check->isChecked() ? firmware::TransferMode::fast
-                                     : firmware::TransferMode::standard));
+        _thread = start_update_run({_port, _baudrate, _unit_id, path, _fast_check->isChecked(), _inverter, _clock}, _q,
+                                   _stop, _visit);
     } catch (const std::exception& e) {
         // No thread could be started: report it as a failed run.
         _q->put(firmware::UpdaterMessage::log(fmt::format("[ERROR] {}", e.what())));
@@ -437,7 +438,9 @@ void FirmwareUpdateWindow::wait_for_answer() {
                         QString::number(duration_cast<seconds>(ANSWER_BOUND).count())));
     set_bar_state(BarState::done, tr("Waiting for the inverter to answer…"));
     delete _answer_wait;
-    _answer_wait = new AnswerWait(this, _port, _baudrate, _unit_id, ANSWER_INTERVAL, ANSWER_BOUND);
+    _answer_wait = new AnswerWait(this, _port, _baudrate, _unit_id, ANSWER_INTERVAL, ANSWER_BOUND, _visit);
+    connect(_answer_wait, &AnswerWait::history_not_recorded, this,
+            [this](const i18n::Sentence& why) { append_log(sentence_text(why)); });
     connect(_answer_wait, &AnswerWait::asking, this, [this](std::chrono::milliseconds elapsed) {
         set_bar_state(BarState::done,
                       tr("Waiting for the inverter to answer… %1 s")

@@ -14,9 +14,10 @@
 #include <string>
 
 #include "firmware/device_info.h"
-#include "firmware/live_runs.h"
 #include "firmware/updater.h"
 #include "gui/common/variable.h"
+#include "history/visit.h"
+#include "threads/tracked_thread.h"
 
 class AnswerWait;
 class QCheckBox;
@@ -141,7 +142,10 @@ private:
     std::shared_ptr<firmware::MessageQueue> _q;
     std::shared_ptr<firmware::StopFlag> _stop;
     // The latest run; empty until the first start.
-    firmware::UpdaterThread _thread;
+    threads::TrackedThread _thread;
+    // The latest run's history: used on its thread until its done message,
+    // then on the link of the wait for the inverter's answer.
+    std::shared_ptr<history::Visit> _visit;
     std::shared_ptr<firmware::Clock> _clock;
     bool _closing = false;
     // Single-shot; idle until the first start.

@@ -16,5 +16,8 @@ int main(int argc, char** argv) {
     // Remembered settings stay inside the test run, never the user's own.
     QTemporaryDir settings;
     set_app_settings_dir(settings.path());
+    // And so does the history the windows' runs record.
+    if (!qEnvironmentVariableIsSet("LINTARO_HISTORY"))
+        qputenv("LINTARO_HISTORY", (settings.path() + "/history.sqlite").toUtf8());
     return RUN_ALL_TESTS();
 }
