@@ -145,10 +145,12 @@ TEST_F(UpdateHistory, AnUpdateIsRecordedUnderTheSerialNumberBeforeTheWindowTells
         std::string name;
         std::optional<firmware::DeviceInfo> inverter;
         std::vector<std::string> kinds;
+        int first_function;  // of the first request on the line
     };
+    // Known: the updater's read of the mode register comes first; not known: the identification.
     const std::vector<Case> cases = {
-        {"inverter known", known_inverter(), {"update", "identification"}},
-        {"inverter not known", std::nullopt, {"identification", "update", "identification"}},
+        {"inverter known", known_inverter(), {"update", "identification"}, 0x03},
+        {"inverter not known", std::nullopt, {"identification", "update", "identification"}, 0x2B},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,6 +173,10 @@ TEST_F(UpdateHistory, AnUpdateIsRecordedUnderTheSerialNumberBeforeTheWindowTells
             EXPECT_EQ(update["versions_before"].toObject()["ARM"].toString(), "V1.04.07");
         }
         EXPECT_FALSE(has_line_starting(*window, "The history was not recorded"));
+        const auto frames = device->frames();
+        ASSERT_FALSE(frames.empty());
+        ASSERT_GE(frames[0].bytes.size(), 2u);
+        EXPECT_EQ(frames[0].bytes[1], c.first_function);
         end_case();
     }
 }

@@ -451,7 +451,8 @@ TEST_F(FwWindowTest, FailedRunsSayWhatToDoAndShowAFailedBar) {
              other->open(device.port_path(), 115200, 50ms);
          },
          firmware::UpdateFailure::port_unavailable},
-        // Mode read, identification, ANNOUNCE, ARM, then a few blocks: the line is gone.
+        // The run's identification, the updater's mode read, identification, ANNOUNCE, ARM, then a few
+        // blocks: the line is gone.
         {"line lost mid-update", [](sim::InverterSim& device) { device.cut_after_frames(10); },
          firmware::UpdateFailure::line_lost},
         {"image the device does not validate",
