@@ -2,7 +2,8 @@
 // The modal firmware update window: choose a .vexa image, start the update
 // on its own thread, follow its log and progress, cancel, see the outcome.
 // The window never touches the serial port; it shares only the message
-// queue and the stop flag with the updater.
+// queue and the stop flag with the run's thread, and never uses the run's
+// history visit itself (gui/update/update_run.h).
 
 #include <QString>
 #include <QWidget>
