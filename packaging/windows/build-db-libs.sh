@@ -57,6 +57,8 @@ cp "$work/pg-build/src/include/pg_config_ext.h" "$pg_src/src/include/postgres_ex
 # PostgreSQL's .pc names the libraries it was linked with privately, ws2_32 and
 # secur32; the import library brings them, so the plain one is enough.
 sed -i 's/^Libs.private:.*$//' "$db/lib/pkgconfig/libpq.pc"
+# The install puts the DLL in lib too; bin is where programs find it.
+rm -f "$db/lib/libpq.dll"
 
 rm -rf "$work"
 printf 'sqlite %s\npostgresql %s\n' "$sqlite_version" "$(basename "$pg_src")" >"$db/.ready"
