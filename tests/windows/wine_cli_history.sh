@@ -20,8 +20,10 @@ elsewhere=postgresql://anna@db.example.com/lintaro
 laptop anna
 check "anna reads"             0 "Active power export limit"  -- read --port "$LINTARO_TEST_PORT" --slave 3
 check "anna syncs"             0 "0 event(s) fetched, 2 sent" -- history sync --server "$server"
-laptop ben
+# Ben's store in a folder named beyond ASCII, as a user's folder often is.
+laptop "benoît"
 check "ben syncs"              0 "2 event(s) fetched, 0 sent" -- history sync --server "$server"
+check_that "his store is where he named it" test -s "$work/benoît.sqlite"
 check "ben lists her visit"    0 "SN20240307001  VX-5000TL"   -- history
 check "again, nothing new"     0 "0 event(s) fetched, 0 sent" -- history sync --server "$server"
 check "no TLS: elsewhere"      2 "cannot encrypt"             -- history sync --server "$elsewhere"
