@@ -2,10 +2,12 @@
 # The libraries besides Qt that the Windows build takes, set up once in the
 # cache: GoogleTest built for MinGW from Debian's googletest source, and the
 # header-only Asio and {fmt} from Debian's host packages, each in a folder of
-# its own (the whole of /usr/include would bring the host's C library in).
+# its own (the whole of /usr/include would bring the host's C library in);
+# and the history's SQLite and libpq (build-db-libs.sh, a folder of their own).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cache-dir.sh"
+"$here/build-db-libs.sh"
 
 deps="$LINTARO_CACHE/mingw-deps"
 if [ -f "$deps/.ready" ]; then exit 0; fi

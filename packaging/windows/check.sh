@@ -4,7 +4,8 @@
 # under Wine (lintaro-cli.exe against the Linux simulator through a mapped COM
 # port among them), makes the installer and the zip, and checks a silent
 # install "only for me" and "for everyone". The installer script itself is
-# checked first over a stand-in of the programs, before Qt is needed.
+# checked first over a stand-in of the programs, and SQLite and libpq for
+# MinGW with a small program of their own, before Qt is needed.
 # Ends with one line: "windows: <n> suites passed under Wine, installer <file>".
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,6 +13,7 @@ root=$(cd "$here/../.." && pwd)
 start=$(date +%s)
 "$here/install-deps.sh"
 "$here/installer-stub-check.sh"
+"$here/db-libs-check.sh"
 "$here/build-qt.sh"
 
 # The simulator is a Linux program: built on the host, in a folder of its own.

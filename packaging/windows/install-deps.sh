@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the Windows build needs on Debian: the MinGW-w64 compilers,
 # zlib for MinGW, Wine to run the programs, NSIS for the installer, Qt's
-# translation tools and catalogues, and
-# Debian's source of qt6-base and googletest to build them for MinGW.
+# translation tools and catalogues, the host's C compiler and Tcl that make
+# SQLite's one-file source, PostgreSQL and ser2net for the tests under Wine, and
+# Debian's source of qt6-base and googletest to build them for MinGW (sqlite3
+# and postgresql-15 come as source too: build-db-libs.sh).
 # Does nothing when they are all present. Works as root or through sudo.
 set -euo pipefail
 
@@ -12,6 +14,7 @@ PACKAGES=(
   dpkg-dev xz-utils zip unzip cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libasio-dev libfmt-dev
   fonts-dejavu-core xvfb xauth imagemagick
+  gcc make tcl postgresql postgresql-client ser2net
 )
 SRC_LIST=/etc/apt/sources.list.d/lintaro-deb-src.sources
 

@@ -8,11 +8,11 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 # No prompts for Mono or Gecko: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# Programs run from the build tree find Qt's and MinGW's DLLs here (drive Z:
-# is the Linux root); an installed program has them beside it.
+# Programs run from the build tree find Qt's, SQLite's, libpq's and MinGW's
+# DLLs here (drive Z: is the Linux root); an installed program has them beside it.
 windows_path() { local p=$1; printf 'Z:%s' "${p//\//\\}"; }
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name 2>/dev/null)")
-export WINEPATH="$(windows_path "$QT_MINGW_PREFIX/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+export WINEPATH="$(windows_path "$QT_MINGW_PREFIX/bin");$(windows_path "$LINTARO_CACHE/mingw-db/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 
 # Starts the server, or finds it running (then it says so and fails: fine).
 wine_up() {

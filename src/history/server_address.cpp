@@ -15,6 +15,12 @@ bool is_local(const std::string& host) {
     return host.empty() || host[0] == '/' || host == "localhost" || host == "127.0.0.1" || host == "::1";
 }
 
+// A libpq built without TLS (the Windows build's: there is no OpenSSL for
+// MinGW to build it with) names no TLS library.
+bool libpq_has_tls() {
+    return PQsslAttribute(nullptr, "library") != nullptr;
+}
+
 }  // namespace
 
 std::variant<ServerAddress, std::string> check_server_address(const std::string& given, bool unverified_tls) {
@@ -46,6 +52,10 @@ std::variant<ServerAddress, std::string> check_server_address(const std::string&
         local = local && is_local(host.substr(start, comma - start));
         start = comma + 1;
     }
+    if (!local && !libpq_has_tls())
+        return std::string("This copy of Lintaro cannot encrypt a connection, so it syncs only with a server on "
+                           "this computer. Reach the server through a tunnel, e.g. ssh -L 5432:localhost:5432 "
+                           "SERVER, then give postgresql://USER@localhost/DATABASE.");
     ServerAddress address{given, values["sslmode"], {}};
     if (!local && !unverified_tls) {
         if (!address.sslmode.empty() && address.sslmode != "verify-full")

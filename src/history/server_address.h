@@ -3,7 +3,8 @@
 // or "host=... dbname=..."), checked before any connection: the tool keeps
 // no password (libpq's pgpass file, a service file or a client certificate
 // give it), and a server other than this computer is reached over TLS with
-// its certificate verified, unless the user turns that off explicitly.
+// its certificate verified, unless the user turns that off explicitly; a
+// libpq without TLS (the Windows build's) reaches only this computer.
 
 #include <string>
 #include <variant>

@@ -108,7 +108,9 @@ Store::~Store() {
 
 std::variant<std::unique_ptr<Store>, i18n::Sentence> Store::open(const std::string& path) {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    // The path is UTF-8, as SQLite takes it; a plain std::string is not on Windows.
+    std::filesystem::create_directories(std::filesystem::path(std::u8string(path.begin(), path.end())).parent_path(),
+                                        error);
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                                nullptr);

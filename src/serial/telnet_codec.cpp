@@ -54,7 +54,7 @@ Bytes set_line(unsigned baudrate)
     const std::uint8_t rate[] = {static_cast<std::uint8_t>(baudrate >> 24), static_cast<std::uint8_t>(baudrate >> 16),
                                  static_cast<std::uint8_t>(baudrate >> 8), static_cast<std::uint8_t>(baudrate)};
     com_port_command(out, SET_BAUDRATE, rate);
-    const std::uint8_t size[] = {8}, parity[] = {PARITY_NONE}, stop[] = {STOPSIZE_ONE}, control[] = {CONTROL_NO_FLOW};
+    const std::uint8_t size[] = {8}, parity[] = {LINE_PARITY_NONE}, stop[] = {STOPSIZE_ONE}, control[] = {CONTROL_NO_FLOW};
     com_port_command(out, SET_DATASIZE, size);
     com_port_command(out, SET_PARITY, parity);
     com_port_command(out, SET_STOPSIZE, stop);

@@ -31,7 +31,8 @@ inline constexpr std::uint8_t SET_STOPSIZE = 4;
 inline constexpr std::uint8_t SET_CONTROL = 5;
 inline constexpr std::uint8_t SERVER_OFFSET = 100;
 
-inline constexpr std::uint8_t PARITY_NONE = 1;
+// Not PARITY_NONE: windows.h defines that as a macro.
+inline constexpr std::uint8_t LINE_PARITY_NONE = 1;
 inline constexpr std::uint8_t STOPSIZE_ONE = 1;
 inline constexpr std::uint8_t CONTROL_NO_FLOW = 1;
 

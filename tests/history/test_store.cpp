@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -67,6 +68,17 @@ TEST(Store, TheFileRefusesToChangeOrDeleteAnEvent) {
         EXPECT_NE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(db);
     EXPECT_EQ(store->count(), 1u);
+}
+
+// A user's folder often has letters beyond ASCII ("C:\Users\Jürgen" on
+// Windows): the store is made in the folder its UTF-8 path names.
+TEST(Store, OpensInAFolderWhoseNameIsNotAscii) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QString::fromUtf8("Jürgen/Zoë"));
+    auto store = open_store((folder + "/history.sqlite").toStdString());
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->add(event(history::new_uuid7(), "SN1", "read", "2026-12-01T10:00:00.000Z")));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/history.sqlite")) << folder.toStdString();
 }
 
 // A file that is no database, and a folder where the file should be.

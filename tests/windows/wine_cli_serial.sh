@@ -9,26 +9,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 head -c 5000 /dev/urandom >"$work/fw.vexa"
 image=$(winepath -w "$work/fw.vexa" 2>/dev/null)
+# What the runs record goes to a history of their own, not the prefix's user's.
+LINTARO_HISTORY=$(winepath -w "$work/history.sqlite" 2>/dev/null)
+export LINTARO_HISTORY
 
-passed=0
-failed=0
-# check NAME EXPECTED-STATUS TEXT-IN-OUTPUT -- lintaro-cli arguments
-check() {
-  local name=$1 status=$2 text=$3
-  shift 4
-  local out rc
-  out=$(wine "$cli" "$@" 2>&1 </dev/null)
-  rc=$?
-  out=${out//$'\r'/}
-  if [ "$rc" -eq "$status" ] && grep -qF -- "$text" <<<"$out"; then
-    passed=$((passed + 1))
-    echo "ok   $name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $name: status $rc (expected $status), looked for \"$text\" in:"
-    sed 's/^/     /' <<<"$out"
-  fi
-}
+source "$(dirname "$0")/cli_checks.sh"
 
 check "ports"             0 "$port"                   -- ports
 check "read"              0 "Active power export limit" -- read --port "$port" --slave 3
@@ -40,5 +25,4 @@ check "update"            0 "Firmware update complete!"           -- update --po
 check "update, fast"      0 "Firmware update complete!"           -- update --fast --port "$port" --slave 3 "$image"
 check "port missing"      1 "COM8"                      -- read --port COM8 --slave 3
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
